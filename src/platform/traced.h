@@ -22,6 +22,9 @@ namespace platform {
 class TraceSink {
 public:
     virtual ~TraceSink() = default;
+    // False while entry and exit lines are not recorded: the traced shape then skips building
+    // the unit and routine texts, so a traced call costs one flag test.
+    virtual bool entriesEnabled() const = 0;
     virtual void enter(const QString& unit, int line, const QString& routine) = 0;
     virtual void leave(const QString& unit, int line, const QString& routine) = 0;
     virtual void error(const QString& unit, int line, const QString& routine, const QString& message) = 0;
@@ -40,22 +43,24 @@ QString CurrentExceptionMessage();
 namespace detail {
 struct TraceScope {
     TraceSink* sink;
+    bool active;
     QString unit, routine;
     int line;
-    TraceScope(const std::source_location& loc)
-        : sink(CurrentTraceSink()), unit(sink ? SourceUnit(loc) : QString()),
-          routine(sink ? SourceRoutine(loc) : QString()), line(int(loc.line()))
+    explicit TraceScope(const std::source_location& loc)
+        : sink(CurrentTraceSink()), active(sink && sink->entriesEnabled()), line(int(loc.line()))
     {
-        if (sink) sink->enter(unit, line, routine);
+        if (active) {
+            unit = SourceUnit(loc);
+            routine = SourceRoutine(loc);
+            sink->enter(unit, line, routine);
+        }
     }
     ~TraceScope()
     {
-        if (sink) sink->leave(unit, line, routine);
+        if (active) sink->leave(unit, line, routine);
     }
-    void fail(const QString& message) const
-    {
-        if (sink) sink->error(unit, line, routine, message);
-    }
+    TraceScope(const TraceScope&) = delete;
+    TraceScope& operator=(const TraceScope&) = delete;
 };
 } // namespace detail
 

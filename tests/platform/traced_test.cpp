@@ -7,6 +7,7 @@ using namespace platform;
 namespace {
 struct Recorder : TraceSink {
     QStringList lines;
+    bool entriesEnabled() const override { return true; }
     void enter(const QString& u, int, const QString& r) override { lines << "enter " + u + " " + r; }
     void leave(const QString& u, int, const QString& r) override { lines << "leave " + u + " " + r; }
     void error(const QString& u, int, const QString& r, const QString& m) override

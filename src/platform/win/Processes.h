@@ -1,0 +1,28 @@
+#pragma once
+// The running programs of this machine (the stand-in for the process snapshot) and the command
+// that starts a program with raised rights (the stand-in for the "runas" verb).
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+struct ProcessEntry {
+    qint64 pid = 0;
+    // The executable's file name without folder ("sleep", "firebird"): the name of the program
+    // file the process runs; where that cannot be read (another user's process), the last part of
+    // its first command-line word; for kernel threads their task name.
+    QString name;
+};
+
+// Every process of the system, in the order of their ids.
+QList<ProcessEntry> ProcessList();
+
+// The command put in front of a program to run it with raised rights. By default ElevationCommand()
+// (pkexec, or nothing when the process already runs as root). SetRunAsCommand replaces it as
+// given (an empty list starts programs directly); ResetRunAsCommand goes back to the default.
+QStringList RunAsCommand();
+void SetRunAsCommand(const QStringList& command);
+void ResetRunAsCommand();
+
+} // namespace platform
