@@ -1,10 +1,3 @@
-#include <QApplication>
-#include <QLabel>
+#include "app/libApplication.h"
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QLabel w(QStringLiteral("Ordavo"));
-    w.show();
-    return app.exec();
-}
+int main(int argc, char** argv) { return ordavo::ApplicationMain(argc, argv); }

@@ -1,0 +1,129 @@
+#include "app/libApplication.h"
+
+#include "app/formStartPlaceholder.h"
+#include "core/libApplication.h"
+#include "core/libfiles.h"
+#include "core/libformat.h"
+#include "core/libinifile.h"
+#include "core/liblog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMetaObject>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QThread>
+
+namespace ordavo {
+
+const QList<TStartModeInfo>& StartModes()
+{
+    static const QList<TStartModeInfo> modes{
+        {TStartMode::Ponto, "PONTO", "TfrPonto", false},
+        {TStartMode::PDV, "PDV", "TfrPDV", false},
+        {TStartMode::Checkout, "CHECKOUT", "TfrCheckout", false},
+        {TStartMode::Andamento, "ANDAMENTO", "TfrVendaAcompanha", false},
+        {TStartMode::Tools, "TOOLS", "TfrTools", true},
+        {TStartMode::CloudUpdate, "CLOUDUPDATE", "TfrCloudUpdate", false},
+        {TStartMode::CloudSincro, "CLOUDSINCRO", "TfrCloudSincro", true},
+        {TStartMode::Principal, "", "TfrPrincipal", false},
+    };
+    return modes;
+}
+
+const TStartModeInfo& StartModeInfo(TStartMode mode)
+{
+    for (const TStartModeInfo& info : StartModes())
+        if (info.mode == mode) return info;
+    return StartModes().last();
+}
+
+TStartMode StartModeFromParams()
+{
+    for (const TStartModeInfo& info : StartModes())
+        if (*info.word && FindParam(QString::fromLatin1(info.word))) return info.mode;
+    return TStartMode::Principal;
+}
+
+int StartDelayFromParams(const QStringList& params)
+{
+    int delay = 0;
+    for (const QString& p : params) {
+        if (p.left(6).toUpper() != QStringLiteral("DELAY=")) continue;
+        bool ok = false;
+        const int value = p.mid(6).trimmed().toInt(&ok);
+        delay = ok ? value : 0;
+    }
+    return delay;
+}
+
+namespace {
+
+// Every installation folder exists from the start; the getters would create them on first use.
+void CreateInstallationFolders()
+{
+    using Getter = QString (*)();
+    for (Getter getter : {FileDirImagens, FileDirTemp, FileDirLogs, FileDirConfigura, FileDirSons, FileDirDados,
+                          FileDirSQL, FileDirUpdate, FileDirEstrutura, FileDirTEF})
+        getter();
+    QDir().mkpath(FileDirUpExe(1) + QStringLiteral("Chromium"));
+}
+
+std::unique_ptr<QWidget> CreateStartForm(TStartMode mode)
+{
+    const TStartModeInfo& info = StartModeInfo(mode);
+    const QString form = QString::fromLatin1(info.form);
+    StartupLog(QStringLiteral("criando ") + form, 1);
+    const QString title = *info.word ? QString::fromLatin1(info.word) : QStringLiteral("PRINCIPAL");
+    auto window = std::make_unique<TfrStartPlaceholder>(form, title, info.unattended);
+    if (info.unattended) {
+        QPointer<QPlainTextEdit> memo = window->meLog;
+        SetTraceMemo([memo](const QString& text) {
+            // error entries may come from server threads: the memo is touched on its own thread
+            if (!memo) return;
+            QMetaObject::invokeMethod(memo, [memo, text] {
+                if (memo) memo->appendPlainText(text);
+            });
+        });
+        SetTraceSilent(true);
+    }
+    return window;
+}
+
+} // namespace
+
+std::unique_ptr<QWidget> ApplicationStart()
+{
+    FileDirInit();
+    CreateInstallationFolders();
+    FormatCarregar();
+    SetTraceBlocked(IniLoadBool(QStringLiteral("log.ini"), QStringLiteral("log"), QStringLiteral("gravar_log"),
+                                TraceBlocked()));
+    StartupLog(QStringLiteral("inicializando..."), 0);
+
+    StartupLog(QStringLiteral("verificando se há delay..."), 1);
+    const int delay = StartDelayFromParams(Params());
+    if (delay > 0) {
+        StartupLog(QStringLiteral("implantando delay de %1 segundos...").arg(delay), 1);
+        QThread::msleep(static_cast<unsigned long>(delay) * 1000UL);
+    }
+
+    StartupLog(QStringLiteral("criando forms"), 1);
+    std::unique_ptr<QWidget> form = CreateStartForm(StartModeFromParams());
+    StartupLog(QStringLiteral("inicialização concluída"), 2);
+    return form;
+}
+
+int ApplicationMain(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ordavo"));
+    std::unique_ptr<QWidget> form = ApplicationStart();
+    form->show();
+    const int rc = app.exec();
+    form.reset();
+    SetTraceMemo(nullptr);
+    return rc;
+}
+
+} // namespace ordavo

@@ -1,0 +1,44 @@
+#pragma once
+// Reversible text ciphers for the secrets the program stores (passwords in the settings files,
+// enciphered database columns, connection definitions passed between installations) and the
+// SHA-1 digest of the user table's legacy passwords.
+//
+// This keeps stored values out of plain sight; it is obfuscation, not protection: anyone with the
+// program (and so its default key) can read them back. Every format below is fixed, because the
+// values stored by existing installations must keep deciphering.
+//
+// Every operation that takes a key uses the default key (`CryptDefaultKey`) when the key given is
+// blank after trimming. Errors are reported to the trace facility and give an empty text.
+#include <QString>
+
+namespace ordavo {
+
+// The key used when none is given: the environment variable "ORDAVO_CRYPT_KEY" when set and not
+// blank, else the built-in key. An installation reads its stored values only with the key that
+// wrote them.
+QString CryptDefaultKey();
+
+// The program's own cipher over the text's UTF-8 bytes. Mode "C": a random first byte, then every
+// byte chained to the previous one and mixed with the key, as upper-case hexadecimal, 2 digits per
+// byte (differs on every call). Mode "D": the inverse. Any other mode or an empty text: empty.
+QString CryptCore(const QString& mode, const QString& text, const QString& key = QString());
+
+// `CryptCore` "C" with every hexadecimal digit replaced through a fixed substitution table
+// (4 characters per byte of the text, plus 4), and its inverse.
+QString Encrypt(const QString& text, const QString& key = QString());
+QString Decrypt(const QString& text, const QString& key = QString());
+
+// RC4 over the text's bytes, keyed with the SHA-1 digest of the key, in Base64; and its inverse.
+QString EncryptText(const QString& text, const QString& key = QString());
+QString DecryptText(const QString& text, const QString& key = QString());
+
+// `CryptCore` "C" then `EncryptText`: the form of stored passwords, enciphered columns and
+// connection definitions ("crypt=" + EncryptDouble of the INI text). Empty gives empty.
+QString EncryptDouble(const QString& text, const QString& key = QString());
+QString DecryptDouble(const QString& text, const QString& key = QString());
+
+// The SHA-1 digest of the text's UTF-8 bytes, each of the 20 bytes in upper-case hexadecimal with at
+// least `digitsPerByte` digits (with 1, a byte below 16 gives one digit: 20 to 40 characters).
+QString EncryptSha1(const QString& text, int digitsPerByte);
+
+} // namespace ordavo

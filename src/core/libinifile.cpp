@@ -1,0 +1,232 @@
+#include "core/libinifile.h"
+
+#include "core/libfiles.h"
+#include "core/liblog.h"
+#include "platform/Currency.h"
+#include "platform/IniFile.h"
+#include "platform/traced.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMetaType>
+
+namespace ordavo {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// Stored form of texts: line feeds and carriage returns as "#10" and "#13".
+QString FromStored(QString text)
+{
+    text.replace(QStringLiteral("#10"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("#13"), QStringLiteral("\r"));
+    return text;
+}
+
+QString ToStored(QString text)
+{
+    text.replace(u'\n', QStringLiteral("#10"));
+    text.replace(u'\r', QStringLiteral("#13"));
+    return text;
+}
+
+QString LineListText(const QStringList& lines)
+{
+    QString out;
+    for (const QString& l : lines) out += l + CRLF;
+    return out;
+}
+
+// A value is true only when its first character is "1"; empty or missing gives the default.
+bool ReadBoolValue(const platform::TCustomIniFile& ini, const QString& section, const QString& key, bool def)
+{
+    const QString value = ini.ReadString(section, key, QString());
+    return value.isEmpty() ? def : value.at(0) == u'1';
+}
+
+} // namespace
+
+QString IniFilePath(const QString& file)
+{
+    return platform::traced(QString(), [&]() -> QString { return FileDirConfigura() + file; });
+}
+
+QString IniLoadString(const QString& file, const QString& section, const QString& key, const QString& def)
+{
+    const QString fallback = FromStored(def);
+    return platform::traced(fallback, [&] {
+        const platform::TIniFile ini(IniFilePath(file));
+        return FromStored(ini.ReadString(section, key, def));
+    });
+}
+
+void IniSaveString(const QString& file, const QString& section, const QString& key, const QString& text)
+{
+    platform::traced([&] {
+        platform::TIniFile ini(IniFilePath(file));
+        ini.WriteString(section, key, ToStored(text));
+    });
+}
+
+void IniSaveSecret(const QString& file, const QString& section, const QString& key, const QString& text)
+{
+    platform::traced([&] {
+        platform::TIniFile ini(IniFilePath(file), /*ownerOnly=*/true);
+        ini.WriteString(section, key, ToStored(text));
+    });
+}
+
+int IniLoadInteger(const QString& file, const QString& section, const QString& key, int def)
+{
+    return platform::traced(def, [&] { return platform::TIniFile(IniFilePath(file)).ReadInteger(section, key, def); });
+}
+
+void IniSaveInteger(const QString& file, const QString& section, const QString& key, int value)
+{
+    platform::traced([&] {
+        platform::TIniFile ini(IniFilePath(file));
+        ini.WriteString(section, key, QString::number(value));
+    });
+}
+
+bool IniLoadBool(const QString& file, const QString& section, const QString& key, bool def)
+{
+    return platform::traced(def, [&] { return ReadBoolValue(platform::TIniFile(IniFilePath(file)), section, key, def); });
+}
+
+void IniSaveBool(const QString& file, const QString& section, const QString& key, bool value)
+{
+    platform::traced([&] {
+        platform::TIniFile ini(IniFilePath(file));
+        ini.WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+}
+
+double IniLoadFloat(const QString& file, const QString& section, const QString& key, double def)
+{
+    return platform::traced(def, [&] { return platform::TIniFile(IniFilePath(file)).ReadFloat(section, key, def); });
+}
+
+void IniSaveFloat(const QString& file, const QString& section, const QString& key, double value)
+{
+    platform::traced([&] {
+        platform::TIniFile ini(IniFilePath(file));
+        ini.WriteFloat(section, key, value);
+    });
+}
+
+QDate IniLoadDate(const QString& file, const QString& section, const QString& key, const QDate& def)
+{
+    return platform::traced(def, [&] { return platform::TIniFile(IniFilePath(file)).ReadDate(section, key, def); });
+}
+
+void IniSaveDate(const QString& file, const QString& section, const QString& key, const QDate& value)
+{
+    platform::traced([&] {
+        platform::TIniFile ini(IniFilePath(file));
+        ini.WriteDate(section, key, value);
+    });
+}
+
+QTime IniLoadTime(const QString& file, const QString& section, const QString& key, const QTime& def)
+{
+    return platform::traced(def, [&] { return platform::TIniFile(IniFilePath(file)).ReadTime(section, key, def); });
+}
+
+void IniSaveTime(const QString& file, const QString& section, const QString& key, const QTime& value)
+{
+    platform::traced([&] {
+        platform::TIniFile ini(IniFilePath(file));
+        ini.WriteTime(section, key, value);
+    });
+}
+
+bool IniValueExists(const QString& file, const QString& section, const QString& key)
+{
+    return platform::traced(false, [&] { return platform::TIniFile(IniFilePath(file)).ValueExists(section, key); });
+}
+
+void IniDropValue(const QString& file, const QString& section, const QString& key)
+{
+    platform::traced([&] {
+        platform::TIniFile ini(IniFilePath(file));
+        // A missing key (or file) is left alone: nothing is rewritten or created.
+        if (ini.ValueExists(section, key)) ini.DeleteKey(section, key);
+    });
+}
+
+QString IniSectionList(const QString& file)
+{
+    return platform::traced(QString(), [&] { return LineListText(platform::TIniFile(IniFilePath(file)).ReadSections()); });
+}
+
+QString IniValueList(const QString& file, const QString& section)
+{
+    return platform::traced(QString(), [&] {
+        return LineListText(platform::TIniFile(IniFilePath(file)).ReadSectionValues(section));
+    });
+}
+
+bool IniFileExists(const QString& file)
+{
+    return platform::traced(false, [&] { return QFileInfo(IniFilePath(file)).isFile(); });
+}
+
+QString IniMemoryLoadString(const QString& iniText, const QString& section, const QString& key, const QString& def)
+{
+    return platform::traced(def, [&] { return platform::TMemIniFile(iniText).ReadString(section, key, def); });
+}
+
+QVariant IniMemoryLoad(const QString& iniText, const QString& section, const QString& key, const QVariant& def)
+{
+    return platform::traced(def, [&]() -> QVariant {
+        const platform::TMemIniFile ini(iniText);
+        if (!ini.ValueExists(section, key)) return def;
+        const QMetaType type = def.metaType();
+        QVariant value;
+        switch (type.id()) {
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::Short:
+        case QMetaType::Int:
+        case QMetaType::UChar:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong: {
+            // Read with two defaults: a value that is not a number answers each default back, and
+            // then the default (even a 64-bit one) is kept as it is.
+            const int read = ini.ReadInteger(section, key, 0);
+            if (read != ini.ReadInteger(section, key, 1)) return def;
+            value = read;
+            break;
+        }
+        case QMetaType::Float:
+        case QMetaType::Double:
+            value = ini.ReadFloat(section, key, def.toDouble());
+            break;
+        case QMetaType::QDate:
+        case QMetaType::QDateTime: {
+            const QDate read = ini.ReadDate(section, key, QDate());
+            if (!read.isValid()) return def;
+            value = type.id() == QMetaType::QDate ? QVariant(read) : QVariant(QDateTime(read, QTime(0, 0)));
+            break;
+        }
+        case QMetaType::Bool:
+            return ReadBoolValue(ini, section, key, def.toBool());
+        case QMetaType::QString:
+            return ini.ReadString(section, key, def.toString());
+        case QMetaType::QByteArray:
+            return ini.ReadString(section, key, QString::fromUtf8(def.toByteArray())).toUtf8();
+        default:
+            if (type == QMetaType::fromType<platform::Currency>())
+                return QVariant::fromValue(platform::Currency(ini.ReadFloat(section, key, def.value<platform::Currency>().toDouble())));
+            return def;
+        }
+        value.convert(type);
+        return value;
+    });
+}
+
+} // namespace ordavo

@@ -1,0 +1,58 @@
+#pragma once
+// The program's single diagnostic channel: routine entry and exit trace, error entries (shown,
+// dumped to the unit's log file, or sent to a log memo in the unattended modes), and the start-up
+// log "inicializa.txt". Every writer is serialised by one lock, so server threads may trace too.
+#include <QString>
+#include <functional>
+
+namespace ordavo {
+
+// Switches (module state). Read and written through these accessors; all thread-safe.
+bool TraceBlocked();
+void SetTraceBlocked(bool value);
+bool TraceSilent();
+void SetTraceSilent(bool value);
+bool TraceRaise();
+void SetTraceRaise(bool value);
+
+// The log memo of the unattended modes: when set, every error entry appends its texts to it.
+using TraceMemoSink = std::function<void(const QString& text)>;
+void SetTraceMemo(TraceMemoSink memo);
+bool HasTraceMemo();
+
+// Where error entries are shown to the user (the error dialog, installed by the screen kit).
+// Without one the texts go to stderr.
+using TraceErrorDialog = std::function<void(const QString& message, const QString& details)>;
+void SetTraceErrorDialog(TraceErrorDialog dialog);
+// Shows a message through the installed error dialog (used by helpers that show their own errors).
+void ShowErrorDialog(const QString& message, const QString& details = QString());
+
+void TraceEnter(const QString& unit, const QString& line, const QString& routine);
+void TraceLeave(const QString& unit, const QString& line, const QString& routine);
+void TraceError(const QString& unit, const QString& line, const QString& routine, const QString& message,
+                const QString& ignore = QString());
+void TraceErrorSimple(const QString& unit, const QString& line, const QString& routine,
+                      const QString& message, const QString& ignore = QString());
+void TraceMessage(const QString& unit, const QString& line, const QString& routine, const QString& message);
+
+QString TraceCallStack();
+QString TraceBuffer();
+QString TraceUnitName(const QString& unit);
+void TraceReset(); // empties the three texts (for a clean run and for tests)
+
+// Start-up log: mode 0 first step, 1 the others, 2 the last (writes "inicializa.txt").
+void StartupLog(const QString& message, int mode);
+QString StartupText();
+
+// Size caps in characters.
+constexpr int TraceShortCap = 102400;
+constexpr int TraceLongCap = 1024000;
+
+namespace detail {
+bool TraceInstallSink();
+// Every unit that includes this header makes sure the trace facility receives the entries of
+// the traced routine shape.
+inline const bool traceSinkInstalled = TraceInstallSink();
+} // namespace detail
+
+} // namespace ordavo

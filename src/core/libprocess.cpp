@@ -1,0 +1,132 @@
+#include "core/libprocess.h"
+
+#include "core/liblog.h"
+#include "platform/Exceptions.h"
+#include "platform/traced.h"
+#include "platform/win/Processes.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+
+using platform::traced;
+
+namespace ordavo {
+
+namespace {
+
+QStringList SplitCommandLine(const QString& commandLine)
+{
+    return QProcess::splitCommand(commandLine.trimmed());
+}
+
+// Starts argv and waits for its end; false when it could not be started.
+bool RunAndWait(QProcess& process, const QStringList& argv)
+{
+    if (argv.isEmpty() || argv.first().isEmpty()) return false;
+    process.setProgram(argv.first());
+    process.setArguments(argv.mid(1));
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(-1)) return false;
+    process.waitForFinished(-1);
+    return true;
+}
+
+void StartDetached(const QStringList& argv)
+{
+    if (argv.isEmpty() || argv.first().isEmpty()) return;
+    QProcess::startDetached(argv.first(), argv.mid(1));
+}
+
+} // namespace
+
+bool ProcessRunning(const QString& exeName)
+{
+    return traced(false, [&] {
+        const QString wanted = exeName.trimmed().toUpper();
+        if (wanted.isEmpty()) return false;
+        const QList<platform::ProcessEntry> processes = platform::ProcessList();
+        for (const platform::ProcessEntry& process : processes)
+            if (process.name.trimmed().toUpper() == wanted) return true;
+        return false;
+    });
+}
+
+QString ProcessVersion(const QString& filePath)
+{
+    // Version resources belong to Windows program files; the programs of this system (ELF) carry
+    // none, so a blank path, a missing file and every existing file answer empty alike.
+    return traced(QString(), [&] { return QString(); });
+}
+
+void ProcessExecute(const QString& commandLine, const QString& argument, bool wait, bool hidden)
+{
+    traced([&] {
+        QStringList argv = SplitCommandLine(commandLine);
+        if (!argument.isEmpty()) argv << argument;
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        RunAndWait(process, argv);
+    });
+}
+
+void ProcessExecute(const QString& commandLine, bool wait, int showCode)
+{
+    traced([&] {
+        const QStringList argv = SplitCommandLine(commandLine);
+        if (!wait) {
+            StartDetached(argv);
+            return;
+        }
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        RunAndWait(process, argv);
+    });
+}
+
+QString ProcessExecuteOutput(const QString& commandLine, const QString& parameterLines)
+{
+    return traced(QString(), [&] {
+        QStringList argv = SplitCommandLine(commandLine);
+        if (!parameterLines.isEmpty()) {
+            QString lines = parameterLines;
+            lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+            if (lines.endsWith(u'\n')) lines.chop(1);
+            argv += lines.split(u'\n');
+        }
+        if (argv.isEmpty() || argv.first().isEmpty())
+            throw platform::Exception(QStringLiteral("Nenhum programa indicado"));
+        QProcess process;
+        process.setStandardErrorFile(QProcess::nullDevice());
+        if (!RunAndWait(process, argv))
+            throw platform::Exception(QStringLiteral("Não foi possível executar \"%1\": %2")
+                                          .arg(argv.first(), process.errorString()));
+        QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+        output.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        QStringList lines = output.split(u'\n');
+        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+        return lines.join(QStringLiteral("\r\n"));
+    });
+}
+
+void ProcessExecuteAdmin(const QString& programFile, const QString& parameters, bool wait, int showCode)
+{
+    traced([&] {
+        if (programFile.trimmed().isEmpty()) return;
+        QStringList argv = platform::RunAsCommand();
+        argv << programFile.trimmed();
+        argv += SplitCommandLine(parameters);
+        if (!wait) {
+            StartDetached(argv);
+            return;
+        }
+        // The elevation command ends with the program it started (or at once when the prompt is
+        // refused), so waiting for it is waiting for the program.
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        RunAndWait(process, argv);
+    });
+}
+
+} // namespace ordavo

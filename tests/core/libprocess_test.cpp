@@ -1,0 +1,159 @@
+#include "core/libprocess.h"
+#include "platform/win/Processes.h"
+#include "temp_install.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace ordavo;
+using coretest::TempInstall;
+
+namespace {
+
+class LibProcess : public TempInstall {
+protected:
+    void TearDown() override
+    {
+        platform::ResetRunAsCommand();
+        TempInstall::TearDown();
+    }
+    // A shell script; `body` runs with the script's folder in $D.
+    QString Script(const QString& path, const QByteArray& body)
+    {
+        Put(path, "#!/bin/sh\nD=\"$(dirname \"$0\")\"\n" + body);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+    // A program that writes its arguments, one per line, to args.txt beside itself.
+    QString ArgsRecorder(const QString& folder)
+    {
+        return Script(folder + QStringLiteral("/grava args.sh"), "printf '%s\\n' \"$@\" > \"$D/args.txt\"\n");
+    }
+    QStringList Lines(const QString& path)
+    {
+        return QString::fromUtf8(Bytes(path)).split(u'\n', Qt::SkipEmptyParts);
+    }
+};
+
+} // namespace
+
+TEST_F(LibProcess, RunningMatchesTheTrimmedExecutableNameInAnyCase)
+{
+    const QString name = QStringLiteral("ordavo-fbserver-%1").arg(QCoreApplication::applicationPid());
+    const QString program = root + name;
+    ASSERT_TRUE(QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), program));
+    QProcess child;
+    child.start(program, {QStringLiteral("5")});
+    ASSERT_TRUE(child.waitForStarted());
+
+    EXPECT_TRUE(ProcessRunning(name));
+    EXPECT_TRUE(ProcessRunning(name.toUpper() + QStringLiteral(" ")));
+    EXPECT_FALSE(ProcessRunning(name + QStringLiteral("x")));
+    EXPECT_FALSE(ProcessRunning(QStringLiteral("   ")));
+
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished());
+    EXPECT_FALSE(ProcessRunning(name));
+}
+
+TEST_F(LibProcess, VersionOfFilesWithoutVersionResourceIsEmpty)
+{
+    const QStringList paths{QString(), QStringLiteral("   "), root + QStringLiteral("falta.exe"),
+                            QStandardPaths::findExecutable(QStringLiteral("sh"))};
+    for (const QString& path : paths)
+        EXPECT_EQ(ProcessVersion(path), QString()) << path.toStdString();
+}
+
+TEST_F(LibProcess, ExecutePassesTheArgumentAsOneWordAndReturnsWhenTheProgramEnded)
+{
+    const QString program = ArgsRecorder(root + QStringLiteral("pasta com espaço"));
+    const QString args = root + QStringLiteral("pasta com espaço/args.txt");
+    const QString hostile = QStringLiteral("a b \"c\" ; rm -rf ~ $(id)");
+
+    for (const bool wait : {true, false}) {
+        QFile::remove(args);
+        ProcessExecute(u'"' + program + QStringLiteral("\" -input \"/tmp/um arquivo.sql\""), hostile, wait, true);
+        EXPECT_EQ(Lines(args), (QStringList{"-input", "/tmp/um arquivo.sql", hostile}));
+    }
+    QFile::remove(args);
+    ProcessExecute(u'"' + program + QStringLiteral("\" x"), QString(), true, false);
+    EXPECT_EQ(Lines(args), QStringList{"x"}); // an empty argument adds nothing
+
+    ProcessExecute(root + QStringLiteral("nao-existe"), QStringLiteral("x"), true, true);
+    EXPECT_TRUE(errors.isEmpty()); // a program that cannot start gives no message
+}
+
+TEST_F(LibProcess, ExecuteSecondFormWaitsOnlyWhenAsked)
+{
+    const QString program = ArgsRecorder(root + QStringLiteral("bin"));
+    const QString args = root + QStringLiteral("bin/args.txt");
+
+    ProcessExecute(u'"' + program + QStringLiteral("\" CHECKOUT 12"), true, 1);
+    EXPECT_EQ(Lines(args), (QStringList{"CHECKOUT", "12"}));
+
+    QFile::remove(args);
+    ProcessExecute(u'"' + program + QStringLiteral("\" ponto delay=3"), false, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Lines(args).size() == 2; }, 5000));
+    EXPECT_EQ(Lines(args), (QStringList{"ponto", "delay=3"}));
+
+    ProcessExecute(root + QStringLiteral("nao-existe"), true, 1);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(LibProcess, ExecuteOutputReturnsWhatTheProgramPrinted)
+{
+    const QString printer = Script(root + QStringLiteral("imprime.sh"),
+                                   "printf 'PAGE SIZE 16384\\r\\n'; echo \"primeiro: $1\"; echo \"segundo: $2\"; echo erro >&2\n");
+    const QString silent = Script(root + QStringLiteral("mudo.sh"), "exit 0\n");
+
+    struct Case {
+        QString commandLine, parameterLines, expected;
+    };
+    const Case cases[] = {
+        {printer, QStringLiteral("-d base.fdb\n-user SYSDBA\n"),
+         QStringLiteral("PAGE SIZE 16384\r\nprimeiro: -d base.fdb\r\nsegundo: -user SYSDBA")},
+        {u'"' + printer + QStringLiteral("\" um \"dois tres\""), QString(),
+         QStringLiteral("PAGE SIZE 16384\r\nprimeiro: um\r\nsegundo: dois tres")},
+        {silent, QString(), QString()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ProcessExecuteOutput(c.commandLine, c.parameterLines), c.expected);
+    EXPECT_TRUE(errors.isEmpty());
+
+    EXPECT_EQ(ProcessExecuteOutput(root + QStringLiteral("nao-existe"), QString()), QString());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("nao-existe")));
+}
+
+TEST_F(LibProcess, AdminRunsTheProgramThroughTheElevationCommand)
+{
+    const QString program = ArgsRecorder(root + QStringLiteral("bin"));
+    const QString args = root + QStringLiteral("bin/args.txt");
+    // Stands in for pkexec: notes what it was asked to run, then runs it.
+    const QString elevate = Script(root + QStringLiteral("eleva/eleva"),
+                                   "printf '%s\\n' \"$@\" > \"$D/pedido.txt\"\nexec \"$@\"\n");
+    platform::SetRunAsCommand({elevate});
+
+    ProcessExecuteAdmin(program, QStringLiteral("\"Firebird 3050\" dir=in localport=3050"), true, 1);
+    EXPECT_EQ(Lines(root + QStringLiteral("eleva/pedido.txt")),
+              (QStringList{program, "Firebird 3050", "dir=in", "localport=3050"}));
+    EXPECT_EQ(Lines(args), (QStringList{"Firebird 3050", "dir=in", "localport=3050"}));
+
+    // Without an elevation command (already root) the program starts directly.
+    QFile::remove(args);
+    platform::SetRunAsCommand({});
+    ProcessExecuteAdmin(program, QStringLiteral("start -n KORVAN"), true, 1);
+    EXPECT_EQ(Lines(args), (QStringList{"start", "-n", "KORVAN"}));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(LibProcess, AdminReturnsAtOnceWhenTheElevationIsRefused)
+{
+    const QString program = ArgsRecorder(root + QStringLiteral("bin"));
+    // pkexec answers 126 when the user dismisses the prompt.
+    platform::SetRunAsCommand({Script(root + QStringLiteral("recusa"), "exit 126\n")});
+    ProcessExecuteAdmin(program, QStringLiteral("install -n KORVAN"), true, 1);
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("bin/args.txt")));
+    EXPECT_TRUE(errors.isEmpty());
+}
