@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 #include "platform/traced.h"
+#include "platform/win/DesktopEntry.h"
 #include "platform/win/FileLock.h"
 
 #include <QCoreApplication>
@@ -228,33 +229,6 @@ bool CopyReplacing(const QString& source, const QString& target)
     return true;
 }
 
-// Desktop entry files: escapes of a string value.
-QString DesktopValue(const QString& s)
-{
-    QString out;
-    for (const QChar c : s) {
-        if (c == u'\\') out += QStringLiteral("\\\\");
-        else if (c == u'\n') out += QStringLiteral("\\n");
-        else if (c == u'\r') out += QStringLiteral("\\r");
-        else if (c == u'\t') out += QStringLiteral("\\t");
-        else out += c;
-    }
-    if (out.startsWith(u' ')) out = QStringLiteral("\\s") + out.mid(1);
-    return out;
-}
-
-// One argument of an Exec line, always quoted: inside the quotes '"', '`', '$' and '\' are
-// escaped with a backslash.
-QString ExecArgument(const QString& arg)
-{
-    QString out = QStringLiteral("\"");
-    for (const QChar c : arg) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') out += u'\\';
-        out += c;
-    }
-    return out + u'"';
-}
-
 } // namespace
 
 // Folder table --------------------------------------------------------------------------------
@@ -456,25 +430,14 @@ void FileCreateDesktopShortcut(const QString& target, const QString& parameters,
         if (!QDir().mkpath(desktop))
             throw platform::Exception(QStringLiteral("Não foi possível criar a pasta \"%1\"").arg(desktop));
 
-        QString exec = ExecArgument(target);
-        for (const QString& arg : QProcess::splitCommand(parameters)) exec += u' ' + ExecArgument(arg);
-        exec.replace(u'%', QStringLiteral("%%"));
-
-        QString text = QStringLiteral("[Desktop Entry]\n"
-                                      "Type=Application\n"
-                                      "Version=1.0\n");
-        text += QStringLiteral("Name=") + DesktopValue(name) + u'\n';
-        text += QStringLiteral("Exec=") + DesktopValue(exec) + u'\n';
-        text += QStringLiteral("Path=") + DesktopValue(QFileInfo(target).absolutePath()) + u'\n';
-        if (!icon.isEmpty()) text += QStringLiteral("Icon=") + DesktopValue(icon) + u'\n';
-        text += QStringLiteral("Terminal=false\n");
-
-        const QString file = WithDelimiter(QDir::fromNativeSeparators(desktop)) + name + QStringLiteral(".desktop");
-        WriteWhole(file, text.toUtf8());
+        platform::TDesktopEntry entry;
+        entry.name = name;
+        entry.argv = QStringList{target} + QProcess::splitCommand(parameters);
+        entry.workingDir = QFileInfo(target).absolutePath();
+        entry.icon = icon;
         // Desktops start only launchers that may be executed.
-        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                        QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                        QFileDevice::ExeOther);
+        platform::DesktopEntryWrite(WithDelimiter(QDir::fromNativeSeparators(desktop)) + name + QStringLiteral(".desktop"),
+                                    entry, true);
     });
 }
 

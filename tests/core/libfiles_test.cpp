@@ -288,13 +288,13 @@ TEST_F(LibFiles, DesktopShortcutIsALauncherWithQuotedCommand)
     EXPECT_EQ(lines.first(), QString("[Desktop Entry]"));
     EXPECT_TRUE(lines.contains("Type=Application"));
     EXPECT_TRUE(lines.contains("Name=Ordavo PDV"));
-    EXPECT_TRUE(lines.contains(R"(Exec="/opt/Meu Sistema/Bin/ordavo" "PDV" "a b" "100%%\\$x")")) << text.toStdString();
+    EXPECT_TRUE(lines.contains(R"(Exec="/opt/Meu Sistema/Bin/ordavo" PDV "a b" "100%%\\$x")")) << text.toStdString();
     EXPECT_TRUE(lines.contains("Path=/opt/Meu Sistema/Bin"));
     EXPECT_TRUE(lines.contains("Icon=/opt/Meu Sistema/Imagens/pdv.png"));
     EXPECT_TRUE(QFileInfo(file).permissions() & QFileDevice::ExeOwner);
 
     const QString plain = QString::fromUtf8(Bytes(home + "/Desktop/Ordavo.desktop"));
-    EXPECT_TRUE(plain.contains("\nExec=\"/opt/s/ordavo\"\n")) << plain.toStdString();
+    EXPECT_TRUE(plain.contains("\nExec=/opt/s/ordavo\n")) << plain.toStdString();
     EXPECT_FALSE(plain.contains("Icon="));
     EXPECT_TRUE(errors.isEmpty());
 }

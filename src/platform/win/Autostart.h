@@ -25,9 +25,4 @@ bool AutostartExists(const QString& entry);
 // The command of an existing entry, as its program and arguments; empty when there is none.
 QStringList AutostartCommand(const QString& entry);
 
-// The "Exec" value of a desktop entry that starts argv: each word quoted where it needs it.
-QString DesktopExecLine(const QStringList& argv);
-// The reverse: the words of an "Exec" value.
-QStringList DesktopExecWords(const QString& exec);
-
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/Exceptions.h"
 #include "platform/win/Autostart.h"
+#include "platform/win/DesktopEntry.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +43,8 @@ TEST(PlatformAutostart, EntriesAreDesktopFilesInTheAutostartFolder)
     QFile file(folder + QStringLiteral("/Ordavo Gestão.desktop"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(text.startsWith(QStringLiteral("[Desktop Entry]\nType=Application\nName=Ordavo Gestão\n")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("[Desktop Entry]\nType=Application\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nName=Ordavo Gestão\n")));
     // The quoted program path's backslash-free text stands in the file as written.
     EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"/opt/Meu Sistema/ordavo\" TOOLS AUTO\n")));
     file.close();
