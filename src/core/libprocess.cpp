@@ -38,6 +38,18 @@ void StartDetached(const QStringList& argv)
     QProcess::startDetached(argv.first(), argv.mid(1));
 }
 
+// Starts argv on its own, or runs it to its end with the program's output passed through.
+void StartOrRun(const QStringList& argv, bool wait)
+{
+    if (!wait) {
+        StartDetached(argv);
+        return;
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    RunAndWait(process, argv);
+}
+
 } // namespace
 
 bool ProcessRunning(const QString& exeName)
@@ -74,14 +86,7 @@ void ProcessExecute(const QString& commandLine, const QString& argument, bool wa
 void ProcessExecute(const QString& commandLine, bool wait, int showCode)
 {
     traced([&] {
-        const QStringList argv = SplitCommandLine(commandLine);
-        if (!wait) {
-            StartDetached(argv);
-            return;
-        }
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        RunAndWait(process, argv);
+        StartOrRun(SplitCommandLine(commandLine), wait);
     });
 }
 
@@ -117,15 +122,9 @@ void ProcessExecuteAdmin(const QString& programFile, const QString& parameters, 
         QStringList argv = platform::RunAsCommand();
         argv << programFile.trimmed();
         argv += SplitCommandLine(parameters);
-        if (!wait) {
-            StartDetached(argv);
-            return;
-        }
         // The elevation command ends with the program it started (or at once when the prompt is
         // refused), so waiting for it is waiting for the program.
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        RunAndWait(process, argv);
+        StartOrRun(argv, wait);
     });
 }
 
