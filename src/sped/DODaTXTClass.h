@@ -1,0 +1,126 @@
+#pragma once
+// Buffered writer of delimited text lines (the SPED Fiscal line format) and the base of every
+// SPED block writer.
+//
+// A line reads |REG|F1|F2|...|Fn|: each rendered field starts with the delimiter and Add puts the
+// closing one. Values are reduced to Windows-1252 before they are cut or filled, so a width always
+// counts bytes of the file; numbers always use "," as decimal separator, whatever the process-wide
+// regional settings say. Lines are written as Windows-1252 bytes, each followed by CR LF, no BOM.
+#include "platform/Currency.h"
+#include "platform/Exceptions.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class QIODevice;
+
+namespace doda {
+
+class EDODaTXTClassErro : public platform::Exception {
+public:
+    explicit EDODaTXTClassErro(const QString& message) : platform::Exception(message) {}
+};
+
+// Handler for reported data problems; receives the message.
+using TErrorEvent = std::function<void(const QString& MsnError)>;
+
+class TDODaTXTClass {
+public:
+    TDODaTXTClass() = default;
+    virtual ~TDODaTXTClass() = default;
+    TDODaTXTClass(const TDODaTXTClass&) = delete;
+    TDODaTXTClass& operator=(const TDODaTXTClass&) = delete;
+
+    // --- settings ---
+    int LinhasBuffer() const { return FLinhasBuffer; }
+    void SetLinhasBuffer(int value) { FLinhasBuffer = value < 0 ? 0 : value; }
+    QString NomeArquivo() const { return FNomeArquivo; }
+    void SetNomeArquivo(const QString& value) { FNomeArquivo = value; }
+    TErrorEvent OnError() const { return FOnError; }
+    void SetOnError(TErrorEvent value) { FOnError = std::move(value); }
+    QString Delimitador() const { return FDelimitador; }
+    void SetDelimitador(const QString& value) { FDelimitador = value; }
+    bool TrimString() const { return FTrimString; }
+    void SetTrimString(bool value) { FTrimString = value; }
+    QString CurMascara() const { return FCurMascara; }
+    void SetCurMascara(const QString& value) { FCurMascara = value; }
+    bool ReplaceDelimitador() const { return FReplaceDelimitador; }
+    void SetReplaceDelimitador(bool value) { FReplaceDelimitador = value; }
+    QStringList& Buffer() { return FBuffer; }
+    const QStringList& Buffer() const { return FBuffer; }
+
+    // Output shared by several writers of one file (the SPED component points every block writer
+    // at one atomic save file). When set, FlushToFile writes there instead of opening NomeArquivo.
+    QIODevice* Saida() const { return FSaida; }
+    void SetSaida(QIODevice* value) { FSaida = value; }
+
+    // --- field renderers: the delimiter followed by the value text ---
+    QString LFill(const QString& Value, int Size = 0, bool Nulo = false, QChar Caracter = u'0') const;
+    QString LFillInt(qint64 Value, int Size = 0, bool Nulo = false, QChar Caracter = u'0') const;
+    // Registro and Campo name the field in the error raised for a negative amount in a fixed-width
+    // implied-decimal field, which has no room for a sign.
+    QString LFillDec(double Value, int Size = 0, int Decimal = 2, bool Nulo = false, QChar Caracter = u'0',
+                     const QString& Mascara = QString(), const QString& Registro = QString(),
+                     const QString& Campo = QString()) const;
+    QString LFillDec(platform::Currency Value, int Size = 0, int Decimal = 2, bool Nulo = false,
+                     QChar Caracter = u'0', const QString& Mascara = QString(),
+                     const QString& Registro = QString(), const QString& Campo = QString()) const;
+    QString LFillFix(double Value, int Decimal = 2, bool Nulo = false) const;
+    QString LFillVarFix(const QVariant& Value, int Decimal = 2) const;
+    QString LFillVarDec(const QVariant& Value, int Size = 0, int Decimal = 2, QChar Caracter = u'0',
+                        const QString& Mascara = QString()) const;
+    // A null (invalid) date is the zero date.
+    QString LFillDate(const QDate& Value, const QString& Mascara = QStringLiteral("ddmmyyyy"),
+                      bool Nulo = false) const;
+
+    // --- buffer and file ---
+    int Add(const QString& Linha, bool AddDelimitador = true);
+    void FlushToFile();
+    void ResetFile();
+    void Check(bool Condicao, const QString& Msg);
+    // Each "%s" (or "%d") of Msg takes the next argument, in order.
+    void Check(bool Condicao, const QString& Msg, const QStringList& Args);
+    void ReportError(const QString& Msg);
+
+private:
+    QString DecimalDigits(double Value, int Size, int Decimal, bool Nulo, QChar Caracter,
+                          const QString& Mascara, const QString& Registro, const QString& Campo,
+                          qint64 raw4) const;
+
+    int FLinhasBuffer = 0;
+    QString FNomeArquivo;
+    TErrorEvent FOnError;
+    QString FDelimitador;
+    bool FTrimString = false;
+    QString FCurMascara;
+    bool FReplaceDelimitador = false;
+    QStringList FBuffer;
+    QIODevice* FSaida = nullptr;
+};
+
+// Base of the SPED block writers: the period, the written flag and the register records.
+class TDODaSPED : public TDODaTXTClass {
+public:
+    QDate DT_INI;
+    QDate DT_FIN;
+    bool Concluido = false;
+
+    virtual void CreateRegistros() {}
+    virtual void FreeRegistros() {}
+    // Frees the register records, empties the buffer and creates them empty again.
+    virtual void ResetRegistros();
+    // Lines of the register (code such as "C100") written in this generation; the block writers
+    // answer for their own registers, every other code is 0.
+    virtual int RegistroCount(const QString& Registro) const;
+};
+
+// Windows-1252 reduction: characters the code page lacks become "?".
+QString SpedSingleByte(const QString& text);
+// Trims characters with codes 0 to 32 at both ends.
+QString SpedTrim(const QString& text);
+
+} // namespace doda
