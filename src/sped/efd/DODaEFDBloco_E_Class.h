@@ -1,37 +1,17 @@
 #pragma once
 // Writer of block E (ICMS and IPI assessment): the opening line E001 and the closing line E990.
-#include "sped/DODaTXTClass.h"
+#include "sped/efd/DODaEFDBlocoFrame.h"
 #include "sped/efd/DODaEFDBloco_E.h"
-
-#include <memory>
 
 namespace doda {
 
-class TBloco_0;
-
-class TBloco_E : public TDODaSPED {
+class TBloco_E : public TBlocoFrame<TRegistroE001, TRegistroE990, &TRegistroE990::QTD_LIN_E, 'E'> {
 public:
-    TBloco_E();
-    ~TBloco_E() override;
+    TRegistroE001* RegistroE001() const { return RegistroAbertura(); }
+    TRegistroE990* RegistroE990() const { return RegistroEncerramento(); }
 
-    void CreateRegistros() override;
-    void FreeRegistros() override;
-    void ResetRegistros() override;
-
-    // Block 0 writer (not owned), through which register 0000 is read.
-    TBloco_0* Bloco_0() const { return FBloco_0; }
-    void SetBloco_0(TBloco_0* value) { FBloco_0 = value; }
-
-    TRegistroE001* RegistroE001() const { return FRegistroE001.get(); }
-    TRegistroE990* RegistroE990() const { return FRegistroE990.get(); }
-
-    void WriteRegistroE001();
-    void WriteRegistroE990();
-
-private:
-    TBloco_0* FBloco_0 = nullptr;
-    std::unique_ptr<TRegistroE001> FRegistroE001;
-    std::unique_ptr<TRegistroE990> FRegistroE990;
+    void WriteRegistroE001() { WriteRegistroAbertura(); }
+    void WriteRegistroE990() { WriteRegistroEncerramento(); }
 };
 
 } // namespace doda

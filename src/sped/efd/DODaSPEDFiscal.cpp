@@ -266,6 +266,22 @@ void TDODaSPEDFiscal::Finaliza(TDODaSPED& bloco)
     bloco.Concluido = true;
 }
 
+template <typename TBloco, typename F>
+void TDODaSPEDFiscal::GerarBlocoFrame(TBloco& bloco, bool Devido, F Contados)
+{
+    if (Devido) {
+        bloco.WriteRegistroAbertura();
+        Add9900(bloco.CodigoAbertura(), 1);
+        if (!SemDados(bloco.RegistroAbertura()))
+            Contados();
+        Add9900(bloco.CodigoEncerramento(), 1);
+        bloco.WriteRegistroEncerramento();
+        bloco.FlushToFile();
+    }
+    bloco.Buffer().clear();
+    bloco.Concluido = true;
+}
+
 void TDODaSPEDFiscal::GerarBloco_0()
 {
     if (FBloco_0->Concluido)
@@ -296,18 +312,10 @@ void TDODaSPEDFiscal::GerarBloco_B()
         return;
     if (!FBloco_0->Concluido)
         GerarBloco_0();
-    if (FDT_INI >= QDate(2019, 1, 1)) {
-        FBloco_B->WriteRegistroB001();
-        Add9900(QStringLiteral("B001"), 1);
-        if (!SemDados(FBloco_B->RegistroB001()))
-            AddContados(*FBloco_B, {"B020", "B025", "B030", "B035", "B350", "B420", "B440", "B460", "B470",
-                                    "B500", "B510"});
-        Add9900(QStringLiteral("B990"), 1);
-        FBloco_B->WriteRegistroB990();
-        FBloco_B->FlushToFile();
-    }
-    FBloco_B->Buffer().clear();
-    FBloco_B->Concluido = true;
+    GerarBlocoFrame(*FBloco_B, FDT_INI >= QDate(2019, 1, 1), [&] {
+        AddContados(*FBloco_B, {"B020", "B025", "B030", "B035", "B350", "B420", "B440", "B460", "B470", "B500",
+                                "B510"});
+    });
 }
 
 void TDODaSPEDFiscal::GerarBloco_C(bool FecharBloco)
@@ -353,18 +361,14 @@ void TDODaSPEDFiscal::GerarBloco_D()
         return;
     if (!FBloco_C->Concluido)
         GerarBloco_C(true);
-    FBloco_D->WriteRegistroD001();
-    Add9900(QStringLiteral("D001"), 1);
-    if (!SemDados(FBloco_D->RegistroD001()))
+    GerarBlocoFrame(*FBloco_D, true, [&] {
         AddContados(*FBloco_D,
                     {"D100", "D101", "D110", "D120", "D130", "D140", "D150", "D160", "D161", "D162", "D170",
                      "D180", "D190", "D195", "D197", "D300", "D301", "D310", "D350", "D355", "D360", "D365",
                      "D370", "D390", "D400", "D410", "D411", "D420", "D500", "D510", "D530", "D590", "D600",
                      "D610", "D690", "D695", "D696", "D697", "D700", "D730", "D731", "D735", "D737", "D750",
                      "D760", "D761"});
-    Add9900(QStringLiteral("D990"), 1);
-    FBloco_D->WriteRegistroD990();
-    Finaliza(*FBloco_D);
+    });
 }
 
 void TDODaSPEDFiscal::GerarBloco_E()
@@ -373,18 +377,13 @@ void TDODaSPEDFiscal::GerarBloco_E()
         return;
     if (!FBloco_D->Concluido)
         GerarBloco_D();
-    FBloco_E->WriteRegistroE001();
-    Add9900(QStringLiteral("E001"), 1);
-    if (!SemDados(FBloco_E->RegistroE001())) {
+    GerarBlocoFrame(*FBloco_E, true, [&] {
         Add9900(QStringLiteral("E100"), FBloco_E->RegistroCount(QStringLiteral("E100")));
         Add9900(QStringLiteral("E110"), FBloco_E->RegistroCount(QStringLiteral("E110")));
         AddContados(*FBloco_E, {"E111", "E112", "E113", "E115", "E116", "E200", "E210", "E220", "E230", "E240",
                                 "E250", "E300", "E310", "E311", "E312", "E313", "E316", "E500", "E510", "E520",
                                 "E530", "E531"});
-    }
-    Add9900(QStringLiteral("E990"), 1);
-    FBloco_E->WriteRegistroE990();
-    Finaliza(*FBloco_E);
+    });
 }
 
 void TDODaSPEDFiscal::GerarBloco_G()
@@ -393,17 +392,8 @@ void TDODaSPEDFiscal::GerarBloco_G()
         return;
     if (!FBloco_E->Concluido)
         GerarBloco_E();
-    if (FDT_INI >= QDate(2011, 1, 1)) {
-        FBloco_G->WriteRegistroG001();
-        Add9900(QStringLiteral("G001"), 1);
-        if (!SemDados(FBloco_G->RegistroG001()))
-            AddContados(*FBloco_G, {"G110", "G125", "G126", "G130", "G140"});
-        Add9900(QStringLiteral("G990"), 1);
-        FBloco_G->WriteRegistroG990();
-        FBloco_G->FlushToFile();
-    }
-    FBloco_G->Buffer().clear();
-    FBloco_G->Concluido = true;
+    GerarBlocoFrame(*FBloco_G, FDT_INI >= QDate(2011, 1, 1),
+                    [&] { AddContados(*FBloco_G, {"G110", "G125", "G126", "G130", "G140"}); });
 }
 
 void TDODaSPEDFiscal::GerarBloco_H()
@@ -412,13 +402,7 @@ void TDODaSPEDFiscal::GerarBloco_H()
         return;
     if (!FBloco_G->Concluido)
         GerarBloco_G();
-    FBloco_H->WriteRegistroH001();
-    Add9900(QStringLiteral("H001"), 1);
-    if (!SemDados(FBloco_H->RegistroH001()))
-        AddContados(*FBloco_H, {"H005", "H010", "H011", "H020", "H030"});
-    Add9900(QStringLiteral("H990"), 1);
-    FBloco_H->WriteRegistroH990();
-    Finaliza(*FBloco_H);
+    GerarBlocoFrame(*FBloco_H, true, [&] { AddContados(*FBloco_H, {"H005", "H010", "H011", "H020", "H030"}); });
 }
 
 void TDODaSPEDFiscal::GerarBloco_K()
@@ -427,22 +411,13 @@ void TDODaSPEDFiscal::GerarBloco_K()
         return;
     if (!FBloco_H->Concluido)
         GerarBloco_H();
-    if (FDT_INI >= QDate(2016, 1, 1)) {
-        FBloco_K->WriteRegistroK001();
-        Add9900(QStringLiteral("K001"), 1);
-        if (!SemDados(FBloco_K->RegistroK001())) {
-            const TRegistro0000* r0000 = FBloco_0->Registro0000();
-            if (r0000 && r0000->COD_VER >= TDODaVersaoLeiauteSPEDFiscal::vlVersao116)
-                Add9900(QStringLiteral("K010"), 1);
-            AddContados(*FBloco_K, {"K100", "K200", "K210", "K215", "K220", "K230", "K235", "K250", "K255", "K260",
-                                    "K265", "K270", "K275", "K280", "K290", "K291", "K292", "K300", "K301", "K302"});
-        }
-        Add9900(QStringLiteral("K990"), 1);
-        FBloco_K->WriteRegistroK990();
-        FBloco_K->FlushToFile();
-    }
-    FBloco_K->Buffer().clear();
-    FBloco_K->Concluido = true;
+    GerarBlocoFrame(*FBloco_K, FDT_INI >= QDate(2016, 1, 1), [&] {
+        const TRegistro0000* r0000 = FBloco_0->Registro0000();
+        if (r0000 && r0000->COD_VER >= TDODaVersaoLeiauteSPEDFiscal::vlVersao116)
+            Add9900(QStringLiteral("K010"), 1);
+        AddContados(*FBloco_K, {"K100", "K200", "K210", "K215", "K220", "K230", "K235", "K250", "K255", "K260",
+                                "K265", "K270", "K275", "K280", "K290", "K291", "K292", "K300", "K301", "K302"});
+    });
 }
 
 void TDODaSPEDFiscal::GerarBloco_1()
@@ -451,17 +426,13 @@ void TDODaSPEDFiscal::GerarBloco_1()
         return;
     if (!FBloco_K->Concluido)
         GerarBloco_K();
-    FBloco_1->WriteRegistro1001();
-    Add9900(QStringLiteral("1001"), 1);
-    if (!SemDados(FBloco_1->Registro1001()))
+    GerarBlocoFrame(*FBloco_1, true, [&] {
         AddContados(*FBloco_1,
                     {"1010", "1100", "1105", "1110", "1200", "1210", "1250", "1255", "1300", "1310", "1320",
                      "1350", "1360", "1370", "1390", "1391", "1400", "1500", "1510", "1600", "1601", "1700",
                      "1710", "1800", "1900", "1910", "1920", "1921", "1922", "1923", "1925", "1926", "1960",
                      "1970", "1975", "1980"});
-    Add9900(QStringLiteral("1990"), 1);
-    FBloco_1->WriteRegistro1990();
-    Finaliza(*FBloco_1);
+    });
 }
 
 void TDODaSPEDFiscal::GerarBloco_9()

@@ -91,6 +91,10 @@ public:
 private:
     template <typename F>
     void ForEachBloco(F f) const;
+    // Writes a framed block (X001, its registers, X990) when Devido, counting its lines in 9900;
+    // Contados adds the 9900 lines of the block's own registers when the block has data.
+    template <typename TBloco, typename F>
+    void GerarBlocoFrame(TBloco& bloco, bool Devido, F Contados);
     void Add9900(const QString& reg, int qtd);
     void AddContados(const TDODaSPED& bloco, std::initializer_list<const char*> regs);
     void Finaliza(TDODaSPED& bloco);
