@@ -1,5 +1,6 @@
 #include "sped/efd/DODaEFDValidacao.h"
 
+#include "platform/DODaValidador.h"
 #include "sped/efd/DODaEFDTabelaMunicipios.h"
 
 #include <QStringList>
@@ -20,48 +21,6 @@ QString OnlyDigits(const QString& text)
             return QString(); // foreign characters: not a document number
     }
     return out;
-}
-
-bool AllSameDigit(const QString& digits)
-{
-    for (QChar c : digits)
-        if (c != digits.at(0))
-            return false;
-    return true;
-}
-
-int Mod11Digit(const QString& digits, const int* weights, int n)
-{
-    int sum = 0;
-    for (int i = 0; i < n; ++i)
-        sum += (digits.at(i).unicode() - u'0') * weights[i];
-    const int rest = sum % 11;
-    return rest < 2 ? 0 : 11 - rest;
-}
-
-// Validator answers: empty when valid, otherwise the problem.
-QString ValidarCNPJ(const QString& documento)
-{
-    const QString d = OnlyDigits(documento);
-    if (d.size() != 14 || AllSameDigit(d))
-        return QStringLiteral("CNPJ inválido");
-    static const int w1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-    static const int w2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-    if (Mod11Digit(d, w1, 12) != d.at(12).unicode() - u'0' || Mod11Digit(d, w2, 13) != d.at(13).unicode() - u'0')
-        return QStringLiteral("CNPJ inválido");
-    return QString();
-}
-
-QString ValidarCPF(const QString& documento)
-{
-    const QString d = OnlyDigits(documento);
-    if (d.size() != 11 || AllSameDigit(d))
-        return QStringLiteral("CPF inválido");
-    static const int w1[] = {10, 9, 8, 7, 6, 5, 4, 3, 2};
-    static const int w2[] = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
-    if (Mod11Digit(d, w1, 9) != d.at(9).unicode() - u'0' || Mod11Digit(d, w2, 10) != d.at(10).unicode() - u'0')
-        return QStringLiteral("CPF inválido");
-    return QString();
 }
 
 struct FaixaCEP {
@@ -126,15 +85,24 @@ bool CEPValido(const QString& CEP, const QString& UF)
     return ValidarCEP(CEP, UF).isEmpty();
 }
 
+namespace DODaEFDValidacao {
+
 bool CNPJValido(const QString& CNPJ)
 {
-    return CNPJ.isEmpty() || ValidarCNPJ(CNPJ).isEmpty();
+    return CNPJ.isEmpty() || platform::ValidarCNPJ(CNPJ).isEmpty();
 }
 
 bool CPFValido(const QString& CPF)
 {
-    return CPF.isEmpty() || ValidarCPF(CPF).isEmpty();
+    return CPF.isEmpty() || platform::ValidarCPF(CPF).isEmpty();
 }
+
+bool IEValida(const QString& IE, const QString& UF)
+{
+    return platform::ValidarIE(IE, UF).isEmpty();
+}
+
+} // namespace DODaEFDValidacao
 
 bool MunicipioValido(std::int32_t Codigo)
 {

@@ -10,10 +10,21 @@ namespace doda {
 bool UFValida(const QString& UF);
 // The postal code must be well formed and, when UF is given, fall in that unit's range.
 bool CEPValido(const QString& CEP, const QString& UF);
+// The document checks are the platform validators' answers. The fiscal documents' library has
+// functions of the same names in this namespace, so these are defined in a namespace of their own
+// and brought in below; a program can link both libraries.
+namespace DODaEFDValidacao {
 // An empty value is accepted.
 bool CNPJValido(const QString& CNPJ);
 // An empty value is accepted.
 bool CPFValido(const QString& CPF);
+// State registration of the unit UF; "ISENTO" is accepted, an empty value is not.
+bool IEValida(const QString& IE, const QString& UF);
+} // namespace DODaEFDValidacao
+using DODaEFDValidacao::CNPJValido;
+using DODaEFDValidacao::CPFValido;
+using DODaEFDValidacao::IEValida;
+
 // The IBGE municipality code (or 9999999, abroad) in its seven digits; 0 and any other length fail.
 bool MunicipioValido(std::int32_t Codigo);
 // Consumption class of a utility bill by document model ("06", "28", "29"; any other model: true).

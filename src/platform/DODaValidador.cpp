@@ -1,10 +1,8 @@
-#include "dfe/base/DODaValidador.h"
-
-#include "dfe/base/DODaUtil.h"
+#include "platform/DODaValidador.h"
 
 #include <vector>
 
-namespace doda {
+namespace platform {
 
 namespace {
 
@@ -106,7 +104,7 @@ QString ValidarCNPJouCPF(const QString& documento)
 
 namespace {
 
-// Rule of one state; empty when the number passes.
+// Rule of one state: true when the number passes.
 using TRegraIE = bool (*)(const QString& d);
 
 bool IE_SP(const QString& d)
@@ -185,7 +183,7 @@ bool IE_13Digitos(const QString& d, const QString& inicio)
 bool IE_DF(const QString& d) { return IE_13Digitos(d, QStringLiteral("07")); }
 bool IE_AC(const QString& d) { return IE_13Digitos(d, QStringLiteral("01")); }
 
-// 9 digits, weights 9 to 2 (ES, PB, CE, PI, SE, TO and, with their prefixes, MA, PA, AL).
+// 9 digits, weights 9 to 2 (ES, PB, CE, PI, SE, TO, MS and, with their prefixes, MA, PA, AL).
 bool IE_Nove(const QString& d, const QString& inicio = QString())
 {
     if (d.size() != 9 || !SoDigitos(d) || !d.startsWith(inicio))
@@ -198,7 +196,6 @@ bool IE_PB(const QString& d) { return IE_Nove(d); }
 bool IE_CE(const QString& d) { return IE_Nove(d); }
 bool IE_PI(const QString& d) { return IE_Nove(d); }
 bool IE_SE(const QString& d) { return IE_Nove(d); }
-bool IE_TO(const QString& d) { return IE_Nove(d); }
 bool IE_MA(const QString& d) { return IE_Nove(d, QStringLiteral("12")); }
 bool IE_PA(const QString& d) { return IE_Nove(d, QStringLiteral("15")); }
 bool IE_AL(const QString& d) { return IE_Nove(d, QStringLiteral("24")); }
@@ -224,7 +221,15 @@ bool IE_MT(const QString& d)
 
 bool IE_PE(const QString& d)
 {
-    if (d.size() != 9 || !SoDigitos(d))
+    if (!SoDigitos(d))
+        return false;
+    if (d.size() == 14) { // the older form: one check digit, 11 - r, less 10 when above 9
+        int dv = 11 - SomaPesos(d, {5, 4, 3, 2, 1, 9, 8, 7, 6, 5, 4, 3, 2}) % 11;
+        if (dv > 9)
+            dv -= 10;
+        return Valor(d.at(13)) == dv;
+    }
+    if (d.size() != 9)
         return false;
     const int dv1 = DigitoMod11(SomaPesos(d, {8, 7, 6, 5, 4, 3, 2}));
     const int dv2 = DigitoMod11(SomaPesos(d.left(7) + QString::number(dv1), {9, 8, 7, 6, 5, 4, 3, 2}));
@@ -233,13 +238,110 @@ bool IE_PE(const QString& d)
 
 bool IE_RO(const QString& d)
 {
-    if (d.size() != 14 || !SoDigitos(d))
+    if (!SoDigitos(d))
         return false;
-    int dv = 11 - SomaPesos(d, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}) % 11;
+    int dv = 0;
+    if (d.size() == 14)
+        dv = 11 - SomaPesos(d, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}) % 11;
+    else if (d.size() == 9) // before 2000: municipality (3) + company (5) + digit, over the company only
+        dv = 11 - SomaPesos(d.mid(3), {6, 5, 4, 3, 2}) % 11;
+    else
+        return false;
     if (dv > 9)
         dv -= 10;
-    return Valor(d.at(13)) == dv;
+    return Valor(d.at(d.size() - 1)) == dv;
 }
+
+bool IE_TO(const QString& d)
+{
+    if (d.size() != 11)
+        return IE_Nove(d);
+    // The older form: the 3rd and 4th digits give the kind of company (01, 02, 03 or 99) and stay
+    // out of the sum.
+    if (!SoDigitos(d))
+        return false;
+    const QString tipo = d.mid(2, 2);
+    if (tipo != u"01" && tipo != u"02" && tipo != u"03" && tipo != u"99")
+        return false;
+    return Valor(d.at(10)) == DigitoMod11(SomaPesos(d.left(2) + d.mid(4, 6), {9, 8, 7, 6, 5, 4, 3, 2}));
+}
+
+bool IE_AM(const QString& d)
+{
+    if (d.size() != 9 || !SoDigitos(d))
+        return false;
+    const int soma = SomaPesos(d, {9, 8, 7, 6, 5, 4, 3, 2});
+    // A sum below 11 gives 11 - sum (no single digit when the sum is 0).
+    const int dv = soma < 11 ? 11 - soma : DigitoMod11(soma);
+    return Valor(d.at(8)) == dv;
+}
+
+bool IE_AP(const QString& d)
+{
+    if (d.size() != 9 || !SoDigitos(d) || !d.startsWith(QStringLiteral("03")))
+        return false;
+    // The number without its digit decides the constant added to the sum (p) and the digit
+    // given when 11 - r is 11 (d).
+    const int numero = d.left(8).toInt();
+    int p = 0;
+    int dvOnze = 0;
+    if (numero >= 3000001 && numero <= 3017000) {
+        p = 5;
+    } else if (numero >= 3017001 && numero <= 3019022) {
+        p = 9;
+        dvOnze = 1;
+    }
+    int dv = 11 - (p + SomaPesos(d, {9, 8, 7, 6, 5, 4, 3, 2})) % 11;
+    if (dv == 10)
+        dv = 0;
+    else if (dv == 11)
+        dv = dvOnze;
+    return Valor(d.at(8)) == dv;
+}
+
+bool IE_BA(const QString& d)
+{
+    if ((d.size() != 8 && d.size() != 9) || !SoDigitos(d))
+        return false;
+    // 6 (or 7) digits and two check digits, the last one worked out first. The first digit (the
+    // second one in the 9-digit form) chooses modulo 10 (0-5, 8) or modulo 11 (6, 7, 9).
+    const qsizetype base = d.size() - 2;
+    const QChar chave = d.at(d.size() == 8 ? 0 : 1);
+    const bool modulo10 = chave != u'6' && chave != u'7' && chave != u'9';
+    const auto digito = [modulo10](int soma) {
+        if (modulo10)
+            return soma % 10 == 0 ? 0 : 10 - soma % 10;
+        return DigitoMod11(soma);
+    };
+    const auto pesos = [](qsizetype n) { // n, n - 1, ..., 2
+        std::vector<int> p;
+        for (int w = int(n); w >= 2; --w)
+            p.push_back(w);
+        return p;
+    };
+    const int dv2 = digito(SomaPesos(d.left(base), pesos(base + 1)));
+    const int dv1 = digito(SomaPesos(d.left(base) + QString::number(dv2), pesos(base + 2)));
+    return Valor(d.at(base)) == dv1 && Valor(d.at(base + 1)) == dv2;
+}
+
+bool IE_GO(const QString& d)
+{
+    if (d.size() != 9 || !SoDigitos(d))
+        return false;
+    const int r = SomaPesos(d, {9, 8, 7, 6, 5, 4, 3, 2}) % 11;
+    const int numero = d.left(8).toInt();
+    int dv = 11 - r;
+    if (r == 0)
+        dv = 0;
+    else if (r == 1)
+        dv = numero >= 10103105 && numero <= 10119997 ? 1 : 0;
+    // 11.094.402 was issued with either digit.
+    if (numero == 11094402)
+        return d.at(8) == u'0' || d.at(8) == u'1';
+    return Valor(d.at(8)) == dv;
+}
+
+bool IE_MS(const QString& d) { return IE_Nove(d); }
 
 bool IE_RR(const QString& d)
 {
@@ -254,40 +356,30 @@ struct TRegraUF {
 };
 
 constexpr TRegraUF kRegrasIE[] = {
-    {"AC", IE_AC}, {"AL", IE_AL}, {"CE", IE_CE}, {"DF", IE_DF}, {"ES", IE_ES}, {"MA", IE_MA},
-    {"MG", IE_MG}, {"MT", IE_MT}, {"PA", IE_PA}, {"PB", IE_PB}, {"PE", IE_PE}, {"PI", IE_PI},
-    {"PR", IE_PR}, {"RJ", IE_RJ}, {"RN", IE_RN}, {"RO", IE_RO}, {"RR", IE_RR}, {"RS", IE_RS},
-    {"SC", IE_SC}, {"SE", IE_SE}, {"SP", IE_SP}, {"TO", IE_TO},
+    {"AC", IE_AC}, {"AL", IE_AL}, {"AM", IE_AM}, {"AP", IE_AP}, {"BA", IE_BA}, {"CE", IE_CE},
+    {"DF", IE_DF}, {"ES", IE_ES}, {"GO", IE_GO}, {"MA", IE_MA}, {"MG", IE_MG}, {"MS", IE_MS},
+    {"MT", IE_MT}, {"PA", IE_PA}, {"PB", IE_PB}, {"PE", IE_PE}, {"PI", IE_PI}, {"PR", IE_PR},
+    {"RJ", IE_RJ}, {"RN", IE_RN}, {"RO", IE_RO}, {"RR", IE_RR}, {"RS", IE_RS}, {"SC", IE_SC},
+    {"SE", IE_SE}, {"SP", IE_SP}, {"TO", IE_TO},
 };
-
-constexpr const char* kUFsIE[] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA",
-                                  "MT", "MS", "MG", "PA", "PB", "PR", "PE", "PI", "RJ", "RN",
-                                  "RS", "RO", "RR", "SC", "SP", "SE", "TO"};
 
 } // namespace
 
 QString ValidarIE(const QString& ie, const QString& uf)
 {
     const QString sigla = uf.trimmed().toUpper();
-    bool ufConhecida = false;
-    for (const char* u : kUFsIE)
-        if (sigla == QLatin1String(u))
-            ufConhecida = true;
-    if (!ufConhecida)
+    const TRegraUF* regra = nullptr;
+    for (const auto& r : kRegrasIE)
+        if (sigla == QLatin1String(r.uf))
+            regra = &r;
+    if (!regra)
         return QStringLiteral("UF inválida: %1").arg(uf);
     const QString d = SemPontuacao(ie);
     if (d.isEmpty())
         return QStringLiteral("Inscrição Estadual não informada");
     if (d == u"ISENTO")
         return {};
-    for (const auto& r : kRegrasIE) {
-        if (sigla == QLatin1String(r.uf)) {
-            if (!r.regra(d))
-                return QStringLiteral("Inscrição Estadual inválida para %1. (%2)").arg(sigla, ie);
-            return {};
-        }
-    }
-    if (!SoDigitos(d) || d.size() < 2 || d.size() > 14)
+    if (!regra->regra(d))
         return QStringLiteral("Inscrição Estadual inválida para %1. (%2)").arg(sigla, ie);
     return {};
 }
@@ -334,4 +426,4 @@ QString ValidarPrefixoGTIN(const QString& gtin)
     return {};
 }
 
-} // namespace doda
+} // namespace platform
