@@ -814,19 +814,23 @@ void TDODaBancoClass::LerArquivoRetornoCNAB400(const QStringList& linhas)
     if (!boleto.LeCedenteRetorno && codigoCedente != PadLeft(cedente.CodigoCedente, 20, u'0'))
         throw EDODaBoleto(QStringLiteral("Código da Empresa do arquivo inválido"));
 
-    cedente.TipoInscricao = tipoInscricao == QLatin1String("11") ? TDODaPessoaCedente::pFisica
-                                                                 : TDODaPessoaCedente::pJuridica;
+    const bool temDetalhe = linhas.size() > 2;
+    if (temDetalhe)
+        cedente.TipoInscricao = tipoInscricao == QLatin1String("11") ? TDODaPessoaCedente::pFisica
+                                                                     : TDODaPessoaCedente::pJuridica;
     if (boleto.LeCedenteRetorno) {
-        try {
-            cedente.SetCNPJCPF(cnpjCpf);
-        } catch (const EDODaBoleto&) {
-        }
         cedente.CodigoCedente = codigoCedente;
         cedente.Nome = nomeCedente;
-        cedente.SetAgencia(agencia);
-        cedente.AgenciaDigito = QStringLiteral("0");
-        cedente.SetConta(conta);
-        cedente.ContaDigito = contaDigito;
+        if (temDetalhe) {
+            try {
+                cedente.SetCNPJCPF(cnpjCpf);
+            } catch (const EDODaBoleto&) {
+            }
+            cedente.SetAgencia(agencia);
+            cedente.AgenciaDigito = QStringLiteral("0");
+            cedente.SetConta(conta);
+            cedente.ContaDigito = contaDigito;
+        }
     }
 
     boleto.LimparListadeBoletos();

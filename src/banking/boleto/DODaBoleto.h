@@ -330,7 +330,7 @@ private:
 class TDODaBanco {
 public:
     explicit TDODaBanco(TDODaBoleto* AOwner);
-    ~TDODaBanco();
+    virtual ~TDODaBanco();
     TDODaBanco(const TDODaBanco&) = delete;
     TDODaBanco& operator=(const TDODaBanco&) = delete;
 
