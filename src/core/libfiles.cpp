@@ -2,6 +2,7 @@
 
 #include "core/liblog.h"
 #include "platform/Cp1252.h"
+#include "platform/DODaUtil.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 #include "platform/traced.h"
@@ -79,21 +80,7 @@ QString FolderOf(Folder folder)
 }
 
 // Lines of a text: CR LF, LF and a lone CR all end a line; a last line end adds no empty line.
-QStringList SplitLines(const QString& text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n') continue;
-        lines << text.mid(start, i - start);
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') ++i;
-        start = i + 1;
-    }
-    if (start < n) lines << text.mid(start);
-    return lines;
-}
+QStringList SplitLines(const QString& text) { return platform::TextoParaLinhas(text); }
 
 QString LineListText(const QStringList& lines)
 {

@@ -2,6 +2,7 @@
 
 #include "core/liblog.h"
 #include "platform/Cp1252.h"
+#include "platform/DODaUtil.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 
@@ -51,12 +52,7 @@ QString TrimLeft(const QString& s)
     return s.mid(i);
 }
 
-QString TrimRight(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && IsTrimmed(s.at(n - 1))) --n;
-    return s.left(n);
-}
+QString TrimRight(const QString& s) { return platform::TrimRightCtrl(s); }
 
 bool Present(const QString& s) { return !TextTrim(s).isEmpty(); }
 
@@ -143,8 +139,6 @@ QString FromCodePoint(uint c)
     return QString::fromUcs4(&point, 1);
 }
 
-bool IsLatinLetterBlock(uint c) { return (c >= 0xC0 && c <= 0x24F) || (c >= 0x1E00 && c <= 0x1EFF); }
-
 } // namespace
 
 // --- Basic operations -------------------------------------------------------------------------
@@ -183,41 +177,11 @@ QString TextCopy(const QString& text, qsizetype start, qsizetype count)
     return text.mid(from, Advance(text, from, count) - from);
 }
 
-QString TextTrim(const QString& text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && IsTrimmed(text.at(first))) ++first;
-    while (last > first && IsTrimmed(text.at(last - 1))) --last;
-    return text.mid(first, last - first);
-}
+QString TextTrim(const QString& text) { return platform::TrimCtrl(text); }
 
 qsizetype TextLength(const QString& text) { return CharCount(text, 0, text.size()); }
 
-QString TextTiraAcentos(const QString& text)
-{
-    bool plain = true;
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80) {
-            plain = false;
-            break;
-        }
-    if (plain) return text;
-
-    // Composed first, so a letter followed by a combining accent counts as the accented letter.
-    const QString composed = text.normalized(QString::NormalizationForm_C);
-    QString result;
-    result.reserve(composed.size());
-    for (const uint c : composed.toUcs4()) {
-        if (!IsLatinLetterBlock(c)) {
-            result.append(FromCodePoint(c));
-            continue;
-        }
-        const QString decomposed = FromCodePoint(c).normalized(QString::NormalizationForm_D);
-        for (const QChar part : decomposed)
-            if (part.category() != QChar::Mark_NonSpacing) result.append(part);
-    }
-    return result;
-}
+QString TextTiraAcentos(const QString& text) { return platform::TiraAcentos(text); }
 
 QString TextToUTF8(const QByteArray& text)
 {

@@ -7,6 +7,7 @@
 // counts bytes of the file; numbers always use "," as decimal separator, whatever the process-wide
 // regional settings say. Lines are written as Windows-1252 bytes, each followed by CR LF, no BOM.
 #include "platform/Currency.h"
+#include "platform/DODaException.h"
 #include "platform/Exceptions.h"
 
 #include <QDate>
@@ -20,9 +21,9 @@ class QIODevice;
 
 namespace doda {
 
-class EDODaTXTClassErro : public platform::Exception {
+class EDODaTXTClassErro : public platform::EDODaException {
 public:
-    explicit EDODaTXTClassErro(const QString& message) : platform::Exception(message) {}
+    explicit EDODaTXTClassErro(const QString& message) : platform::EDODaException(message) {}
 };
 
 // Handler for reported data problems; receives the message.

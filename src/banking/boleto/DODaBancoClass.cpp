@@ -2,7 +2,6 @@
 
 #include "DODaBoleto.h"
 
-#include "banking/pix/PixText.h"
 #include "platform/FormatSettings.h"
 
 #include <QDir>
@@ -202,7 +201,7 @@ QString TDODaBancoClass::GerarRegistroMensagemCNAB400(TDODaTitulo& titulo, int s
     if (titulo.Mensagem.size() < 2)
         return QString();
     auto bloco = [&titulo](int indice) {
-        return indice < titulo.Mensagem.size() ? PadRight(pixtext::TiraAcentos(titulo.Mensagem.at(indice)), 80)
+        return indice < titulo.Mensagem.size() ? PadRight(TiraAcentos(titulo.Mensagem.at(indice)), 80)
                                                : QString(80, u' ');
     };
     const TDODaCedente& cedente = Cedente();

@@ -3,7 +3,6 @@
 #include "DODaBancoClass.h"
 #include "DODaBancos.h"
 
-#include "banking/pix/PixText.h"
 #include "platform/Cp1252.h"
 #include "platform/FormatSettings.h"
 
@@ -661,7 +660,7 @@ QString TDODaBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& Stream)
         texto += QStringLiteral("\r\n");
     }
     if (RemoveAcentosArqRemessa)
-        texto = pixtext::TiraAcentos(texto);
+        texto = TiraAcentos(texto);
     QByteArray bytes;
     for (const QString& l : TextoParaLinhas(texto)) {
         bytes += platform::ToCp1252(l);

@@ -1,34 +1,12 @@
 #include "DODaBoletoUtil.h"
 
 #include "EDODaBoleto.h"
+#include "platform/DODaValidador.h"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace doda::DODaBoletoUtil {
-
-QString PadLeft(const QString& text, int width, QChar fill)
-{
-    if (width <= 0)
-        return QString();
-    if (text.size() >= width)
-        return text.left(width);
-    return QString(width - text.size(), fill) + text;
-}
-
-QString PadRight(const QString& text, int width, QChar fill)
-{
-    if (width <= 0)
-        return QString();
-    if (text.size() >= width)
-        return text.left(width);
-    return text + QString(width - text.size(), fill);
-}
-
-QString IntToStrZero(qint64 value, int width)
-{
-    return PadLeft(QString::number(value), width, u'0');
-}
 
 QString IntToStrZeroCampo(qint64 value, int width, const QString& campo)
 {
@@ -38,63 +16,6 @@ QString IntToStrZeroCampo(qint64 value, int width, const QString& campo)
                               .arg(digits, campo)
                               .arg(width));
     return PadLeft(digits, width, u'0');
-}
-
-QStringList TextoParaLinhas(const QString& text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(text.mid(start));
-    return lines;
-}
-
-QString OnlyNumber(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        if (c >= u'0' && c <= u'9')
-            out.append(c);
-    return out;
-}
-
-QString OnlyAlphaNum(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
-            out.append(c);
-    return out;
-}
-
-QString TrimCtrl(const QString& text)
-{
-    qsizetype b = 0, e = text.size();
-    while (b < e && text.at(b).unicode() < 33)
-        ++b;
-    while (e > b && text.at(e - 1).unicode() < 33)
-        --e;
-    return text.mid(b, e - b);
-}
-
-QString TrimRightCtrl(const QString& text)
-{
-    qsizetype e = text.size();
-    while (e > 0 && text.at(e - 1).unicode() < 33)
-        --e;
-    return text.left(e);
 }
 
 QString Copy(const QString& text, int column, int count)
@@ -187,24 +108,6 @@ TDateTime IncBusinessDays(TDateTime from, int days)
 
 namespace {
 
-int CharValue(QChar c)
-{
-    return c.unicode() - u'0';
-}
-
-// Modulo 11 digit over the characters with weights running from the right 2..maxWeight.
-int Mod11Digit(const QString& text, int maxWeight)
-{
-    int sum = 0, weight = 2;
-    for (qsizetype i = text.size() - 1; i >= 0; --i) {
-        sum += CharValue(text.at(i)) * weight;
-        if (++weight > maxWeight)
-            weight = 2;
-    }
-    const int r = sum % 11;
-    return r < 2 ? 0 : 11 - r;
-}
-
 QString CleanDocument(const QString& document)
 {
     QString s = document;
@@ -216,35 +119,14 @@ QString CleanDocument(const QString& document)
 
 void ValidarCPF(const QString& document)
 {
-    const QString s = CleanDocument(document);
-    bool ok = s.size() == 11;
-    for (QChar c : s)
-        ok = ok && c.isDigit();
-    if (ok) {
-        bool allSame = true;
-        for (QChar c : s)
-            allSame = allSame && c == s.at(0);
-        ok = !allSame && Mod11Digit(s.left(9), 11) == CharValue(s.at(9))
-             && Mod11Digit(s.left(10), 11) == CharValue(s.at(10));
-    }
-    if (!ok)
-        throw EDODaBoleto(QStringLiteral("CPF inválido: ") + document);
+    if (const QString erro = platform::ValidarCPF(document); !erro.isEmpty())
+        throw EDODaBoleto(erro);
 }
 
 void ValidarCNPJ(const QString& document)
 {
-    const QString s = CleanDocument(document);
-    bool ok = s.size() == 14;
-    for (qsizetype i = 0; ok && i < s.size(); ++i) {
-        const QChar c = s.at(i);
-        ok = c.isDigit() || (i < 12 && c >= u'A' && c <= u'Z');
-    }
-    if (ok) {
-        ok = s.left(12) != QString(12, u'0') && Mod11Digit(s.left(12), 9) == CharValue(s.at(12))
-             && Mod11Digit(s.left(13), 9) == CharValue(s.at(13));
-    }
-    if (!ok)
-        throw EDODaBoleto(QStringLiteral("CNPJ inválido: ") + document);
+    if (const QString erro = platform::ValidarCNPJ(document); !erro.isEmpty())
+        throw EDODaBoleto(erro);
 }
 
 QString FormatarCPF(const QString& document)

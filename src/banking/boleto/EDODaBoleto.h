@@ -1,14 +1,14 @@
 #pragma once
 // The one error class of the slip component, its slips, the bank facade and the bank layouts.
-#include "platform/Exceptions.h"
+#include "platform/DODaException.h"
 
 #include <QString>
 
 namespace doda {
 
-class EDODaBoleto : public platform::Exception {
+class EDODaBoleto : public platform::EDODaException {
 public:
-    explicit EDODaBoleto(const QString& message) : platform::Exception(message) {}
+    explicit EDODaBoleto(const QString& message) : platform::EDODaException(message) {}
 };
 
 } // namespace doda

@@ -4,7 +4,7 @@
 // the amount and date-time forms of the Pix interfaces and the exception of the Pix unit.
 //
 // Member order matters in the written JSON, so documents use nlohmann::ordered_json.
-#include "dfe/base/DODaException.h"
+#include "platform/DODaException.h"
 #include "platform/Currency.h"
 
 #include <QDate>
@@ -18,7 +18,7 @@ namespace doda {
 
 using TDODaJSONObject = nlohmann::ordered_json;
 
-class EDODaPixException : public EDODaException {
+class EDODaPixException : public platform::EDODaException {
 public:
     explicit EDODaPixException(const QString& message) : EDODaException(message) {}
 };

@@ -1,15 +1,10 @@
 #pragma once
-// Base error of the DODa fiscal document library. Every routine of the library that raises
-// does so with this class (or a class derived from it); the message is UTF-8 text.
-#include "platform/Exceptions.h"
-
-#include <QString>
+// Base error of the DODa library (the platform's), under the library's namespace. Every routine
+// of the fiscal document library that raises does so with this class (or a class derived from it).
+#include "platform/DODaException.h"
 
 namespace doda {
 
-class EDODaException : public platform::Exception {
-public:
-    explicit EDODaException(const QString& message) : platform::Exception(message) {}
-};
+using platform::EDODaException;
 
 } // namespace doda

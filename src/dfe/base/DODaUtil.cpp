@@ -4,36 +4,14 @@
 
 namespace doda {
 
-QString OnlyNumber(const QString& text)
-{
-    QString r;
-    r.reserve(text.size());
-    for (QChar c : text)
-        if (c >= u'0' && c <= u'9')
-            r += c;
-    return r;
-}
-
-QString OnlyAlphaNum(const QString& text)
-{
-    QString r;
-    r.reserve(text.size());
-    for (QChar c : text)
-        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
-            r += c;
-    return r;
-}
-
 QString Poem_Zeros(const QString& text, int width)
 {
-    if (text.size() >= width)
-        return text.left(width);
-    return QString(width - text.size(), u'0') + text;
+    return platform::PadLeft(text, width, u'0');
 }
 
 QString Poem_Zeros(qint64 value, int width)
 {
-    return Poem_Zeros(QString::number(value), width);
+    return platform::IntToStrZero(value, width);
 }
 
 int Modulo11(const QString& valor, int pesoInicial, int pesoFinal)
@@ -46,17 +24,6 @@ int Modulo11(const QString& valor, int pesoInicial, int pesoFinal)
     }
     const int digito = 11 - soma % 11;
     return digito >= 10 ? 0 : digito;
-}
-
-QString TiraAcentos(const QString& text)
-{
-    const QString d = text.normalized(QString::NormalizationForm_D);
-    QString r;
-    r.reserve(d.size());
-    for (QChar c : d)
-        if (c.category() != QChar::Mark_NonSpacing)
-            r += c;
-    return r.normalized(QString::NormalizationForm_C);
 }
 
 QString ChangeLineBreak(const QString& text, const QString& replacement)

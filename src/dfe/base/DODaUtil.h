@@ -1,15 +1,20 @@
 #pragma once
 // Small text, number and time-zone helpers shared by the fiscal document units: digit filters,
 // zero padding, the modulo-11 check digit, XML text escaping and the UTC offsets of the states.
+// The digit and letter filters and the accent remover are the platform's, under the library's
+// namespace.
+#include "platform/DODaUtil.h"
+
 #include <QDateTime>
 #include <QString>
 
 namespace doda {
 
-// Only the digits of the text.
-QString OnlyNumber(const QString& text);
-// Only the letters (A-Z, a-z) and digits of the text.
-QString OnlyAlphaNum(const QString& text);
+using platform::OnlyAlphaNum;
+using platform::OnlyCPFCNPJAlphaNum;
+using platform::OnlyNumber;
+using platform::TiraAcentos;
+
 // The text padded on the left with "0" to the width; a longer text keeps its leftmost characters.
 QString Poem_Zeros(const QString& text, int width);
 QString Poem_Zeros(qint64 value, int width);
@@ -19,8 +24,6 @@ QString Poem_Zeros(qint64 value, int width);
 // r = sum mod 11; the digit is 11 - r, or 0 when that is 10 or 11.
 int Modulo11(const QString& valor, int pesoInicial = 2, int pesoFinal = 9);
 
-// Accents removed (decomposed letters lose their marks; ç becomes c).
-QString TiraAcentos(const QString& text);
 // Every line break (CR LF, CR or LF) replaced by the replacement.
 QString ChangeLineBreak(const QString& text, const QString& replacement);
 // XML escaping of & < > " '.

@@ -104,17 +104,6 @@ int CasasDecimais(TTipoCampoXml tipo)
     }
 }
 
-// Letters and digits that a CNPJ (alphanumeric form) or a CPF may hold, upper-cased.
-QString OnlyCPFCNPJAlphaNum(const QString& texto)
-{
-    QString r;
-    for (QChar c : texto)
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-            (c >= QLatin1Char('a') && c <= QLatin1Char('z')))
-            r += c.toUpper();
-    return r;
-}
-
 // "name=value" split as delimited text on "=": a part in double quotes is taken whole, without its
 // quotes (a doubled quote inside stands for one); parts after the second are ignored.
 QStringList DividirAtributo(const QString& texto)

@@ -1,6 +1,7 @@
 #pragma once
 // Enumerations shared by the SPED Fiscal (EFD ICMS/IPI) block writers, their layout codes, the
 // base of the blocks' opening records, the owning register list and the component's exceptions.
+#include "platform/DODaException.h"
 #include "platform/Exceptions.h"
 
 #include <QString>
@@ -11,9 +12,9 @@
 
 namespace doda {
 
-class EDODaSPEDException : public platform::Exception {
+class EDODaSPEDException : public platform::EDODaException {
 public:
-    explicit EDODaSPEDException(const QString& message) : platform::Exception(message) {}
+    explicit EDODaSPEDException(const QString& message) : platform::EDODaException(message) {}
 };
 
 class EDODaSPEDFiscalException : public EDODaSPEDException {

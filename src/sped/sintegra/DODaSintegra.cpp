@@ -532,13 +532,13 @@ void TGeradorSintegra::Registros88()
                         "88");
         }
     }
-    if (!Trim(S.Registro88EC.Nome).isEmpty()) {
+    if (!TrimCtrl(S.Registro88EC.Nome).isEmpty()) {
         const TRegistro88EC& r = S.Registro88EC;
         GravarLinha(QByteArray("88EC") + Texto(r.Nome, 39) + TextoDigitos(r.CPF, 11) + Texto(r.CRC, 10) +
                         Texto(r.Telefone, 11) + Texto(r.Email, 50) + QByteArray::number(r.Indicador),
                     "88");
     }
-    if (!Trim(S.Registro88SF.Nome).isEmpty()) {
+    if (!TrimCtrl(S.Registro88SF.Nome).isEmpty()) {
         const TRegistro88SF& r = S.Registro88SF;
         GravarLinha(QByteArray("88SF") + Texto(r.Nome, 35) + TextoDigitos(r.CNPJ, 14) + TextoDigitos(r.CPF, 11) +
                         Texto(r.Telefone, 11) + Texto(r.Email, 50) + QByteArray::number(r.Indicador),
@@ -711,7 +711,7 @@ void TDODaSintegra::LimparRegistros()
 
 void TDODaSintegra::GerarArquivo()
 {
-    if (Trim(FileName).isEmpty())
+    if (TrimCtrl(FileName).isEmpty())
         throw EDODaSintegraException(QStringLiteral("Informe um nome de arquivo!"));
 
     QSaveFile arquivo(FileName);

@@ -6,6 +6,7 @@
 // (handing each new record to the list's Add, which takes ownership), sets FileName and calls
 // GerarArquivo. Texts are written as single-byte Windows-1252. After a generation that opened
 // the file every list is empty; the single records keep their values.
+#include "platform/DODaException.h"
 #include "platform/Exceptions.h"
 
 #include <QDateTime>
@@ -17,9 +18,9 @@
 namespace doda {
 
 // Every failure of the Sintegra writer (message in Portuguese).
-class EDODaSintegraException : public platform::Exception {
+class EDODaSintegraException : public platform::EDODaException {
 public:
-    explicit EDODaSintegraException(const QString& message) : platform::Exception(message) {}
+    explicit EDODaSintegraException(const QString& message) : platform::EDODaException(message) {}
 };
 
 enum class TVersaoValidador : std::uint8_t { vv523, vv524 };

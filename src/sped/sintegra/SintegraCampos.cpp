@@ -38,16 +38,6 @@ QString TiraPontos(const QString& text)
     return out;
 }
 
-QString Trim(const QString& text)
-{
-    qsizetype b = 0, e = text.size();
-    while (b < e && text.at(b).unicode() < 33)
-        ++b;
-    while (e > b && text.at(e - 1).unicode() < 33)
-        --e;
-    return text.mid(b, e - b);
-}
-
 QByteArray PadRight(const QByteArray& text, int n, char fill)
 {
     if (text.size() >= n)
@@ -75,7 +65,7 @@ QByteArray IntToStrZero(std::int64_t v, int n)
 }
 
 QByteArray Texto(const QString& s, int n) { return PadRight(Ansi(s), n, ' '); }
-QByteArray TextoAparado(const QString& s, int n) { return Texto(Trim(s), n); }
+QByteArray TextoAparado(const QString& s, int n) { return Texto(TrimCtrl(s), n); }
 QByteArray TextoDigitos(const QString& s, int n) { return Texto(TiraPontos(s), n); }
 QByteArray Zeros(const QString& s, int n) { return TBStrZero(Ansi(s), n); }
 QByteArray Digitos(const QString& s, int n) { return Zeros(TiraPontos(s), n); }

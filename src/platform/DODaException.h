@@ -1,0 +1,15 @@
+#pragma once
+// Base error of the DODa library (fiscal documents, bank slips, Pix, SPED files). Every routine of
+// the library that raises does so with this class or one derived from it; the message is UTF-8 text.
+#include "platform/Exceptions.h"
+
+#include <QString>
+
+namespace platform {
+
+class EDODaException : public Exception {
+public:
+    explicit EDODaException(const QString& message) : Exception(message) {}
+};
+
+} // namespace platform
