@@ -263,7 +263,9 @@ TEST_F(TraceTest, WritersFromManyThreadsAreSerialised)
         const qsizetype e = log.indexOf(QStringLiteral("DESPEJO DE MEMÓRIA FINALIZADO"), s);
         const qsizetype next = log.indexOf(QStringLiteral("DESPEJO DE MEMÓRIA INICIADO"), s + 1);
         ASSERT_GE(e, 0);
-        if (next >= 0) EXPECT_LT(e, next);
+        if (next >= 0) {
+            EXPECT_LT(e, next);
+        }
         pos = e;
     }
     EXPECT_EQ(shown.size(), 6 * 6 * 2);
