@@ -1,9 +1,10 @@
 #include "core/libDB.h"
 
+#include "FbTestRoot.h"
+
 #include "platform/FormatSettings.h"
 #include "platform/data/MemDataset.h"
 #include "platform/data/firebird/FbConnection.h"
-#include "platform/data/firebird/FbRoot.h"
 #include "platform/data/firebird/FbStatement.h"
 #include "platform/data/firebird/FbTransaction.h"
 
@@ -479,12 +480,7 @@ class EmbeddedDatabase {
 public:
     EmbeddedDatabase()
     {
-        static QTemporaryDir rootDir;
-        static const bool rootReady = [] {
-            platform::data::FirebirdPrepareRoot(rootDir.filePath("firebird"));
-            return true;
-        }();
-        (void)rootReady;
+        coretest::FbTestRoot();
         platform::data::TFbConnectParams params;
         params.Database = FDir.filePath("test.fdb");
         Db.CreateDatabase(params);

@@ -2,6 +2,7 @@
 
 #include "DODaBancoClass.h"
 #include "DODaBancos.h"
+#include "banking/pix/DODaPIXBRCode.h"
 
 #include "platform/Cp1252.h"
 #include "platform/FormatSettings.h"
@@ -22,6 +23,20 @@ using namespace DODaBoletoUtil;
 // ---------------------------------------------------------------- Pix BR Code maker
 
 namespace {
+
+// The slip's side of the Pix library's dynamic BR Code.
+class TPIXQRCodeDinamico final : public IDODaPIXQRCodeDinamico {
+public:
+    void SetIgnorarErros(bool value) override { FCode.IgnoreErrors = value; }
+    void SetMerchantName(const QString& value) override { FCode.SetMerchantName(value); }
+    void SetMerchantCity(const QString& value) override { FCode.SetMerchantCity(value); }
+    void SetPostalCode(const QString& value) override { FCode.SetPostalCode(value); }
+    void SetURL(const QString& value) override { FCode.SetURL(value); }
+    QString QRCode() override { return FCode.EMVText(); }
+
+private:
+    TDODaPIXQRCodeDinamico FCode;
+};
 
 TDODaPIXQRCodeDinamicoFactory& PixFactory()
 {
@@ -112,7 +127,8 @@ void SetPIXQRCodeDinamicoFactory(TDODaPIXQRCodeDinamicoFactory factory)
 
 std::unique_ptr<IDODaPIXQRCodeDinamico> CriarPIXQRCodeDinamico()
 {
-    return PixFactory() ? PixFactory()() : nullptr;
+    if (PixFactory()) return PixFactory()();
+    return std::make_unique<TPIXQRCodeDinamico>();
 }
 
 // ---------------------------------------------------------------- lists and small objects

@@ -1,7 +1,7 @@
 #pragma once
 // What a slip needs of the dynamic Pix BR Code object. The Pix library provides the real
-// object (and the payee's key kind TDODaPIXTipoChave); a maker registered with
-// SetPIXQRCodeDinamicoFactory hands it to the slip, which only talks to this interface.
+// object (and the payee's key kind TDODaPIXTipoChave); the slip only talks to this interface,
+// and another maker can be registered with SetPIXQRCodeDinamicoFactory.
 #include "banking/pix/DODaPIXUtil.h"
 
 #include <QString>
@@ -30,9 +30,10 @@ public:
 
 using TDODaPIXQRCodeDinamicoFactory = std::function<std::unique_ptr<IDODaPIXQRCodeDinamico>()>;
 
-// Registers the maker of dynamic BR Code objects (an empty function unregisters it).
+// Registers another maker of dynamic BR Code objects (an empty function goes back to the Pix
+// library's own BR Code).
 void SetPIXQRCodeDinamicoFactory(TDODaPIXQRCodeDinamicoFactory factory);
-// A new empty dynamic BR Code; null when no maker is registered.
+// A new empty dynamic BR Code.
 std::unique_ptr<IDODaPIXQRCodeDinamico> CriarPIXQRCodeDinamico();
 
 } // namespace doda

@@ -506,6 +506,7 @@ void TDataSet::Refresh()
     const int recNo = RecNo();
     {
         TResetScope reset(*this);
+        FFetchedAll = false; // the storage may read its records again on demand
         InternalRefresh();
         BuildView();
         int position = std::max(recNo - 1, 0);

@@ -1,4 +1,5 @@
 // The slip and its payee: setters that normalise, due-date / protest pairs, Pix data.
+#include "banking/pix/DODaPIXBRCode.h"
 #include "banking/boleto/DODaBancoClass.h"
 #include "banking/boleto/DODaBoleto.h"
 
@@ -214,6 +215,24 @@ TEST_F(DODaTitulo, DynamicPixQrCode)
     EXPECT_EQ(qr.emv, QStringLiteral("000201PAYLOAD"));
     EXPECT_EQ(qr.txId, QStringLiteral("TX1"));
     SetPIXQRCodeDinamicoFactory({});
+}
+
+TEST_F(DODaTitulo, DynamicPixQrCodeFromThePixLibrary)
+{
+    boleto.Cedente().Nome = QStringLiteral("Padaria São João");
+    boleto.Cedente().Cidade = QStringLiteral("Brasília");
+    boleto.Cedente().CEP = QStringLiteral("70000-000");
+    TDODaBoletoPIXQRCode& qr = titulo.QrCode();
+    qr.GerarQRCodeDinamico(QStringLiteral("https://pix.example.com/qr/v2/cob/9d36b84f"), QStringLiteral("TX1"), titulo);
+
+    TDODaPIXQRCodeDinamico lido;
+    lido.IgnoreErrors = true;
+    lido.SetEMVText(qr.emv);
+    EXPECT_TRUE(qr.emv.startsWith(QStringLiteral("000201")));
+    EXPECT_EQ(lido.URL(), QStringLiteral("pix.example.com/qr/v2/cob/9d36b84f"));
+    EXPECT_EQ(lido.MerchantName(), QStringLiteral("Padaria Sao Joao"));
+    EXPECT_EQ(lido.MerchantCity(), QStringLiteral("Brasilia"));
+    EXPECT_EQ(lido.CRC(), qr.emv.right(4));
 }
 
 TEST_F(DODaTitulo, QrCodeIsFilledFromTheWebServiceResultWhenEmpty)

@@ -1,0 +1,150 @@
+// The SQL layer against the raw Firebird calls on the same statements, in one run: a 100,000-row
+// query opened and scrolled end to end (every column read), and 10,000 single-row inserts posted in
+// one transaction.
+#include "platform/data/FbSQLConnection.h"
+#include "platform/data/SQLQuery.h"
+#include "platform/data/firebird/FbConnection.h"
+#include "platform/data/firebird/FbRoot.h"
+#include "platform/data/firebird/FbStatement.h"
+#include "platform/data/firebird/FbTransaction.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace platform::data;
+
+namespace {
+
+constexpr int QueryRows = 100000;
+constexpr int InsertRows = 10000;
+
+const QString SelectSql = QStringLiteral("SELECT ID, NOME, VALOR, DIA FROM GRANDE");
+
+struct TSqlBenchDatabase {
+    QTemporaryDir Dir;
+    TFbSQLConnection Db;
+
+    TSqlBenchDatabase()
+    {
+        if (qgetenv("FIREBIRD").isEmpty()) FirebirdPrepareRoot(Dir.filePath(QStringLiteral("firebird")));
+        Db.Settings.Database = Dir.filePath(QStringLiteral("sqlbench.fdb"));
+        Db.CreateDatabase();
+        Db.ExecuteScript(QStringLiteral(
+            "CREATE TABLE GRANDE (ID INTEGER NOT NULL, NOME VARCHAR(40), VALOR NUMERIC(18,4), DIA DATE);"
+            "CREATE TABLE NOVOS (ID INTEGER NOT NULL, NOME VARCHAR(40), VALOR NUMERIC(18,4), DIA DATE);"));
+        Db.ExecuteDirect(QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100000) DO BEGIN "
+            "INSERT INTO GRANDE VALUES (:I, 'Cliente número ' || :I, :I * 1.2345, DATEADD(MOD(:I, 3650) DAY TO DATE '2020-01-01'));"
+            " I = I + 1; END END"));
+    }
+};
+
+TSqlBenchDatabase& Database()
+{
+    static TSqlBenchDatabase db;
+    return db;
+}
+
+void BM_SQLQueryOpenScroll(benchmark::State& state)
+{
+    TSqlBenchDatabase& b = Database();
+    for (auto _ : state) {
+        TSQLQuery q(&b.Db, SelectSql);
+        q.Open();
+        TField& id = q.Fields()[0];
+        TField& nome = q.Fields()[1];
+        TField& valor = q.Fields()[2];
+        TField& dia = q.Fields()[3];
+        int rows = 0;
+        for (; !q.Eof(); q.Next()) {
+            benchmark::DoNotOptimize(id.AsVariant());
+            benchmark::DoNotOptimize(nome.AsVariant());
+            benchmark::DoNotOptimize(valor.AsVariant());
+            benchmark::DoNotOptimize(dia.AsVariant());
+            ++rows;
+        }
+        if (rows != QueryRows) state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * QueryRows);
+}
+BENCHMARK(BM_SQLQueryOpenScroll)->Unit(benchmark::kMillisecond);
+
+void BM_SQLQueryRawFetch(benchmark::State& state)
+{
+    TSqlBenchDatabase& b = Database();
+    for (auto _ : state) {
+        TFbTransaction tr(b.Db.Raw(), {TFbIsolation::ReadCommitted, state.range(0) != 0});
+        TFbStatement sel(tr, SelectSql);
+        sel.Execute();
+        int rows = 0;
+        while (sel.Fetch()) {
+            for (int c = 0; c < 4; ++c) benchmark::DoNotOptimize(sel.Value(c));
+            ++rows;
+        }
+        tr.Commit();
+        if (rows != QueryRows) state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * QueryRows);
+}
+BENCHMARK(BM_SQLQueryRawFetch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The time to the first row of the large query (it reads on demand).
+void BM_SQLQueryOpenFirstRow(benchmark::State& state)
+{
+    TSqlBenchDatabase& b = Database();
+    for (auto _ : state) {
+        TSQLQuery q(&b.Db, SelectSql);
+        q.Open();
+        benchmark::DoNotOptimize(q.Fields()[1].AsVariant());
+    }
+}
+BENCHMARK(BM_SQLQueryOpenFirstRow)->Unit(benchmark::kMicrosecond);
+
+void BM_SQLQueryPostInserts(benchmark::State& state)
+{
+    TSqlBenchDatabase& b = Database();
+    const QString nome = QStringLiteral("Produto de teste com acentuação");
+    for (auto _ : state) {
+        TSQLQuery q(&b.Db, QStringLiteral("SELECT FIRST 0 ID, NOME, VALOR, DIA FROM NOVOS"));
+        q.InsertSQL = QStringLiteral("INSERT INTO NOVOS (ID, NOME, VALOR, DIA) VALUES (:ID, :NOME, :VALOR, :DIA)");
+        q.Open();
+        TField& id = q.Fields()[0];
+        TField& n = q.Fields()[1];
+        TField& valor = q.Fields()[2];
+        TField& dia = q.Fields()[3];
+        b.Db.StartTransaction();
+        for (int i = 0; i < InsertRows; ++i) {
+            q.Append();
+            id.SetAsInteger(i);
+            n.SetAsString(nome);
+            valor.SetAsCurrency(platform::Currency::FromRaw(i * 12345LL));
+            dia.SetAsDate(QDate(2024, 1, 1).addDays(i % 365));
+            q.Post();
+        }
+        b.Db.Commit();
+    }
+    state.SetItemsProcessed(state.iterations() * InsertRows);
+}
+BENCHMARK(BM_SQLQueryPostInserts)->Unit(benchmark::kMillisecond);
+
+void BM_SQLQueryRawInserts(benchmark::State& state)
+{
+    TSqlBenchDatabase& b = Database();
+    const QString nome = QStringLiteral("Produto de teste com acentuação");
+    for (auto _ : state) {
+        TFbTransaction tr(b.Db.Raw());
+        TFbStatement ins(tr, QStringLiteral("INSERT INTO NOVOS (ID, NOME, VALOR, DIA) VALUES (:ID, :NOME, :VALOR, :DIA)"));
+        for (int i = 0; i < InsertRows; ++i) {
+            ins.SetParam(0, i);
+            ins.SetParam(1, nome);
+            ins.SetParam(2, QVariant::fromValue(platform::Currency::FromRaw(i * 12345LL)));
+            ins.SetParam(3, QDate(2024, 1, 1).addDays(i % 365));
+            ins.Execute();
+        }
+        tr.Commit();
+    }
+    state.SetItemsProcessed(state.iterations() * InsertRows);
+}
+BENCHMARK(BM_SQLQueryRawInserts)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "core/uniDataSemaforo.h"
+
+#include "core/libApplication.h"
+#include "core/libDB.h"
+#include "core/libDBManager.h"
+#include "core/libDBQuery.h"
+#include "core/liblog.h"
+#include "platform/traced.h"
+
+namespace ordavo {
+
+namespace {
+
+const QString kTaken = QStringLiteral("itemNao");
+const QString kFree = QStringLiteral("itemSim");
+
+bool IsFree(TOvAbstractManager* manager, const QString& name)
+{
+    return DBGetValueString(manager, QStringLiteral("SELECT SEM_LIBERADO FROM SEMAFORO WHERE SEM_ID = ") +
+                                         DBQuotedStr(name)) != kTaken;
+}
+
+// Takes the flag in one statement: a missing row is inserted taken, a free row becomes taken, a
+// taken row is left alone. A station that lost the race to a concurrent take gets a key or update
+// conflict, which only means "taken".
+bool Take(TOvAbstractManager* manager, const QString& name)
+{
+    auto* zeos = dynamic_cast<TOvZeosManager*>(manager);
+    if (!zeos || !zeos->Connection()) throw platform::Exception(QStringLiteral("Nenhuma conexão com o banco de dados!"));
+    const QString sql =
+        QStringLiteral("MERGE INTO SEMAFORO S USING (SELECT CAST(") + DBQuotedStr(name) +
+        QStringLiteral(" AS VARCHAR(100)) AS ID FROM RDB$DATABASE) X ON S.SEM_ID = X.ID"
+                       " WHEN MATCHED AND S.SEM_LIBERADO IS DISTINCT FROM ") + DBQuotedStr(kTaken) +
+        QStringLiteral(" THEN UPDATE SET S.SEM_LIBERADO = ") + DBQuotedStr(kTaken) +
+        QStringLiteral(" WHEN NOT MATCHED THEN INSERT (SEM_ID, SEM_LIBERADO) VALUES (X.ID, ") + DBQuotedStr(kTaken) +
+        QStringLiteral(")");
+    try {
+        return zeos->Connection()->ExecuteDirect(sql) == 1;
+    } catch (const platform::data::ESQLError& e) {
+        if (e.ConnectionLost()) throw;
+        return false;
+    }
+}
+
+} // namespace
+
+bool Semaforo(TOvAbstractManager* manager, const QString& name, int mode, int seconds)
+{
+    return platform::traced(false, [&] {
+        if (!manager) throw platform::Exception(QStringLiteral("Nenhum gerenciador de banco de dados definido!"));
+        switch (mode) {
+        case 0: {
+            if (IsFree(manager, name)) return true;
+            for (int steps = seconds * 2; steps > 0; --steps) {
+                AppWait(500);
+                if (IsFree(manager, name)) return true;
+            }
+            return false;
+        }
+        case 1:
+            return Take(manager, name);
+        case 2:
+            if (!manager->ExecuteSQL(QStringLiteral("UPDATE OR INSERT INTO SEMAFORO (SEM_ID, SEM_LIBERADO) VALUES (") +
+                                     DBQuotedStr(name) + QStringLiteral(", ") + DBQuotedStr(kFree) + u')'))
+                return false;
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
+bool Semaforo(const QString& name, int mode, int seconds)
+{
+    return Semaforo(DBMainManager(), name, mode, seconds);
+}
+
+} // namespace ordavo

@@ -1,0 +1,599 @@
+#include "platform/data/SQLQuery.h"
+
+#include "platform/data/firebird/FbSql.h"
+
+#include <QDateTime>
+
+namespace platform::data {
+
+namespace {
+
+QString Bare(const QString& name)
+{
+    return name.startsWith(QLatin1Char(':')) ? name.mid(1) : name;
+}
+
+[[noreturn]] void BadParam(const TParam& param)
+{
+    throw ESQLError(QStringLiteral("Valor inválido para o parâmetro '%1' (%2)").arg(param.Name, FieldTypeName(param.DataType)));
+}
+
+} // namespace
+
+// ---- TParam / TParams ---------------------------------------------------------------------------
+
+QVariant TParam::BindValue() const
+{
+    if (DataType == TFieldType::ftUnknown || IsNull()) return IsNull() ? QVariant() : Value;
+    const int id = Value.metaType().id();
+    const bool isCurrency = Value.metaType() == QMetaType::fromType<platform::Currency>();
+    bool ok = true;
+    switch (StorageOf(DataType, 0)) {
+    case TFieldStorage::String:
+        if (id == QMetaType::QString) return Value;
+        if (isCurrency) return Value.value<platform::Currency>().toString(QLatin1Char('.'));
+        if (id == QMetaType::QByteArray) return QString::fromUtf8(Value.toByteArray());
+        if (!Value.canConvert<QString>()) BadParam(*this);
+        return Value.toString();
+    case TFieldStorage::Integer:
+    case TFieldStorage::LargeInt: {
+        if (id == QMetaType::Int || id == QMetaType::LongLong) return Value;
+        if (isCurrency) {
+            const platform::Currency c = Value.value<platform::Currency>();
+            if (c.raw() % platform::Currency::Scale != 0) BadParam(*this);
+            return QVariant(qint64(c.raw() / platform::Currency::Scale));
+        }
+        const qint64 v = Value.toLongLong(&ok);
+        if (!ok) BadParam(*this);
+        return QVariant(v);
+    }
+    case TFieldStorage::Float: {
+        if (id == QMetaType::Double) return Value;
+        if (isCurrency) return Value.value<platform::Currency>().toDouble();
+        const double v = Value.toDouble(&ok);
+        if (!ok) BadParam(*this);
+        return QVariant(v);
+    }
+    case TFieldStorage::Currency: {
+        if (isCurrency) return Value;
+        if (id == QMetaType::Int || id == QMetaType::LongLong)
+            return QVariant::fromValue(platform::Currency(Value.toLongLong()));
+        if (id == QMetaType::QString) {
+            platform::Currency c;
+            if (!platform::Currency::TryFromString(Value.toString().trimmed(), c, QLatin1Char('.'))
+                && !platform::Currency::TryFromString(Value.toString().trimmed(), c))
+                BadParam(*this);
+            return QVariant::fromValue(c);
+        }
+        const double v = Value.toDouble(&ok);
+        if (!ok) BadParam(*this);
+        return QVariant::fromValue(platform::Currency(v));
+    }
+    case TFieldStorage::Boolean:
+        if (id == QMetaType::Bool) return Value;
+        if (!Value.canConvert<bool>()) BadParam(*this);
+        return QVariant(Value.toBool());
+    case TFieldStorage::Date:
+        if (id == QMetaType::QDate) return Value;
+        if (id == QMetaType::QDateTime) return Value.toDateTime().date();
+        if (id == QMetaType::QString) {
+            const QDate d = QDate::fromString(Value.toString(), Qt::ISODate);
+            if (!d.isValid()) BadParam(*this);
+            return d;
+        }
+        BadParam(*this);
+    case TFieldStorage::Time:
+        if (id == QMetaType::QTime) return Value;
+        if (id == QMetaType::QDateTime) return Value.toDateTime().time();
+        if (id == QMetaType::QString) {
+            const QTime t = QTime::fromString(Value.toString(), Qt::ISODateWithMs);
+            if (!t.isValid()) BadParam(*this);
+            return t;
+        }
+        BadParam(*this);
+    case TFieldStorage::DateTime:
+        if (id == QMetaType::QDateTime) return Value;
+        if (id == QMetaType::QDate) return QDateTime(Value.toDate(), QTime(0, 0));
+        if (id == QMetaType::QString) {
+            const QDateTime t = QDateTime::fromString(Value.toString(), Qt::ISODateWithMs);
+            if (!t.isValid()) BadParam(*this);
+            return t;
+        }
+        BadParam(*this);
+    case TFieldStorage::Bytes:
+        if (id == QMetaType::QByteArray) return Value;
+        if (id == QMetaType::QString) return Value.toString().toUtf8();
+        BadParam(*this);
+    case TFieldStorage::Null:
+        break;
+    }
+    return Value;
+}
+
+TParam* TParams::FindParam(const QString& name)
+{
+    const QString bare = Bare(name);
+    for (TParam& p : FItems)
+        if (p.Name.compare(bare, Qt::CaseInsensitive) == 0) return &p;
+    return nullptr;
+}
+
+const TParam* TParams::FindParam(const QString& name) const
+{
+    return const_cast<TParams*>(this)->FindParam(name);
+}
+
+TParam& TParams::ParamByName(const QString& name)
+{
+    if (TParam* p = FindParam(name)) return *p;
+    throw ESQLError(QStringLiteral("Parâmetro '%1' não encontrado").arg(Bare(name)));
+}
+
+TParam& TParams::CreateParam(TFieldType dataType, const QString& name)
+{
+    FItems.emplace_back(Bare(name), dataType);
+    return FItems.back();
+}
+
+void TParams::Rebuild(const QStringList& markerNames)
+{
+    std::vector<TParam> items;
+    for (const QString& name : markerNames) {
+        if (!name.isEmpty()) {
+            bool seen = false;
+            for (const TParam& p : items) seen = seen || p.Name.compare(name, Qt::CaseInsensitive) == 0;
+            if (seen) continue;
+            if (const TParam* old = FindParam(name)) {
+                items.push_back(*old);
+                continue;
+            }
+        }
+        items.emplace_back(name);
+    }
+    FItems = std::move(items);
+}
+
+void TParams::Bind(TSQLStatement& statement) const
+{
+    const QStringList& names = statement.ParamNames();
+    for (int i = 0; i < names.size(); ++i) {
+        const TParam* p = nullptr;
+        if (names[i].isEmpty()) {
+            if (i < Count()) p = &FItems[std::size_t(i)];
+        } else {
+            p = FindParam(names[i]);
+        }
+        statement.SetParam(i, p ? p->BindValue() : QVariant());
+    }
+}
+
+// ---- TSQLQuery ----------------------------------------------------------------------------------
+
+TSQLQuery::TSQLQuery(TSQLConnection* connection, const QString& sql)
+{
+    SetConnection(connection);
+    SetSQL(sql);
+}
+
+TSQLQuery::~TSQLQuery()
+{
+    try {
+        Close();
+    } catch (...) {
+    }
+    ReleaseStatements();
+    if (FConnection) FConnection->RemoveClient(this);
+}
+
+void TSQLQuery::SetConnection(TSQLConnection* connection)
+{
+    if (connection == FConnection) return;
+    Close();
+    ReleaseStatements();
+    if (FConnection) FConnection->RemoveClient(this);
+    FConnection = connection;
+    if (FConnection) FConnection->AddClient(this);
+}
+
+void TSQLQuery::SetSQL(const QString& sql)
+{
+    Close();
+    if (FLastWrite == FStatement.get()) FLastWrite = nullptr;
+    FStatement.reset();
+    FPreparedGeneration = -1;
+    FSQL = sql;
+    Params.Rebuild(FbParseParams(sql).ParamNames);
+}
+
+TSQLConnection& TSQLQuery::Conn() const
+{
+    if (!FConnection) throw ESQLError(QStringLiteral("Consulta sem conexão com o banco de dados"));
+    return *FConnection;
+}
+
+qint64 TSQLQuery::RowsAffected() const
+{
+    return FLastWrite ? FLastWrite->RowsAffected() : -1;
+}
+
+void TSQLQuery::ReleaseStatements()
+{
+    FLastWrite = nullptr;
+    FReading = false;
+    FStatement.reset();
+    FInsertStatement.reset();
+    FUpdateStatement.reset();
+    FDeleteStatement.reset();
+    FInsertPrepared.clear();
+    FUpdatePrepared.clear();
+    FDeletePrepared.clear();
+    FPreparedGeneration = FUpdateGeneration = -1;
+}
+
+TSQLStatement& TSQLQuery::Statement()
+{
+    TSQLConnection& c = Conn();
+    c.CheckConnected();
+    if (!FStatement || FPreparedGeneration != c.Generation() || !FStatement->Prepared()) {
+        FReading = false;
+        if (FLastWrite == FStatement.get()) FLastWrite = nullptr;
+        FStatement.reset();
+        if (FSQL.trimmed().isEmpty()) throw ESQLError(QStringLiteral("Comando SQL vazio"));
+        auto statement = c.CreateStatement();
+        statement->Prepare(FSQL);
+        FStatement = std::move(statement);
+        FPreparedGeneration = c.Generation();
+    }
+    return *FStatement;
+}
+
+void TSQLQuery::Prepare()
+{
+    Statement();
+}
+
+void TSQLQuery::Unprepare()
+{
+    Close();
+    if (FLastWrite == FStatement.get()) FLastWrite = nullptr;
+    FStatement.reset();
+    FPreparedGeneration = -1;
+}
+
+bool TSQLQuery::Prepared() const
+{
+    return FStatement && FConnection && FPreparedGeneration == FConnection->Generation() && FStatement->Prepared();
+}
+
+void TSQLQuery::DescribeColumns()
+{
+    TSQLStatement& st = *FStatement;
+    TFieldDefs& defs = FieldDefs();
+    defs.Clear();
+    for (int i = 0; i < st.ColumnCount(); ++i) {
+        const TSQLColumn& col = st.Column(i);
+        QString name = col.Name.isEmpty() ? QStringLiteral("COLUMN%1").arg(i + 1) : col.Name;
+        if (defs.IndexOf(name) >= 0) {
+            int n = 1;
+            while (defs.IndexOf(name + QStringLiteral("_%1").arg(n)) >= 0) ++n;
+            name += QStringLiteral("_%1").arg(n);
+        }
+        // NOT NULL stays the server's check: a trigger or an identity column may fill the value.
+        TFieldDef& def = defs.Add(name, col.DataType, col.Size, false);
+        def.Precision = col.Precision;
+    }
+}
+
+void TSQLQuery::InternalInitFieldDefs()
+{
+    Statement();
+    DescribeColumns();
+}
+
+void TSQLQuery::Execute()
+{
+    TSQLStatement& st = *FStatement;
+    Params.Bind(st);
+    st.Execute();
+    FReading = true;
+}
+
+void TSQLQuery::InternalOpen()
+{
+    TSQLStatement& st = Statement();
+    if (!st.ReturnsRows()) throw ESQLError(QStringLiteral("O comando não retorna registros; use ExecSQL"));
+    if (FLastWrite == &st) FLastWrite = nullptr;
+    DescribeColumns();
+    FieldDefs().Updated = true;
+    Execute();
+}
+
+bool TSQLQuery::InternalFetch()
+{
+    if (!FReading || !FStatement) return false;
+    TSQLStatement& st = *FStatement;
+    if (!st.Fetch()) {
+        FReading = false;
+        return false;
+    }
+    const int n = st.ColumnCount();
+    std::vector<QVariant> values;
+    values.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i) values.push_back(st.Value(i));
+    AddRecord(std::move(values));
+    return true;
+}
+
+void TSQLQuery::InternalClose()
+{
+    FReading = false;
+    if (FStatement) FStatement->Close();
+    ClearRecords();
+}
+
+void TSQLQuery::InternalRefresh()
+{
+    // The cached records stay until the statement ran again: a failure (a lost connection) leaves
+    // them as they were, so that the position can still be saved.
+    TSQLStatement& st = Statement();
+    st.Close();
+    FReading = false;
+    Params.Bind(st);
+    st.Execute();
+    ClearRecords();
+    FReading = true;
+}
+
+void TSQLQuery::ExecSQL()
+{
+    TSQLStatement& st = Statement();
+    Params.Bind(st);
+    FLastWrite = nullptr;
+    st.Execute();
+    FLastWrite = &st;
+    if (!Active()) {
+        st.Close();
+        FReading = false;
+    }
+    Conn().WriteDone();
+}
+
+void TSQLQuery::RunUpdate(const QString& sql, std::unique_ptr<TSQLStatement>& statement, std::vector<QVariant>& values,
+                          const std::vector<QVariant>* old)
+{
+    TSQLConnection& c = Conn();
+    c.CheckConnected();
+    QString* prepared = &statement == &FInsertStatement ? &FInsertPrepared
+                        : &statement == &FUpdateStatement ? &FUpdatePrepared
+                                                          : &FDeletePrepared;
+    if (FUpdateGeneration != c.Generation()) {
+        FLastWrite = nullptr;
+        FInsertStatement.reset();
+        FUpdateStatement.reset();
+        FDeleteStatement.reset();
+        FInsertPrepared.clear();
+        FUpdatePrepared.clear();
+        FDeletePrepared.clear();
+        FUpdateGeneration = c.Generation();
+    }
+    if (!statement || *prepared != sql || !statement->Prepared()) {
+        if (FLastWrite == statement.get()) FLastWrite = nullptr;
+        statement.reset();
+        prepared->clear();
+        auto st = c.CreateStatement();
+        st->Prepare(sql);
+        statement = std::move(st);
+        *prepared = sql;
+    }
+    TSQLStatement& st = *statement;
+    const TFieldDefs& defs = FieldDefs();
+    const QStringList& names = st.ParamNames();
+    for (int i = 0; i < names.size(); ++i) {
+        const QString& name = names[i];
+        QVariant value;
+        int index = -1;
+        bool useOld = false;
+        if (name.startsWith(u"OLD_") && (index = defs.IndexOf(name.mid(4))) >= 0) {
+            useOld = true;
+        } else if (name.startsWith(u"NEW_") && (index = defs.IndexOf(name.mid(4))) >= 0) {
+        } else {
+            index = defs.IndexOf(name);
+        }
+        if (index >= 0) {
+            const std::vector<QVariant>& source = useOld ? (old ? *old : values) : values;
+            if (!useOld || old) value = source[std::size_t(index)];
+        } else if (const TParam* p = Params.FindParam(name)) {
+            value = p->BindValue();
+        }
+        st.SetParam(i, value);
+    }
+    FLastWrite = nullptr;
+    st.Execute();
+    FLastWrite = &st;
+    if (st.ColumnCount() > 0 && !values.empty()) {
+        // RETURNING: the returned columns go back into the record.
+        if (st.Fetch()) {
+            for (int i = 0; i < st.ColumnCount(); ++i) {
+                const int index = defs.IndexOf(st.Column(i).Name);
+                if (index >= 0) {
+                    TField* field = FindField(defs[index].Name);
+                    const QVariant v = st.Value(i);
+                    values[std::size_t(index)] = field ? field->Convert(v) : v;
+                }
+            }
+        }
+        st.Close();
+    }
+    c.WriteDone();
+}
+
+void TSQLQuery::FetchRest()
+{
+    while (InternalFetch()) {
+    }
+}
+
+void TSQLQuery::InternalPost(std::vector<QVariant>& values, const TRecord* old)
+{
+    const TUpdateKind kind = old ? TUpdateKind::ukModify : TUpdateKind::ukInsert;
+    const QString& sql = old ? UpdateSQL : InsertSQL;
+    if (!OnUpdateRecord && sql.trimmed().isEmpty()) return;
+    // A cursor still open would see the committed change as one more row: read the rest first
+    // (the stored records may move, so the old values are copied before).
+    std::vector<QVariant> oldValues;
+    if (old) oldValues = old->Values;
+    FetchRest();
+    if (OnUpdateRecord) {
+        OnUpdateRecord(*this, kind, values, old ? &oldValues : nullptr);
+        return;
+    }
+    RunUpdate(sql, old ? FUpdateStatement : FInsertStatement, values, old ? &oldValues : nullptr);
+}
+
+void TSQLQuery::InternalDelete(const TRecord& record)
+{
+    if (!OnUpdateRecord && DeleteSQL.trimmed().isEmpty()) return;
+    std::vector<QVariant> values = record.Values;
+    const std::vector<QVariant> oldValues = record.Values;
+    FetchRest();
+    if (OnUpdateRecord) {
+        OnUpdateRecord(*this, TUpdateKind::ukDelete, values, &oldValues);
+        return;
+    }
+    RunUpdate(DeleteSQL, FDeleteStatement, values, &oldValues);
+}
+
+void TSQLQuery::ConnectionClosing(TSQLConnection& connection, bool destroying)
+{
+    try {
+        Close();
+    } catch (...) {
+    }
+    ReleaseStatements();
+    if (destroying && FConnection == &connection) FConnection = nullptr;
+}
+
+void TSQLQuery::TransactionEnding(TSQLConnection&)
+{
+    // The cursor goes away with the transaction: read the rest now.
+    if (Active()) FetchRest();
+}
+
+TSQLQueryPosition TSQLQuery::SavePosition() const
+{
+    TSQLQueryPosition position;
+    position.KeyFields = KeyFields;
+    if (!Active()) return position;
+    position.RecNo = RecNo();
+    const QStringList keys = KeyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (keys.isEmpty() || position.RecNo == 0) return position;
+    if (keys.size() == 1) {
+        position.KeyValues = FieldByName(keys[0].trimmed()).AsVariant();
+    } else {
+        QVariantList values;
+        for (const QString& k : keys) values << FieldByName(k.trimmed()).AsVariant();
+        position.KeyValues = values;
+    }
+    return position;
+}
+
+bool TSQLQuery::RestorePosition(const TSQLQueryPosition& position)
+{
+    if (!Active()) Open();
+    if (!position.KeyFields.trimmed().isEmpty() && position.RecNo > 0) {
+        if (Locate(position.KeyFields, position.KeyValues)) return true;
+    }
+    if (position.RecNo <= 0) {
+        First();
+        return position.KeyFields.trimmed().isEmpty();
+    }
+    First();
+    MoveBy(position.RecNo - 1);
+    return position.KeyFields.trimmed().isEmpty() && RecNo() == position.RecNo;
+}
+
+// ---- TSQLCommand --------------------------------------------------------------------------------
+
+TSQLCommand::TSQLCommand(TSQLConnection* connection, const QString& sql)
+{
+    SetConnection(connection);
+    SetSQL(sql);
+}
+
+TSQLCommand::~TSQLCommand()
+{
+    FStatement.reset();
+    if (FConnection) FConnection->RemoveClient(this);
+}
+
+void TSQLCommand::SetConnection(TSQLConnection* connection)
+{
+    if (connection == FConnection) return;
+    FStatement.reset();
+    FPreparedGeneration = -1;
+    if (FConnection) FConnection->RemoveClient(this);
+    FConnection = connection;
+    if (FConnection) FConnection->AddClient(this);
+}
+
+void TSQLCommand::SetSQL(const QString& sql)
+{
+    FExecuted = false;
+    FStatement.reset();
+    FPreparedGeneration = -1;
+    FSQL = sql;
+    Params.Rebuild(FbParseParams(sql).ParamNames);
+}
+
+void TSQLCommand::Execute()
+{
+    if (!FConnection) throw ESQLError(QStringLiteral("Comando sem conexão com o banco de dados"));
+    TSQLConnection& c = *FConnection;
+    c.CheckConnected();
+    if (!FStatement || FPreparedGeneration != c.Generation() || !FStatement->Prepared()) {
+        FStatement.reset();
+        if (FSQL.trimmed().isEmpty()) throw ESQLError(QStringLiteral("Comando SQL vazio"));
+        auto st = c.CreateStatement();
+        st->Prepare(FSQL);
+        FStatement = std::move(st);
+        FPreparedGeneration = c.Generation();
+    }
+    TSQLStatement& st = *FStatement;
+    ResultNames.clear();
+    ResultValues.clear();
+    Params.Bind(st);
+    FExecuted = false;
+    st.Execute();
+    FExecuted = true;
+    if (st.ColumnCount() > 0) {
+        if (st.Fetch()) {
+            for (int i = 0; i < st.ColumnCount(); ++i) {
+                ResultNames << st.Column(i).Name;
+                ResultValues.push_back(st.Value(i));
+            }
+        }
+        st.Close();
+    }
+    c.WriteDone();
+}
+
+qint64 TSQLCommand::RowsAffected() const
+{
+    return FExecuted && FStatement ? FStatement->RowsAffected() : -1;
+}
+
+QVariant TSQLCommand::Result(const QString& name) const
+{
+    for (int i = 0; i < ResultNames.size(); ++i)
+        if (ResultNames[i].compare(name, Qt::CaseInsensitive) == 0) return ResultValues[std::size_t(i)];
+    return {};
+}
+
+void TSQLCommand::ConnectionClosing(TSQLConnection& connection, bool destroying)
+{
+    FStatement.reset();
+    FPreparedGeneration = -1;
+    if (destroying && FConnection == &connection) FConnection = nullptr;
+}
+
+} // namespace platform::data
