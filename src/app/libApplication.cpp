@@ -6,6 +6,9 @@
 #include "core/libformat.h"
 #include "core/libinifile.h"
 #include "core/liblog.h"
+#include "ui/libDialogs.h"
+#include "ui/libInterface.h"
+#include "ui/libsplash.h"
 
 #include <QApplication>
 #include <QDir>
@@ -96,6 +99,8 @@ std::unique_ptr<QWidget> ApplicationStart()
 {
     FileDirInit();
     CreateInstallationFolders();
+    ApplyTheme().LoadThemeFromFile();
+    ApplyTheme().StartTheme();
     FormatCarregar();
     SetTraceBlocked(IniLoadBool(QStringLiteral("log.ini"), QStringLiteral("log"), QStringLiteral("gravar_log"),
                                 TraceBlocked()));
@@ -108,8 +113,11 @@ std::unique_ptr<QWidget> ApplicationStart()
         QThread::msleep(static_cast<unsigned long>(delay) * 1000UL);
     }
 
+    splash_start();
     StartupLog(QStringLiteral("criando forms"), 1);
     std::unique_ptr<QWidget> form = CreateStartForm(StartModeFromParams());
+    ApplyTheme().MainForm = form.get();
+    splash_finish();
     StartupLog(QStringLiteral("inicialização concluída"), 2);
     return form;
 }
@@ -118,10 +126,12 @@ int ApplicationMain(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ordavo"));
+    DialogInstallErrorSink();
     std::unique_ptr<QWidget> form = ApplicationStart();
     form->show();
     const int rc = app.exec();
     form.reset();
+    ApplyTheme().EndTheme();
     SetTraceMemo(nullptr);
     return rc;
 }
