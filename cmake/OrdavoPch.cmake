@@ -8,14 +8,18 @@ function(ordavo_qt_pch target)
   target_precompile_headers(${target} PRIVATE ${_headers})
 endfunction()
 
-# ordavo_library(name [DIR folder] [WIDGETS] LIBS ...): one static library per layer folder, sources
-# globbed from it (the current folder unless DIR names a sub-folder).
+# ordavo_library(name [DIR folder...] [WIDGETS] LIBS ...): one static library per layer folder, sources
+# globbed from it (the current folder unless DIR names others).
 function(ordavo_library name)
-  cmake_parse_arguments(ARG "WIDGETS" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "DIR;LIBS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
+  set(_src)
+  foreach(_dir IN LISTS ARG_DIR)
+    file(GLOB_RECURSE _more CONFIGURE_DEPENDS ${_dir}/*.cpp ${_dir}/*.h)
+    list(APPEND _src ${_more})
+  endforeach()
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
