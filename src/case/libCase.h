@@ -92,10 +92,16 @@ public:
             return list;
         }();
         TCaseSet result;
-        if (text.isEmpty()) return result;
         const QString upper = text.toUpper();
-        for (int i = 0; i < keys.size() && std::size_t(i) < N; ++i)
-            if (upper.contains(keys[i])) result.FBits.set(std::size_t(i));
+        // Every occurrence of an identifier with its ";" ends at one of the text's ";".
+        for (qsizetype end = upper.indexOf(QLatin1Char(';')); end >= 0;
+             end = upper.indexOf(QLatin1Char(';'), end + 1)) {
+            for (int i = 0; i < keys.size() && std::size_t(i) < N; ++i) {
+                const qsizetype length = keys[i].size();
+                if (end + 1 >= length && QStringView(upper).mid(end + 1 - length, length) == keys[i])
+                    result.FBits.set(std::size_t(i));
+            }
+        }
         return result;
     }
     // The identifiers of the members, each followed by ";", in declaration order.
