@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 using namespace platform::data;
 
 namespace {
@@ -69,16 +71,27 @@ void BM_SQLQueryOpenScroll(benchmark::State& state)
 }
 BENCHMARK(BM_SQLQueryOpenScroll)->Unit(benchmark::kMillisecond);
 
+// Raw fetch on a read-write (0) or read-only (1) read-committed transaction; 2: read-only and
+// every row kept in memory as the query does (the part of the query's cost that is storage).
 void BM_SQLQueryRawFetch(benchmark::State& state)
 {
     TSqlBenchDatabase& b = Database();
+    const bool keep = state.range(0) == 2;
     for (auto _ : state) {
         TFbTransaction tr(b.Db.Raw(), {TFbIsolation::ReadCommitted, state.range(0) != 0});
         TFbStatement sel(tr, SelectSql);
         sel.Execute();
+        std::vector<std::vector<QVariant>> kept;
         int rows = 0;
         while (sel.Fetch()) {
-            for (int c = 0; c < 4; ++c) benchmark::DoNotOptimize(sel.Value(c));
+            if (keep) {
+                std::vector<QVariant> row;
+                row.reserve(4);
+                for (int c = 0; c < 4; ++c) row.push_back(sel.Value(c));
+                kept.push_back(std::move(row));
+            } else {
+                for (int c = 0; c < 4; ++c) benchmark::DoNotOptimize(sel.Value(c));
+            }
             ++rows;
         }
         tr.Commit();
@@ -86,7 +99,7 @@ void BM_SQLQueryRawFetch(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * QueryRows);
 }
-BENCHMARK(BM_SQLQueryRawFetch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SQLQueryRawFetch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The time to the first row of the large query (it reads on demand).
 void BM_SQLQueryOpenFirstRow(benchmark::State& state)

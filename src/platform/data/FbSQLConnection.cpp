@@ -80,16 +80,42 @@ TSQLColumn MapColumn(const TFbColumn& c)
 
 } // namespace
 
-// The driver statement. Under AutoCommit, outside an explicit transaction, a query reads through
-// the connection's read-only read-committed transaction (the engine treats it as committed from
-// its start: it holds back no garbage collection and never needs a commit); everything else runs
-// on the default read-write transaction, through a second raw statement prepared when first
-// needed. A query that turns out to write (a selectable procedure) runs again on the read-write
-// transaction. Errors become the layer's. The cursors open on the read-write transaction are
-// counted, so that the connection knows when it may end it.
+// True when the statement begins with SELECT or WITH (after blanks, comments and parentheses).
+bool LooksLikeSelect(const QString& sql)
+{
+    qsizetype i = 0;
+    const qsizetype n = sql.size();
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c.isSpace() || c == u'(') {
+            ++i;
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            while (i < n && sql[i] != u'\n') ++i;
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            const qsizetype close = sql.indexOf(u"*/", i + 2);
+            i = close < 0 ? n : close + 2;
+        } else {
+            break;
+        }
+    }
+    auto word = [&](QLatin1StringView w) {
+        return sql.mid(i, w.size()).compare(w, Qt::CaseInsensitive) == 0
+               && (i + w.size() >= n || !(sql[i + w.size()].isLetterOrNumber() || sql[i + w.size()] == u'_'));
+    };
+    return word(QLatin1StringView("SELECT")) || word(QLatin1StringView("WITH"));
+}
+
+// The driver statement. Under AutoCommit, outside an explicit transaction, a query (a statement
+// beginning with SELECT or WITH) reads through the connection's read-only read-committed
+// transaction: the engine counts it as committed from its start, so it holds back no garbage
+// collection and ending it costs nothing. Everything else runs on the default read-write
+// transaction; a query run there (inside an explicit transaction, or a selectable procedure that
+// turns out to write) gets a second raw statement prepared when first needed. Errors become the
+// layer's. The cursors open on the read-write transaction are counted, so that the connection
+// knows when it may end it.
 class TFbSQLStatement : public TSQLStatement {
 public:
-    explicit TFbSQLStatement(TFbSQLConnection& owner) : FOwner(owner), FRead(owner.ReadTransaction()) {}
+    explicit TFbSQLStatement(TFbSQLConnection& owner) : FOwner(owner) {}
     ~TFbSQLStatement() override
     {
         try {
@@ -102,30 +128,50 @@ public:
     {
         Uncount();
         FColumns.clear();
+        FRead.reset();
         FWrite.reset();
-        FActive = &FRead;
+        FActive = nullptr;
         FSql = sql;
         FNamed = namedParams;
+        FQuery = LooksLikeSelect(sql);
         try {
-            FRead.Prepare(sql, namedParams);
+            auto& slot = FQuery ? FRead : FWrite;
+            slot = std::make_unique<TFbStatement>(FQuery ? FOwner.ReadTransaction() : FOwner.DefaultTransaction());
+            slot->Prepare(sql, namedParams);
+            FActive = slot.get();
         } catch (const EFbError& e) {
+            FRead.reset();
+            FWrite.reset();
             FOwner.Raise(e);
         }
-        FValues.assign(std::size_t(FRead.ParamCount()), QVariant());
-        FColumns.reserve(std::size_t(FRead.ColumnCount()));
-        for (int i = 0; i < FRead.ColumnCount(); ++i) FColumns.push_back(MapColumn(FRead.Column(i)));
+        FValues.assign(std::size_t(FActive->ParamCount()), QVariant());
+        FColumns.reserve(std::size_t(FActive->ColumnCount()));
+        for (int i = 0; i < FActive->ColumnCount(); ++i) FColumns.push_back(MapColumn(FActive->Column(i)));
     }
-    bool Prepared() const override { return FRead.Prepared(); }
-    const QStringList& ParamNames() const override { return FRead.ParamNames(); }
+    bool Prepared() const override { return FActive && FActive->Prepared(); }
+    const QStringList& ParamNames() const override
+    {
+        static const QStringList none;
+        return FActive ? FActive->ParamNames() : none;
+    }
     void SetParam(int index, const QVariant& value) override
     {
         if (index < 0 || index >= int(FValues.size())) throw ESQLError(QStringLiteral("Parâmetro fora da faixa: %1").arg(index));
-        FValues[std::size_t(index)] = value;
+        if (FQuery) {
+            FValues[std::size_t(index)] = value;
+            return;
+        }
+        try {
+            FWrite->SetParam(index, value);
+        } catch (const EFbError& e) {
+            FOwner.Raise(e);
+        }
     }
     void Execute() override
     {
+        RequirePrepared();
         Uncount();
-        const bool write = !ReturnsRows() || FOwner.InTransaction() || !FOwner.Settings.AutoCommit;
+        const bool write = !FQuery || !ReturnsRows() || FOwner.InTransaction() || !FOwner.Settings.AutoCommit;
         try {
             Run(write);
         } catch (const EFbError& e) {
@@ -135,13 +181,14 @@ public:
     }
     bool Fetch() override
     {
+        if (!FActive) return false;
         bool row = false;
         try {
             row = FActive->Fetch();
         } catch (const EFbError& e) {
             // A selectable procedure that writes fails on its first row in the read-only
             // transaction: run it again where it may write.
-            if (FActive == &FRead && !FFetched && e.GdsCode() == isc_read_only_trans) {
+            if (FActive == FRead.get() && !FFetched && e.GdsCode() == isc_read_only_trans) {
                 RunWrite();
                 return Fetch();
             }
@@ -155,7 +202,7 @@ public:
     void Close() override
     {
         try {
-            FActive->Close();
+            if (FActive) FActive->Close();
         } catch (...) {
         }
         try {
@@ -163,14 +210,17 @@ public:
         } catch (...) {
         }
     }
-    bool HasCursor() const override { return FActive->HasCursor(); }
+    bool HasCursor() const override { return FActive && FActive->HasCursor(); }
+    bool CursorEndsWithTransaction() const override { return FActive && FActive == FWrite.get() && FActive->HasCursor(); }
     bool ReturnsRows() const override
     {
-        const TFbStatementType type = FRead.StatementType();
+        if (!FActive) return false;
+        const TFbStatementType type = FActive->StatementType();
         return type == TFbStatementType::Select || type == TFbStatementType::SelectForUpdate;
     }
     qint64 RowsAffected() const override
     {
+        if (!FActive) return -1;
         try {
             return FActive->RowsAffected();
         } catch (const EFbError& e) {
@@ -189,15 +239,25 @@ public:
     }
 
 private:
+    void RequirePrepared() const
+    {
+        if (!Prepared()) throw ESQLError(QStringLiteral("Comando não preparado"));
+    }
     void Run(bool write)
     {
         if (write && !FWrite) {
             FWrite = std::make_unique<TFbStatement>(FOwner.DefaultTransaction());
             FWrite->Prepare(FSql, FNamed);
         }
-        if (FActive != (write ? FWrite.get() : &FRead)) FActive->Close();
-        FActive = write ? FWrite.get() : &FRead;
-        for (std::size_t i = 0; i < FValues.size(); ++i) FActive->SetParam(int(i), FValues[i]);
+        if (!write && !FRead) {
+            FRead = std::make_unique<TFbStatement>(FOwner.ReadTransaction());
+            FRead->Prepare(FSql, FNamed);
+        }
+        TFbStatement* next = write ? FWrite.get() : FRead.get();
+        if (FActive != next) FActive->Close();
+        FActive = next;
+        if (FQuery)
+            for (std::size_t i = 0; i < FValues.size(); ++i) FActive->SetParam(int(i), FValues[i]);
         FFetched = false;
         FActive->Execute();
         if (FActive == FWrite.get() && FActive->HasCursor()) {
@@ -208,7 +268,7 @@ private:
     void RunWrite()
     {
         try {
-            FRead.Close();
+            if (FRead) FRead->Close();
             Run(true);
         } catch (const EFbError& e) {
             FOwner.Raise(e);
@@ -220,16 +280,17 @@ private:
     {
         if (!FCounted) return;
         FCounted = false;
-        if (--FOwner.FOpenCursors == 0) FOwner.WriteDone();
+        if (FOwner.FOpenCursors > 0 && --FOwner.FOpenCursors == 0) FOwner.WriteDone();
     }
 
     TFbSQLConnection& FOwner;
-    TFbStatement FRead;
-    std::unique_ptr<TFbStatement> FWrite;
-    TFbStatement* FActive = &FRead;
+    std::unique_ptr<TFbStatement> FRead;   // on the read-only transaction
+    std::unique_ptr<TFbStatement> FWrite;  // on the default transaction
+    TFbStatement* FActive = nullptr;       // the one that ran last (or was prepared first)
     QString FSql;
     bool FNamed = true;
-    std::vector<QVariant> FValues;
+    bool FQuery = false;                   // begins with SELECT / WITH
+    std::vector<QVariant> FValues;         // parameters of a query, bound where it runs
     std::vector<TSQLColumn> FColumns;
     bool FCounted = false;
     bool FFetched = false;

@@ -209,6 +209,7 @@ public:
         FHasResult = false;
     }
     bool HasCursor() const override { return FHasResult; }
+    bool CursorEndsWithTransaction() const override { return false; } // buffered on the client
     bool ReturnsRows() const override { return !FColumns.empty(); }
     qint64 RowsAffected() const override { return FRowsAffected; }
     int ColumnCount() const override { return int(FColumns.size()); }

@@ -117,6 +117,9 @@ public:
     virtual const TSQLColumn& Column(int index) const = 0;
     // The current row's value of a column, in the column's storage type.
     virtual QVariant Value(int index) const = 0;
+    // True when the open cursor goes away when the explicit transaction ends (its rest must be
+    // read before); false when it reads elsewhere or the rows are already on the client.
+    virtual bool CursorEndsWithTransaction() const { return HasCursor(); }
 };
 
 // Called for a failing script statement: true skips it and goes on, false stops the script

@@ -13,6 +13,13 @@ QString Bare(const QString& name)
     return name.startsWith(QLatin1Char(':')) ? name.mid(1) : name;
 }
 
+bool IsBlank(const QString& text)
+{
+    for (const QChar c : text)
+        if (!c.isSpace()) return false;
+    return true;
+}
+
 [[noreturn]] void BadParam(const TParam& param)
 {
     throw ESQLError(QStringLiteral("Valor inválido para o parâmetro '%1' (%2)").arg(param.Name, FieldTypeName(param.DataType)));
@@ -155,11 +162,21 @@ void TParams::Rebuild(const QStringList& markerNames)
 
 void TParams::Bind(TSQLStatement& statement) const
 {
+    // The k-th "?" takes the k-th parameter without a name (or, when every parameter has a name,
+    // the parameter at its position).
     const QStringList& names = statement.ParamNames();
+    bool anyUnnamed = false;
+    for (const TParam& p : FItems) anyUnnamed = anyUnnamed || p.Name.isEmpty();
+    std::size_t nextUnnamed = 0;
     for (int i = 0; i < names.size(); ++i) {
         const TParam* p = nullptr;
         if (names[i].isEmpty()) {
-            if (i < Count()) p = &FItems[std::size_t(i)];
+            if (anyUnnamed) {
+                while (nextUnnamed < FItems.size() && !FItems[nextUnnamed].Name.isEmpty()) ++nextUnnamed;
+                if (nextUnnamed < FItems.size()) p = &FItems[nextUnnamed++];
+            } else if (i < Count()) {
+                p = &FItems[std::size_t(i)];
+            }
         } else {
             p = FindParam(names[i]);
         }
@@ -198,8 +215,11 @@ void TSQLQuery::SetConnection(TSQLConnection* connection)
 void TSQLQuery::SetSQL(const QString& sql)
 {
     Close();
-    if (FLastWrite == FStatement.get()) FLastWrite = nullptr;
+    FLastWrite = nullptr;
     FStatement.reset();
+    FInsert = {};
+    FUpdate = {};
+    FDelete = {};
     FPreparedGeneration = -1;
     FSQL = sql;
     Params.Rebuild(FbParseParams(sql).ParamNames);
@@ -221,12 +241,9 @@ void TSQLQuery::ReleaseStatements()
     FLastWrite = nullptr;
     FReading = false;
     FStatement.reset();
-    FInsertStatement.reset();
-    FUpdateStatement.reset();
-    FDeleteStatement.reset();
-    FInsertPrepared.clear();
-    FUpdatePrepared.clear();
-    FDeletePrepared.clear();
+    FInsert = {};
+    FUpdate = {};
+    FDelete = {};
     FPreparedGeneration = FUpdateGeneration = -1;
 }
 
@@ -238,7 +255,7 @@ TSQLStatement& TSQLQuery::Statement()
         FReading = false;
         if (FLastWrite == FStatement.get()) FLastWrite = nullptr;
         FStatement.reset();
-        if (FSQL.trimmed().isEmpty()) throw ESQLError(QStringLiteral("Comando SQL vazio"));
+        if (IsBlank(FSQL)) throw ESQLError(QStringLiteral("Comando SQL vazio"));
         auto statement = c.CreateStatement();
         statement->Prepare(FSQL);
         FStatement = std::move(statement);
@@ -346,66 +363,61 @@ void TSQLQuery::InternalRefresh()
 
 void TSQLQuery::ExecSQL()
 {
+    Close();
     TSQLStatement& st = Statement();
     Params.Bind(st);
     FLastWrite = nullptr;
     st.Execute();
     FLastWrite = &st;
-    if (!Active()) {
-        st.Close();
-        FReading = false;
-    }
+    st.Close();
+    FReading = false;
     Conn().WriteDone();
 }
 
-void TSQLQuery::RunUpdate(const QString& sql, std::unique_ptr<TSQLStatement>& statement, std::vector<QVariant>& values,
+void TSQLQuery::RunUpdate(const QString& sql, TUpdateStatement& update, std::vector<QVariant>& values,
                           const std::vector<QVariant>* old)
 {
     TSQLConnection& c = Conn();
     c.CheckConnected();
-    QString* prepared = &statement == &FInsertStatement ? &FInsertPrepared
-                        : &statement == &FUpdateStatement ? &FUpdatePrepared
-                                                          : &FDeletePrepared;
     if (FUpdateGeneration != c.Generation()) {
         FLastWrite = nullptr;
-        FInsertStatement.reset();
-        FUpdateStatement.reset();
-        FDeleteStatement.reset();
-        FInsertPrepared.clear();
-        FUpdatePrepared.clear();
-        FDeletePrepared.clear();
+        FInsert = {};
+        FUpdate = {};
+        FDelete = {};
         FUpdateGeneration = c.Generation();
     }
-    if (!statement || *prepared != sql || !statement->Prepared()) {
-        if (FLastWrite == statement.get()) FLastWrite = nullptr;
-        statement.reset();
-        prepared->clear();
+    const TFieldDefs& defs = FieldDefs();
+    if (!update.Statement || update.Sql != sql || !update.Statement->Prepared()) {
+        if (FLastWrite == update.Statement.get()) FLastWrite = nullptr;
+        update = {};
         auto st = c.CreateStatement();
         st->Prepare(sql);
-        statement = std::move(st);
-        *prepared = sql;
+        // ":FIELD" / ":NEW_FIELD" take the new value, ":OLD_FIELD" the old one.
+        for (const QString& name : st->ParamNames()) {
+            TUpdateStatement::TSource source;
+            if (name.startsWith(u"OLD_") && (source.Index = defs.IndexOf(name.mid(4))) >= 0)
+                source.Old = true;
+            else if (!(name.startsWith(u"NEW_") && (source.Index = defs.IndexOf(name.mid(4))) >= 0))
+                source.Index = defs.IndexOf(name);
+            update.Sources.push_back(source);
+        }
+        update.Statement = std::move(st);
+        update.Sql = sql;
     }
-    TSQLStatement& st = *statement;
-    const TFieldDefs& defs = FieldDefs();
+    TSQLStatement& st = *update.Statement;
     const QStringList& names = st.ParamNames();
     for (int i = 0; i < names.size(); ++i) {
-        const QString& name = names[i];
-        QVariant value;
-        int index = -1;
-        bool useOld = false;
-        if (name.startsWith(u"OLD_") && (index = defs.IndexOf(name.mid(4))) >= 0) {
-            useOld = true;
-        } else if (name.startsWith(u"NEW_") && (index = defs.IndexOf(name.mid(4))) >= 0) {
+        const TUpdateStatement::TSource& source = update.Sources[std::size_t(i)];
+        if (source.Index >= 0) {
+            if (!source.Old)
+                st.SetParam(i, values[std::size_t(source.Index)]);
+            else
+                st.SetParam(i, old ? (*old)[std::size_t(source.Index)] : QVariant());
+        } else if (const TParam* p = Params.FindParam(names[i])) {
+            st.SetParam(i, p->BindValue());
         } else {
-            index = defs.IndexOf(name);
+            st.SetParam(i, QVariant());
         }
-        if (index >= 0) {
-            const std::vector<QVariant>& source = useOld ? (old ? *old : values) : values;
-            if (!useOld || old) value = source[std::size_t(index)];
-        } else if (const TParam* p = Params.FindParam(name)) {
-            value = p->BindValue();
-        }
-        st.SetParam(i, value);
     }
     FLastWrite = nullptr;
     st.Execute();
@@ -437,7 +449,7 @@ void TSQLQuery::InternalPost(std::vector<QVariant>& values, const TRecord* old)
 {
     const TUpdateKind kind = old ? TUpdateKind::ukModify : TUpdateKind::ukInsert;
     const QString& sql = old ? UpdateSQL : InsertSQL;
-    if (!OnUpdateRecord && sql.trimmed().isEmpty()) return;
+    if (!OnUpdateRecord && IsBlank(sql)) return;
     // A cursor still open would see the committed change as one more row: read the rest first
     // (the stored records may move, so the old values are copied before).
     std::vector<QVariant> oldValues;
@@ -447,12 +459,12 @@ void TSQLQuery::InternalPost(std::vector<QVariant>& values, const TRecord* old)
         OnUpdateRecord(*this, kind, values, old ? &oldValues : nullptr);
         return;
     }
-    RunUpdate(sql, old ? FUpdateStatement : FInsertStatement, values, old ? &oldValues : nullptr);
+    RunUpdate(sql, old ? FUpdate : FInsert, values, old ? &oldValues : nullptr);
 }
 
 void TSQLQuery::InternalDelete(const TRecord& record)
 {
-    if (!OnUpdateRecord && DeleteSQL.trimmed().isEmpty()) return;
+    if (!OnUpdateRecord && IsBlank(DeleteSQL)) return;
     std::vector<QVariant> values = record.Values;
     const std::vector<QVariant> oldValues = record.Values;
     FetchRest();
@@ -460,7 +472,7 @@ void TSQLQuery::InternalDelete(const TRecord& record)
         OnUpdateRecord(*this, TUpdateKind::ukDelete, values, &oldValues);
         return;
     }
-    RunUpdate(DeleteSQL, FDeleteStatement, values, &oldValues);
+    RunUpdate(DeleteSQL, FDelete, values, &oldValues);
 }
 
 void TSQLQuery::ConnectionClosing(TSQLConnection& connection, bool destroying)
@@ -475,8 +487,8 @@ void TSQLQuery::ConnectionClosing(TSQLConnection& connection, bool destroying)
 
 void TSQLQuery::TransactionEnding(TSQLConnection&)
 {
-    // The cursor goes away with the transaction: read the rest now.
-    if (Active()) FetchRest();
+    // A cursor that goes away with the transaction: read the rest now.
+    if (Active() && FReading && FStatement && FStatement->CursorEndsWithTransaction()) FetchRest();
 }
 
 TSQLQueryPosition TSQLQuery::SavePosition() const
@@ -552,7 +564,7 @@ void TSQLCommand::Execute()
     c.CheckConnected();
     if (!FStatement || FPreparedGeneration != c.Generation() || !FStatement->Prepared()) {
         FStatement.reset();
-        if (FSQL.trimmed().isEmpty()) throw ESQLError(QStringLiteral("Comando SQL vazio"));
+        if (IsBlank(FSQL)) throw ESQLError(QStringLiteral("Comando SQL vazio"));
         auto st = c.CreateStatement();
         st->Prepare(FSQL);
         FStatement = std::move(st);

@@ -112,8 +112,8 @@ public:
     TParams Params;
     TParam& ParamByName(const QString& name) { return Params.ParamByName(name); }
 
-    // Runs a statement that returns no rows (the query stays closed); under AutoCommit it is
-    // committed.
+    // Runs a statement that returns no rows (the query is closed first and stays closed); under
+    // AutoCommit it is committed.
     void ExecSQL();
     // Records changed by the last ExecSQL, posted record or deleted record; -1 when none ran.
     qint64 RowsAffected() const;
@@ -155,7 +155,18 @@ private:
     TSQLStatement& Statement();
     void Execute();
     void DescribeColumns();
-    void RunUpdate(const QString& sql, std::unique_ptr<TSQLStatement>& statement, std::vector<QVariant>& values,
+    // A prepared write of the records (insert, update or delete) and where each of its parameters
+    // takes its value: a field's new value, a field's old value, or (-1) a parameter of Params.
+    struct TUpdateStatement {
+        std::unique_ptr<TSQLStatement> Statement;
+        QString Sql;
+        struct TSource {
+            int Index = -1;
+            bool Old = false;
+        };
+        std::vector<TSource> Sources;
+    };
+    void RunUpdate(const QString& sql, TUpdateStatement& update, std::vector<QVariant>& values,
                    const std::vector<QVariant>* old);
     void ReleaseStatements();
     void FetchRest();
@@ -164,8 +175,7 @@ private:
     QString FSQL;
     std::unique_ptr<TSQLStatement> FStatement;
     int FPreparedGeneration = -1;
-    std::unique_ptr<TSQLStatement> FInsertStatement, FUpdateStatement, FDeleteStatement;
-    QString FInsertPrepared, FUpdatePrepared, FDeletePrepared;
+    TUpdateStatement FInsert, FUpdate, FDelete;
     int FUpdateGeneration = -1;
     bool FReading = false;  // the cursor is open on the statement
     TSQLStatement* FLastWrite = nullptr; // asked for its count only when RowsAffected is read

@@ -278,6 +278,14 @@ TEST_F(SQLQueryTest, ParametersAreBoundAndEmptyTextStaysEmpty)
     EXPECT_EQ(Scalar(FDb, u"SELECT DIA FROM P WHERE ID = 10"_qs).toDate(), QDate(2024, 5, 6));
     typed.Params[0].Value = u"dez"_qs;
     EXPECT_THROW(typed.Execute(), ESQLError);
+    // "?" markers take the unnamed parameters in their order, between named ones.
+    TSQLCommand mixed(&FDb, u"INSERT INTO P (ID, NOME, VALOR) VALUES (?, :NOME, ?)"_qs);
+    ASSERT_EQ(mixed.Params.Count(), 3);
+    mixed.Params[0].SetAsInteger(20);
+    mixed.ParamByName(u"NOME"_qs).SetAsString(u"misto"_qs);
+    mixed.Params[2].SetAsCurrency(Currency(2));
+    mixed.Execute();
+    EXPECT_EQ(Scalar(FDb, u"SELECT NOME || ':' || VALOR FROM P WHERE ID = 20"_qs).toString(), u"misto:2.0000"_qs);
     // A marker with no parameter of its name binds NULL.
     typed.Params.Clear();
     typed.Params.CreateParam(TFieldType::ftInteger, u"ID"_qs).Value = 11;
@@ -298,20 +306,26 @@ TEST_F(SQLQueryTest, LargeResultOpensWithoutReadingItAll)
     q.MoveBy(10);
     EXPECT_LE(counter.inserted, 12);
     EXPECT_EQ(q.Fields()[0].AsInteger(), 10);
-    // A write under AutoCommit keeps the open cursor readable.
+    // A write under AutoCommit, or an explicit transaction, leaves the open cursor reading on demand.
     FDb.ExecuteDirect(u"INSERT INTO G VALUES (-1)"_qs);
+    FDb.StartTransaction();
+    FDb.ExecuteDirect(u"INSERT INTO G VALUES (-2)"_qs);
+    FDb.Commit();
+    EXPECT_LE(counter.inserted, 12);
+    q.Next();
+    EXPECT_EQ(q.Fields()[0].AsInteger(), 11);
     q.Last();
     EXPECT_GE(counter.inserted, 4998);
     EXPECT_EQ(q.Fields()[0].AsInteger(), 4999);
     EXPECT_EQ(q.RecNo(), 5000);
     q.RemoveObserver(&counter);
 
-    // Refresh reads again (seeing the new row) and stays on the record number.
+    // Refresh reads again (seeing the new rows -2 and -1) and stays on the record number.
     q.SetRecNo(3);
     q.Refresh();
     EXPECT_EQ(q.RecNo(), 3);
-    EXPECT_EQ(q.Fields()[0].AsInteger(), 1);
-    EXPECT_EQ(q.RecordCount(), 5001);
+    EXPECT_EQ(q.Fields()[0].AsInteger(), 0);
+    EXPECT_EQ(q.RecordCount(), 5002);
 }
 
 TEST_F(SQLQueryTest, PostWritesThroughTheConfiguredSqlOnly)
@@ -434,6 +448,7 @@ TEST_F(SQLQueryTest, DirectStatementsScriptsAndCommands)
     QStringList failed;
     FDb.ExecuteScript(u"SET TERM ^ ;\n"
                       "CREATE PROCEDURE DOBRO (X INTEGER) RETURNS (Y INTEGER) AS BEGIN Y = :X * 2; END^\n"
+                      "CREATE PROCEDURE GRAVA RETURNS (N INTEGER) AS BEGIN INSERT INTO S VALUES (9, 'sp'); N = 1; SUSPEND; END^\n"
                       "INSERT INTO NAO_EXISTE VALUES (1)^\n"
                       "COMMIT^\n"
                       "INSERT INTO S VALUES (3, 'c')^\n"
@@ -458,6 +473,14 @@ TEST_F(SQLQueryTest, DirectStatementsScriptsAndCommands)
         proc.Execute();
         EXPECT_EQ(proc.Result(u"y"_qs).toInt(), 2 * x);
     }
+    // A selectable procedure that writes: its rows come and its write is committed.
+    TSQLQuery writes(&FDb, u"SELECT N FROM GRAVA"_qs);
+    writes.Open();
+    EXPECT_EQ(writes.Fields()[0].AsInteger(), 1);
+    EXPECT_EQ(writes.RecordCount(), 1);
+    EXPECT_EQ(Scalar(*Other(), u"SELECT COUNT(*) FROM S WHERE ID = 9"_qs).toLongLong(), 1);
+    FDb.ExecuteDirect(u"DELETE FROM S WHERE ID = 9"_qs);
+
     // ExecSQL of a query.
     TSQLQuery del(&FDb, u"DELETE FROM S WHERE ID > :N"_qs);
     del.ParamByName(u"N"_qs).SetAsInteger(2);
