@@ -6,6 +6,7 @@
 #include "ui/BCControls.h"
 #include "platform/traced.h"
 #include "ui/libControls.h"
+#include "ui/libDBControls.h"
 #include "ui/libDialogs.h"
 #include "ui/libInterface.h"
 #include "ui/libKeyboard.h"
@@ -487,7 +488,8 @@ QWidget* TOvForm::FormAddControl(const QString& name, const QString& caption, co
             s->setValue(0);
             c = s;
         } else if (cls == u"TDBGRID") {
-            auto* g = new QTableView(row);
+            // Bound with FormBindField (or TDBGrid::SetDataSet).
+            auto* g = new TDBGrid(row);
             g->verticalHeader()->setDefaultSectionSize(26);
             g->setEditTriggers(QAbstractItemView::AllEditTriggers);
             g->horizontalHeader()->setSectionsMovable(true);
@@ -693,6 +695,29 @@ const TOvFormControl* TOvForm::FindEntry(const QString& name) const
     for (const auto& c : Controls)
         if (c->Name == name) found = c.get();
     return found;
+}
+
+bool TOvForm::FormBindField(const QString& name, platform::data::TDataSet* dataset, const QString& fieldName)
+{
+    return platform::traced(false, [&] {
+        QWidget* w = GetControl(name);
+        if (!w) return false;
+        if (auto* grid = qobject_cast<TDBGrid*>(w)) {
+            grid->SetDataSet(dataset);
+            return true;
+        }
+        if (auto* eb = dynamic_cast<TOvEditButton*>(w)) w = eb->Edit;
+        return DBBindField(w, dataset, fieldName) != nullptr;
+    });
+}
+
+bool TOvForm::FormBindLookup(const QString& name, platform::data::TDataSet* dataset, const QString& fieldName,
+                             platform::data::TDataSet* list, const QString& keyField, const QString& listField)
+{
+    return platform::traced(false, [&] {
+        auto* c = qobject_cast<QComboBox*>(GetControl(name));
+        return c && DBBindLookup(c, dataset, fieldName, list, keyField, listField) != nullptr;
+    });
 }
 
 QWidget* TOvForm::GetControl(const QString& name) const

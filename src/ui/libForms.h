@@ -25,6 +25,10 @@
 #include <memory>
 #include <vector>
 
+namespace platform::data {
+class TDataSet;
+}
+
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -142,6 +146,15 @@ public:
     QWidget* FormAddControl(const QString& name, const QString& caption, const QString& className,
                             const QString& flags, int position);
     QWidget* MakePanel(const QString& caption, int position, bool showLabel);
+    // Binds a control made by FormAddControl to a field of the dataset (libDBControls): it shows
+    // the field of the current record and writes what is typed through the field's SetText. A
+    // "TDBGrid" shows the whole dataset (the field name is not used). False when there is no
+    // such control.
+    bool FormBindField(const QString& name, platform::data::TDataSet* dataset, const QString& fieldName);
+    // A "TDBLookupComboBox": the rows of the list dataset shown by listField; the field holds the
+    // chosen row's keyField value.
+    bool FormBindLookup(const QString& name, platform::data::TDataSet* dataset, const QString& fieldName,
+                        platform::data::TDataSet* list, const QString& keyField, const QString& listField);
     int NextRowTop() const;
     bool FormShowModal();
     void FormShow();
