@@ -6,6 +6,8 @@
 #include "core/libformat.h"
 #include "core/libinifile.h"
 #include "core/liblog.h"
+#include "ui/formConexao.h"
+#include "ui/libControls.h"
 #include "ui/libDialogs.h"
 #include "ui/libInterface.h"
 #include "ui/libsplash.h"
@@ -127,6 +129,8 @@ int ApplicationMain(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ordavo"));
     DialogInstallErrorSink();
+    ConnectionDialogInstall();
+    ScreenEditorInstall();
     std::unique_ptr<QWidget> form = ApplicationStart();
     form->show();
     const int rc = app.exec();
