@@ -176,19 +176,21 @@ void TCaseForm::DoEvent(const QString& name, TCaseEventCode code, int phase, TCa
         (code == TCaseEventCode::cevView || code == TCaseEventCode::cevInput || code == TCaseEventCode::cevReport))
         LoadPersonalConfig();
     const int bit = ProgressBit(code);
+    // The bit this call sets, so that a handler refusing the operation does not leave it set.
+    const int added = phase == cepBefore ? bit & ~InProgress : 0;
     if (phase == cepBefore) InProgress |= bit;
     else if (phase == cepAfter) InProgress &= ~bit;
-    if (OnEvent) OnEvent(*this, name, code, phase, obj);
+    if (!OnEvent) return;
+    try {
+        OnEvent(*this, name, code, phase, obj);
+    } catch (...) {
+        InProgress &= ~added;
+        throw;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Dataset
-
-void TCaseForm::CreateDataset()
-{
-    // The data object over the case's SQL comes with the database layer; until then a data
-    // object is given through SetDataObject.
-}
 
 void TCaseForm::UpdateFieldFormats()
 {

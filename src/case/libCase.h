@@ -11,18 +11,25 @@
 //         TCaseEmpresa() { DefinitionFile = "empresa.xml"; }
 //         void Start() override {
 //             if (Started) return;
-//             Manager = ...;                       // the data module's database manager
-//             OnEvent = [this](auto&... a) { ... };// first the global hook, then the entity's rules
+//             Manager = CaseMainManager();         // the data module's database manager
+//             OnEvent = [this](TCaseForm& s, const QString& n, TCaseEventCode c, int p, TCaseObject* o) {
+//                 CaseGlobalEvent(s, n, c, p, o);  // first the global hook (may abort)...
+//                 ...                              // ...then the entity's rules (abort to refuse)
+//             };
 //             TCaseForm::Start();
 //         }
 //     };
 //     TCaseEmpresa& CaseEmpresa();                 // the global instance (ModuleInstance 1)
 //
 // The case reaches its records through its data object (TCaseDataObject: the read dataset that
-// lists the records and the write dataset that holds the record being inserted or edited) and
-// runs its own queries (lookups, counters) through its database manager (TCaseManager).
+// lists the records and the write dataset that holds the record being inserted or edited), which
+// Start creates over the database layer's data object when the manager has a database manager,
+// and runs its own queries (lookups, counters) and the transaction of a save or a delete through
+// its database manager (TCaseManager; TCaseDBManager over the database layer's manager).
 //
 // User-interface thread only.
+#include "core/libDBManager.h"
+#include "core/libDBObject.h"
 #include "core/libEnum.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemDataset.h"
@@ -130,7 +137,7 @@ class TCaseField;
 
 // The read/write dataset pair of a case: the read dataset lists the records, the write dataset
 // holds the one record being inserted or edited. The database layer's data object stands behind
-// it; the case owns it.
+// it (TCaseOvDataObject); the case owns it.
 class TCaseDataObject {
 public:
     virtual ~TCaseDataObject() = default;
@@ -143,6 +150,24 @@ public:
     virtual void Post() = 0;
     virtual void Cancel() = 0;
 
+    // The datasets exist.
+    virtual bool Ready() const { return ReadDataset() && WriteDataset(); }
+    // Opens the read dataset on the current SQL (and the write dataset, empty); false on failure
+    // (reported).
+    virtual bool Open();
+    virtual bool Close();
+    // The SELECT of the read dataset.
+    virtual QString GetSql() { return FSql; }
+    virtual void SetSql(const QString& sql) { FSql = sql; }
+    // A new empty record in the write dataset; false when refused.
+    virtual bool Append() { return false; }
+    // Deletes the current record in the database; false when nothing was deleted.
+    virtual bool Delete() { return false; }
+    // Reads the current record again; false when there is none.
+    virtual bool RefreshRow() { return false; }
+    // Makes sure the datasets know their columns.
+    virtual bool UpdateFieldList() { return true; }
+
     // The read dataset is open.
     bool Active() const;
     // The write dataset while a record is being inserted or edited, else the read dataset.
@@ -151,10 +176,36 @@ public:
     platform::data::TField* FieldByName(const QString& name) const;
     // A record is being inserted or edited (State 1 and the write dataset in edit or insert).
     bool Editing() const;
+
+private:
+    QString FSql;
+};
+
+// The data object of the database layer behind a case.
+class TCaseOvDataObject : public TCaseDataObject {
+public:
+    TOvDataObject Object;
+
+    platform::data::TDataSet* ReadDataset() const override { return Object.ReadDataset.get(); }
+    platform::data::TDataSet* WriteDataset() const override { return Object.WriteDataset.get(); }
+    int State() const override { return Object.State; }
+    bool Edit() override { return Object.Edit(); }
+    void Post() override { Object.Post(); }
+    void Cancel() override { Object.Cancel(); }
+    bool Ready() const override { return Object.DatasetsCreated; }
+    bool Open() override { return Object.Open(); }
+    bool Close() override { return Object.Close(); }
+    QString GetSql() override { return Object.GetSql(); }
+    void SetSql(const QString& sql) override { Object.SetSql(sql); }
+    bool Append() override { return Object.Append(); }
+    bool Delete() override { return Object.Delete(); }
+    bool RefreshRow() override { return Object.RefreshRow(); }
+    bool UpdateFieldList() override { return Object.UpdateFieldList(); }
 };
 
 // The database manager as the case uses it for its own queries (lookups, counters, editable
-// lists, next codes). The data module's manager answers it.
+// lists, next codes) and for the transaction of a save or a delete. TCaseDBManager answers it
+// over the database layer's manager.
 class TCaseManager {
 public:
     virtual ~TCaseManager() = default;
@@ -164,7 +215,43 @@ public:
     virtual void ExecuteSQL(const QString& sql) = 0;
     // 0 Firebird, 1 MySQL.
     virtual int GetDatabaseType() const { return 0; }
+    // The connection works (or could be re-established; the manager reports a failure).
+    virtual bool TestConnection() { return true; }
+    // The database layer's manager that the case's data object works through; none for a manager
+    // without one (the case then gets its data object from elsewhere).
+    virtual TOvAbstractManager* DBManager() const { return nullptr; }
+    // Begins a transaction that lasts until Commit or Rollback. False when none was begun here
+    // (one is already running and takes the work, or the manager has none).
+    virtual bool StartTransaction() { return false; }
+    virtual void Commit() {}
+    virtual void Rollback() {}
+
+    // The first column of the first row as a number; 0 for no row or NULL. Raises on errors.
+    double GetValueNumber(const QString& sql);
 };
+
+// TCaseManager over a manager of the database layer (not owned).
+class TCaseDBManager : public TCaseManager {
+public:
+    explicit TCaseDBManager(TOvAbstractManager* manager = nullptr) : Manager(manager) {}
+    TOvAbstractManager* Manager;
+
+    std::unique_ptr<platform::data::TDataSet> OpenQuery(const QString& sql) override;
+    void ExecuteSQL(const QString& sql) override;
+    int GetDatabaseType() const override;
+    bool TestConnection() override;
+    TOvAbstractManager* DBManager() const override { return Manager; }
+    bool StartTransaction() override;
+    void Commit() override;
+    void Rollback() override;
+
+private:
+    platform::data::TSQLConnection* Connection() const;
+};
+
+// The case manager over the data module's main manager (DBMainManager): what entities give
+// their cases in Start.
+TCaseManager* CaseMainManager();
 
 // ---------------------------------------------------------------------------------------------
 // Items of the definition
@@ -194,6 +281,10 @@ public:
     QString MODULENAME;
     QString SEARCHFIELD;
     QString SQL;
+
+    // True when the rule lets the owner's current record go; raises "Existem registros
+    // vinculados a este..." when SQL finds rows pointing at it.
+    bool CheckDelete();
 };
 
 class TCaseReport : public TCaseItem {
@@ -213,6 +304,17 @@ public:
     QString ConditionField[10], ConditionValue[10], ConditionOperator[10], ConditionConnective[10];
     bool ConditionParsed = false;
     void ClearCondition();
+    // Stores the condition; it is parsed again on the next evaluation.
+    void SetCondition(const QString& value);
+    // The condition holds for the owner's current record (false without owner or condition).
+    bool CondicaoVerdadeira();
+    // Colour values with the blue byte first (0x00BBGGRR); black for an unknown type.
+    int GetColorFont() const;
+    int GetColorBack() const;
+
+private:
+    void ParseCondition();
+    bool ClauseTrue(int index);
 };
 
 class TCaseSearch : public TCaseItem {
@@ -223,6 +325,11 @@ public:
     TCaseSearchType SEARCHTYPE = TCaseSearchType::cstRapid;
     QString SQLCOUNT, BaseSQLCOUNT;
     QString SQLFILTER, BaseSQLFILTER;
+
+    // Opens the owner's list with SQLFILTER added to its WHERE and makes it the active search.
+    void OpenDataSet();
+    // Runs SQLCOUNT through the owner's manager, timing it; 0 without owner.
+    int GetCount();
 };
 
 class TCaseSubdetail : public TCaseItem {
@@ -232,6 +339,13 @@ public:
     QString DETAILLINKFIELD;
     TCaseForm* SubCase = nullptr; // linked by the entity's Start; not owned
     bool Enabled = true;
+
+    // Opens the sub-case on the rows of the master's current record.
+    void OpenDataSet();
+    // Deletes the sub-case's rows of the master's current record; raises on errors.
+    void DeleteAllRecords();
+    // The master's current key as an SQL literal; empty when there is none.
+    QString MasterKeyLiteral() const;
 };
 
 // One field of the definition: between one column of the case's datasets and the screens.
@@ -410,6 +524,51 @@ public:
     void UpdateFieldEvents();
     // Every field's OldValue: empty with clear, else the text of its column.
     void CaptureOldValues(bool clear);
+    // Before a record is posted: defaults when it has no key yet, field tags replaced in the
+    // fields with cfoReplaceFlags, then cevDatasetPost phase 0.
+    void DatasetBeforePost();
+
+    // Opens the list: the working SQL with `where` ("WHERE ...") joined to its WHERE by AND (or
+    // replacing it), `orderBy` ("ORDER BY ...") replacing its order, at most `first` rows after
+    // skipping `skip` (0: no limit). Raises cevOpenDataset before and, once open, after. Raises
+    // the database's errors (silent abort when they were already shown).
+    void OpenDataset(const QString& where = QString(), const QString& orderBy = QString(), int first = 0,
+                     int skip = 0, bool replaceWhere = false);
+    // The quick search: `text` against every field with cfoShowInSearch (Part of the list
+    // screen and the record picker). False when no field could take the text (list unchanged).
+    bool ExecuteRapidSearch(const QString& text, const QString& orderBy = QString(),
+                            const QString& extraWhere = QString());
+    // The rows of all active alert searches together; 0 when disabled or without alerts.
+    int GetAlertCount();
+
+    // ---- keys
+    // The current record's key value (several keys: each value followed by ";"); empty without an
+    // open list or record. Raises when the key field is missing.
+    QString GetKeyValue();
+    int GetKeyCount() const;
+    QStringList GetKeyList() const;
+    QList<TCaseField*> GetKeyFieldList();
+    TCaseField* GetKeyField();
+    // Another case with rows whose lookup points at the current record; none when there is none.
+    TCaseForm* FindVinculos();
+
+    // ---- commands (raise their errors; a phase-0 handler's abort ends them unchanged)
+    // The list screen (through CaseListScreen); false while disabled.
+    bool ExecuteView();
+    // Saves the record being inserted or edited (edit mode is started when needed), in one
+    // transaction with what the handlers write meanwhile. True when posted.
+    bool ExecuteSave();
+    // Deletes the current record and its sub-details' rows in one transaction, after the delete
+    // rules, the linked-record check and the user's confirmation. True when deleted.
+    bool ExecuteDelete();
+    // The list of `target` limited to the rows whose `linkField` holds this case's key, with
+    // `where` as extra filter; target is left as it was.
+    void ExecuteViewLinked(TCaseForm& target, const QString& where, const QString& captionSuffix,
+                           const QString& linkField);
+    // Limits `target` to the rows linked to this case's current record, until its SQL is set again.
+    void LinkCase(TCaseForm& target, const QString& linkField);
+    // The sub-detail `name` gets `subCase`, whose master becomes this case.
+    void DetailLink(const QString& name, TCaseForm& subCase);
 
     // ---- items
     TCaseAction* AddAction();
@@ -467,6 +626,9 @@ private:
     platform::data::TField& CheckedColumn(const QString& name, TValueAccess access, TCaseField** caseField = nullptr);
     void ClearLists();
     void ReadDefinition(const QString& fileName);
+    void InstallDatasetHooks(TOvDataObject& object);
+    // The link condition of ExecuteViewLinked and LinkCase (raises `error` + FORMNAME without a key).
+    QString LinkCondition(TCaseForm& target, const QString& linkField, const QString& error);
 
     std::unique_ptr<TCaseDataObject> FDataObject;
 };
@@ -489,6 +651,19 @@ extern bool DashBoardDisabled;
 // Largest number of rows a lookup lists (setting "cfgLimiteLookup"); below 1 counts as 4000.
 extern int LookupLimit;
 int EffectiveLookupLimit();
+
+// The data module's global event hook, called first by every entity's handler with the
+// handler's five arguments; true stops the operation. Neutral until the data module sets it.
+using TCaseEventHook = std::function<bool(TCaseForm& sender, const QString& name, TCaseEventCode code, int phase,
+                                          TCaseObject* obj)>;
+void SetTrataEvento(TCaseEventHook hook);
+bool TrataEvento(TCaseForm& sender, const QString& name, TCaseEventCode code, int phase, TCaseObject* obj);
+// TrataEvento, then the silent abort when it answered true: the first line of an entity handler.
+void CaseGlobalEvent(TCaseForm& sender, const QString& name, TCaseEventCode code, int phase, TCaseObject* obj);
+
+// The list screen of a case, shown modally by ExecuteView (set by the screens); none: nothing is
+// shown.
+extern std::function<void(TCaseForm& aCase)> CaseListScreen;
 
 // A telephone number formatted by its digit count: "(dd)dddd-dddd" and the like, "0800-ddd-dddd";
 // other counts give the text unchanged.

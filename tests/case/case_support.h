@@ -40,17 +40,19 @@ public:
     platform::data::TDataSet* ReadDataset() const override { return const_cast<platform::data::TMemDataset*>(&Read); }
     platform::data::TDataSet* WriteDataset() const override { return const_cast<platform::data::TMemDataset*>(&Write); }
     int State() const override { return FState; }
-    void Open()
+    bool Open() override
     {
         Read.Open();
         Write.Open();
+        return true;
     }
-    void Append()
+    bool Append() override
     {
         Write.EmptyDataSet();
         Write.Append();
         FInserting = true;
         FState = 1;
+        return true;
     }
     bool Edit() override
     {

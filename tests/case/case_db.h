@@ -1,0 +1,91 @@
+#pragma once
+// A fresh embedded Firebird database for the case tests (the core tests' database helper, on the
+// one Firebird root of this test program), with the case manager over it, definition files put
+// into the installation's "Estrutura" folder, and test cases that record their events.
+#include "case/case_support.h"
+#include "core/DbFixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace casetest {
+
+// One raised event.
+struct Raised {
+    QString Who;  // "hook" (the global hook) or "case"
+    ordavo::TCaseEventCode Code;
+    int Phase;
+    friend bool operator==(const Raised&, const Raised&) = default;
+};
+
+// A case over a definition file of the fixtures, on the test database, whose handler calls the
+// global hook first and records every event; Veto may refuse one.
+class TTestCase : public ordavo::TCaseForm {
+public:
+    TTestCase(const QString& definition, ordavo::TCaseManager* manager) : FManager(manager)
+    {
+        DefinitionFile = definition;
+    }
+    void Start() override
+    {
+        if (Started) return;
+        Manager = FManager;
+        OnEvent = [this](ordavo::TCaseForm& sender, const QString& name, ordavo::TCaseEventCode code, int phase,
+                         ordavo::TCaseObject* obj) {
+            ordavo::CaseGlobalEvent(sender, name, code, phase, obj);
+            Events.push_back({QStringLiteral("case"), code, phase});
+            if (Veto) Veto(code, phase);
+        };
+        ordavo::TCaseForm::Start();
+    }
+    // The events of one code, in order.
+    QList<int> Phases(ordavo::TCaseEventCode code) const
+    {
+        QList<int> result;
+        for (const Raised& r : Events)
+            if (r.Code == code) result << r.Phase;
+        return result;
+    }
+
+    std::vector<Raised> Events;
+    std::function<void(ordavo::TCaseEventCode code, int phase)> Veto;
+
+private:
+    ordavo::TCaseManager* FManager;
+};
+
+class CaseDbTest : public CaseInstall {
+protected:
+    void SetUp() override
+    {
+        CaseInstall::SetUp();
+        db = coretest::TestDatabase::Create(tmp.filePath(QStringLiteral("case.fdb")));
+        manager.Manager = db.Manager.get();
+    }
+    void TearDown() override
+    {
+        ordavo::SetTrataEvento({});
+        ordavo::CaseListScreen = {};
+        ordavo::SetDBScreens({});
+        db = coretest::TestDatabase();
+        CaseInstall::TearDown();
+    }
+    // Copies a definition file into the installation's definitions folder.
+    void Definition(const QString& source, const QString& name = QString())
+    {
+        const QString target = ordavo::FileDirEstrutura() + (name.isEmpty() ? QFileInfo(source).fileName() : name);
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
+    }
+    void Exec(const QString& sql) { db.Exec(sql); }
+    int Count(const QString& sql)
+    {
+        auto q = manager.OpenQuery(sql);
+        return q->Fields()[0].AsInteger();
+    }
+
+    coretest::TestDatabase db;
+    ordavo::TCaseDBManager manager;
+};
+
+} // namespace casetest
