@@ -4,6 +4,7 @@
 #include "core/libhtml.h"
 #include "core/libinifile.h"
 #include "core/liblog.h"
+#include "core/libtracedsimple.h"
 #include "platform/FormatSettings.h"
 #include "platform/net/DODaCEP.h"
 #include "platform/net/PingSend.h"
@@ -51,20 +52,7 @@ QDateTime Now()
 template <class R, class F>
 R Guarded(R fallback, F&& body, std::source_location loc = std::source_location::current())
 {
-    return platform::traced(
-        fallback,
-        [&]() -> R {
-            try {
-                return body();
-            } catch (const platform::EAbort&) {
-                throw;
-            } catch (...) {
-                TraceErrorSimple(QStringLiteral("libinternet"), QString::number(loc.line()), platform::SourceRoutine(loc),
-                                 platform::CurrentExceptionMessage());
-                return fallback;
-            }
-        },
-        loc);
+    return TracedSimple(QStringLiteral("libinternet"), std::move(fallback), std::forward<F>(body), loc);
 }
 
 struct CurlDeleter {

@@ -1,6 +1,7 @@
 #include "core/libZip.h"
 
 #include "core/liblog.h"
+#include "core/libtracedsimple.h"
 #include "platform/traced.h"
 
 #include <QDir>
@@ -26,20 +27,7 @@ TZipScreens& Screens()
 template <class R, class F>
 R Guarded(R fallback, F&& body, std::source_location loc = std::source_location::current())
 {
-    return platform::traced(
-        fallback,
-        [&]() -> R {
-            try {
-                return body();
-            } catch (const platform::EAbort&) {
-                throw;
-            } catch (...) {
-                TraceErrorSimple(QStringLiteral("libzip"), QString::number(loc.line()), platform::SourceRoutine(loc),
-                                 platform::CurrentExceptionMessage());
-                return fallback;
-            }
-        },
-        loc);
+    return TracedSimple(QStringLiteral("libzip"), std::move(fallback), std::forward<F>(body), loc);
 }
 
 [[noreturn]] void Fail(const QString& message)

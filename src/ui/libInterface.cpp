@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <QWidget>
 #include <QtMath>
+#include <iterator>
+#include <type_traits>
 
 using platform::traced;
 
@@ -46,6 +48,37 @@ constexpr int RGBMAX = 255;
 const QColor IceWhite(252, 252, 252);
 const QColor SilverGrey(210, 210, 210);
 const QColor DarkGrey(48, 48, 48);
+
+// How a colour style derives each theme colour: from the theme colour, from a button colour
+// derived before it, from the style's own grey, or fixed black or white; lightened or darkened to
+// a luminance percentage (0: taken as it is).
+enum class TShadeFrom { Theme, Button, Hover, Down, Grey, Black, White };
+struct TShade {
+    TShadeFrom From;
+    int Percent = 0;
+};
+// Shades in the order ButtonText, Button, ButtonHover, ButtonDown, GradientStart, GradientEnd,
+// HoverStart, HoverEnd, DownStart, DownEnd, Panel, Border, Field, Focus, Text, FocusText.
+struct TStyleRecipe {
+    const QColor* Grey;
+    TShade Shades[16];
+};
+using enum TShadeFrom;
+// In the order of TOvThemeColorStyle.
+const TStyleRecipe StyleRecipes[] = {
+    {nullptr, // tcsCorPlana: gradients from the button colours
+     {{Black}, {Theme, 90}, {Theme, 70}, {Theme, 50}, {Button, 60}, {Button, 90}, {Hover, 40}, {Hover, 70},
+      {Down, 30}, {Down, 60}, {Theme, 90}, {Theme, 30}, {Theme, 75}, {Theme, 40}, {Black}, {White}}},
+    {&IceWhite, // tcsGelo
+     {{Black}, {Theme, 70}, {Theme, 90}, {Theme, 50}, {Theme, 70}, {Grey}, {Theme, 60}, {Theme, 90},
+      {Theme, 40}, {Theme, 70}, {Grey}, {Theme, 40}, {Grey, 90}, {Theme, 80}, {Black}, {Black}}},
+    {&SilverGrey, // tcsPrata
+     {{Black}, {Theme, 50}, {Theme, 70}, {Theme, 30}, {Theme, 40}, {Grey}, {Theme, 40}, {Theme, 80},
+      {Theme, 30}, {Theme, 50}, {Grey}, {Theme, 30}, {Grey, 70}, {Theme, 40}, {Black}, {Black}}},
+    {&DarkGrey, // tcsEscuro
+     {{White}, {Theme, 30}, {Theme, 50}, {Theme, 10}, {Theme, 50}, {Grey}, {Theme, 70}, {Theme, 30},
+      {Theme, 40}, {Theme, 10}, {Grey}, {Theme, 30}, {Grey, 40}, {Theme, 30}, {White}, {White}}},
+};
 
 // Base colours in the order of TOvThemeColor.
 constexpr unsigned char ColorTable[80][3] = {
@@ -349,7 +382,12 @@ QColor SetColorLuminance(const QColor& colour, int percent)
     return HLSToColor(h, (p * 255) / 100, s);
 }
 
-void SetControlTheme(QWidget* control, TOvThemeColor colour)
+namespace {
+
+// Themes one control in `colour` over the saved theme, after `adjust` has changed what the caller
+// needs, and marks the control as themed on its own.
+template <class Adjust>
+void ThemeControlInColour(QWidget* control, TOvThemeColor colour, Adjust&& adjust)
 {
     traced([&] {
         if (!control) return;
@@ -357,27 +395,28 @@ void SetControlTheme(QWidget* control, TOvThemeColor colour)
         theme.LoadThemeFromFile();
         theme.ForceTheme = true;
         theme.ThemeColor = colour;
+        adjust(theme);
         theme.SetThemeToControl(control, false);
         SetControlTag(control, tagOwnTheme);
     });
 }
 
+} // namespace
+
+void SetControlTheme(QWidget* control, TOvThemeColor colour)
+{
+    ThemeControlInColour(control, colour, [](TOvApplyThemeObject&) {});
+}
+
 void SetControlThemeSpeedButtonColor(QWidget* control, TOvThemeColor colour)
 {
-    traced([&] {
-        if (!control) return;
-        TOvApplyThemeObject theme;
-        theme.LoadThemeFromFile();
-        theme.ForceTheme = true;
-        theme.ThemeColor = colour;
+    ThemeControlInColour(control, colour, [](TOvApplyThemeObject& theme) {
         theme.ColorStyle = TOvThemeColorStyle::tcsCorPlana;
         theme.ThemeFont = TOvThemeFont::trSombraBrancaPequena;
         theme.ThemeRound = TOvThemeRound::trCurvaMedia;
         theme.ThemeBorder = TOvThemeBorder::tboBordaLuz;
         theme.ThemeBackground = TOvThemeBackground::tbAngular1;
         theme.ThemeBackgroundPanel = TOvThemeBackground::tbAngular1;
-        theme.SetThemeToControl(control, false);
-        SetControlTag(control, tagOwnTheme);
     });
 }
 
@@ -436,81 +475,27 @@ void TOvApplyThemeObject::SetThemeColor(TOvThemeColor colour, TOvThemeColorStyle
 {
     traced([&] {
         const QColor c = ThemeColorValue(colour);
-        auto L = [](const QColor& x, int p) { return SetColorLuminance(x, p); };
-        const QColor black(0, 0, 0), white(255, 255, 255);
-        switch (style) {
-        case TOvThemeColorStyle::tcsCorPlana:
-            ButtonTextColor = black;
-            ButtonColor = L(c, 90);
-            ButtonHoverColor = L(c, 70);
-            ButtonDownColor = L(c, 50);
-            GradientStartColor = L(ButtonColor, 60);
-            GradientEndColor = L(ButtonColor, 90);
-            HoverStartColor = L(ButtonHoverColor, 40);
-            HoverEndColor = L(ButtonHoverColor, 70);
-            DownStartColor = L(ButtonDownColor, 30);
-            DownEndColor = L(ButtonDownColor, 60);
-            PanelColor = L(c, 90);
-            BorderColor = L(c, 30);
-            FieldColor = L(c, 75);
-            FocusColor = L(c, 40);
-            TextColor = black;
-            FocusTextColor = white;
-            break;
-        case TOvThemeColorStyle::tcsGelo:
-            ButtonTextColor = black;
-            ButtonColor = L(c, 70);
-            ButtonHoverColor = L(c, 90);
-            ButtonDownColor = L(c, 50);
-            GradientStartColor = L(c, 70);
-            GradientEndColor = IceWhite;
-            HoverStartColor = L(c, 60);
-            HoverEndColor = L(c, 90);
-            DownStartColor = L(c, 40);
-            DownEndColor = L(c, 70);
-            PanelColor = IceWhite;
-            BorderColor = L(c, 40);
-            FieldColor = L(IceWhite, 90);
-            FocusColor = L(c, 80);
-            TextColor = black;
-            FocusTextColor = black;
-            break;
-        case TOvThemeColorStyle::tcsPrata:
-            ButtonTextColor = black;
-            ButtonColor = L(c, 50);
-            ButtonHoverColor = L(c, 70);
-            ButtonDownColor = L(c, 30);
-            GradientStartColor = L(c, 40);
-            GradientEndColor = SilverGrey;
-            HoverStartColor = L(c, 40);
-            HoverEndColor = L(c, 80);
-            DownStartColor = L(c, 30);
-            DownEndColor = L(c, 50);
-            PanelColor = SilverGrey;
-            BorderColor = L(c, 30);
-            FieldColor = L(SilverGrey, 70);
-            FocusColor = L(c, 40);
-            TextColor = black;
-            FocusTextColor = black;
-            break;
-        case TOvThemeColorStyle::tcsEscuro:
-            ButtonTextColor = white;
-            ButtonColor = L(c, 30);
-            ButtonHoverColor = L(c, 50);
-            ButtonDownColor = L(c, 10);
-            GradientStartColor = L(c, 50);
-            GradientEndColor = DarkGrey;
-            HoverStartColor = L(c, 70);
-            HoverEndColor = L(c, 30);
-            DownStartColor = L(c, 40);
-            DownEndColor = L(c, 10);
-            PanelColor = DarkGrey;
-            BorderColor = L(c, 30);
-            FieldColor = L(DarkGrey, 40);
-            FocusColor = L(c, 30);
-            TextColor = white;
-            FocusTextColor = white;
-            break;
+        const auto index = static_cast<std::size_t>(style);
+        if (index >= std::size(StyleRecipes)) return;
+        const TStyleRecipe& recipe = StyleRecipes[index];
+        QColor* const targets[] = {&ButtonTextColor,    &ButtonColor,      &ButtonHoverColor, &ButtonDownColor,
+                                   &GradientStartColor, &GradientEndColor, &HoverStartColor,  &HoverEndColor,
+                                   &DownStartColor,     &DownEndColor,     &PanelColor,       &BorderColor,
+                                   &FieldColor,         &FocusColor,       &TextColor,        &FocusTextColor};
+        static_assert(std::size(targets) == std::extent_v<decltype(TStyleRecipe::Shades)>);
+        for (std::size_t i = 0; i < std::size(targets); ++i) {
+            const TShade& shade = recipe.Shades[i];
+            QColor from;
+            switch (shade.From) {
+            case Theme: from = c; break;
+            case Button: from = ButtonColor; break;
+            case Hover: from = ButtonHoverColor; break;
+            case Down: from = ButtonDownColor; break;
+            case Grey: from = *recipe.Grey; break;
+            case Black: from = QColor(0, 0, 0); break;
+            case White: from = QColor(255, 255, 255); break;
+            }
+            *targets[i] = shade.Percent ? SetColorLuminance(from, shade.Percent) : from;
         }
     });
 }
@@ -637,26 +622,22 @@ void TOvApplyThemeObject::SetThemeBcBorder(TBCBorder& border)
 {
     border.Color = BorderColor;
     border.LightColor = QColor(255, 255, 255);
-    switch (ThemeBorder) {
-    case TOvThemeBorder::tboSemBorda:
+    if (ThemeBorder == TOvThemeBorder::tboSemBorda) {
         border.Style = TBCBorderStyle::bboNone;
-        break;
-    case TOvThemeBorder::tboBordaExterna:
-        border = {TBCBorderStyle::bboSolid, border.Color, border.LightColor, 1, 0};
-        break;
-    case TOvThemeBorder::tboBordaLuz:
-        border = {TBCBorderStyle::bboSolid, border.Color, border.LightColor, 1, 1};
-        break;
-    case TOvThemeBorder::tboBordaExternaLarga:
-        border = {TBCBorderStyle::bboSolid, border.Color, border.LightColor, 2, 0};
-        break;
-    case TOvThemeBorder::tboBordaLuzLarga:
-        border = {TBCBorderStyle::bboSolid, border.Color, border.LightColor, 1, 2};
-        break;
-    case TOvThemeBorder::tboBordasLargas:
-        border = {TBCBorderStyle::bboSolid, border.Color, border.LightColor, 2, 2};
-        break;
+        return;
     }
+    // The solid styles: outer width and light (inner) width.
+    static const struct {
+        TOvThemeBorder Kind;
+        int Width, LightWidth;
+    } solid[] = {{TOvThemeBorder::tboBordaExterna, 1, 0},      {TOvThemeBorder::tboBordaLuz, 1, 1},
+                 {TOvThemeBorder::tboBordaExternaLarga, 2, 0}, {TOvThemeBorder::tboBordaLuzLarga, 1, 2},
+                 {TOvThemeBorder::tboBordasLargas, 2, 2}};
+    for (const auto& s : solid)
+        if (s.Kind == ThemeBorder) {
+            border = {TBCBorderStyle::bboSolid, border.Color, border.LightColor, s.Width, s.LightWidth};
+            return;
+        }
 }
 
 void TOvApplyThemeObject::SetThemeBcRounding(TBCRounding& rounding)
@@ -748,6 +729,12 @@ void TOvApplyThemeObject::ApplyByClass(QWidget* control, bool light)
         }
         return;
     }
+    // A plain surface in the panel colour with the unfocused font.
+    const auto fillPanel = [&](QWidget* w) {
+        SetRoles(w, {QPalette::Window}, PanelColor);
+        w->setAutoFillBackground(true);
+        SetThemeFont(w, tag, false, light);
+    };
     traced([&] {
         switch (applier) {
         case TApplier::Label:
@@ -763,15 +750,9 @@ void TOvApplyThemeObject::ApplyByClass(QWidget* control, bool light)
             FieldRecipe(control, light);
             break;
         case TApplier::CheckBox: case TApplier::RadioButton: case TApplier::DbCheckBox:
+        case TApplier::CheckBoxThemed:
             CheckRecipe(control, light);
             break;
-        case TApplier::CheckBoxThemed: {
-            const bool focused = ControlFocused(control);
-            SetRoles(control, {QPalette::Window}, focused ? FocusColor : PanelColor);
-            control->setAutoFillBackground(true);
-            SetThemeFont(control, tag, focused, light);
-            break;
-        }
         case TApplier::Button: case TApplier::GroupBox: case TApplier::RadioGroup: case TApplier::CheckGroup:
         case TApplier::BitBtn: case TApplier::SpeedButton: case TApplier::StatusBar: case TApplier::ToolBar:
         case TApplier::CoolBar: case TApplier::TabControl: case TApplier::DbText: case TApplier::ColorButton:
@@ -781,9 +762,7 @@ void TOvApplyThemeObject::ApplyByClass(QWidget* control, bool light)
                 control->setAutoFillBackground(true);
             break;
         case TApplier::Frame:
-            SetRoles(control, {QPalette::Window}, PanelColor);
-            control->setAutoFillBackground(true);
-            SetThemeFont(control, tag, false, light);
+            fillPanel(control);
             break;
         case TApplier::CheckListBox: {
             const bool focused = ControlFocused(control);
@@ -792,20 +771,14 @@ void TOvApplyThemeObject::ApplyByClass(QWidget* control, bool light)
             break;
         }
         case TApplier::ScrollBox:
-            SetRoles(control, {QPalette::Window}, PanelColor);
-            control->setAutoFillBackground(true);
-            SetThemeFont(control, tag, false, light);
+            fillPanel(control);
             if (auto* area = qobject_cast<QScrollArea*>(control); area && !light) area->setFrameShape(QFrame::NoFrame);
             break;
         case TApplier::PageControl:
             PanelRecipe(control, light);
             if (auto* tabs = qobject_cast<QTabWidget*>(control))
                 for (int i = 0; i < tabs->count(); ++i)
-                    if (QWidget* page = tabs->widget(i)) {
-                        SetRoles(page, {QPalette::Window}, PanelColor);
-                        page->setAutoFillBackground(true);
-                        SetThemeFont(page, tag, false, light);
-                    }
+                    if (QWidget* page = tabs->widget(i)) fillPanel(page);
             break;
         case TApplier::DbGrid:
             SetRoles(control, {QPalette::Base, QPalette::Window}, PanelColor);

@@ -79,6 +79,29 @@ void AddNumber(TDODaJSONObject& j, const char* name, platform::Currency value);
 double ReadFloat(const TDODaJSONObject& j, const char* name);
 TDODaJSONObject ParseObject(const QString& text);
 QString ToJSON(const TDODaJSONObject& j);
+
+// Member documents and lists of a document, handled in the order given (which is the JSON
+// member order when writing).
+template <class... Parts>
+void ClearAll(Parts&... parts)
+{
+    (parts.Clear(), ...);
+}
+template <class... Parts>
+bool AllEmpty(const Parts&... parts)
+{
+    return (parts.IsEmpty() && ...);
+}
+template <class... Parts>
+void WriteAll(TDODaJSONObject& j, const Parts&... parts)
+{
+    (parts.WriteToJSon(j), ...);
+}
+template <class... Parts>
+void ReadAll(TDODaJSONObject& j, Parts&... parts)
+{
+    (parts.ReadFromJSon(j), ...);
+}
 } // namespace pixjson
 
 // ---- documents ----
@@ -185,3 +208,18 @@ public:                                                                        \
         if (auto* typed = dynamic_cast<const Class*>(&source))                 \
             Assign(*typed);                                                    \
     }
+
+// Declares a document's own JSON form: DoWriteToJSon and DoReadFromJSon (protected; what
+// follows the macro stays protected).
+#define DODA_PIX_SCHEMA_IO                                                     \
+protected:                                                                     \
+    void DoWriteToJSon(TDODaJSONObject& j) const override;                     \
+    void DoReadFromJSon(TDODaJSONObject& j) override;
+
+// Declares Clear and IsEmpty (public) and the JSON form (protected; what follows the macro
+// stays protected) of a document with members of its own.
+#define DODA_PIX_SCHEMA_OVERRIDES                                              \
+public:                                                                        \
+    void Clear() override;                                                     \
+    bool IsEmpty() const override;                                             \
+    DODA_PIX_SCHEMA_IO

@@ -259,8 +259,7 @@ TDODaPIXInfoAdicional& TDODaPIXInfoAdicionalArray::Add(std::unique_ptr<TDODaPIXI
 
 void TDODaPIXRetirada::Clear()
 {
-    saque.Clear();
-    troco.Clear();
+    ClearAll(saque, troco);
 }
 
 void TDODaPIXRetirada::DoWriteToJSon(TDODaJSONObject& j) const
@@ -273,8 +272,7 @@ void TDODaPIXRetirada::DoWriteToJSon(TDODaJSONObject& j) const
 
 void TDODaPIXRetirada::DoReadFromJSon(TDODaJSONObject& j)
 {
-    saque.ReadFromJSon(j);
-    troco.ReadFromJSon(j);
+    ReadAll(j, saque, troco);
 }
 
 void TDODaPIXCobValor::Clear()
@@ -333,39 +331,29 @@ void TDODaPIXCobBase::DoReadFromJSon(TDODaJSONObject& j)
     infoAdicionais.ReadFromJSon(j);
 }
 
+void TDODaPIXCobBase::LoadIniDocument(const QString& iniOrFileName, const QString& section)
+{
+    platform::TMemIniFile ini;
+    PixLoadIni(iniOrFileName, ini);
+    LoadSection(ini, section);
+    for (int n = 1;; ++n) {
+        const QString infoSection = QStringLiteral("infoAdicionais%1").arg(n, 3, 10, QLatin1Char('0'));
+        if (!ini.SectionExists(infoSection))
+            break;
+        TDODaPIXInfoAdicional& item = infoAdicionais.New();
+        item.Setnome(ini.ReadString(infoSection, QStringLiteral("nome"), QString()));
+        item.Setvalor(ini.ReadString(infoSection, QStringLiteral("valor"), QString()));
+    }
+}
+
+TDODaPIXChargeStatus PixIniChargeStatus(const platform::TCustomIniFile& ini, const QString& section)
+{
+    const int s = ini.ReadInteger(section, QStringLiteral("status"), 0);
+    return (s >= 0 && s <= int(TDODaPIXChargeStatus::csREMOVIDA_PELO_PSP)) ? TDODaPIXChargeStatus(s)
+                                                                           : TDODaPIXChargeStatus::csNone;
+}
+
 // ---- TDODaPIXCobSolicitada, TDODaPIXCobRevisada ----
-
-void TDODaPIXCobSolicitada::Clear()
-{
-    TDODaPIXCobBase::Clear();
-    calendario.Clear();
-    devedor.Clear();
-    loc.Clear();
-    valor.Clear();
-}
-
-bool TDODaPIXCobSolicitada::IsEmpty() const
-{
-    return TDODaPIXCobBase::IsEmpty() && calendario.IsEmpty() && devedor.IsEmpty() && loc.IsEmpty() && valor.IsEmpty();
-}
-
-void TDODaPIXCobSolicitada::DoWriteToJSon(TDODaJSONObject& j) const
-{
-    calendario.WriteToJSon(j);
-    devedor.WriteToJSon(j);
-    loc.WriteToJSon(j);
-    valor.WriteToJSon(j);
-    TDODaPIXCobBase::DoWriteToJSon(j);
-}
-
-void TDODaPIXCobSolicitada::DoReadFromJSon(TDODaJSONObject& j)
-{
-    TDODaPIXCobBase::DoReadFromJSon(j);
-    calendario.ReadFromJSon(j);
-    devedor.ReadFromJSon(j);
-    loc.ReadFromJSon(j);
-    valor.ReadFromJSon(j);
-}
 
 void TDODaPIXCobSolicitada::LoadSection(const platform::TCustomIniFile& ini, const QString& section)
 {
@@ -379,62 +367,14 @@ void TDODaPIXCobSolicitada::LoadSection(const platform::TCustomIniFile& ini, con
     devedor.Setnome(ini.ReadString(section, QStringLiteral("devedorNome"), devedor.nome()));
 }
 
-namespace {
-void LoadInfoSections(const platform::TCustomIniFile& ini, TDODaPIXInfoAdicionalArray& list)
-{
-    for (int n = 1;; ++n) {
-        const QString section = QStringLiteral("infoAdicionais%1").arg(n, 3, 10, QLatin1Char('0'));
-        if (!ini.SectionExists(section))
-            break;
-        TDODaPIXInfoAdicional& item = list.New();
-        item.Setnome(ini.ReadString(section, QStringLiteral("nome"), QString()));
-        item.Setvalor(ini.ReadString(section, QStringLiteral("valor"), QString()));
-    }
-}
-} // namespace
-
 void TDODaPIXCobSolicitada::LoadFromIni(const QString& iniOrFileName)
 {
-    platform::TMemIniFile ini;
-    PixLoadIni(iniOrFileName, ini);
-    LoadSection(ini, QStringLiteral("CobSolicitada"));
-    LoadInfoSections(ini, infoAdicionais);
+    LoadIniDocument(iniOrFileName, QStringLiteral("CobSolicitada"));
 }
 
 void TDODaPIXCobRevisada::LoadFromIni(const QString& iniOrFileName)
 {
-    platform::TMemIniFile ini;
-    PixLoadIni(iniOrFileName, ini);
-    const QString section = QStringLiteral("CobRevisada");
-    LoadSection(ini, section);
-    const int s = ini.ReadInteger(section, QStringLiteral("status"), 0);
-    status = (s >= 0 && s <= int(TDODaPIXChargeStatus::csREMOVIDA_PELO_PSP)) ? TDODaPIXChargeStatus(s)
-                                                                              : TDODaPIXChargeStatus::csNone;
-    LoadInfoSections(ini, infoAdicionais);
-}
-
-void TDODaPIXCobRevisada::Clear()
-{
-    TDODaPIXCobSolicitada::Clear();
-    status = TDODaPIXChargeStatus::csNone;
-}
-
-bool TDODaPIXCobRevisada::IsEmpty() const
-{
-    return TDODaPIXCobSolicitada::IsEmpty() && status == TDODaPIXChargeStatus::csNone;
-}
-
-void TDODaPIXCobRevisada::DoWriteToJSon(TDODaJSONObject& j) const
-{
-    TDODaPIXCobSolicitada::DoWriteToJSon(j);
-    if (status != TDODaPIXChargeStatus::csNone)
-        AddString(j, "status", ChargeStatusToText(status));
-}
-
-void TDODaPIXCobRevisada::DoReadFromJSon(TDODaJSONObject& j)
-{
-    TDODaPIXCobSolicitada::DoReadFromJSon(j);
-    status = TextToChargeStatus(ReadString(j, "status"));
+    LoadIniDocument(iniOrFileName, QStringLiteral("CobRevisada"));
 }
 
 // ---- TDODaPIXCobBaseCopiaCola ----
@@ -473,31 +413,22 @@ void TDODaPIXCobGerada::Settxid(const QString& value)
 
 void TDODaPIXCobGerada::Clear()
 {
-    TDODaPIXCobBaseCopiaCola::Clear();
-    calendario.Clear();
-    devedor.Clear();
-    loc.Clear();
+    TDODaPIXCobPartsOf::Clear();
     location.clear();
     revisao = 0;
     status = TDODaPIXChargeStatus::csNone;
     Ftxid.clear();
-    valor.Clear();
 }
 
 bool TDODaPIXCobGerada::IsEmpty() const
 {
-    return TDODaPIXCobBaseCopiaCola::IsEmpty() && calendario.IsEmpty() && devedor.IsEmpty() && loc.IsEmpty()
-           && location.isEmpty() && revisao == 0 && status == TDODaPIXChargeStatus::csNone && Ftxid.isEmpty()
-           && valor.IsEmpty();
+    return TDODaPIXCobPartsOf::IsEmpty() && location.isEmpty() && revisao == 0
+           && status == TDODaPIXChargeStatus::csNone && Ftxid.isEmpty();
 }
 
 void TDODaPIXCobGerada::DoWriteToJSon(TDODaJSONObject& j) const
 {
-    TDODaPIXCobBaseCopiaCola::DoWriteToJSon(j);
-    calendario.WriteToJSon(j);
-    devedor.WriteToJSon(j);
-    loc.WriteToJSon(j);
-    valor.WriteToJSon(j);
+    TDODaPIXCobPartsOf::DoWriteToJSon(j);
     AddString(j, "txid", Ftxid, true);
     AddInt(j, "revisao", revisao, true);
     AddString(j, "location", location, true);
@@ -507,37 +438,11 @@ void TDODaPIXCobGerada::DoWriteToJSon(TDODaJSONObject& j) const
 
 void TDODaPIXCobGerada::DoReadFromJSon(TDODaJSONObject& j)
 {
-    TDODaPIXCobBaseCopiaCola::DoReadFromJSon(j);
-    calendario.ReadFromJSon(j);
-    devedor.ReadFromJSon(j);
-    loc.ReadFromJSon(j);
-    valor.ReadFromJSon(j);
+    TDODaPIXCobPartsOf::DoReadFromJSon(j);
     Ftxid = ReadString(j, "txid");
     revisao = int(ReadInt(j, "revisao"));
     location = ReadString(j, "location");
     status = TextToChargeStatus(ReadString(j, "status"));
-}
-
-// ---- TDODaPIXCobCompleta ----
-
-void TDODaPIXCobCompleta::Clear()
-{
-    TDODaPIXCobGerada::Clear();
-    pix.Clear();
-}
-
-bool TDODaPIXCobCompleta::IsEmpty() const { return TDODaPIXCobGerada::IsEmpty() && pix.IsEmpty(); }
-
-void TDODaPIXCobCompleta::DoWriteToJSon(TDODaJSONObject& j) const
-{
-    TDODaPIXCobGerada::DoWriteToJSon(j);
-    pix.WriteToJSon(j);
-}
-
-void TDODaPIXCobCompleta::DoReadFromJSon(TDODaJSONObject& j)
-{
-    TDODaPIXCobGerada::DoReadFromJSon(j);
-    pix.ReadFromJSon(j);
 }
 
 } // namespace doda

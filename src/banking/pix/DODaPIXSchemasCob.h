@@ -17,12 +17,7 @@ class TDODaPIXCalendarioCobBase : public TDODaPIXSchema {
     int criacaoBias = 0;
     QDate dataDeVencimento;
     int expiracao = 0; // seconds
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TDODaPIXCalendarioCobSolicitada : public TDODaPIXCalendarioCobBase {
@@ -57,12 +52,7 @@ class TDODaPIXDevedorRecebedorBase : public TDODaPIXSchema {
     void SetnomeFantasia(const QString& value) { FnomeFantasia = value.left(200); }
     const QString& uf() const { return Fuf; }
     void Setuf(const QString& value);
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 
 private:
     QString Fcnpj, Fcpf, Fnome, Fcep, Fcidade, Femail, Flogradouro, FnomeFantasia, Fuf;
@@ -93,12 +83,7 @@ class TDODaPIXLocationBase : public TDODaPIXSchema {
     QString location; // payload address without scheme
     TDODaPIXChargeKind tipoCob = TDODaPIXChargeKind::ckNone;
     QString txid;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TDODaPIXLocationCobSolicitada : public TDODaPIXLocationBase {
@@ -120,10 +105,7 @@ class TDODaPIXInfoAdicional : public TDODaPIXSchema {
     void Setvalor(const QString& value) { Fvalor = value.left(200); }
     void Clear() override;
     bool IsEmpty() const override { return Fnome.isEmpty() && Fvalor.isEmpty(); }
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 
 private:
     QString Fnome, Fvalor;
@@ -149,10 +131,7 @@ class TDODaPIXRetirada : public TDODaPIXSchema {
     TDODaPIXSaqueTroco troco{QStringLiteral("troco"), QStringLiteral("prestadorDoServicoDeSaque")};
     void Clear() override;
     bool IsEmpty() const override { return saque.IsEmpty() && troco.IsEmpty(); }
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 };
 
 class TDODaPIXCobValor : public TDODaPIXSchema {
@@ -163,10 +142,7 @@ class TDODaPIXCobValor : public TDODaPIXSchema {
     TDODaPIXRetirada retirada{QStringLiteral("retirada")};
     void Clear() override;
     bool IsEmpty() const override { return original == platform::Currency() && retirada.IsEmpty(); }
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 };
 
 class TDODaPIXCobBase : public TDODaPIXSchema {
@@ -180,90 +156,154 @@ class TDODaPIXCobBase : public TDODaPIXSchema {
     void SetsolicitacaoPagador(const QString& value) { FsolicitacaoPagador = value.left(140); }
     // INI content or the name of an INI file; the base reads nothing.
     virtual void LoadFromIni(const QString& iniOrFileName) {}
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
+    // Loads INI content or file: the document's section (LoadSection), then the numbered
+    // "infoAdicionais001", "infoAdicionais002"... sections into infoAdicionais.
+    void LoadIniDocument(const QString& iniOrFileName, const QString& section);
+    // The document's own keys of its INI section; the base reads none.
+    virtual void LoadSection(const platform::TCustomIniFile& ini, const QString& section) {}
     QString Fchave;
     QString FsolicitacaoPagador;
 };
 
-class TDODaPIXCobSolicitada : public TDODaPIXCobBase {
-    DODA_PIX_SCHEMA(TDODaPIXCobSolicitada)
-    explicit TDODaPIXCobSolicitada(const QString& objectName = {}) : TDODaPIXCobBase(objectName) {}
-    TDODaPIXCalendarioCobSolicitada calendario{QStringLiteral("calendario")};
-    TDODaPIXDevedor devedor{QStringLiteral("devedor")};
-    TDODaPIXLocationCobSolicitada loc{QStringLiteral("loc")};
-    TDODaPIXCobValor valor{QStringLiteral("valor")};
-    void LoadFromIni(const QString& iniOrFileName) override;
-    void Clear() override;
-    bool IsEmpty() const override;
+// The "status" key of an INI section as a charge status (absent or out of range: none).
+TDODaPIXChargeStatus PixIniChargeStatus(const platform::TCustomIniFile& ini, const QString& section);
+
+// A revision request: the creation request Base followed by the charge "status", written last
+// and only when set; its INI section also carries "status".
+template <class Base>
+class TDODaPIXCobRevisadaOf : public Base {
+public:
+    explicit TDODaPIXCobRevisadaOf(const QString& objectName) : Base(objectName) {}
+    TDODaPIXChargeStatus status = TDODaPIXChargeStatus::csNone;
+    void Clear() override
+    {
+        Base::Clear();
+        status = TDODaPIXChargeStatus::csNone;
+    }
+    bool IsEmpty() const override { return Base::IsEmpty() && status == TDODaPIXChargeStatus::csNone; }
 
 protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
-    void LoadSection(const platform::TCustomIniFile& ini, const QString& section);
+    void DoWriteToJSon(TDODaJSONObject& j) const override
+    {
+        Base::DoWriteToJSon(j);
+        if (status != TDODaPIXChargeStatus::csNone)
+            pixjson::AddString(j, "status", ChargeStatusToText(status));
+    }
+    void DoReadFromJSon(TDODaJSONObject& j) override
+    {
+        Base::DoReadFromJSon(j);
+        status = TextToChargeStatus(pixjson::ReadString(j, "status"));
+    }
+    void LoadSection(const platform::TCustomIniFile& ini, const QString& section) override
+    {
+        Base::LoadSection(ini, section);
+        status = PixIniChargeStatus(ini, section);
+    }
 };
 
-class TDODaPIXCobRevisada : public TDODaPIXCobSolicitada {
-    DODA_PIX_SCHEMA(TDODaPIXCobRevisada)
-    explicit TDODaPIXCobRevisada(const QString& objectName = {}) : TDODaPIXCobSolicitada(objectName) {}
-    TDODaPIXChargeStatus status = TDODaPIXChargeStatus::csNone;
-    void LoadFromIni(const QString& iniOrFileName) override;
-    void Clear() override;
-    bool IsEmpty() const override;
+// A complete charge: the answer Base followed by the Pix payments received for it ("pix").
+template <class Base>
+class TDODaPIXCobCompletaOf : public Base {
+public:
+    explicit TDODaPIXCobCompletaOf(const QString& objectName) : Base(objectName) {}
+    TDODaPIXArray pix;
+    void Clear() override
+    {
+        Base::Clear();
+        pix.Clear();
+    }
+    bool IsEmpty() const override { return Base::IsEmpty() && pix.IsEmpty(); }
 
 protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    void DoWriteToJSon(TDODaJSONObject& j) const override
+    {
+        Base::DoWriteToJSon(j);
+        pix.WriteToJSon(j);
+    }
+    void DoReadFromJSon(TDODaJSONObject& j) override
+    {
+        Base::DoReadFromJSon(j);
+        pix.ReadFromJSon(j);
+    }
+};
+
+// A charge (request or answer): the charge base Base with "calendario", "devedor", "loc" and
+// "valor". They are read after the base's members, and written before them (PartsFirst) or
+// after them.
+template <class Base, class Calendario, class Devedor, class Loc, class Valor, bool PartsFirst>
+class TDODaPIXCobPartsOf : public Base {
+public:
+    explicit TDODaPIXCobPartsOf(const QString& objectName) : Base(objectName) {}
+    Calendario calendario{QStringLiteral("calendario")};
+    Devedor devedor{QStringLiteral("devedor")};
+    Loc loc{QStringLiteral("loc")};
+    Valor valor{QStringLiteral("valor")};
+    void Clear() override
+    {
+        Base::Clear();
+        pixjson::ClearAll(calendario, devedor, loc, valor);
+    }
+    bool IsEmpty() const override { return Base::IsEmpty() && pixjson::AllEmpty(calendario, devedor, loc, valor); }
+
+protected:
+    void DoWriteToJSon(TDODaJSONObject& j) const override
+    {
+        if constexpr (!PartsFirst)
+            Base::DoWriteToJSon(j);
+        pixjson::WriteAll(j, calendario, devedor, loc, valor);
+        if constexpr (PartsFirst)
+            Base::DoWriteToJSon(j);
+    }
+    void DoReadFromJSon(TDODaJSONObject& j) override
+    {
+        Base::DoReadFromJSon(j);
+        pixjson::ReadAll(j, calendario, devedor, loc, valor);
+    }
+};
+
+class TDODaPIXCobSolicitada
+    : public TDODaPIXCobPartsOf<TDODaPIXCobBase, TDODaPIXCalendarioCobSolicitada, TDODaPIXDevedor,
+                                TDODaPIXLocationCobSolicitada, TDODaPIXCobValor, true> {
+    DODA_PIX_SCHEMA(TDODaPIXCobSolicitada)
+    explicit TDODaPIXCobSolicitada(const QString& objectName = {}) : TDODaPIXCobPartsOf(objectName) {}
+    void LoadFromIni(const QString& iniOrFileName) override;
+
+protected:
+    void LoadSection(const platform::TCustomIniFile& ini, const QString& section) override;
+};
+
+class TDODaPIXCobRevisada : public TDODaPIXCobRevisadaOf<TDODaPIXCobSolicitada> {
+    DODA_PIX_SCHEMA(TDODaPIXCobRevisada)
+    explicit TDODaPIXCobRevisada(const QString& objectName = {}) : TDODaPIXCobRevisadaOf(objectName) {}
+    void LoadFromIni(const QString& iniOrFileName) override;
 };
 
 class TDODaPIXCobBaseCopiaCola : public TDODaPIXCobBase {
     DODA_PIX_SCHEMA(TDODaPIXCobBaseCopiaCola)
     explicit TDODaPIXCobBaseCopiaCola(const QString& objectName) : TDODaPIXCobBase(objectName) {}
     QString pixCopiaECola;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
-class TDODaPIXCobGerada : public TDODaPIXCobBaseCopiaCola {
+class TDODaPIXCobGerada
+    : public TDODaPIXCobPartsOf<TDODaPIXCobBaseCopiaCola, TDODaPIXCalendarioCobGerada, TDODaPIXDevedor,
+                                TDODaPIXLocationCompleta, TDODaPIXCobValor, false> {
     DODA_PIX_SCHEMA(TDODaPIXCobGerada)
-    explicit TDODaPIXCobGerada(const QString& objectName = {}) : TDODaPIXCobBaseCopiaCola(objectName) {}
-    TDODaPIXCalendarioCobGerada calendario{QStringLiteral("calendario")};
-    TDODaPIXDevedor devedor{QStringLiteral("devedor")};
-    TDODaPIXLocationCompleta loc{QStringLiteral("loc")};
+    explicit TDODaPIXCobGerada(const QString& objectName = {}) : TDODaPIXCobPartsOf(objectName) {}
     QString location;
     int revisao = 0;
     TDODaPIXChargeStatus status = TDODaPIXChargeStatus::csNone;
     const QString& txid() const { return Ftxid; }
     // Trimmed; with PadraoBacen set, 26 to 35 letters and digits or EDODaPixException.
     void Settxid(const QString& value);
-    TDODaPIXCobValor valor{QStringLiteral("valor")};
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
     QString Ftxid;
 };
 
-class TDODaPIXCobCompleta : public TDODaPIXCobGerada {
+class TDODaPIXCobCompleta : public TDODaPIXCobCompletaOf<TDODaPIXCobGerada> {
     DODA_PIX_SCHEMA_ITEM(TDODaPIXCobCompleta)
-    explicit TDODaPIXCobCompleta(const QString& objectName = {}) : TDODaPIXCobGerada(objectName) {}
-    TDODaPIXArray pix;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    explicit TDODaPIXCobCompleta(const QString& objectName = {}) : TDODaPIXCobCompletaOf(objectName) {}
 };
 
 class TDODaPIXCobCompletaArray : public TDODaPIXSchemaArrayOf<TDODaPIXCobCompleta> {

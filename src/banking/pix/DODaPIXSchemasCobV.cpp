@@ -107,109 +107,67 @@ bool TDODaPIXDesconto::IsEmpty() const
     return modalidade == 0 && valorPerc == platform::Currency() && descontosDataFixa.IsEmpty();
 }
 
-void TDODaPIXDesconto::DoWriteToJSon(TDODaJSONObject& j) const
+void TDODaPIXDesconto::WriteDesconto(TDODaJSONObject& j, const char* modalityName, const char* valueName,
+                                     bool valueAsNumber) const
 {
     if (modalidade == 0)
         return;
-    AddInt(j, "modalidade", modalidade);
-    if (modalidade >= 3)
-        AddAmount(j, "valorPerc", valorPerc);
-    else
+    AddInt(j, modalityName, modalidade);
+    if (modalidade < 3)
         descontosDataFixa.WriteToJSon(j);
+    else if (valueAsNumber)
+        AddNumber(j, valueName, valorPerc);
+    else
+        AddAmount(j, valueName, valorPerc);
+}
+
+void TDODaPIXDesconto::ReadDesconto(TDODaJSONObject& j, const char* modalityName, const char* valueName)
+{
+    modalidade = std::uint8_t(ReadInt(j, modalityName));
+    if (modalidade > 2)
+        valorPerc = ReadAmount(j, valueName);
+    else
+        descontosDataFixa.ReadFromJSon(j);
+}
+
+void TDODaPIXDesconto::DoWriteToJSon(TDODaJSONObject& j) const
+{
+    WriteDesconto(j, "modalidade", "valorPerc", false);
 }
 
 void TDODaPIXDesconto::DoReadFromJSon(TDODaJSONObject& j)
 {
-    modalidade = std::uint8_t(ReadInt(j, "modalidade"));
-    if (modalidade > 2)
-        valorPerc = ReadAmount(j, "valorPerc");
-    else
-        descontosDataFixa.ReadFromJSon(j);
+    ReadDesconto(j, "modalidade", "valorPerc");
 }
 
 // ---- TDODaPIXCobVValor ----
 
 void TDODaPIXCobVValor::Clear()
 {
-    abatimento.Clear();
-    desconto.Clear();
-    juros.Clear();
-    multa.Clear();
+    ClearAll(abatimento, desconto, juros, multa);
     original = {};
 }
 
 bool TDODaPIXCobVValor::IsEmpty() const
 {
-    return original == platform::Currency() && abatimento.IsEmpty() && desconto.IsEmpty() && juros.IsEmpty()
-           && multa.IsEmpty();
+    return original == platform::Currency() && AllEmpty(abatimento, desconto, juros, multa);
 }
 
 void TDODaPIXCobVValor::DoWriteToJSon(TDODaJSONObject& j) const
 {
     AddAmount(j, "original", original);
-    abatimento.WriteToJSon(j);
-    desconto.WriteToJSon(j);
-    juros.WriteToJSon(j);
-    multa.WriteToJSon(j);
+    WriteAll(j, abatimento, desconto, juros, multa);
 }
 
 void TDODaPIXCobVValor::DoReadFromJSon(TDODaJSONObject& j)
 {
     original = ReadAmount(j, "original");
-    abatimento.ReadFromJSon(j);
-    desconto.ReadFromJSon(j);
-    juros.ReadFromJSon(j);
-    multa.ReadFromJSon(j);
+    ReadAll(j, abatimento, desconto, juros, multa);
 }
 
 // ---- TDODaPIXCobVSolicitada, TDODaPIXCobVRevisada ----
 
-void TDODaPIXCobVSolicitada::Clear()
-{
-    TDODaPIXCobBaseCopiaCola::Clear();
-    calendario.Clear();
-    devedor.Clear();
-    loc.Clear();
-    valor.Clear();
-}
-
-bool TDODaPIXCobVSolicitada::IsEmpty() const
-{
-    return TDODaPIXCobBaseCopiaCola::IsEmpty() && calendario.IsEmpty() && devedor.IsEmpty() && loc.IsEmpty()
-           && valor.IsEmpty();
-}
-
-void TDODaPIXCobVSolicitada::DoWriteToJSon(TDODaJSONObject& j) const
-{
-    TDODaPIXCobBaseCopiaCola::DoWriteToJSon(j);
-    calendario.WriteToJSon(j);
-    devedor.WriteToJSon(j);
-    loc.WriteToJSon(j);
-    valor.WriteToJSon(j);
-}
-
-void TDODaPIXCobVSolicitada::DoReadFromJSon(TDODaJSONObject& j)
-{
-    TDODaPIXCobBaseCopiaCola::DoReadFromJSon(j);
-    calendario.ReadFromJSon(j);
-    devedor.ReadFromJSon(j);
-    loc.ReadFromJSon(j);
-    valor.ReadFromJSon(j);
-}
-
 namespace {
-void LoadInfoSections(const platform::TCustomIniFile& ini, TDODaPIXInfoAdicionalArray& list)
-{
-    for (int n = 1;; ++n) {
-        const QString section = QStringLiteral("infoAdicionais%1").arg(n, 3, 10, QLatin1Char('0'));
-        if (!ini.SectionExists(section))
-            break;
-        TDODaPIXInfoAdicional& item = list.New();
-        item.Setnome(ini.ReadString(section, QStringLiteral("nome"), QString()));
-        item.Setvalor(ini.ReadString(section, QStringLiteral("valor"), QString()));
-    }
-}
-
 void LoadModalidade(const platform::TCustomIniFile& ini, const QString& section, const QString& prefix,
                     std::uint8_t& modalidade, platform::Currency& valorPerc)
 {
@@ -218,7 +176,8 @@ void LoadModalidade(const platform::TCustomIniFile& ini, const QString& section,
 }
 } // namespace
 
-void TDODaPIXCobVSolicitada::LoadSection(const platform::TCustomIniFile& ini, const QString& section, bool fullDebtor)
+void TDODaPIXCobVSolicitada::LoadDueSection(const platform::TCustomIniFile& ini, const QString& section,
+                                            bool fullDebtor)
 {
     auto text = [&](const char* key, const QString& current) {
         return ini.ReadString(section, QString::fromLatin1(key), current);
@@ -246,59 +205,33 @@ void TDODaPIXCobVSolicitada::LoadSection(const platform::TCustomIniFile& ini, co
     devedor.Setcep(text("devedorCEP", devedor.cep()));
 }
 
+void TDODaPIXCobVSolicitada::LoadSection(const platform::TCustomIniFile& ini, const QString& section)
+{
+    LoadDueSection(ini, section, true);
+}
+
 void TDODaPIXCobVSolicitada::LoadFromIni(const QString& iniOrFileName)
 {
-    platform::TMemIniFile ini;
-    PixLoadIni(iniOrFileName, ini);
-    LoadSection(ini, QStringLiteral("CobVSolicitada"), true);
-    LoadInfoSections(ini, infoAdicionais);
+    LoadIniDocument(iniOrFileName, QStringLiteral("CobVSolicitada"));
+}
+
+void TDODaPIXCobVRevisada::LoadSection(const platform::TCustomIniFile& ini, const QString& section)
+{
+    LoadDueSection(ini, section, false);
+    status = PixIniChargeStatus(ini, section);
 }
 
 void TDODaPIXCobVRevisada::LoadFromIni(const QString& iniOrFileName)
 {
-    platform::TMemIniFile ini;
-    PixLoadIni(iniOrFileName, ini);
-    const QString section = QStringLiteral("CobVRevisada");
-    LoadSection(ini, section, false);
-    const int s = ini.ReadInteger(section, QStringLiteral("status"), 0);
-    status = (s >= 0 && s <= int(TDODaPIXChargeStatus::csREMOVIDA_PELO_PSP)) ? TDODaPIXChargeStatus(s)
-                                                                              : TDODaPIXChargeStatus::csNone;
-    LoadInfoSections(ini, infoAdicionais);
+    LoadIniDocument(iniOrFileName, QStringLiteral("CobVRevisada"));
 }
 
-void TDODaPIXCobVRevisada::Clear()
-{
-    TDODaPIXCobVSolicitada::Clear();
-    status = TDODaPIXChargeStatus::csNone;
-}
-
-bool TDODaPIXCobVRevisada::IsEmpty() const
-{
-    return TDODaPIXCobVSolicitada::IsEmpty() && status == TDODaPIXChargeStatus::csNone;
-}
-
-void TDODaPIXCobVRevisada::DoWriteToJSon(TDODaJSONObject& j) const
-{
-    TDODaPIXCobVSolicitada::DoWriteToJSon(j);
-    if (status != TDODaPIXChargeStatus::csNone)
-        AddString(j, "status", ChargeStatusToText(status));
-}
-
-void TDODaPIXCobVRevisada::DoReadFromJSon(TDODaJSONObject& j)
-{
-    TDODaPIXCobVSolicitada::DoReadFromJSon(j);
-    status = TextToChargeStatus(ReadString(j, "status"));
-}
-
-// ---- TDODaPIXCobVGerada, TDODaPIXCobVCompleta ----
+// ---- TDODaPIXCobVGerada ----
 
 void TDODaPIXCobVGerada::Clear()
 {
     TDODaPIXCobBaseCopiaCola::Clear();
-    calendario.Clear();
-    devedor.Clear();
-    loc.Clear();
-    recebedor.Clear();
+    ClearAll(calendario, devedor, loc, recebedor);
     revisao = 0;
     status = TDODaPIXChargeStatus::csNone;
     txid.clear();
@@ -307,19 +240,14 @@ void TDODaPIXCobVGerada::Clear()
 
 bool TDODaPIXCobVGerada::IsEmpty() const
 {
-    return TDODaPIXCobBaseCopiaCola::IsEmpty() && calendario.IsEmpty() && devedor.IsEmpty() && loc.IsEmpty()
-           && recebedor.IsEmpty() && revisao == 0 && status == TDODaPIXChargeStatus::csNone && txid.isEmpty()
-           && valor.IsEmpty();
+    return TDODaPIXCobBaseCopiaCola::IsEmpty() && AllEmpty(calendario, devedor, loc, recebedor, valor) && revisao == 0
+           && status == TDODaPIXChargeStatus::csNone && txid.isEmpty();
 }
 
 void TDODaPIXCobVGerada::DoWriteToJSon(TDODaJSONObject& j) const
 {
     TDODaPIXCobBaseCopiaCola::DoWriteToJSon(j);
-    calendario.WriteToJSon(j);
-    devedor.WriteToJSon(j);
-    recebedor.WriteToJSon(j);
-    loc.WriteToJSon(j);
-    valor.WriteToJSon(j);
+    WriteAll(j, calendario, devedor, recebedor, loc, valor);
     AddString(j, "txid", txid);
     AddInt(j, "revisao", revisao);
     AddString(j, "status", ChargeStatusToText(status));
@@ -328,34 +256,10 @@ void TDODaPIXCobVGerada::DoWriteToJSon(TDODaJSONObject& j) const
 void TDODaPIXCobVGerada::DoReadFromJSon(TDODaJSONObject& j)
 {
     TDODaPIXCobBaseCopiaCola::DoReadFromJSon(j);
-    calendario.ReadFromJSon(j);
-    devedor.ReadFromJSon(j);
-    recebedor.ReadFromJSon(j);
-    loc.ReadFromJSon(j);
-    valor.ReadFromJSon(j);
+    ReadAll(j, calendario, devedor, recebedor, loc, valor);
     txid = ReadString(j, "txid");
     revisao = int(ReadInt(j, "revisao"));
     status = TextToChargeStatus(ReadString(j, "status"));
-}
-
-void TDODaPIXCobVCompleta::Clear()
-{
-    TDODaPIXCobVGerada::Clear();
-    pix.Clear();
-}
-
-bool TDODaPIXCobVCompleta::IsEmpty() const { return TDODaPIXCobVGerada::IsEmpty() && pix.IsEmpty(); }
-
-void TDODaPIXCobVCompleta::DoWriteToJSon(TDODaJSONObject& j) const
-{
-    TDODaPIXCobVGerada::DoWriteToJSon(j);
-    pix.WriteToJSon(j);
-}
-
-void TDODaPIXCobVCompleta::DoReadFromJSon(TDODaJSONObject& j)
-{
-    TDODaPIXCobVGerada::DoReadFromJSon(j);
-    pix.ReadFromJSon(j);
 }
 
 } // namespace doda

@@ -18,12 +18,7 @@ class TDODaPIXCalendarioCobVBase : public TDODaPIXSchema {
     const QDate& dataDeVencimento() const { return FdataDeVencimento; }
     void SetdataDeVencimento(const QDate& value) { FdataDeVencimento = value; }
     int validadeAposVencimento = 0; // days
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 
 private:
     QDateTime Fcriacao;
@@ -48,16 +43,36 @@ class TDODaPIXModalidadeValor : public TDODaPIXSchema {
     platform::Currency valorPerc;
     void Clear() override;
     bool IsEmpty() const override { return modalidade == 0 && valorPerc == platform::Currency(); }
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 };
 
 // "juros": the same behaviour as TDODaPIXModalidadeValor.
 class TDODaPIXJuros : public TDODaPIXModalidadeValor {
     DODA_PIX_SCHEMA(TDODaPIXJuros)
     using TDODaPIXModalidadeValor::TDODaPIXModalidadeValor;
+};
+
+// A provider's form of an amount rule (Base: TDODaPIXModalidadeValor or a descendant): the
+// modality and the value (a JSON number) under the member names Names::Modalidade and
+// Names::Valor; nothing when the modality is 0.
+template <class Base, class Names>
+class TDODaPIXModalidadeNumeroOf : public Base {
+public:
+    explicit TDODaPIXModalidadeNumeroOf(const QString& objectName) : Base(objectName) {}
+
+protected:
+    void DoWriteToJSon(TDODaJSONObject& j) const override
+    {
+        if (this->modalidade == 0)
+            return;
+        pixjson::AddInt(j, Names::Modalidade, this->modalidade);
+        pixjson::AddNumber(j, Names::Valor, this->valorPerc);
+    }
+    void DoReadFromJSon(TDODaJSONObject& j) override
+    {
+        this->modalidade = std::uint8_t(pixjson::ReadInt(j, Names::Modalidade));
+        this->valorPerc = pixjson::ReadAmount(j, Names::Valor);
+    }
 };
 
 class TDODaPIXDescontoDataFixa : public TDODaPIXSchema {
@@ -69,10 +84,7 @@ class TDODaPIXDescontoDataFixa : public TDODaPIXSchema {
     void Clear() override;
     // Empty when the date or the amount is not set.
     bool IsEmpty() const override { return !Fdata.isValid() || valorPerc == platform::Currency(); }
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 
 private:
     QDate Fdata;
@@ -98,12 +110,11 @@ class TDODaPIXDesconto : public TDODaPIXSchema {
     std::uint8_t modalidade = 0;
     platform::Currency valorPerc;
     TDODaPIXDescontosDataFixa descontosDataFixa;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
+    // The JSON form under the given member names: the modality, then the value (modality 3 and
+    // above; valueAsNumber: a JSON number) or the dated discounts (1 and 2); nothing for 0.
+    void WriteDesconto(TDODaJSONObject& j, const char* modalityName, const char* valueName, bool valueAsNumber) const;
+    void ReadDesconto(TDODaJSONObject& j, const char* modalityName, const char* valueName);
 };
 
 class TDODaPIXCobVValor : public TDODaPIXSchema {
@@ -114,43 +125,30 @@ class TDODaPIXCobVValor : public TDODaPIXSchema {
     TDODaPIXJuros juros{QStringLiteral("juros")};
     TDODaPIXModalidadeValor multa{QStringLiteral("multa")};
     platform::Currency original;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
-class TDODaPIXCobVSolicitada : public TDODaPIXCobBaseCopiaCola {
+class TDODaPIXCobVSolicitada
+    : public TDODaPIXCobPartsOf<TDODaPIXCobBaseCopiaCola, TDODaPIXCalendarioCobVSolicitada, TDODaPIXDadosDevedor,
+                                TDODaPIXLocationCobSolicitada, TDODaPIXCobVValor, false> {
     DODA_PIX_SCHEMA(TDODaPIXCobVSolicitada)
-    explicit TDODaPIXCobVSolicitada(const QString& objectName = {}) : TDODaPIXCobBaseCopiaCola(objectName) {}
-    TDODaPIXCalendarioCobVSolicitada calendario{QStringLiteral("calendario")};
-    TDODaPIXDadosDevedor devedor{QStringLiteral("devedor")};
-    TDODaPIXLocationCobSolicitada loc{QStringLiteral("loc")};
-    TDODaPIXCobVValor valor{QStringLiteral("valor")};
+    explicit TDODaPIXCobVSolicitada(const QString& objectName = {}) : TDODaPIXCobPartsOf(objectName) {}
     void LoadFromIni(const QString& iniOrFileName) override;
-    void Clear() override;
-    bool IsEmpty() const override;
 
 protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    void LoadSection(const platform::TCustomIniFile& ini, const QString& section) override;
     // fullDebtor: also e-mail, street, city, state and CEP of the debtor.
-    void LoadSection(const platform::TCustomIniFile& ini, const QString& section, bool fullDebtor);
+    void LoadDueSection(const platform::TCustomIniFile& ini, const QString& section, bool fullDebtor);
 };
 
-class TDODaPIXCobVRevisada : public TDODaPIXCobVSolicitada {
+class TDODaPIXCobVRevisada : public TDODaPIXCobRevisadaOf<TDODaPIXCobVSolicitada> {
     DODA_PIX_SCHEMA(TDODaPIXCobVRevisada)
-    explicit TDODaPIXCobVRevisada(const QString& objectName = {}) : TDODaPIXCobVSolicitada(objectName) {}
-    TDODaPIXChargeStatus status = TDODaPIXChargeStatus::csNone;
+    explicit TDODaPIXCobVRevisada(const QString& objectName = {}) : TDODaPIXCobRevisadaOf(objectName) {}
     void LoadFromIni(const QString& iniOrFileName) override;
-    void Clear() override;
-    bool IsEmpty() const override;
 
 protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    // The revision reads the debtor's documents and name only.
+    void LoadSection(const platform::TCustomIniFile& ini, const QString& section) override;
 };
 
 class TDODaPIXCobVGerada : public TDODaPIXCobBaseCopiaCola {
@@ -164,24 +162,12 @@ class TDODaPIXCobVGerada : public TDODaPIXCobBaseCopiaCola {
     TDODaPIXChargeStatus status = TDODaPIXChargeStatus::csNone;
     QString txid;
     TDODaPIXCobVValor valor{QStringLiteral("valor")};
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
-class TDODaPIXCobVCompleta : public TDODaPIXCobVGerada {
+class TDODaPIXCobVCompleta : public TDODaPIXCobCompletaOf<TDODaPIXCobVGerada> {
     DODA_PIX_SCHEMA_ITEM(TDODaPIXCobVCompleta)
-    explicit TDODaPIXCobVCompleta(const QString& objectName = {}) : TDODaPIXCobVGerada(objectName) {}
-    TDODaPIXArray pix;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    explicit TDODaPIXCobVCompleta(const QString& objectName = {}) : TDODaPIXCobCompletaOf(objectName) {}
 };
 
 class TDODaPIXCobVCompletaArray : public TDODaPIXSchemaArrayOf<TDODaPIXCobVCompleta> {

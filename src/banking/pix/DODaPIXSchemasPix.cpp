@@ -79,30 +79,17 @@ TDODaPIXComponentesValor::TDODaPIXComponentesValor(const QString& objectName) : 
 
 void TDODaPIXComponentesValor::Clear()
 {
-    abatimento.Clear();
-    desconto.Clear();
-    juros.Clear();
-    multa.Clear();
-    original.Clear();
-    saque.Clear();
-    troco.Clear();
+    ClearAll(abatimento, desconto, juros, multa, original, saque, troco);
 }
 
 bool TDODaPIXComponentesValor::IsEmpty() const
 {
-    return abatimento.IsEmpty() && desconto.IsEmpty() && juros.IsEmpty() && multa.IsEmpty() && original.IsEmpty()
-           && saque.IsEmpty() && troco.IsEmpty();
+    return AllEmpty(abatimento, desconto, juros, multa, original, saque, troco);
 }
 
 void TDODaPIXComponentesValor::DoWriteToJSon(TDODaJSONObject& j) const
 {
-    original.WriteToJSon(j);
-    saque.WriteToJSon(j);
-    troco.WriteToJSon(j);
-    juros.WriteToJSon(j);
-    multa.WriteToJSon(j);
-    abatimento.WriteToJSon(j);
-    desconto.WriteToJSon(j);
+    WriteAll(j, original, saque, troco, juros, multa, abatimento, desconto);
 }
 
 void TDODaPIXComponentesValor::DoReadFromJSon(TDODaJSONObject& j)
@@ -112,12 +99,7 @@ void TDODaPIXComponentesValor::DoReadFromJSon(TDODaJSONObject& j)
         original.ReadFromJSon(j);
     else
         original.valor = ReadAmount(j, "original");
-    saque.ReadFromJSon(j);
-    troco.ReadFromJSon(j);
-    juros.ReadFromJSon(j);
-    multa.ReadFromJSon(j);
-    abatimento.ReadFromJSon(j);
-    desconto.ReadFromJSon(j);
+    ReadAll(j, saque, troco, juros, multa, abatimento, desconto);
 }
 
 // ---- TDODaPIXHorario ----
@@ -254,8 +236,7 @@ void TDODaPIX::Settxid(const QString& value)
 void TDODaPIX::Clear()
 {
     chave.clear();
-    componentesValor.Clear();
-    devolucoes.Clear();
+    ClearAll(componentesValor, devolucoes);
     FendToEndId.clear();
     horario = {};
     horarioBias = 0;
@@ -290,8 +271,7 @@ void TDODaPIX::DoReadFromJSon(TDODaJSONObject& j)
     chave = ReadString(j, "chave");
     horario = ReadDateTime(j, "horario", horarioBias);
     FinfoPagador = ReadString(j, "infoPagador");
-    devolucoes.ReadFromJSon(j);
-    componentesValor.ReadFromJSon(j);
+    ReadAll(j, devolucoes, componentesValor);
 }
 
 } // namespace doda

@@ -12,10 +12,7 @@ class TDODaPIXValor : public TDODaPIXSchema {
     platform::Currency valor;
     void Clear() override { valor = {}; }
     bool IsEmpty() const override { return valor == platform::Currency(); }
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 };
 
 // Withdrawal or change; the provider's ISPB travels under ProviderMemberName. Empty (never
@@ -33,10 +30,7 @@ class TDODaPIXSaqueTroco : public TDODaPIXSchema {
     const QString& ProviderMemberName() const { return FProviderMemberName; }
     void Clear() override;
     bool IsEmpty() const override { return modalidadeAgente == TDODaPIXAgentMode::amNone; }
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 
 private:
     QString FProviderMemberName;
@@ -52,12 +46,7 @@ class TDODaPIXComponentesValor : public TDODaPIXSchema {
     TDODaPIXValor original{QStringLiteral("original")};
     TDODaPIXSaqueTroco saque{QStringLiteral("saque"), QStringLiteral("prestadorDeServicoDeSaque")};
     TDODaPIXSaqueTroco troco{QStringLiteral("troco"), QStringLiteral("prestadorDeServicoDeSaque")};
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TDODaPIXHorario : public TDODaPIXSchema {
@@ -67,12 +56,7 @@ class TDODaPIXHorario : public TDODaPIXSchema {
     int liquidacaoBias = 0;
     QDateTime solicitacao;
     int solicitacaoBias = 0;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TDODaPIXDevolucaoSolicitada : public TDODaPIXSchema {
@@ -82,12 +66,7 @@ class TDODaPIXDevolucaoSolicitada : public TDODaPIXSchema {
     void Setdescricao(const QString& value) { Fdescricao = value.left(140); } // first 140 characters
     TDODaPIXRefundNature natureza = TDODaPIXRefundNature::rnNone;
     platform::Currency valor;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
     QString Fdescricao;
 };
 
@@ -102,12 +81,7 @@ class TDODaPIXDevolucao : public TDODaPIXDevolucaoSolicitada {
     void Setmotivo(const QString& value) { Fmotivo = value.left(140); }
     QString rtrId;
     TDODaPIXRefundStatus status = TDODaPIXRefundStatus::rsNone;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 
 private:
     QString Fid;
@@ -137,12 +111,7 @@ class TDODaPIX : public TDODaPIXSchema {
     // "***" stores the empty text; otherwise trimmed and, with PadraoBacen set, 26 to 35 characters.
     void Settxid(const QString& value);
     platform::Currency valor;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 
 private:
     QString FendToEndId;

@@ -197,32 +197,6 @@ void TPixPDVPagador::DoReadFromJSon(TDODaJSONObject& j)
 
 // ---- interest, fine, discount ----
 
-namespace {
-void WriteTipoValor(TDODaJSONObject& j, std::uint8_t modalidade, platform::Currency valor)
-{
-    if (modalidade == 0)
-        return;
-    AddInt(j, "tipo", modalidade);
-    AddNumber(j, "valor", valor);
-}
-} // namespace
-
-void TPixPDVJuros::DoWriteToJSon(TDODaJSONObject& j) const { WriteTipoValor(j, modalidade, valorPerc); }
-
-void TPixPDVJuros::DoReadFromJSon(TDODaJSONObject& j)
-{
-    modalidade = std::uint8_t(ReadInt(j, "tipo"));
-    valorPerc = ReadAmount(j, "valor");
-}
-
-void TPixPDVMulta::DoWriteToJSon(TDODaJSONObject& j) const { WriteTipoValor(j, modalidade, valorPerc); }
-
-void TPixPDVMulta::DoReadFromJSon(TDODaJSONObject& j)
-{
-    modalidade = std::uint8_t(ReadInt(j, "tipo"));
-    valorPerc = ReadAmount(j, "valor");
-}
-
 void TPixPDVDesconto::DoWriteToJSon(TDODaJSONObject& j) const
 {
     if (modalidade == 0)
@@ -260,17 +234,14 @@ void TPixPDVQrCobranca::Clear()
     mensagem.clear();
     imagem = false;
     documento.clear();
-    pagador.Clear();
-    juros.Clear();
-    multa.Clear();
-    desconto.Clear();
+    ClearAll(pagador, juros, multa, desconto);
 }
 
 bool TPixPDVQrCobranca::IsEmpty() const
 {
     return tarifaPercentual == 0 && tarifaValor == 0 && valor == platform::Currency() && !vencimento.isValid()
-           && expira == 0 && mensagem.isEmpty() && !imagem && documento.isEmpty() && pagador.IsEmpty()
-           && juros.IsEmpty() && multa.IsEmpty() && desconto.IsEmpty();
+           && expira == 0 && mensagem.isEmpty() && !imagem && documento.isEmpty()
+           && AllEmpty(pagador, juros, multa, desconto);
 }
 
 void TPixPDVQrCobranca::DoWriteToJSon(TDODaJSONObject& j) const
@@ -289,9 +260,7 @@ void TPixPDVQrCobranca::DoWriteToJSon(TDODaJSONObject& j) const
     if (vencimento.isValid())
         AddString(j, "vencimento", DayFirst(vencimento));
     pagador.WritePagador(j);
-    juros.WriteToJSon(j);
-    multa.WriteToJSon(j);
-    desconto.WriteToJSon(j);
+    WriteAll(j, juros, multa, desconto);
 }
 
 void TPixPDVQrCobranca::DoReadFromJSon(TDODaJSONObject& j)
@@ -304,10 +273,7 @@ void TPixPDVQrCobranca::DoReadFromJSon(TDODaJSONObject& j)
     mensagem = ReadString(j, "mensagem");
     imagem = ReadBool(j, "imagem");
     documento = ReadString(j, "documento");
-    pagador.ReadFromJSon(j);
-    juros.ReadFromJSon(j);
-    multa.ReadFromJSon(j);
-    desconto.ReadFromJSon(j);
+    ReadAll(j, pagador, juros, multa, desconto);
 }
 
 // ---- TPixPDVQrGerado ----

@@ -19,10 +19,7 @@ class TPixPDVError : public TDODaPIXSchema {
     QString description;
     void Clear() override;
     bool IsEmpty() const override { return code == 0 && description.isEmpty(); }
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 };
 
 class TPixPDVStatusTokenDados : public TDODaPIXSchema {
@@ -31,10 +28,7 @@ class TPixPDVStatusTokenDados : public TDODaPIXSchema {
     QString cnpj, fantasia, nome;
     void Clear() override;
     bool IsEmpty() const override { return cnpj.isEmpty() && fantasia.isEmpty() && nome.isEmpty(); }
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 };
 
 class TPixPDVQrDinamico : public TDODaPIXSchema {
@@ -46,12 +40,7 @@ class TPixPDVQrDinamico : public TDODaPIXSchema {
     int minutos = 0;
     QString mensagem;
     bool imagem = false;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 // Payer of a charge QR. Written always, as the member "pagador" of the object given (an empty
@@ -70,22 +59,19 @@ protected:
     void DoReadFromJSon(TDODaJSONObject& j) override;
 };
 
-class TPixPDVJuros : public TDODaPIXJuros {
-    DODA_PIX_SCHEMA(TPixPDVJuros)
-    using TDODaPIXJuros::TDODaPIXJuros;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+struct TPixPDVTipoValorNames {
+    static constexpr const char* Modalidade = "tipo";
+    static constexpr const char* Valor = "valor";
 };
 
-class TPixPDVMulta : public TDODaPIXModalidadeValor {
-    DODA_PIX_SCHEMA(TPixPDVMulta)
-    using TDODaPIXModalidadeValor::TDODaPIXModalidadeValor;
+class TPixPDVJuros : public TDODaPIXModalidadeNumeroOf<TDODaPIXJuros, TPixPDVTipoValorNames> {
+    DODA_PIX_SCHEMA(TPixPDVJuros)
+    explicit TPixPDVJuros(const QString& objectName) : TDODaPIXModalidadeNumeroOf(objectName) {}
+};
 
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+class TPixPDVMulta : public TDODaPIXModalidadeNumeroOf<TDODaPIXModalidadeValor, TPixPDVTipoValorNames> {
+    DODA_PIX_SCHEMA(TPixPDVMulta)
+    explicit TPixPDVMulta(const QString& objectName) : TDODaPIXModalidadeNumeroOf(objectName) {}
 };
 
 // "tipo", "valor" and, for modality 1 or 2, "data": amount and date of the first dated entry
@@ -94,10 +80,7 @@ protected:
 class TPixPDVDesconto : public TDODaPIXDesconto {
     DODA_PIX_SCHEMA(TPixPDVDesconto)
     using TDODaPIXDesconto::TDODaPIXDesconto;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 };
 
 class TPixPDVQrCobranca : public TDODaPIXSchema {
@@ -115,24 +98,14 @@ class TPixPDVQrCobranca : public TDODaPIXSchema {
     TPixPDVJuros juros{QStringLiteral("juros")};
     TPixPDVMulta multa{QStringLiteral("multa")};
     TPixPDVDesconto desconto{QStringLiteral("desconto")};
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TPixPDVQrGerado : public TDODaPIXSchema {
     DODA_PIX_SCHEMA(TPixPDVQrGerado)
     explicit TPixPDVQrGerado(const QString& objectName = {}) : TDODaPIXSchema(objectName) {}
     QString qrcodeId, qrcode, qrcodeBase64, url;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TPixPDVQrStatusSender : public TDODaPIXSchema {
@@ -141,12 +114,7 @@ class TPixPDVQrStatusSender : public TDODaPIXSchema {
     QString nome, cpf_cnpj;
     QDateTime data;
     platform::Currency valor;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TPixPDVQrStatus : public TDODaPIXSchema {
@@ -161,12 +129,7 @@ class TPixPDVQrStatus : public TDODaPIXSchema {
     QString tipo;
     QDateTime validade;
     double valor = 0;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TPixPDVQrRefund : public TDODaPIXSchema {
@@ -175,10 +138,7 @@ class TPixPDVQrRefund : public TDODaPIXSchema {
     QString refundId;
     void Clear() override { refundId.clear(); }
     bool IsEmpty() const override { return refundId.isEmpty(); }
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 };
 
 class TPixPDVQrResumoItem : public TDODaPIXSchema {
@@ -189,12 +149,7 @@ class TPixPDVQrResumoItem : public TDODaPIXSchema {
     QString mensagem, endToEndId, identificadorId;
     TPixPDVQrStatusSender sender{QStringLiteral("sender")};
     QDateTime expirou;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TPixPDVQrResumoItemArray : public TDODaPIXSchemaArrayOf<TPixPDVQrResumoItem> {
@@ -227,22 +182,14 @@ class TPixPDVSaldo : public TDODaPIXSchema {
     explicit TPixPDVSaldo(const QString& objectName = {}) : TDODaPIXSchema(objectName) {}
     platform::Currency total, disponivel, bloqueado;
     void Clear() override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 };
 
 class TPixPDVRetirada : public TDODaPIXSchema {
     DODA_PIX_SCHEMA(TPixPDVRetirada)
     explicit TPixPDVRetirada(const QString& objectName = {}) : TDODaPIXSchema(objectName) {}
     QString transacaoId, endToEndId, pspId, pspNome, agencia, conta, contaNome, contaTipo;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TPixPDVExtratoItem : public TDODaPIXSchema {
@@ -252,12 +199,7 @@ class TPixPDVExtratoItem : public TDODaPIXSchema {
     QDate data;
     platform::Currency valor; // written as "1.234,56"
     QString tipo;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TPixPDVExtratoItemArray : public TDODaPIXSchemaArrayOf<TPixPDVExtratoItem> {

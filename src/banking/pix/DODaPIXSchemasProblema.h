@@ -13,10 +13,7 @@ class TDODaPIXViolacao : public TDODaPIXSchema {
     QString valor;
     void Clear() override;
     bool IsEmpty() const override { return propriedade.isEmpty() && razao.isEmpty() && valor.isEmpty(); }
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 };
 
 class TDODaPIXViolacoes : public TDODaPIXSchemaArrayOf<TDODaPIXViolacao> {
@@ -34,12 +31,7 @@ class TDODaPIXProblema : public TDODaPIXSchema {
     QString title;
     QString type;
     TDODaPIXViolacoes violacoes;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TDODaPIXPaginacao : public TDODaPIXSchema {
@@ -49,12 +41,7 @@ class TDODaPIXPaginacao : public TDODaPIXSchema {
     int paginaAtual = 0;
     int quantidadeDePaginas = 0;
     int quantidadeTotalDeItens = 0;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 // Never empty: always written.
@@ -70,10 +57,7 @@ class TDODaPIXParametrosConsultaPix : public TDODaPIXSchema {
     QString txid;
     bool txIdPresente = false;
     void Clear() override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 };
 
 class TDODaPIXParametrosConsultaCob : public TDODaPIXSchema {
@@ -86,51 +70,50 @@ class TDODaPIXParametrosConsultaCob : public TDODaPIXSchema {
     QDateTime inicio;
     TDODaPIXPaginacao paginacao{QStringLiteral("paginacao")};
     QString status; // the status filter as sent
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
-class TDODaPIXConsultados : public TDODaPIXSchema {
+// A list-query result: the query parameters echoed by the PSP ("parametros"), then the list
+// found, which each result names itself (Lista).
+template <class Parametros>
+class TDODaPIXConsultaOf : public TDODaPIXSchema {
+public:
+    explicit TDODaPIXConsultaOf(const QString& objectName) : TDODaPIXSchema(objectName) {}
+    Parametros parametros{QStringLiteral("parametros")};
+    void Clear() override { pixjson::ClearAll(parametros, Lista()); }
+    bool IsEmpty() const override { return pixjson::AllEmpty(parametros, Lista()); }
+
+protected:
+    virtual TDODaPIXSchemaArray& Lista() = 0;
+    virtual const TDODaPIXSchemaArray& Lista() const = 0;
+    void DoWriteToJSon(TDODaJSONObject& j) const override { pixjson::WriteAll(j, parametros, Lista()); }
+    void DoReadFromJSon(TDODaJSONObject& j) override { pixjson::ReadAll(j, parametros, Lista()); }
+};
+
+#define DODA_PIX_CONSULTA_LIST(member)                                         \
+protected:                                                                     \
+    TDODaPIXSchemaArray& Lista() override { return member; }                   \
+    const TDODaPIXSchemaArray& Lista() const override { return member; }
+
+class TDODaPIXConsultados : public TDODaPIXConsultaOf<TDODaPIXParametrosConsultaPix> {
     DODA_PIX_SCHEMA(TDODaPIXConsultados)
-    explicit TDODaPIXConsultados(const QString& objectName = {}) : TDODaPIXSchema(objectName) {}
-    TDODaPIXParametrosConsultaPix parametros{QStringLiteral("parametros")};
+    explicit TDODaPIXConsultados(const QString& objectName = {}) : TDODaPIXConsultaOf(objectName) {}
     TDODaPIXArray pix;
-    void Clear() override;
-    bool IsEmpty() const override { return parametros.IsEmpty() && pix.IsEmpty(); }
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_CONSULTA_LIST(pix)
 };
 
-class TDODaPIXCobsConsultadas : public TDODaPIXSchema {
+class TDODaPIXCobsConsultadas : public TDODaPIXConsultaOf<TDODaPIXParametrosConsultaCob> {
     DODA_PIX_SCHEMA(TDODaPIXCobsConsultadas)
-    explicit TDODaPIXCobsConsultadas(const QString& objectName = {}) : TDODaPIXSchema(objectName) {}
-    TDODaPIXParametrosConsultaCob parametros{QStringLiteral("parametros")};
+    explicit TDODaPIXCobsConsultadas(const QString& objectName = {}) : TDODaPIXConsultaOf(objectName) {}
     TDODaPIXCobCompletaArray cobs{QStringLiteral("cobs")};
-    void Clear() override;
-    bool IsEmpty() const override { return parametros.IsEmpty() && cobs.IsEmpty(); }
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_CONSULTA_LIST(cobs)
 };
 
-class TDODaPIXCobsVConsultadas : public TDODaPIXSchema {
+class TDODaPIXCobsVConsultadas : public TDODaPIXConsultaOf<TDODaPIXParametrosConsultaCob> {
     DODA_PIX_SCHEMA(TDODaPIXCobsVConsultadas)
-    explicit TDODaPIXCobsVConsultadas(const QString& objectName = {}) : TDODaPIXSchema(objectName) {}
-    TDODaPIXParametrosConsultaCob parametros{QStringLiteral("parametros")};
+    explicit TDODaPIXCobsVConsultadas(const QString& objectName = {}) : TDODaPIXConsultaOf(objectName) {}
     TDODaPIXCobVCompletaArray cobs{QStringLiteral("cobs")};
-    void Clear() override;
-    bool IsEmpty() const override { return parametros.IsEmpty() && cobs.IsEmpty(); }
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_CONSULTA_LIST(cobs)
 };
 
 } // namespace doda

@@ -214,8 +214,7 @@ bool TShipayOrder::IsEmpty() const
 
 void TShipayOrder::DoWriteToJSon(TDODaJSONObject& j) const
 {
-    buyer.WriteToJSon(j);
-    items.WriteToJSon(j);
+    WriteAll(j, buyer, items);
     AddString(j, "callback_url", callback_url, true);
     AddInt(j, "expiration", expiration, true);
     AddString(j, "order_ref", order_ref);
@@ -226,8 +225,7 @@ void TShipayOrder::DoWriteToJSon(TDODaJSONObject& j) const
 
 void TShipayOrder::DoReadFromJSon(TDODaJSONObject& j)
 {
-    buyer.ReadFromJSon(j);
-    items.ReadFromJSon(j);
+    ReadAll(j, buyer, items);
     callback_url = ReadString(j, "callback_url");
     expiration = int(ReadInt(j, "expiration"));
     order_ref = ReadString(j, "order_ref");
@@ -251,105 +249,57 @@ void TShipayCalendar::DoReadFromJSon(TDODaJSONObject& j)
     validadeAposVencimento = int(ReadInt(j, "days_valid_after_due"));
 }
 
-namespace {
-void WriteModality(TDODaJSONObject& j, std::uint8_t modalidade, platform::Currency value)
-{
-    if (modalidade == 0)
-        return;
-    AddInt(j, "modality", modalidade);
-    AddNumber(j, "value", value);
-}
-} // namespace
-
-void TShipayAmountDetailsValue::DoWriteToJSon(TDODaJSONObject& j) const { WriteModality(j, modalidade, valorPerc); }
-
-void TShipayAmountDetailsValue::DoReadFromJSon(TDODaJSONObject& j)
-{
-    modalidade = std::uint8_t(ReadInt(j, "modality"));
-    valorPerc = ReadAmount(j, "value");
-}
-
-void TShipayAmountDetailsInterest::DoWriteToJSon(TDODaJSONObject& j) const { WriteModality(j, modalidade, valorPerc); }
-
-void TShipayAmountDetailsInterest::DoReadFromJSon(TDODaJSONObject& j)
-{
-    modalidade = std::uint8_t(ReadInt(j, "modality"));
-    valorPerc = ReadAmount(j, "value");
-}
-
 void TShipayAmountDetailsDiscount::DoWriteToJSon(TDODaJSONObject& j) const
 {
-    if (modalidade == 0)
-        return;
-    AddInt(j, "modality", modalidade);
-    if (modalidade >= 3)
-        AddNumber(j, "value", valorPerc);
-    else
-        descontosDataFixa.WriteToJSon(j);
+    WriteDesconto(j, "modality", "value", true);
 }
 
 void TShipayAmountDetailsDiscount::DoReadFromJSon(TDODaJSONObject& j)
 {
-    modalidade = std::uint8_t(ReadInt(j, "modality"));
-    if (modalidade > 2)
-        valorPerc = ReadAmount(j, "value");
-    else
-        descontosDataFixa.ReadFromJSon(j);
+    ReadDesconto(j, "modality", "value");
 }
 
 void TShipayAmountDetails::Clear()
 {
-    discount.Clear();
-    fine.Clear();
-    interest.Clear();
-    rebate.Clear();
+    ClearAll(discount, fine, interest, rebate);
 }
 
 bool TShipayAmountDetails::IsEmpty() const
 {
-    return discount.IsEmpty() && fine.IsEmpty() && interest.IsEmpty() && rebate.IsEmpty();
+    return AllEmpty(discount, fine, interest, rebate);
 }
 
 void TShipayAmountDetails::DoWriteToJSon(TDODaJSONObject& j) const
 {
-    discount.WriteToJSon(j);
-    fine.WriteToJSon(j);
-    interest.WriteToJSon(j);
-    rebate.WriteToJSon(j);
+    WriteAll(j, discount, fine, interest, rebate);
 }
 
 void TShipayAmountDetails::DoReadFromJSon(TDODaJSONObject& j)
 {
-    discount.ReadFromJSon(j);
-    fine.ReadFromJSon(j);
-    interest.ReadFromJSon(j);
-    rebate.ReadFromJSon(j);
+    ReadAll(j, discount, fine, interest, rebate);
 }
 
 void TShipayOrderDueDate::Clear()
 {
     TShipayOrder::Clear();
-    amount_details.Clear();
-    calendar.Clear();
+    ClearAll(amount_details, calendar);
 }
 
 bool TShipayOrderDueDate::IsEmpty() const
 {
-    return TShipayOrder::IsEmpty() && amount_details.IsEmpty() && calendar.IsEmpty();
+    return TShipayOrder::IsEmpty() && AllEmpty(amount_details, calendar);
 }
 
 void TShipayOrderDueDate::DoWriteToJSon(TDODaJSONObject& j) const
 {
     TShipayOrder::DoWriteToJSon(j);
-    amount_details.WriteToJSon(j);
-    calendar.WriteToJSon(j);
+    WriteAll(j, amount_details, calendar);
 }
 
 void TShipayOrderDueDate::DoReadFromJSon(TDODaJSONObject& j)
 {
     TShipayOrder::DoReadFromJSon(j);
-    amount_details.ReadFromJSon(j);
-    calendar.ReadFromJSon(j);
+    ReadAll(j, amount_details, calendar);
 }
 
 // ---- answers ----

@@ -23,12 +23,7 @@ class TShipayWallet : public TDODaPIXSchema {
     QString friendly_name, logo;
     platform::Currency minimum_payment;
     QString pix_dict_key, pix_psp, wallet, wallet_setting_id, wallet_setting_name;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TShipayWalletArray : public TDODaPIXSchemaArrayOf<TShipayWallet> {
@@ -44,12 +39,7 @@ class TShipayItem : public TDODaPIXSchema {
     double quantity = 0;
     QString sku;
     platform::Currency unit_price;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TShipayItemArray : public TDODaPIXSchemaArrayOf<TShipayItem> {
@@ -65,12 +55,7 @@ class TShipayBuyer : public TDODaPIXSchema {
     // Letters and digits in upper case, checked as CPF (11) or CNPJ (other lengths).
     void Setcpf_cnpj(const QString& value);
     QString email, name, phone;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 
 private:
     QString Fcpf_cnpj;
@@ -83,10 +68,7 @@ class TShipayOrderError : public TDODaPIXSchema {
     QString message;
     void Clear() override;
     bool IsEmpty() const override { return code == 0 && message.isEmpty(); }
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 };
 
 class TShipayOrder : public TDODaPIXSchema {
@@ -101,12 +83,7 @@ class TShipayOrder : public TDODaPIXSchema {
     platform::Currency total;
     const QString& wallet() const { return Fwallet; }
     void Setwallet(const QString& value) { Fwallet = value.trimmed().toLower(); }
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 
 private:
     QString Fwallet;
@@ -115,28 +92,22 @@ private:
 class TShipayCalendar : public TDODaPIXCalendarioCobVBase {
     DODA_PIX_SCHEMA(TShipayCalendar)
     using TDODaPIXCalendarioCobVBase::TDODaPIXCalendarioCobVBase;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 };
 
-class TShipayAmountDetailsValue : public TDODaPIXModalidadeValor {
+struct TShipayModalityNames {
+    static constexpr const char* Modalidade = "modality";
+    static constexpr const char* Valor = "value";
+};
+
+class TShipayAmountDetailsValue : public TDODaPIXModalidadeNumeroOf<TDODaPIXModalidadeValor, TShipayModalityNames> {
     DODA_PIX_SCHEMA(TShipayAmountDetailsValue)
-    using TDODaPIXModalidadeValor::TDODaPIXModalidadeValor;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    explicit TShipayAmountDetailsValue(const QString& objectName) : TDODaPIXModalidadeNumeroOf(objectName) {}
 };
 
-class TShipayAmountDetailsInterest : public TDODaPIXJuros {
+class TShipayAmountDetailsInterest : public TDODaPIXModalidadeNumeroOf<TDODaPIXJuros, TShipayModalityNames> {
     DODA_PIX_SCHEMA(TShipayAmountDetailsInterest)
-    using TDODaPIXJuros::TDODaPIXJuros;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    explicit TShipayAmountDetailsInterest(const QString& objectName) : TDODaPIXModalidadeNumeroOf(objectName) {}
 };
 
 // The dated discounts of a Shipay order travel under "fixed_date".
@@ -146,10 +117,7 @@ class TShipayAmountDetailsDiscount : public TDODaPIXDesconto {
     DODA_PIX_SCHEMA(TShipayAmountDetailsDiscount)
     explicit TShipayAmountDetailsDiscount(const QString& objectName)
         : TDODaPIXDesconto(objectName, QStringLiteral("fixed_date")) {}
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 };
 
 class TShipayAmountDetails : public TDODaPIXSchema {
@@ -159,12 +127,7 @@ class TShipayAmountDetails : public TDODaPIXSchema {
     TShipayAmountDetailsValue fine{QStringLiteral("fine")};
     TShipayAmountDetailsInterest interest{QStringLiteral("interest")};
     TShipayAmountDetailsValue rebate{QStringLiteral("rebate")};
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TShipayOrderDueDate : public TShipayOrder {
@@ -172,12 +135,7 @@ class TShipayOrderDueDate : public TShipayOrder {
     explicit TShipayOrderDueDate(const QString& objectName = {}) : TShipayOrder(objectName) {}
     TShipayAmountDetails amount_details{QStringLiteral("amount_details")};
     TShipayCalendar calendar{QStringLiteral("calendar")};
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TShipayOrderBase : public TDODaPIXSchema {
@@ -187,10 +145,7 @@ class TShipayOrderBase : public TDODaPIXSchema {
     TShipayOrderStatus status = TShipayOrderStatus::spsNone;
     void Clear() override;
     bool IsEmpty() const override { return order_id.isEmpty() && status == TShipayOrderStatus::spsNone; }
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 };
 
 class TShipayOrderCreated : public TShipayOrderBase {
@@ -199,12 +154,7 @@ class TShipayOrderCreated : public TShipayOrderBase {
     QString deep_link;
     QDateTime expiration_date;
     QString pix_dict_key, pix_psp, qr_code, qr_code_text, wallet;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TShipayOrderInfo : public TShipayOrderBase {
@@ -221,12 +171,7 @@ class TShipayOrderInfo : public TShipayOrderBase {
     platform::Currency total_order;
     QDateTime updated_at;
     QString wallet, wallet_payment_id;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TShipayOrderData : public TShipayOrderBase {
@@ -237,12 +182,7 @@ class TShipayOrderData : public TShipayOrderBase {
     QString store_id, store_name, store_pos_id, store_pos_name;
     platform::Currency total_order;
     QString wallet_payment_id;
-    void Clear() override;
-    bool IsEmpty() const override;
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_OVERRIDES
 };
 
 class TShipayOrderDataArray : public TDODaPIXSchemaArrayOf<TShipayOrderData> {
@@ -260,10 +200,7 @@ class TShipayOrdersList : public TDODaPIXSchema {
     TShipayOrderDataArray data;
     void Clear() override;
     bool IsEmpty() const override { return count == 0 && offset == 0 && total == 0 && data.IsEmpty(); }
-
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override;
-    void DoReadFromJSon(TDODaJSONObject& j) override;
+    DODA_PIX_SCHEMA_IO
 };
 
 } // namespace doda

@@ -35,32 +35,45 @@ QString ComZeros(const QString& valor, int tamanho)
     return valor.isEmpty() ? valor : valor.rightJustified(tamanho, QLatin1Char('0'));
 }
 
-} // namespace
-
-bool TRetConsStatServ::InterpretarXml()
+// Loads an answer and hands its root element, when there is one, to `ler`: false for an empty
+// answer or any failure, true otherwise.
+template <class Leitura>
+bool InterpretarRetorno(const QString& xml, Leitura&& ler)
 {
-    if (XmlRetorno.isEmpty())
+    if (xml.isEmpty())
         return false;
     try {
         TDODaXmlDocument doc;
-        doc.CarregarTexto(XmlRetorno);
-        const TDODaXmlNode* raiz = doc.Raiz();
-        if (raiz) {
-            versao = LerAtributo(raiz->Atributos().Buscar(QStringLiteral("versao")));
-            tpAmb = StrToTipoAmbiente(Texto(raiz, "tpAmb"));
-            verAplic = Texto(raiz, "verAplic");
-            cStat = Inteiro(raiz, "cStat");
-            xMotivo = Texto(raiz, "xMotivo");
-            cUF = Inteiro(raiz, "cUF");
-            dhRecbto = DataHora(raiz, "dhRecbto", tcxDataHora);
-            tMed = Inteiro(raiz, "tMed");
-            dhRetorno = DataHora(raiz, "dhRetorno", tcxDataHora);
-            xObs = Texto(raiz, "xObs");
-        }
+        doc.CarregarTexto(xml);
+        if (const TDODaXmlNode* raiz = doc.Raiz())
+            ler(raiz);
         return true;
     } catch (...) {
         return false;
     }
+}
+
+QString Versao(const TDODaXmlNode* raiz)
+{
+    return LerAtributo(raiz->Atributos().Buscar(QStringLiteral("versao")));
+}
+
+} // namespace
+
+bool TRetConsStatServ::InterpretarXml()
+{
+    return InterpretarRetorno(XmlRetorno, [this](const TDODaXmlNode* raiz) {
+        versao = Versao(raiz);
+        tpAmb = StrToTipoAmbiente(Texto(raiz, "tpAmb"));
+        verAplic = Texto(raiz, "verAplic");
+        cStat = Inteiro(raiz, "cStat");
+        xMotivo = Texto(raiz, "xMotivo");
+        cUF = Inteiro(raiz, "cUF");
+        dhRecbto = DataHora(raiz, "dhRecbto", tcxDataHora);
+        tMed = Inteiro(raiz, "tMed");
+        dhRetorno = DataHora(raiz, "dhRetorno", tcxDataHora);
+        xObs = Texto(raiz, "xObs");
+    });
 }
 
 TInfCadCollectionItem* TInfCadCollection::New()
@@ -71,18 +84,11 @@ TInfCadCollectionItem* TInfCadCollection::New()
 
 bool TRetConsCad::InterpretarXml()
 {
-    if (XmlRetorno.isEmpty())
-        return false;
-    try {
-        TDODaXmlDocument doc;
-        doc.CarregarTexto(XmlRetorno);
-        const TDODaXmlNode* raiz = doc.Raiz();
-        if (!raiz)
-            return true;
-        versao = LerAtributo(raiz->Atributos().Buscar(QStringLiteral("versao")));
+    return InterpretarRetorno(XmlRetorno, [this](const TDODaXmlNode* raiz) {
+        versao = Versao(raiz);
         const TDODaXmlNode* infCons = Filho(raiz, "infCons");
         if (!infCons)
-            return true;
+            return;
         CNPJ = ComZeros(Texto(infCons, "CNPJ"), 14);
         CPF = ComZeros(Texto(infCons, "CPF"), 11);
         verAplic = Texto(infCons, "verAplic");
@@ -122,10 +128,7 @@ bool TRetConsCad::InterpretarXml()
                 item->CEP = Texto(ender, "CEP");
             }
         }
-        return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 } // namespace doda

@@ -48,22 +48,6 @@ QString P(const QString& t, int inicio, int fim)
     return t.mid(inicio - 1, fim - inicio + 1);
 }
 
-int CasasDecimais(TTipoCampoXml tipo)
-{
-    switch (tipo) {
-    case tcxDecimal1: return 1;
-    case tcxDecimal2: return 2;
-    case tcxDecimal3: return 3;
-    case tcxDecimal4: return 4;
-    case tcxDecimal5: return 5;
-    case tcxDecimal6: return 6;
-    case tcxDecimal7: return 7;
-    case tcxDecimal8: return 8;
-    case tcxDecimal10: return 10;
-    default: return -1;
-    }
-}
-
 QDateTime DataHora(const QString& c)
 {
     QDate d;

@@ -143,6 +143,22 @@ void LerAssinatura(const TDODaXmlNode* node, TSignature& signature)
 
 // Typed reading --------------------------------------------------------------------------------
 
+int CasasDecimais(TTipoCampoXml tipo)
+{
+    switch (tipo) {
+    case tcxDecimal1: return 1;
+    case tcxDecimal2: return 2;
+    case tcxDecimal3: return 3;
+    case tcxDecimal4: return 4;
+    case tcxDecimal5: return 5;
+    case tcxDecimal6: return 6;
+    case tcxDecimal7: return 7;
+    case tcxDecimal8: return 8;
+    case tcxDecimal10: return 10;
+    default: return -1;
+    }
+}
+
 QVariant ConteudoDoNo(const TDODaXmlNode* node, TTipoCampoXml tipo)
 {
     const QString texto = node ? node->GetConteudo().trimmed() : QString();

@@ -43,6 +43,9 @@ enum class TTipoCampoXml {
 };
 using enum TTipoCampoXml;
 
+// The decimal places of a tcxDecimalN type (tcxDecimal2 gives 2); -1 for every other type.
+int CasasDecimais(TTipoCampoXml tipo);
+
 // The values of an XML-DSig signature of the tree-based document models.
 class TSignature {
 public:

@@ -88,22 +88,6 @@ QString PadZeros(const QString& texto, int minimo)
     return texto.size() < minimo ? texto.rightJustified(minimo, QLatin1Char('0')) : texto;
 }
 
-int CasasDecimais(TTipoCampoXml tipo)
-{
-    switch (tipo) {
-    case tcxDecimal1: return 1;
-    case tcxDecimal2: return 2;
-    case tcxDecimal3: return 3;
-    case tcxDecimal4: return 4;
-    case tcxDecimal5: return 5;
-    case tcxDecimal6: return 6;
-    case tcxDecimal7: return 7;
-    case tcxDecimal8: return 8;
-    case tcxDecimal10: return 10;
-    default: return -1;
-    }
-}
-
 // "name=value" split as delimited text on "=": a part in double quotes is taken whole, without its
 // quotes (a doubled quote inside stands for one); parts after the second are ignored.
 QStringList DividirAtributo(const QString& texto)
