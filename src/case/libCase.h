@@ -534,7 +534,7 @@ public:
     // the database's errors (silent abort when they were already shown).
     void OpenDataset(const QString& where = QString(), const QString& orderBy = QString(), int first = 0,
                      int skip = 0, bool replaceWhere = false);
-    // The quick search: `text` against every field with cfoShowInSearch (Part of the list
+    // The quick search: `text` against every field with cfoShowInSearch (used by the list
     // screen and the record picker). False when no field could take the text (list unchanged).
     bool ExecuteRapidSearch(const QString& text, const QString& orderBy = QString(),
                             const QString& extraWhere = QString());
