@@ -3,6 +3,7 @@
 #include "app/formStartPlaceholder.h"
 #include "core/libApplication.h"
 #include "core/libfiles.h"
+#include "core/libfirebird.h"
 #include "core/libformat.h"
 #include "core/libinifile.h"
 #include "core/liblog.h"
@@ -104,6 +105,7 @@ std::unique_ptr<QWidget> ApplicationStart()
     ApplyTheme().LoadThemeFromFile();
     ApplyTheme().StartTheme();
     FormatCarregar();
+    FirebirdLoadSettings();
     SetTraceBlocked(IniLoadBool(QStringLiteral("log.ini"), QStringLiteral("log"), QStringLiteral("gravar_log"),
                                 TraceBlocked()));
     StartupLog(QStringLiteral("inicializando..."), 0);

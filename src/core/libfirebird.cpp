@@ -1,6 +1,8 @@
 #include "core/libfirebird.h"
 
 #include "core/libDBManager.h"
+#include "core/libcrypt.h"
+#include "core/libinifile.h"
 #include "core/libfiles.h"
 #include "core/liblog.h"
 #include "core/libprocess.h"
@@ -347,6 +349,35 @@ QString BeforeFirst(const QString& text, QChar marker)
 } // namespace
 
 void SetFirebirdScreens(TFirebirdScreens screens) { Unit().Screens = std::move(screens); }
+
+namespace {
+const QString kSettingsFile = QStringLiteral("firebird.ini");
+const QString kSettingsSection = QStringLiteral("firebird");
+const QString kPasswordKey = QStringLiteral("senha");
+} // namespace
+
+void FirebirdLoadSettings()
+{
+    traced([&] {
+        const QString stored = IniLoadString(kSettingsFile, kSettingsSection, kPasswordKey, QString());
+        if (stored.isEmpty()) return;
+        const QString password = DecryptDouble(stored);
+        if (password.isEmpty()) return;
+        TFirebirdDefaults defaults = FirebirdDefaults();
+        defaults.Password = password;
+        SetFirebirdDefaults(defaults);
+    });
+}
+
+void FirebirdSaveAdminPassword(const QString& password)
+{
+    traced([&] {
+        IniSaveSecret(kSettingsFile, kSettingsSection, kPasswordKey, EncryptDouble(password));
+        TFirebirdDefaults defaults = FirebirdDefaults();
+        defaults.Password = password;
+        SetFirebirdDefaults(defaults);
+    });
+}
 
 QString FirebirdCandidateFolders() { return Unit().CandidateFolders; }
 void SetFirebirdCandidateFolders(const QString& folders) { Unit().CandidateFolders = folders; }

@@ -49,6 +49,10 @@ QString FirebirdServiceName();
 QString FirebirdDatabasePath();
 void SetFirebirdDatabasePath(const QString& path);
 // Port, administrator user and password: FirebirdDefaults() of the database managers.
+// The administrator password is a setting: "firebird.ini", section "firebird", key "senha",
+// enciphered and readable by its owner only; without it the built-in default stands.
+void FirebirdLoadSettings();
+void FirebirdSaveAdminPassword(const QString& password);
 
 // ---- tool argument templates ("[LOGFILE]", "[DATABASE]", "[BACKUPNAME]", "[USERNAME]", "[PASSWORD]")
 extern const QString FirebirdGbakBackup;          // backup

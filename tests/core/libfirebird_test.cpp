@@ -312,6 +312,23 @@ TEST_F(FirebirdTest, AdministratorPasswordIsTheSetting)
     EXPECT_EQ(QString::fromUtf8(Bytes(folder + QStringLiteral("env.txt"))), QStringLiteral("SYSDBA:outra'senha\n"));
 }
 
+TEST_F(FirebirdTest, AdministratorPasswordSettingIsStoredEncipheredAndReadAtStart)
+{
+    const TFirebirdDefaults saved = FirebirdDefaults();
+    FirebirdLoadSettings(); // no settings file: the built-in default stands
+    EXPECT_EQ(FirebirdDefaults().Password, saved.Password);
+
+    FirebirdSaveAdminPassword(QStringLiteral("nova'Senha#1"));
+    const QString file = FileDirConfigura() + QStringLiteral("firebird.ini");
+    EXPECT_FALSE(QString::fromUtf8(Bytes(file)).contains(QStringLiteral("nova'Senha#1")));
+    EXPECT_EQ(QFileInfo(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+
+    SetFirebirdDefaults(saved);
+    FirebirdLoadSettings();
+    EXPECT_EQ(FirebirdDefaults().Password, QStringLiteral("nova'Senha#1"));
+    SetFirebirdDefaults(saved);
+}
+
 TEST_F(FirebirdTest, DatabaseHeldByAnotherProgramIsNotReplaced)
 {
     MakeDatabase({1});
