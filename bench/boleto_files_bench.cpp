@@ -1,6 +1,6 @@
-// Bank files: a CNAB 400 remittance of 10,000 slips, and the same file read back as a return.
-#include "banking/boleto/DODaBancoClass.h"
-#include "banking/boleto/DODaBancos.h"
+// Bank files: a CNAB 400 remittance of 10,000 slips, and the same file read back as a return
+// (on the test layout of the bank-file tests).
+#include "banking/boleto/BancoTeste.h"
 #include "banking/boleto/DODaBoleto.h"
 
 #include "platform/FormatSettings.h"
@@ -18,41 +18,9 @@ using namespace doda;
 
 constexpr int kTitulos = 10000;
 
-void Put(QString& line, int col, const QString& text)
-{
-    line.replace(col - 1, text.size(), text);
-}
-
-// Bank 237's constants with a detail record laid out where the base return reader looks.
-class TBancoArquivosBench : public TDODaBancoBradesco {
-public:
-    explicit TBancoArquivosBench(TDODaBanco* owner) : TDODaBancoBradesco(owner) {}
-    void GerarDetalheRemessaCNAB400(TDODaTitulo& t, QStringList& linhas) override
-    {
-        using namespace DODaBoletoUtil;
-        const TDODaCedente& c = t.DODaBoleto()->Cedente();
-        QString l(400, u' ');
-        Put(l, 1, QStringLiteral("102"));
-        Put(l, 4, PadLeft(OnlyNumber(c.CNPJCPF()), 14, u'0'));
-        Put(l, 22, PadLeft(t.Carteira(), 3, u'0'));
-        Put(l, 26, c.Agencia());
-        Put(l, 30, c.Conta());
-        Put(l, 37, c.ContaDigito);
-        Put(l, 38, PadRight(t.SeuNumero, 25));
-        Put(l, 71, t.NossoNumero());
-        Put(l, 109, QStringLiteral("06"));
-        Put(l, 117, PadRight(t.NumeroDocumento, 10));
-        Put(l, 147, platform::FormatDateTime(QStringLiteral("ddmmyy"), platform::PascalToDateTime(t.Vencimento())));
-        Put(l, 153, IntToStrZero(CurrencyToCents(t.ValorDocumento()), 13));
-        Put(l, 218, PadRight(t.Sacado().NomeSacado, 40));
-        Put(l, 395, IntToStrZero(linhas.size() + 1, 6));
-        linhas.append(l);
-    }
-};
-
 void Preparar(TDODaBoleto& boleto)
 {
-    boleto.Banco().SetBancoClass(std::make_unique<TBancoArquivosBench>(&boleto.Banco()));
+    boleto.Banco().SetBancoClass(std::make_unique<teste::TBancoTeste>(&boleto.Banco()));
     TDODaCedente& c = boleto.Cedente();
     c.Nome = QStringLiteral("Padaria São João");
     c.CodigoCedente = QStringLiteral("12345");

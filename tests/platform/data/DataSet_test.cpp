@@ -1,5 +1,6 @@
 #include "platform/Exceptions.h"
 #include "platform/data/MemDataset.h"
+#include "EventLog.h"
 
 #include <gtest/gtest.h>
 
@@ -29,32 +30,7 @@ std::unique_ptr<TMemDataset> MakeTable(const QStringList& names)
     return ds;
 }
 
-// Records the events of a dataset by name.
-struct TEventLog {
-    Strings events;
-    void Attach(TDataSet& ds)
-    {
-        auto rec = [this](const char* name) { return [this, name](TDataSet&) { events.push_back(name); }; };
-        ds.BeforeOpen = rec("BeforeOpen");
-        ds.AfterOpen = rec("AfterOpen");
-        ds.BeforeClose = rec("BeforeClose");
-        ds.AfterClose = rec("AfterClose");
-        ds.BeforeInsert = rec("BeforeInsert");
-        ds.AfterInsert = rec("AfterInsert");
-        ds.BeforeEdit = rec("BeforeEdit");
-        ds.AfterEdit = rec("AfterEdit");
-        ds.BeforePost = rec("BeforePost");
-        ds.AfterPost = rec("AfterPost");
-        ds.BeforeCancel = rec("BeforeCancel");
-        ds.AfterCancel = rec("AfterCancel");
-        ds.BeforeDelete = rec("BeforeDelete");
-        ds.AfterDelete = rec("AfterDelete");
-        ds.BeforeScroll = rec("BeforeScroll");
-        ds.AfterScroll = rec("AfterScroll");
-        ds.OnNewRecord = rec("OnNewRecord");
-    }
-    Strings Take() { return std::exchange(events, {}); }
-};
+using datatest::TEventLog;
 
 QStringList Names(TDataSet& ds)
 {

@@ -5,6 +5,7 @@
 #include "platform/data/FbSQLConnection.h"
 #include "platform/data/MySQLConnection.h"
 #include "platform/data/SQLQuery.h"
+#include "EventLog.h"
 #include "platform/data/firebird/FbStatement.h"
 #include "platform/data/firebird/FbTransaction.h"
 
@@ -76,32 +77,7 @@ protected:
     TFbSQLConnection FDb;
 };
 
-// Records the events of a dataset by name.
-struct TEventLog {
-    Strings events;
-    void Attach(TDataSet& ds)
-    {
-        auto rec = [this](const char* name) { return [this, name](TDataSet&) { events.push_back(name); }; };
-        ds.BeforeOpen = rec("BeforeOpen");
-        ds.AfterOpen = rec("AfterOpen");
-        ds.BeforeClose = rec("BeforeClose");
-        ds.AfterClose = rec("AfterClose");
-        ds.BeforeInsert = rec("BeforeInsert");
-        ds.AfterInsert = rec("AfterInsert");
-        ds.BeforeEdit = rec("BeforeEdit");
-        ds.AfterEdit = rec("AfterEdit");
-        ds.BeforePost = rec("BeforePost");
-        ds.AfterPost = rec("AfterPost");
-        ds.BeforeCancel = rec("BeforeCancel");
-        ds.AfterCancel = rec("AfterCancel");
-        ds.BeforeDelete = rec("BeforeDelete");
-        ds.AfterDelete = rec("AfterDelete");
-        ds.BeforeScroll = rec("BeforeScroll");
-        ds.AfterScroll = rec("AfterScroll");
-        ds.OnNewRecord = rec("OnNewRecord");
-    }
-    Strings Take() { return std::exchange(events, {}); }
-};
+using datatest::TEventLog;
 
 // Counts the records a dataset reads from its storage.
 struct TFetchCounter : TDataSetObserver {
