@@ -1,7 +1,7 @@
 // Raw Firebird access over the embedded engine: a prepared insert repeated in one transaction and
 // a large query read to the end, through the layer and, for comparison, through bare fbclient calls.
+#include "BenchFirebird.h"
 #include "platform/data/firebird/FbConnection.h"
-#include "platform/data/firebird/FbRoot.h"
 #include "platform/data/firebird/FbStatement.h"
 #include "platform/data/firebird/FbTransaction.h"
 
@@ -15,8 +15,8 @@ using namespace platform::data;
 
 namespace {
 
-constexpr int InsertRows = 10000;
-constexpr int QueryRows = 100000;
+using benchfb::InsertRows;
+using benchfb::QueryRows;
 
 // One database for the whole run: table BIG filled with QueryRows rows, table INS for the inserts.
 struct TBenchDatabase {
@@ -26,17 +26,11 @@ struct TBenchDatabase {
 
     TBenchDatabase()
     {
-        if (qgetenv("FIREBIRD").isEmpty()) FirebirdPrepareRoot(Dir.filePath(QStringLiteral("firebird")));
+        benchfb::PrepareRoot(Dir);
         Params.Database = Dir.filePath(QStringLiteral("bench.fdb"));
         Db.CreateDatabase(Params);
-        Db.ExecuteScript(QStringLiteral(
-            "CREATE TABLE BIG (ID INTEGER NOT NULL, NOME VARCHAR(40), VALOR NUMERIC(18,4), DIA DATE);"
-            "CREATE TABLE INS (ID INTEGER NOT NULL, NOME VARCHAR(40), VALOR NUMERIC(18,4), DIA DATE);"
-            "COMMIT;"));
-        Db.ExecuteDirect(QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100000) DO BEGIN "
-            "INSERT INTO BIG VALUES (:I, 'Cliente número ' || :I, :I * 1.2345, DATEADD(MOD(:I, 3650) DAY TO DATE '2020-01-01'));"
-            " I = I + 1; END END"));
+        Db.ExecuteScript(benchfb::CreateTables + QStringLiteral("COMMIT;"));
+        Db.ExecuteDirect(benchfb::FillBig);
     }
 };
 

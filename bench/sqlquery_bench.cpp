@@ -1,10 +1,10 @@
 // The SQL layer against the raw Firebird calls on the same statements, in one run: a 100,000-row
 // query opened and scrolled end to end (every column read), and 10,000 single-row inserts posted in
 // one transaction.
+#include "BenchFirebird.h"
 #include "platform/data/FbSQLConnection.h"
 #include "platform/data/SQLQuery.h"
 #include "platform/data/firebird/FbConnection.h"
-#include "platform/data/firebird/FbRoot.h"
 #include "platform/data/firebird/FbStatement.h"
 #include "platform/data/firebird/FbTransaction.h"
 
@@ -17,10 +17,10 @@ using namespace platform::data;
 
 namespace {
 
-constexpr int QueryRows = 100000;
-constexpr int InsertRows = 10000;
+using benchfb::InsertRows;
+using benchfb::QueryRows;
 
-const QString SelectSql = QStringLiteral("SELECT ID, NOME, VALOR, DIA FROM GRANDE");
+const QString SelectSql = QStringLiteral("SELECT ID, NOME, VALOR, DIA FROM BIG");
 
 struct TSqlBenchDatabase {
     QTemporaryDir Dir;
@@ -28,16 +28,11 @@ struct TSqlBenchDatabase {
 
     TSqlBenchDatabase()
     {
-        if (qgetenv("FIREBIRD").isEmpty()) FirebirdPrepareRoot(Dir.filePath(QStringLiteral("firebird")));
+        benchfb::PrepareRoot(Dir);
         Db.Settings.Database = Dir.filePath(QStringLiteral("sqlbench.fdb"));
         Db.CreateDatabase();
-        Db.ExecuteScript(QStringLiteral(
-            "CREATE TABLE GRANDE (ID INTEGER NOT NULL, NOME VARCHAR(40), VALOR NUMERIC(18,4), DIA DATE);"
-            "CREATE TABLE NOVOS (ID INTEGER NOT NULL, NOME VARCHAR(40), VALOR NUMERIC(18,4), DIA DATE);"));
-        Db.ExecuteDirect(QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100000) DO BEGIN "
-            "INSERT INTO GRANDE VALUES (:I, 'Cliente número ' || :I, :I * 1.2345, DATEADD(MOD(:I, 3650) DAY TO DATE '2020-01-01'));"
-            " I = I + 1; END END"));
+        Db.ExecuteScript(benchfb::CreateTables);
+        Db.ExecuteDirect(benchfb::FillBig);
     }
 };
 
@@ -118,8 +113,8 @@ void BM_SQLQueryPostInserts(benchmark::State& state)
     TSqlBenchDatabase& b = Database();
     const QString nome = QStringLiteral("Produto de teste com acentuação");
     for (auto _ : state) {
-        TSQLQuery q(&b.Db, QStringLiteral("SELECT FIRST 0 ID, NOME, VALOR, DIA FROM NOVOS"));
-        q.InsertSQL = QStringLiteral("INSERT INTO NOVOS (ID, NOME, VALOR, DIA) VALUES (:ID, :NOME, :VALOR, :DIA)");
+        TSQLQuery q(&b.Db, QStringLiteral("SELECT FIRST 0 ID, NOME, VALOR, DIA FROM INS"));
+        q.InsertSQL = QStringLiteral("INSERT INTO INS (ID, NOME, VALOR, DIA) VALUES (:ID, :NOME, :VALOR, :DIA)");
         q.Open();
         TField& id = q.Fields()[0];
         TField& n = q.Fields()[1];
@@ -146,7 +141,7 @@ void BM_SQLQueryRawInserts(benchmark::State& state)
     const QString nome = QStringLiteral("Produto de teste com acentuação");
     for (auto _ : state) {
         TFbTransaction tr(b.Db.Raw());
-        TFbStatement ins(tr, QStringLiteral("INSERT INTO NOVOS (ID, NOME, VALOR, DIA) VALUES (:ID, :NOME, :VALOR, :DIA)"));
+        TFbStatement ins(tr, QStringLiteral("INSERT INTO INS (ID, NOME, VALOR, DIA) VALUES (:ID, :NOME, :VALOR, :DIA)"));
         for (int i = 0; i < InsertRows; ++i) {
             ins.SetParam(0, i);
             ins.SetParam(1, nome);
