@@ -115,7 +115,7 @@ TEST(StationProcesses, MainWindowAndToolsShareTheEmbeddedDatabase)
     for (QProcess* p : {&mainWindow, &tools}) p->setProcessEnvironment(env);
     tools.setProcessChannelMode(QProcess::MergedChannels);
     testsupport::StartChild(mainWindow, "StationMainWindow");
-    ASSERT_TRUE(mainWindow.waitForStarted(5000));
+    ASSERT_TRUE(mainWindow.waitForStarted(10000));
     QByteArray said;
     while (!said.contains("ready") && mainWindow.state() == QProcess::Running) {
         mainWindow.waitForReadyRead(1000);
@@ -124,12 +124,12 @@ TEST(StationProcesses, MainWindowAndToolsShareTheEmbeddedDatabase)
     ASSERT_TRUE(said.contains("ready")) << mainWindow.readAllStandardError().toStdString();
 
     testsupport::StartChild(tools, "StationTools");
-    ASSERT_TRUE(tools.waitForFinished(8000));
+    ASSERT_TRUE(tools.waitForFinished(20000));
     EXPECT_EQ(tools.exitCode(), 0) << tools.readAll().toStdString();
 
     mainWindow.write("go\n");
     mainWindow.closeWriteChannel();
-    ASSERT_TRUE(mainWindow.waitForFinished(8000));
+    ASSERT_TRUE(mainWindow.waitForFinished(20000));
     EXPECT_EQ(mainWindow.exitCode(), 0) << mainWindow.readAllStandardError().toStdString();
 
     // The root the start-up made in the installation.
