@@ -12,6 +12,7 @@
 #include "support/required.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -117,7 +118,9 @@ TEST(StationProcesses, MainWindowAndToolsShareTheEmbeddedDatabase)
     testsupport::StartChild(mainWindow, "StationMainWindow");
     ASSERT_TRUE(mainWindow.waitForStarted(10000));
     QByteArray said;
-    while (!said.contains("ready") && mainWindow.state() == QProcess::Running) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!said.contains("ready") && mainWindow.state() == QProcess::Running && waited.elapsed() < 20000) {
         mainWindow.waitForReadyRead(1000);
         said += mainWindow.readAllStandardOutput();
     }
