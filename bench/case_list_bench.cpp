@@ -4,7 +4,7 @@
 #include "case/libCase.h"
 #include "core/libDBManager.h"
 #include "platform/data/FbSQLConnection.h"
-#include "platform/data/firebird/FbRoot.h"
+#include "BenchFirebird.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -24,8 +24,7 @@ struct TCaseBenchDatabase {
 
     TCaseBenchDatabase()
     {
-        if (qgetenv("FIREBIRD").isEmpty())
-            platform::data::FirebirdPrepareRoot(Dir.filePath(QStringLiteral("firebird")));
+        benchfb::PrepareRoot();
         const QString path = Dir.filePath(QStringLiteral("caselist.fdb"));
         Connection.Settings.Database = path;
         Connection.Settings.User = QStringLiteral("SYSDBA");

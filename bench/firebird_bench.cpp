@@ -26,7 +26,7 @@ struct TBenchDatabase {
 
     TBenchDatabase()
     {
-        benchfb::PrepareRoot(Dir);
+        benchfb::PrepareRoot();
         Params.Database = Dir.filePath(QStringLiteral("bench.fdb"));
         Db.CreateDatabase(Params);
         Db.ExecuteScript(benchfb::CreateTables + QStringLiteral("COMMIT;"));

@@ -28,7 +28,7 @@ struct TSqlBenchDatabase {
 
     TSqlBenchDatabase()
     {
-        benchfb::PrepareRoot(Dir);
+        benchfb::PrepareRoot();
         Db.Settings.Database = Dir.filePath(QStringLiteral("sqlbench.fdb"));
         Db.CreateDatabase();
         Db.ExecuteScript(benchfb::CreateTables);

@@ -1,5 +1,6 @@
 // Start-up and trace costs: the start form must be up well under a second, and a traced call with
 // tracing off must cost next to nothing.
+#include "BenchFirebird.h"
 #include "app/libApplication.h"
 #include "core/libApplication.h"
 #include "core/libfiles.h"
@@ -38,9 +39,8 @@ BENCHMARK(BM_TracedCallTracingOn);
 
 void BM_ApplicationStart(benchmark::State& state)
 {
-    QTemporaryDir root;
-    QDir(root.path()).mkpath(QStringLiteral("Bin"));
-    ordavo::FileSetExeDir(root.path() + QStringLiteral("/Bin"));
+    // The run's installation: its Firebird root is the one the database benchmarks use.
+    ordavo::FileSetExeDir(benchfb::Installation() + QStringLiteral("/Bin"));
     ordavo::SetParams({QStringLiteral("PDV")});
     for (auto _ : state) {
         std::unique_ptr<QWidget> form = ordavo::ApplicationStart();
@@ -58,6 +58,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (const int child = benchfb::RunModeChild(); child >= 0) return child;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -104,6 +104,12 @@ std::unique_ptr<QWidget> ApplicationStart()
     CreateInstallationFolders();
     ApplyTheme().LoadThemeFromFile();
     ApplyTheme().StartTheme();
+    // The local Firebird: where a server may be installed, its instance and the database file; and
+    // the installation's own Firebird root, in place before anything loads the client library.
+    SetFirebirdCandidateFolders(FileDirUpExe(1) + QStringLiteral("Firebird/;"));
+    SetFirebirdInstanceName(QStringLiteral("KORVAN"));
+    SetFirebirdDatabasePath(FileDirDados() + QStringLiteral("DBGESTAO.FDB"));
+    FirebirdPrepareInstallationRoot();
     FormatCarregar();
     FirebirdLoadSettings();
     SetTraceBlocked(IniLoadBool(QStringLiteral("log.ini"), QStringLiteral("log"), QStringLiteral("gravar_log"),

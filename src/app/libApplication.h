@@ -26,8 +26,9 @@ TStartMode StartModeFromParams();
 // The seconds of the last "DELAY=" parameter; 0 when none, and a malformed value counts as 0.
 int StartDelayFromParams(const QStringList& params);
 
-// Start-up steps before the message loop: folders, settings, trace switch, start-up log, delay and
-// the start form. Returns the start form (the application's main form).
+// Start-up steps before the message loop: folders, settings, the local Firebird's values and the
+// installation's Firebird root (FIREBIRD set for this process and the tools it starts), trace
+// switch, start-up log, delay and the start form. Returns the start form (the application's main form).
 std::unique_ptr<QWidget> ApplicationStart();
 
 // The whole main block: QApplication, ApplicationStart, the message loop.

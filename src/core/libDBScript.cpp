@@ -14,6 +14,7 @@
 #include "platform/data/SQLConnection.h"
 #include "platform/traced.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -26,6 +27,8 @@ namespace {
 
 const QString kMarker = QStringLiteral("@@FIM_DE_COMANDO_SQL@@");
 const QString kCRLF = QStringLiteral("\r\n");
+// The longest name of a database object (Firebird 3).
+constexpr qsizetype kMaxNameLength = 31;
 
 std::function<QList<TDBDescription>()>& DescriptionsProvider()
 {
@@ -137,6 +140,23 @@ bool data_servidor()
     });
 }
 
+QString ScriptSincroTriggerName(const QString& table)
+{
+    return platform::traced(QString(), [&]() -> QString {
+        const QString name = QStringLiteral("TR_") + table + QStringLiteral("_SINCRO");
+        if (name.size() <= kMaxNameLength) return name;
+        const QByteArray hash = QCryptographicHash::hash(table.trimmed().toUpper().toUtf8(), QCryptographicHash::Sha1);
+        return QStringLiteral("TR_") + table.left(14) + u'_' + QString::fromLatin1(hash.left(3).toHex().toUpper()) +
+               QStringLiteral("_SINCRO");
+    });
+}
+
+bool ScriptSincroTableNameOk(const QString& table)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
+    return platform::traced(false, [&] { return table.size() <= kMaxNameLength && plain.match(table).hasMatch(); });
+}
+
 QString ScriptSincroTrigger(const QString& table, const QString& key)
 {
     return platform::traced(QString(), [&] { return SincroTrigger1(table, key); });
@@ -153,7 +173,7 @@ QString SincroTrigger1(const QString& table, const QString& key)
 {
     const QString t = table.toUpper();
     QStringList l;
-    l << QStringLiteral("RECREATE TRIGGER TR_") + table + QStringLiteral("_SINCRO FOR ") + table
+    l << QStringLiteral("RECREATE TRIGGER ") + ScriptSincroTriggerName(table) + QStringLiteral(" FOR ") + table
       << QStringLiteral("ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 9998") << QStringLiteral("AS")
       << QStringLiteral("DECLARE VARIABLE VSID_SQL VARCHAR(300);")
       << QStringLiteral("DECLARE VARIABLE VSID_TABLE VARCHAR(100);")
@@ -192,7 +212,7 @@ QString SincroTrigger1(const QString& table, const QString& key)
 QString SincroTrigger2(const QString& table, const QString& key1, const QString& key2)
 {
     QStringList l;
-    l << QStringLiteral("RECREATE TRIGGER TR_") + table + QStringLiteral("_SINCRO FOR ") + table
+    l << QStringLiteral("RECREATE TRIGGER ") + ScriptSincroTriggerName(table) + QStringLiteral(" FOR ") + table
       << QStringLiteral("ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 9998") << QStringLiteral("AS")
       << QStringLiteral("DECLARE VARIABLE VSID_SQL VARCHAR(300);")
       << QStringLiteral("DECLARE VARIABLE VSID_TABLE VARCHAR(100);")
@@ -342,7 +362,7 @@ void TOvDBScript::ScriptDropLogAndSincroTriggers()
         TOvAbstractManager* m = M();
         const QSet<QString> triggers = NameSet(DBGetTriggerNames(m));
         for (const QString& t : NameList(DBGetTableNames(m))) {
-            const QStringList names{QStringLiteral("TR_") + t + QStringLiteral("_SINCRO"), QStringLiteral("LOG_") + t,
+            const QStringList names{ScriptSincroTriggerName(t), QStringLiteral("LOG_") + t,
                                     QStringLiteral("TR_") + t + QStringLiteral("_LOGDB")};
             for (const QString& trigger : names)
                 if (triggers.contains(trigger.toUpper())) ScriptAdicionar(QStringLiteral("DROP TRIGGER ") + trigger);
@@ -365,6 +385,14 @@ void TOvDBScript::ScriptCreateSincroTriggers()
         }
         for (const QString& t : NameList(DBGetTableNames(m))) {
             if (IsSystemTable(t)) continue;
+            if (!ScriptSincroTableNameOk(t)) {
+                // Its statements would fail one by one: one entry names the table instead.
+                TraceError(QStringLiteral("libDBScript"), QString(), QStringLiteral("ScriptCreateSincroTriggers"),
+                           QStringLiteral("A tabela \"") + t +
+                               QStringLiteral("\" não recebeu a coluna e a trigger de sincronização: o nome da tabela "
+                                              "precisa ser um identificador simples em maiúsculas."));
+                continue;
+            }
             if (!DBFieldExists(m, QStringLiteral("SINCRO_DATAHORA"), t)) {
                 ScriptAdicionar(QStringLiteral("ALTER TABLE ") + t +
                                 QStringLiteral(" ADD SINCRO_DATAHORA TIMESTAMP default current_timestamp"));
@@ -474,7 +502,13 @@ void TOvDBScript::UpdateDatabase()
         QFile::remove(FileDirUpdate() + QStringLiteral("update.txt"));
         const bool forced = FindParam(QStringLiteral("update")) || FindParam(QStringLiteral("CLOUDUPDATE"));
         if (!QFile::exists(FileDirUpdate() + QStringLiteral("update.sql")) && !forced) return;
-        if (data_servidor() || forced) RunUpdate();
+        if (data_servidor() || forced) {
+            if (DatabaseIsNewer())
+                TraceMessage(QStringLiteral("libDBScript"), QString(), QStringLiteral("UpdateDatabase"),
+                             QStringLiteral("base de dados mais nova que o programa, atualização não executada"));
+            else
+                RunUpdate();
+        }
 
         QFile::remove(FileDirConfigura() + QStringLiteral("autosearch.ini"));
         QFile::remove(FileDirUpdate() + QStringLiteral("update.sql"));
@@ -520,10 +554,21 @@ void ReleaseUpdateFlag(TOvAbstractManager* manager)
 
 } // namespace
 
+bool TOvDBScript::DatabaseIsNewer() const
+{
+    return platform::traced(false, [&] { return SisVersaoNum(3, M()) > SisVersao3; });
+}
+
 void TOvDBScript::RunUpdate()
 {
     platform::traced([&] {
         TOvAbstractManager* m = M();
+        if (DatabaseIsNewer()) {
+            ShowErrorDialog(QStringLiteral("A versão encontrada no banco de dados é a \"") + SisVersaoStr(m) +
+                            QStringLiteral("\", mais nova que a versão atual do software, a \"") +
+                            QLatin1String(SisVersaoTexto) + QStringLiteral("\": a atualização não foi executada!"));
+            return;
+        }
         const TFlag flag = TakeUpdateFlag(m);
         if (flag == TFlag::Busy) {
             ShowErrorDialog(QStringLiteral("A base de dados está sendo atualizada por outra estação neste momento, "

@@ -36,6 +36,16 @@ void SetDBDescriptionsProvider(std::function<QList<TDBDescription>()> provider);
 // "Configura" folder.
 bool data_servidor();
 
+// The name of the synchronisation trigger of `table`: "TR_" + table + "_SINCRO" when it fits the
+// 31 characters of a Firebird name; a longer one is cut to "TR_" + the table's first 14 characters
+// + "_" + 6 hexadecimal digits of a hash of the whole table name + "_SINCRO" (31 characters, always
+// the same for the same table), so that the creation and the removal name the same trigger.
+QString ScriptSincroTriggerName(const QString& table);
+// Whether the synchronisation objects can be written for `table`: a plain upper-case identifier
+// (letters, digits, "_" and "$", starting with a letter), as the generated statements leave the
+// table's name unquoted.
+bool ScriptSincroTableNameOk(const QString& table);
+
 // The text of the synchronisation trigger of `table`: one key column, or two in key order.
 QString ScriptSincroTrigger(const QString& table, const QString& key);
 QString ScriptSincroTrigger(const QString& table, const QString& key1, const QString& key2);
@@ -65,16 +75,20 @@ public:
     void CreateStructure();
     // The update check of every start: runs the update on the server station when "update.sql"
     // lies in the "Update" folder, or anywhere when the start word "update" or "CLOUDUPDATE" was
-    // given; then the clean-up of the marker and settings files.
+    // given; then the clean-up of the marker and settings files. A database whose build is above
+    // the program's is left as it is (the version check that follows refuses the program).
     void UpdateDatabase();
     // The update run itself (also for the cloud update window). Refused, with a message, while
-    // another connection runs it on the same database.
+    // another connection runs it on the same database, and for a database whose build is above the
+    // program's (a newer program's database is never altered nor stamped with this version).
     void RunUpdate();
     // Runs the "Update" folder's command files whose number is above the database's build, in
     // numeric order; files whose name is not a number are deleted.
     void RunUpdateFiles();
 
     static bool IsSystemTable(const QString& name);
+    // True when the database's build (SIS_VERSAO3) is above the program's own.
+    bool DatabaseIsNewer() const;
 
     const QStringList& Buffer1() const { return FBuffer1; }
     const QStringList& Buffer2() const { return FBuffer2; }

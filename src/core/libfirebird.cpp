@@ -11,6 +11,7 @@
 #include "core/libtext.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
+#include "platform/data/firebird/FbRoot.h"
 #include "platform/traced.h"
 #include "platform/win/FirebirdTools.h"
 #include "platform/win/Services.h"
@@ -377,6 +378,17 @@ void FirebirdSaveAdminPassword(const QString& password)
         defaults.Password = password;
         SetFirebirdDefaults(defaults);
     });
+}
+
+QString FirebirdRootFolder(const QString& installationRoot)
+{
+    const QString base = installationRoot.isEmpty() ? FileDirUpExe(1) : WithSeparator(installationRoot);
+    return base + QStringLiteral("FirebirdRoot/");
+}
+
+void FirebirdPrepareInstallationRoot(const QString& installationRoot)
+{
+    traced([&] { platform::data::FirebirdPrepareRoot(FirebirdRootFolder(installationRoot)); });
 }
 
 QString FirebirdCandidateFolders() { return Unit().CandidateFolders; }

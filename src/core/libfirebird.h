@@ -54,6 +54,20 @@ void SetFirebirdDatabasePath(const QString& path);
 void FirebirdLoadSettings();
 void FirebirdSaveAdminPassword(const QString& password);
 
+// ---- the installation's Firebird root
+
+// The folder "FirebirdRoot" of the installation (beside "Bin", "Dados", ...), with a trailing
+// separator; `installationRoot` defaults to the installation root (FileDirUpExe(1)).
+QString FirebirdRootFolder(const QString& installationRoot = QString());
+// Makes the installation's Firebird root (links to the engine's plugins, intl and messages, and a
+// firebird.conf with "ServerMode = SuperClassic", so that the processes of this station share the
+// embedded database files) and points this process's FIREBIRD variable at it. The start-up runs
+// it before the client library is first used; the tools started later (gbak, gfix, gstat, isql)
+// inherit the variable. A failure (no engine installed, a folder that cannot be written, a client
+// already running with another root) is an error entry and the program goes on with the engine's
+// own settings.
+void FirebirdPrepareInstallationRoot(const QString& installationRoot = QString());
+
 // ---- tool argument templates ("[LOGFILE]", "[DATABASE]", "[BACKUPNAME]", "[USERNAME]", "[PASSWORD]")
 extern const QString FirebirdGbakBackup;          // backup
 extern const QString FirebirdGbakBackupNoGarbage; // backup without garbage collection (repair)

@@ -1,20 +1,23 @@
 #pragma once
 // The one Firebird root of the core test program: the client takes its root once per process, so
-// every core database test prepares it through here.
-#include "platform/data/firebird/FbRoot.h"
+// every core database test prepares it through here. It is the program's own installation root
+// (the start-up's step), made in an installation folder that lives as long as the test program.
+#include "core/libfirebird.h"
 
+#include <QDir>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace coretest {
 
 inline void FbTestRoot()
 {
-    static QTemporaryDir rootDir;
+    static QTemporaryDir installation;
     static const bool ready = [] {
-        platform::data::FirebirdPrepareRoot(rootDir.filePath(QStringLiteral("firebird")));
-        return true;
+        ordavo::FirebirdPrepareInstallationRoot(installation.path());
+        return QDir(qEnvironmentVariable("FIREBIRD")) == QDir(ordavo::FirebirdRootFolder(installation.path()));
     }();
-    (void)ready;
+    ASSERT_TRUE(ready) << "the installation's Firebird root could not be prepared";
 }
 
 } // namespace coretest

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 using namespace ordavo;
 
@@ -318,6 +319,59 @@ TEST_F(ScriptTest, SincroTriggerTextFollowsTheTablesStockRules)
     EXPECT_TRUE(ScriptSincroTrigger("CLIENTE", "ID").contains("\r\n  IF ((INSERTING) OR (UPDATING)) THEN\r\n"));
 }
 
+TEST_F(ScriptTest, SincroTriggerNamesFitTheDatabasesNameLimit)
+{
+    const QString t21 = "ABCDEFGHIJKLMNOPQRSTU", t22 = t21 + "V";
+    EXPECT_EQ(ScriptSincroTriggerName("CLIENTE"), "TR_CLIENTE_SINCRO");
+    EXPECT_EQ(ScriptSincroTriggerName(t21), "TR_" + t21 + "_SINCRO");  // 31 characters: as it is
+    const QStringList longNames{t22, "MOVIMENTACAOESTOQUEFILIAL", "MOVIMENTACAOESTOQUEMATRIZ",
+                                "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234"};
+    QSet<QString> seen;
+    for (const QString& t : longNames) {
+        const QString name = ScriptSincroTriggerName(t);
+        EXPECT_EQ(name.size(), 31) << name.toStdString();
+        EXPECT_TRUE(QRegularExpression("^TR_" + t.left(14) + "_[0-9A-F]{6}_SINCRO$").match(name).hasMatch())
+            << name.toStdString();
+        EXPECT_EQ(ScriptSincroTriggerName(t), name);
+        EXPECT_TRUE(ScriptSincroTrigger(t, "ID").startsWith("RECREATE TRIGGER " + name + " FOR " + t + "\r\n"));
+        seen.insert(name);
+    }
+    EXPECT_EQ(seen.size(), longNames.size());
+}
+
+TEST_F(ScriptTest, LongNamedTableRecordsDeletionsAndKeepsItsTriggerAcrossUpdates)
+{
+    NewDatabase();
+    const QString table = "MOVIMENTACAOESTOQUEFILIAL";
+    ASSERT_EQ(table.size(), 25);
+    db.Exec("CREATE TABLE " + table + " (MEF_UUID VARCHAR(36) NOT NULL PRIMARY KEY, QTD INTEGER)");
+    db.Exec("CREATE TABLE \"Tabela livre\" (ID INTEGER NOT NULL PRIMARY KEY)");
+    errors.clear();
+    script.ScriptCreateSincroTriggers();
+    script.ScriptExecutar();
+    // the table whose name the statements cannot carry is named in one entry; nothing else failed
+    ASSERT_EQ(errors.size(), 1) << errors.join("\n").toStdString();
+    EXPECT_TRUE(errors[0].contains("\"Tabela livre\"")) << errors[0].toStdString();
+    const QString trigger = ScriptSincroTriggerName(table);
+    ASSERT_TRUE(DBTriggerExists(&M(), trigger));
+
+    db.Exec("INSERT INTO " + table + " (MEF_UUID, QTD) VALUES ('K1', 1)");
+    db.Exec("DELETE FROM " + table);
+    EXPECT_EQ(Value("SELECT SID_SQL FROM SISTEMADELETE WHERE SID_TABLE = '" + table + "'"), "WHERE MEF_UUID = 'K1'");
+
+    // the update removes it by the same name and creates it again
+    script.ScriptDropLogAndSincroTriggers();
+    EXPECT_TRUE(script.Buffer1().contains("DROP TRIGGER " + trigger + " ^")) << script.Buffer1().join("\n").toStdString();
+    script.ScriptExecutar();
+    EXPECT_FALSE(DBTriggerExists(&M(), trigger));
+    script.ScriptCreateSincroTriggers();
+    script.ScriptExecutar();
+    EXPECT_TRUE(DBTriggerExists(&M(), trigger));
+    db.Exec("INSERT INTO " + table + " (MEF_UUID, QTD) VALUES ('K2', 1)");
+    db.Exec("DELETE FROM " + table);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM SISTEMADELETE WHERE SID_TABLE = '" + table + "'"), 2);
+}
+
 TEST_F(ScriptTest, IsSystemTableTrimsAndIgnoresCase)
 {
     for (const char* n : {"SISTEMA", " usuariologado ", "LogDfe", "PDVLOG", "SISTEMACHECK"})
@@ -441,6 +495,58 @@ TEST_F(ScriptTest, UpdateRunsOnTheServerOrWhenForced)
         EXPECT_EQ(QFile::exists(FileDirConfigura() + "autosearch.ini"), !asked);
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+TEST_F(ScriptTest, NewerDatabaseIsLeftAsItIsAndTheVersionCheckRefusesIt)
+{
+    NewDatabase();
+    ASSERT_TRUE(M().ExecuteSQL("EXECUTE PROCEDURE SP_STARTDATABASE('segComercio', 'A', 'B')"));
+    db.Exec("CREATE TABLE ORDEM (ARQ VARCHAR(10))");
+    Put(FileDirConfigura() + "servidor.ini", "");
+    int terminated = 0;
+    TDBScreens screens = DBScreens();
+    screens.Terminate = [&] { ++terminated; };
+    SetDBScreens(screens);
+    const struct {
+        int build;
+        bool updates;
+    } cases[] = {{1300, false}, {1200, true}};
+    for (const auto& c : cases) {
+        SisUpdateVersaoDB(2026, 186, c.build);
+        db.Exec("DELETE FROM ORDEM");
+        WriteUpdate("1250.txt", "INSERT INTO ORDEM (ARQ) VALUES ('1250')");
+        WriteUpdate("1301.txt", "INSERT INTO ORDEM (ARQ) VALUES ('1301')");
+        Put(FileDirUpdate() + "update.sql", "");
+        errors.clear();
+        progress.clear();
+        terminated = 0;
+
+        script.UpdateDatabase();
+        EXPECT_EQ(progress.isEmpty(), !c.updates) << c.build;
+        const QStringList ran = c.updates ? QStringList{"1250", "1301"} : QStringList{};
+        EXPECT_EQ(Rows("SELECT ARQ FROM ORDEM ORDER BY ARQ"), ran) << c.build;
+        EXPECT_EQ(Int("SELECT SIS_VERSAO3 FROM SISTEMA"), c.updates ? 1262 : 1300);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+
+        EXPECT_EQ(SisPodeExecutar(&M()), c.updates);
+        EXPECT_EQ(terminated, c.updates ? 0 : 1);
+        if (!c.updates) {
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_TRUE(errors[0].startsWith("A versão encontrada no banco de dados é a \"2026.186.1300\", porém a versão "
+                                             "atual do software é a \"2026.186.1262\"!"))
+                << errors[0].toStdString();
+        }
+    }
+
+    // the update run of the cloud update window refuses it as well, saying so
+    SisUpdateVersaoDB(2026, 186, 1300);
+    errors.clear();
+    progress.clear();
+    script.RunUpdate();
+    EXPECT_TRUE(progress.isEmpty());
+    EXPECT_EQ(Int("SELECT SIS_VERSAO3 FROM SISTEMA"), 1300);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("2026.186.1300")) << errors[0].toStdString();
 }
 
 TEST_F(ScriptTest, UpdateMovesThePdvModelSetting)

@@ -1,6 +1,8 @@
 // The server path: a real Firebird server started on 127.0.0.1 with a root folder and security
 // database of its own, reached through "host/port:path" connection strings.
 #include "FbTestSupport.h"
+#include "support/child_process.h"
+#include "support/required.h"
 
 #include "platform/data/firebird/FbStatement.h"
 #include "platform/data/firebird/FbTransaction.h"
@@ -12,6 +14,7 @@
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QThread>
+#include <iostream>
 
 using namespace platform::data;
 
@@ -100,10 +103,10 @@ private:
         env.insert(QString::fromLatin1(SecurityPasswordVariable), FPassword);
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=FbServerSecurityChild.*"_qs});
+        testsupport::StartChild(child, "FbServerSecurityDatabase");
         const bool finished = child.waitForFinished(20000);
         const QString output = QString::fromUtf8(child.readAll());
-        if (finished && child.exitCode() == 0 && output.contains(u"[  PASSED  ] 1 test"_qs)) return true;
+        if (finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) return true;
         FError = u"security database not made: "_qs + output;
         return false;
     }
@@ -140,19 +143,23 @@ private:
 } // namespace
 
 // Started by TTestServer only: creates the server's security database with its SYSDBA.
-TEST(FbServerSecurityChild, CreatesTheSecurityDatabase)
+ORDAVO_CHILD_ROLE(FbServerSecurityDatabase)
 {
-    const QString file = QString::fromLocal8Bit(qgetenv(SecurityFileVariable));
-    if (file.isEmpty()) GTEST_SKIP() << "runs only when started by FbServer";
-    TFbConnection db;
-    db.CreateDatabase(fbtest::LocalParams(file));
-    db.ExecuteDirect(u"CREATE USER SYSDBA PASSWORD '"_qs + QString::fromLocal8Bit(qgetenv(SecurityPasswordVariable))
-                     + u"' USING PLUGIN Srp"_qs);
+    try {
+        TFbConnection db;
+        db.CreateDatabase(fbtest::LocalParams(QString::fromLocal8Bit(qgetenv(SecurityFileVariable))));
+        db.ExecuteDirect(u"CREATE USER SYSDBA PASSWORD '"_qs + QString::fromLocal8Bit(qgetenv(SecurityPasswordVariable))
+                         + u"' USING PLUGIN Srp"_qs);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << std::endl;
+        return 1;
+    }
 }
 
 TEST(FbServer, ClientReachesALoopbackServer)
 {
-    if (ServerProgram().isEmpty()) GTEST_SKIP() << "the Firebird server program is not installed";
+    ORDAVO_REQUIRE(!ServerProgram().isEmpty(), "the Firebird server program is not installed");
     fbtest::RootFolder();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -1,6 +1,7 @@
 // Two processes of one station write the same embedded database file. The test program starts a
-// copy of itself that runs only the writer below (it does nothing unless the variable names a file).
+// copy of itself that runs the writer below as a child role.
 #include "FbTestSupport.h"
+#include "support/child_process.h"
 
 #include "platform/data/firebird/FbStatement.h"
 #include "platform/data/firebird/FbTransaction.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <iostream>
 
 using namespace platform::data;
 
@@ -26,19 +28,26 @@ int CountRows(TFbConnection& db, const QString& where)
 
 // The second process: attaches while the first holds its attachment, sees the first one's
 // committed row, writes its own.
-TEST(FbSharedFileChild, WritesIntoTheSharedFile)
+ORDAVO_CHILD_ROLE(FbSharedFileWriter)
 {
-    const QString file = QString::fromLocal8Bit(qgetenv(SharedFileVariable));
-    if (file.isEmpty()) GTEST_SKIP() << "runs only when started by FbSharedFile";
-    fbtest::RootFolder();
-    TFbConnection db;
-    db.Connect(fbtest::LocalParams(file));
-    ASSERT_EQ(CountRows(db, u"ORIGEM = 'pai'"_qs), 1);
-    TFbTransaction tr(db);
-    TFbStatement ins(tr, u"INSERT INTO LOG (ORIGEM) VALUES (:O)"_qs);
-    ins.SetParam(u"O"_qs, u"filho"_qs);
-    ins.Execute();
-    tr.Commit();
+    try {
+        fbtest::RootFolder();
+        TFbConnection db;
+        db.Connect(fbtest::LocalParams(QString::fromLocal8Bit(qgetenv(SharedFileVariable))));
+        if (CountRows(db, u"ORIGEM = 'pai'"_qs) != 1) {
+            std::cerr << "the first process's row is missing" << std::endl;
+            return 1;
+        }
+        TFbTransaction tr(db);
+        TFbStatement ins(tr, u"INSERT INTO LOG (ORIGEM) VALUES (:O)"_qs);
+        ins.SetParam(u"O"_qs, u"filho"_qs);
+        ins.Execute();
+        tr.Commit();
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << std::endl;
+        return 1;
+    }
 }
 
 class FbSharedFile : public fbtest::FbDatabaseTest {};
@@ -57,12 +66,11 @@ TEST_F(FbSharedFile, SecondProcessWritesTheOpenFile)
     env.remove(u"FIREBIRD"_qs);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=FbSharedFileChild.*"_qs});
+    testsupport::StartChild(child, "FbSharedFileWriter");
     ASSERT_TRUE(child.waitForFinished(20000)) << child.readAll().toStdString();
     const QString output = QString::fromUtf8(child.readAll());
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_qs)) << output.toStdString();
 
     pending.Commit();
     EXPECT_EQ(CountRows(FDb, u"ORIGEM = 'filho'"_qs), 1);
