@@ -124,7 +124,28 @@ void ProcessExecuteAdmin(const QString& programFile, const QString& parameters, 
         argv += SplitCommandLine(parameters);
         // The elevation command ends with the program it started (or at once when the prompt is
         // refused), so waiting for it is waiting for the program.
-        StartOrRun(argv, wait);
+        if (wait) {
+            StartOrRun(argv, true);
+            return;
+        }
+        // Kept as this program's child, not detached: pkexec refuses a caller that has gone away,
+        // and a refusal or a failed start is written as an error entry when it happens.
+        const QString program = argv.first();
+        const auto ended = [program](int code, bool normalExit) {
+            if (normalExit && code == 0) return;
+            const QString message = normalExit
+                ? QStringLiteral("\"%1\" terminou com o código %2").arg(program).arg(code)
+                : QStringLiteral("\"%1\" foi interrompido pelo sinal %2").arg(program).arg(code);
+            try {
+                TraceErrorSimple(QStringLiteral("libprocess"), QString::number(__LINE__),
+                                 QStringLiteral("ProcessExecuteAdmin"), message);
+            } catch (...) {
+                // An error entry that raises has no caller to reach on this thread.
+            }
+        };
+        QString why;
+        if (!platform::StartWatched(argv, ended, &why))
+            throw platform::Exception(QStringLiteral("Não foi possível executar \"%1\": %2").arg(program, why));
     });
 }
 

@@ -36,7 +36,9 @@ QString ProcessExecuteOutput(const QString& commandLine, const QString& paramete
 
 // Runs the program with raised rights (the system's elevation prompt, platform::RunAsCommand);
 // `parameters` is split like a command line. With `wait`, returns when the started program has
-// ended. A refused prompt or a failed start is not reported.
+// ended; a refused prompt or a failed start is not reported. Without `wait`, the elevation command
+// stays this program's child (pkexec needs its caller alive) and returns at once; a failed start,
+// a refused prompt or any other end with a code other than 0 is written as an error entry.
 void ProcessExecuteAdmin(const QString& programFile, const QString& parameters, bool wait, int showCode);
 
 } // namespace ordavo

@@ -3,6 +3,7 @@
 #include "temp_install.h"
 
 #include <QCoreApplication>
+#include <QMutex>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -156,4 +157,61 @@ TEST_F(LibProcess, AdminReturnsAtOnceWhenTheElevationIsRefused)
     ProcessExecuteAdmin(program, QStringLiteral("install -n KORVAN"), true, 1);
     EXPECT_FALSE(QFile::exists(root + QStringLiteral("bin/args.txt")));
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(LibProcess, AdminWithoutWaitKeepsTheElevationAsItsChildAndReportsItsFailure)
+{
+    // Error entries come from the thread that sees the child end.
+    QMutex lock;
+    QStringList entries;
+    SetTraceErrorDialog([&](const QString& message, const QString&) {
+        QMutexLocker guard(&lock);
+        entries << message;
+    });
+    const auto Entries = [&] {
+        QMutexLocker guard(&lock);
+        return entries;
+    };
+    const QString program = ArgsRecorder(root + QStringLiteral("bin"));
+    const QString args = root + QStringLiteral("bin/args.txt");
+    const QString parent = root + QStringLiteral("eleva/pai.txt");
+
+    const struct {
+        const char* name;
+        QByteArray body; // of the stand-in for pkexec; empty: there is none
+        bool runs;       // the program is started
+        QString entry;   // a fragment of the expected error entry; empty: none
+    } cases[] = {
+        {"granted", "echo $PPID > \"$D/pai.txt\"\nexec \"$@\"\n", true, QString()},
+        {"refused", "echo $PPID > \"$D/pai.txt\"\nexit 127\n", false, QStringLiteral("127")},
+        {"dismissed", "echo $PPID > \"$D/pai.txt\"\nexit 126\n", false, QStringLiteral("126")},
+        {"no elevation command", QByteArray(), false, QStringLiteral("nao-existe")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(args);
+        QFile::remove(parent);
+        {
+            QMutexLocker guard(&lock);
+            entries.clear();
+        }
+        platform::SetRunAsCommand({c.body.isEmpty() ? root + QStringLiteral("eleva/nao-existe")
+                                                    : Script(root + QStringLiteral("eleva/eleva"), c.body)});
+        ProcessExecuteAdmin(program, QStringLiteral("install -n KORVAN"), false, 1);
+        if (!c.body.isEmpty()) {
+            // The elevation command's parent is this program, which is alive while it asks.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !Lines(parent).isEmpty(); }, 5000));
+            EXPECT_EQ(Lines(parent), QStringList{QString::number(QCoreApplication::applicationPid())});
+        }
+        if (c.entry.isEmpty()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Lines(args).size() == 3; }, 5000));
+            QTest::qWait(200);
+            EXPECT_TRUE(Entries().isEmpty()) << Entries().join(u'|').toStdString();
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !Entries().isEmpty(); }, 5000));
+            EXPECT_EQ(Entries().size(), 1);
+            EXPECT_TRUE(Entries().first().contains(c.entry)) << Entries().first().toStdString();
+        }
+        EXPECT_EQ(QFile::exists(args), c.runs);
+    }
 }

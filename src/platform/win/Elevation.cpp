@@ -1,20 +1,16 @@
 #include "platform/win/Elevation.h"
 
 #include <QFile>
-#include <QProcess>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
-
-namespace {
-bool StatFile(const QString& path, struct stat& st)
-{
-    const QByteArray native = QFile::encodeName(path);
-    return !native.isEmpty() && ::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
-} // namespace
 
 bool IsRoot()
 {
@@ -27,29 +23,44 @@ QStringList ElevationCommand()
     return {QStringLiteral("/usr/bin/pkexec")};
 }
 
-bool OnlyOwnerMayWrite(const QString& path)
+PathTrust PathTrustOf(const QString& path, bool followLinks)
 {
+    const QByteArray native = QFile::encodeName(path);
     struct stat st {};
-    return StatFile(path, st) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    if (native.isEmpty() || ::lstat(native.constData(), &st) != 0) return PathTrust::Missing;
+    if (S_ISLNK(st.st_mode)) {
+        if (!followLinks) return PathTrust::Link;
+        if (::stat(native.constData(), &st) != 0) return PathTrust::Missing;
+    }
+    if (st.st_uid != 0 && st.st_uid != ::getuid()) return PathTrust::ForeignOwner;
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) return PathTrust::WritableByOthers;
+    return PathTrust::Trusted;
 }
 
 bool IsExecutableFile(const QString& path)
 {
+    const QByteArray native = QFile::encodeName(path);
     struct stat st {};
-    return StatFile(path, st) && ::access(QFile::encodeName(path).constData(), X_OK) == 0;
+    return !native.isEmpty() && ::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::access(native.constData(), X_OK) == 0;
 }
 
-bool StartDetached(const QStringList& argv, QString* error)
+bool ExecReplace(const QStringList& argv, QString* error)
 {
-    if (argv.isEmpty() || argv.first().isEmpty()) {
-        if (error) *error = QStringLiteral("nenhum programa indicado");
+    if (argv.isEmpty() || !argv.first().startsWith(u'/')) {
+        if (error) *error = QStringLiteral("nenhum programa indicado por caminho absoluto");
         return false;
     }
-    QProcess process;
-    process.setProgram(argv.first());
-    process.setArguments(argv.mid(1));
-    if (process.startDetached()) return true;
-    if (error) *error = process.errorString();
+    std::vector<QByteArray> bytes;
+    bytes.reserve(argv.size());
+    for (const QString& arg : argv) bytes.push_back(QFile::encodeName(arg));
+    std::vector<char*> args;
+    for (QByteArray& b : bytes) args.push_back(b.data());
+    args.push_back(nullptr);
+    std::fflush(nullptr);
+    ::execv(args.front(), args.data());
+    const int code = errno;
+    if (error) *error = QString::fromLocal8Bit(std::strerror(code));
     return false;
 }
 

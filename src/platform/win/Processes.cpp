@@ -9,7 +9,16 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
+#include <thread>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace platform {
 
@@ -83,6 +92,39 @@ void ResetRunAsCommand()
 {
     QMutexLocker lock(&g_runAsLock);
     g_runAs.reset();
+}
+
+bool StartWatched(const QStringList& argv, ChildEnded ended, QString* error)
+{
+    if (argv.isEmpty() || argv.first().isEmpty()) {
+        if (error) *error = QStringLiteral("nenhum programa indicado");
+        return false;
+    }
+    std::vector<QByteArray> bytes;
+    bytes.reserve(argv.size());
+    for (const QString& arg : argv) bytes.push_back(QFile::encodeName(arg));
+    std::vector<char*> args;
+    for (QByteArray& b : bytes) args.push_back(b.data());
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    const int code = ::posix_spawnp(&pid, args.front(), nullptr, nullptr, args.data(), environ);
+    if (code != 0) {
+        if (error) *error = QString::fromLocal8Bit(std::strerror(code));
+        return false;
+    }
+    // The child stays this process's own: its end is collected here, so it never lingers as a
+    // zombie and its outcome reaches the caller.
+    std::thread([pid, ended = std::move(ended)] {
+        int status = 0;
+        pid_t got = 0;
+        do {
+            got = ::waitpid(pid, &status, 0);
+        } while (got < 0 && errno == EINTR);
+        if (got != pid || !ended) return;
+        if (WIFEXITED(status)) ended(WEXITSTATUS(status), true);
+        else if (WIFSIGNALED(status)) ended(WTERMSIG(status), false);
+    }).detach();
+    return true;
 }
 
 } // namespace platform

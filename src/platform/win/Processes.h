@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform {
 
 struct ProcessEntry {
@@ -24,5 +26,12 @@ QList<ProcessEntry> ProcessList();
 QStringList RunAsCommand();
 void SetRunAsCommand(const QStringList& command);
 void ResetRunAsCommand();
+
+// Starts argv[0] (searched in PATH when it has no folder; no shell) with the arguments argv[1..]
+// as a child of this process, without waiting for it. When the child ends, ended(exitCode,
+// normalExit) runs on a thread of its own (normalExit false: ended by a signal, exitCode its
+// number). False, with the reason in *error, when it could not be started; ended never runs then.
+using ChildEnded = std::function<void(int exitCode, bool normalExit)>;
+bool StartWatched(const QStringList& argv, ChildEnded ended, QString* error = nullptr);
 
 } // namespace platform
