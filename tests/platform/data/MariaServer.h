@@ -94,7 +94,9 @@ private:
     static QStringList ServerOptions(const QString& data)
     {
         return {u"--no-defaults"_qs, u"--datadir="_qs + data, u"--user=root"_qs, u"--innodb-buffer-pool-size=16M"_qs,
-                u"--innodb-log-file-size=4M"_qs, u"--innodb-flush-log-at-trx-commit=0"_qs, u"--innodb-doublewrite=0"_qs};
+                u"--innodb-log-file-size=4M"_qs, u"--innodb-flush-log-at-trx-commit=0"_qs, u"--innodb-doublewrite=0"_qs,
+                u"--innodb-temp-data-file-path=ibtmp1:1M:autoextend"_qs, u"--innodb-buffer-pool-load-at-startup=0"_qs,
+                u"--innodb-buffer-pool-dump-at-shutdown=0"_qs, u"--innodb-use-native-aio=0"_qs};
     }
 
     // A port nobody listens on: the one the system gives to a socket bound to port 0.
