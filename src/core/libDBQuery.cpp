@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <cmath>
+#include <limits>
 
 namespace ordavo {
 
@@ -62,6 +63,32 @@ double NumberOf(const TField& field)
         return value;
     }
     return field.AsFloat();
+}
+
+[[noreturn]] void NotAnInteger(const TField& field)
+{
+    throw platform::Exception(u'\'' + field.AsString() + QStringLiteral("' não é um valor inteiro válido"));
+}
+
+// The value as a whole number of at most 64 bits; a text that is no integer or a number beyond
+// that range is an error, never a wrapped value.
+qint64 LargeIntOf(const TField& field)
+{
+    switch (field.Storage()) {
+    case TFieldStorage::String: {
+        bool ok = false;
+        const qint64 value = field.AsString().trimmed().toLongLong(&ok);
+        if (!ok) NotAnInteger(field);
+        return value;
+    }
+    case TFieldStorage::Float: {
+        const double value = std::nearbyint(field.AsFloat());
+        // 2^63 is exactly representable; every double below it converts.
+        if (!(value >= -9223372036854775808.0 && value < 9223372036854775808.0)) NotAnInteger(field);
+        return qint64(value);
+    }
+    default: return field.AsLargeInt();
+    }
 }
 
 QString CatalogueList(TOvAbstractManager* manager, const QString& sql)
@@ -243,13 +270,10 @@ int DBGetValueInteger(TOvAbstractManager* manager, const QString& sql)
     return platform::traced(0, [&] {
         int result = 0;
         FirstValue(manager, sql, [&](const TField& f) {
-            if (f.Storage() == TFieldStorage::String) {
-                bool ok = false;
-                result = f.AsString().trimmed().toInt(&ok);
-                if (!ok) throw platform::Exception(u'\'' + f.AsString() + QStringLiteral("' não é um valor inteiro válido"));
-            } else {
-                result = int(f.AsLargeInt());
-            }
+            const qint64 value = LargeIntOf(f);
+            // Beyond 32 bits the value would wrap: reported as no valid integer instead.
+            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) NotAnInteger(f);
+            result = int(value);
         });
         return result;
     });
@@ -308,11 +332,17 @@ QDateTime DBCurrentTime(TOvAbstractManager* manager)
     return DBGetValueTime(manager, QStringLiteral("SELECT LOCALTIME AS HORA FROM RDB$DATABASE"));
 }
 
-int DBAutoIncrementField(TOvAbstractManager* manager, const QString& field, const QString& table, int fieldSize)
+qint64 DBAutoIncrementField(TOvAbstractManager* manager, const QString& field, const QString& table, int fieldSize)
 {
-    return platform::traced(0, [&] {
-        const double max = DBGetValueNumber(manager, DBAutoIncrementFieldSQL(field, table, fieldSize));
-        return int(std::llround(max)) + 1;
+    return platform::traced(qint64(0), [&] {
+        // The largest code read whole (18 digits fit in 64 bits; a double would round them);
+        // a failing query is reported and counts as no code, as for the single-value helpers.
+        const qint64 max = platform::traced(qint64(0), [&] {
+            qint64 value = 0;
+            FirstValue(manager, DBAutoIncrementFieldSQL(field, table, fieldSize), [&](const TField& f) { value = LargeIntOf(f); });
+            return value;
+        });
+        return max + 1;
     });
 }
 

@@ -40,6 +40,7 @@ int DBRecordCountFromDataset(TOvAbstractManager* manager, platform::data::TDataS
 // ---------------------------------------------------------------- single values
 // The first column of the first row; the default for no row, no column, NULL or an error.
 
+// DBGetValueInteger reports a value beyond 32 bits as no valid integer instead of wrapping it.
 int DBGetValueInteger(TOvAbstractManager* manager, const QString& sql);
 double DBGetValueNumber(TOvAbstractManager* manager, const QString& sql);
 QString DBGetValueString(TOvAbstractManager* manager, const QString& sql);
@@ -52,8 +53,9 @@ int DBRecordCount(TOvAbstractManager* manager, const QString& countField, const 
 QDateTime DBCurrentDate(TOvAbstractManager* manager);
 QDateTime DBCurrentTime(TOvAbstractManager* manager);
 // The next numeric code of a text column (DBAutoIncrementFieldSQL): the largest all-digit value
-// (shorter than size + 1 characters when size > 0) plus 1; 1 when there is none.
-int DBAutoIncrementField(TOvAbstractManager* manager, const QString& field, const QString& table, int fieldSize = 0);
+// (shorter than size + 1 characters when size > 0) plus 1; 1 when there is none. Codes of up to
+// 18 digits are counted exactly.
+qint64 DBAutoIncrementField(TOvAbstractManager* manager, const QString& field, const QString& table, int fieldSize = 0);
 // Advances a generator by `step` and returns its new value (step 0 reads it).
 int DBIncGenerator(TOvAbstractManager* manager, const QString& generator, int step);
 // The first column's non-null values of all rows, one per line.

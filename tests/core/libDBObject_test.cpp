@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <limits>
 
 using namespace ordavo;
 using platform::data::TDataSet;
@@ -308,6 +309,46 @@ TEST_F(QueryHelpersTest, SingleValues)
     EXPECT_EQ(DBIncGenerator(&M(), "GEN_X", 0), 5);
 }
 
+// Whole numbers beyond 32 bits: an error for the 32-bit helper instead of a wrapped value, and
+// counted exactly by the next-code helper.
+TEST_F(QueryHelpersTest, WholeNumbersBeyond32Bits)
+{
+    struct Case {
+        const char* sql;
+        int value;
+        const char* error; // "" for none
+    };
+    const Case cases[] = {
+        {"SELECT CAST(3000000000 AS BIGINT) FROM RDB$DATABASE", 0, "'3000000000' não é um valor inteiro válido"},
+        {"SELECT CAST(-2147483649 AS BIGINT) FROM RDB$DATABASE", 0, "'-2147483649' não é um valor inteiro válido"},
+        {"SELECT '3000000000' FROM RDB$DATABASE", 0, "'3000000000' não é um valor inteiro válido"},
+        {"SELECT CAST(1e300 AS DOUBLE PRECISION) FROM RDB$DATABASE", 0, "não é um valor inteiro válido"},
+        {"SELECT CAST(2147483647 AS BIGINT) FROM RDB$DATABASE", 2147483647, ""},
+        {"SELECT CAST(-2147483648 AS BIGINT) FROM RDB$DATABASE", std::numeric_limits<int>::min(), ""},
+        {"SELECT CAST(41.6 AS DOUBLE PRECISION) FROM RDB$DATABASE", 42, ""},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        EXPECT_EQ(DBGetValueInteger(&M(), c.sql), c.value) << c.sql;
+        if (*c.error == 0) {
+            EXPECT_TRUE(errors.isEmpty()) << c.sql << ": " << errors.join("\n").toStdString();
+        } else {
+            ASSERT_EQ(errors.size(), 1) << c.sql;
+            EXPECT_TRUE(errors[0].contains(QString::fromUtf8(c.error))) << errors[0].toStdString();
+        }
+    }
+
+    errors.clear();
+    db.Exec("CREATE TABLE PRODUTO (PRO_CODIGO VARCHAR(20))");
+    db.Exec("INSERT INTO PRODUTO VALUES ('99999999999')");
+    db.Exec("INSERT INTO PRODUTO VALUES ('12')");
+    EXPECT_EQ(DBAutoIncrementField(&M(), "PRO_CODIGO", "PRODUTO"), Q_INT64_C(100000000000));
+    db.Exec("INSERT INTO PRODUTO VALUES ('123456789012345678')"); // a double would round it
+    EXPECT_EQ(DBAutoIncrementField(&M(), "PRO_CODIGO", "PRODUTO"), Q_INT64_C(123456789012345679));
+    EXPECT_EQ(DBAutoIncrementField(&M(), "PRO_CODIGO", "PRODUTO", 11), Q_INT64_C(100000000000));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
 TEST_F(QueryHelpersTest, Catalogue)
 {
     db.Exec("CREATE TABLE CLIENTE (CLI_UUID VARCHAR(36) NOT NULL PRIMARY KEY, CLI_NOME VARCHAR(60))");
@@ -336,6 +377,28 @@ TEST_F(QueryHelpersTest, Catalogue)
     q->Open();
     EXPECT_EQ(DBUpdateOrInsert(q.get(), {}), "UPDATE OR INSERT INTO CLIENTE ( CLI_UUID, CLI_NOME ) VALUES ( 'u1', 'd''Ávila' ) ");
     EXPECT_EQ(DBUpdateOrInsert(q.get(), {"cli_uuid"}), "UPDATE OR INSERT INTO CLIENTE ( CLI_NOME ) VALUES ( 'd''Ávila' ) ");
+}
+
+// The command built from a record writes its texts back unchanged, backslashes and quotes included.
+TEST_F(QueryHelpersTest, UpdateOrInsertKeepsBackslashesAndQuotes)
+{
+    db.Exec("CREATE TABLE CLIENTE (CLI_UUID VARCHAR(36) NOT NULL PRIMARY KEY, CLI_NOME VARCHAR(60))");
+    const QStringList names{"a\\", "\\'", "a\\'b\\", "C:\\novo\\tabela", "d'Ávila \\n", "'\\\\'"};
+    for (int i = 0; i < names.size(); ++i)
+        db.Exec(QStringLiteral("INSERT INTO CLIENTE VALUES ('u%1', 'x')").arg(i));
+    auto q = M().CreateQuery("SELECT CLI_UUID, CLI_NOME FROM CLIENTE", false, false);
+    q->Open();
+    for (int i = 0; i < names.size(); ++i) {
+        q->Locate("CLI_UUID", QStringLiteral("u%1").arg(i));
+        q->Edit();
+        q->FieldByName("CLI_NOME").SetAsString(names[i]);
+        const QString sql = DBUpdateOrInsert(q.get(), {});
+        q->Cancel();
+        ASSERT_TRUE(M().ExecuteSQL(sql)) << sql.toStdString();
+        EXPECT_EQ(DBGetValueString(&M(), QStringLiteral("SELECT CLI_NOME FROM CLIENTE WHERE CLI_UUID = 'u%1'").arg(i)), names[i])
+            << sql.toStdString();
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
 TEST_F(QueryHelpersTest, ServerReports)

@@ -187,6 +187,41 @@ TEST_F(SemaforoTest, TestTakeRelease)
     EXPECT_FALSE(Semaforo("itemVenda", 0));
 }
 
+// Names are stored as given, backslashes and quotes included; a name the table cannot hold and a
+// database error are reported, never answered as a free flag or as a flag lost to another station.
+TEST_F(SemaforoTest, NamesAndErrors)
+{
+    for (int mode : {0, 1, 2}) { // no table yet: every mode fails and says so
+        errors.clear();
+        EXPECT_FALSE(Semaforo(&M(), "itemVenda", mode)) << mode;
+        EXPECT_EQ(errors.size(), 1) << mode;
+    }
+    errors.clear();
+    db.Exec("CREATE TABLE SEMAFORO (SEM_ID VARCHAR(100) NOT NULL PRIMARY KEY, SEM_LIBERADO VARCHAR(10))");
+    const QStringList names{"a\\'b\\", "\\", "'", QString(100, u'x'), QString(99, u'y') + QStringLiteral("ç")};
+    for (const QString& name : names) {
+        EXPECT_TRUE(Semaforo(&M(), name, 1)) << name.toStdString();
+        EXPECT_FALSE(Semaforo(&M(), name, 0)) << name.toStdString();
+        EXPECT_TRUE(Semaforo(&M(), name, 2)) << name.toStdString();
+        EXPECT_TRUE(Semaforo(&M(), name, 0)) << name.toStdString();
+    }
+    QStringList stored = DBGetFieldListValues(&M(), "SELECT SEM_ID FROM SEMAFORO").split(u'\n');
+    QStringList expected = names;
+    stored.sort();
+    expected.sort();
+    EXPECT_EQ(stored, expected);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+
+    const QString tooLong = QString(150, u'n');
+    for (int mode : {0, 1, 2}) {
+        errors.clear();
+        EXPECT_FALSE(Semaforo(&M(), tooLong, mode)) << mode;
+        ASSERT_EQ(errors.size(), 1) << mode;
+        EXPECT_TRUE(errors[0].contains(tooLong) && errors[0].contains("100")) << errors[0].toStdString();
+    }
+    EXPECT_EQ(DBRecordCount(&M(), "", "SEMAFORO"), names.size());
+}
+
 // Two stations race for the same free flag, each on its own connection: exactly one takes it.
 TEST_F(SemaforoTest, TakingIsAtomic)
 {

@@ -505,6 +505,10 @@ void TMySQLConnection::DoConnect()
         case TSQLTransactIsolation::tiNone: break;
         }
         if (level) Query(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL ") + QLatin1String(level));
+        // A backslash is an ordinary character inside a literal, as in standard SQL: texts
+        // quoted by doubling their single quotes cannot end the literal early (a "\'" would
+        // otherwise escape the quote). The server's other modes are kept.
+        Query(QStringLiteral("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), 'NO_BACKSLASH_ESCAPES')"));
         if (mysql_autocommit(FHandle, Settings.AutoCommit ? 1 : 0) != 0) RaiseError();
     } catch (...) {
         mysql_close(FHandle);

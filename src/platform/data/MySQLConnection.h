@@ -3,7 +3,9 @@
 // statements prepared with bound parameters (mysql_stmt_*), text as utf8mb4. A query's result is
 // buffered on the client when it runs (the connection is then free for other statements) and
 // read into the dataset as the cursor moves. Under AutoCommit the server commits each statement;
-// StartTransaction turns it off until Commit or Rollback.
+// StartTransaction turns it off until Commit or Rollback. Every connection adds
+// NO_BACKSLASH_ESCAPES to its session's sql_mode: inside a literal only a doubled single quote is
+// special, as in standard SQL and in Firebird.
 #include "platform/data/SQLConnection.h"
 
 struct st_mysql;

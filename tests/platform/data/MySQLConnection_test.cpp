@@ -1,104 +1,24 @@
 // The MySQL connection of the SQL layer against a real MariaDB server, started by the suite on a
-// loopback port with a throw-away data folder (skipped when the server package is missing).
+// loopback port with a throw-away data folder (required under CI).
+#include "platform/data/MariaServer.h"
 #include "platform/data/MySQLConnection.h"
 #include "platform/data/SQLQuery.h"
+#include "support/required.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace platform::data;
 using platform::Currency;
+using testsupport::TMariaServer;
 
 namespace {
-
-class TMariaServer {
-public:
-    ~TMariaServer() { Stop(); }
-
-    bool Start()
-    {
-        const QStringList dirs{u"/usr/sbin"_qs, u"/usr/bin"_qs, u"/usr/local/sbin"_qs, u"/usr/local/bin"_qs};
-        const QString server = QStandardPaths::findExecutable(u"mariadbd"_qs, dirs);
-        const QString install = QStandardPaths::findExecutable(u"mariadb-install-db"_qs, dirs);
-        if (server.isEmpty() || install.isEmpty()) {
-            Why = u"mariadb-server is not installed"_qs;
-            return false;
-        }
-        if (!FDir.isValid()) return Fail(u"no temporary folder"_qs);
-        const QString data = FDir.filePath(u"data"_qs);
-        QProcess init;
-        init.start(install, {u"--no-defaults"_qs, u"--datadir="_qs + data, u"--auth-root-authentication-method=normal"_qs,
-                             u"--skip-test-db"_qs, u"--user=root"_qs});
-        if (!init.waitForFinished(30000) || init.exitCode() != 0)
-            return Fail(u"mariadb-install-db failed: "_qs + QString::fromLocal8Bit(init.readAllStandardError()));
-        // A port of this run; another one when it is taken.
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            Port = 20000 + int((QCoreApplication::applicationPid() * 7 + attempt * 1031) % 30000);
-            FProcess.start(server, {u"--no-defaults"_qs, u"--datadir="_qs + data, u"--socket="_qs + FDir.filePath(u"sock"_qs),
-                                    u"--port=%1"_qs.arg(Port), u"--bind-address=127.0.0.1"_qs, u"--user=root"_qs,
-                                    u"--pid-file="_qs + FDir.filePath(u"pid"_qs), u"--log-error="_qs + FDir.filePath(u"err.log"_qs),
-                                    u"--innodb-buffer-pool-size=16M"_qs, u"--skip-log-bin"_qs, u"--skip-name-resolve"_qs});
-            if (!FProcess.waitForStarted(5000)) return Fail(u"mariadbd did not start"_qs);
-            QDeadlineTimer deadline(15000);
-            while (!deadline.hasExpired() && FProcess.state() == QProcess::Running) {
-                TMySQLConnection probe;
-                probe.Settings = Settings(QString());
-                probe.ConnectTimeout = 2;
-                try {
-                    probe.Connect();
-                    return true;
-                } catch (const ESQLError&) {
-                    QThread::msleep(50);
-                }
-            }
-            Stop();
-        }
-        return Fail(u"mariadbd did not answer on a loopback port"_qs);
-    }
-
-    void Stop()
-    {
-        if (FProcess.state() == QProcess::NotRunning) return;
-        FProcess.kill(); // throw-away data: no clean shutdown needed
-        FProcess.waitForFinished(10000);
-    }
-
-    TSQLConnectionSettings Settings(const QString& database) const
-    {
-        TSQLConnectionSettings s;
-        s.HostName = u"127.0.0.1"_qs;
-        s.Port = Port;
-        s.User = u"root"_qs;
-        s.Database = database;
-        return s;
-    }
-
-    int Port = 0;
-    QString Why;
-
-private:
-    bool Fail(const QString& why)
-    {
-        Why = why;
-        Stop();
-        return false;
-    }
-    QTemporaryDir FDir;
-    QProcess FProcess;
-};
 
 class MySQLTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         FServer = new TMariaServer;
-        if (!FServer->Start()) std::fprintf(stderr, "MySQL tests skipped: %s\n", qPrintable(FServer->Why));
+        if (!FServer->Start()) std::fprintf(stderr, "MariaDB server not started: %s\n", qPrintable(FServer->Why));
     }
     static void TearDownTestSuite()
     {
@@ -108,7 +28,7 @@ protected:
 
     void SetUp() override
     {
-        if (FServer->Port == 0 || !FServer->Why.isEmpty()) GTEST_SKIP() << FServer->Why.toStdString();
+        ORDAVO_REQUIRE(FServer->Running(), FServer->Why.toStdString());
         static int counter = 0;
         FDatabase = u"teste%1"_qs.arg(++counter);
         TMySQLConnection admin;
@@ -276,6 +196,30 @@ TEST_F(MySQLTest, QueriesEditThroughTheirSqlAndTransactionsHold)
     EXPECT_EQ(Scalar(*other, count).toLongLong(), 4);
 }
 
+// Inside a literal a backslash is an ordinary character on every connection: the session adds
+// NO_BACKSLASH_ESCAPES to the server's own modes, which it keeps.
+TEST_F(MySQLTest, BackslashIsAnOrdinaryCharacterInLiterals)
+{
+    auto modes = [](TSQLConnection& db, const QString& scope) {
+        QStringList list = Scalar(db, u"SELECT @@"_qs + scope + u".sql_mode"_qs).toString().split(u',', Qt::SkipEmptyParts);
+        list.sort();
+        return list;
+    };
+    const QString original = Scalar(FDb, u"SELECT @@GLOBAL.sql_mode"_qs).toString();
+    for (const QString& global : {original, QString(), u"NO_BACKSLASH_ESCAPES"_qs, u"ANSI_QUOTES,NO_ZERO_DATE"_qs}) {
+        FDb.ExecuteDirect(u"SET GLOBAL sql_mode = '"_qs + global + u"'"_qs);
+        auto db = Other();
+        QStringList expected = modes(*db, u"GLOBAL"_qs);
+        if (!expected.contains(u"NO_BACKSLASH_ESCAPES"_qs)) expected << u"NO_BACKSLASH_ESCAPES"_qs;
+        expected.sort();
+        EXPECT_EQ(modes(*db, u"SESSION"_qs), expected) << global.toStdString();
+        EXPECT_EQ(Scalar(*db, u"SELECT 'a\\'"_qs).toString(), u"a\\"_qs) << global.toStdString();
+        EXPECT_EQ(Scalar(*db, u"SELECT 'x\\'' OR 1=1 #'"_qs).toString(), u"x\\' OR 1=1 #"_qs) << global.toStdString();
+    }
+    FDb.ExecuteDirect(u"SET GLOBAL sql_mode = '"_qs + original + u"'"_qs);
+    EXPECT_FALSE(original.isEmpty()); // the server's defaults were among the modes kept
+}
+
 TEST_F(MySQLTest, KilledConnectionIsLostAndTheQueryComesBack)
 {
     FDb.ExecuteDirect(u"CREATE TABLE R (ID INT PRIMARY KEY)"_qs);
@@ -304,6 +248,7 @@ TEST_F(MySQLTest, KilledConnectionIsLostAndTheQueryComesBack)
     const TSQLQueryPosition saved = q.SavePosition();
     FDb.Reconnect();
     EXPECT_TRUE(FDb.Ping());
+    EXPECT_EQ(Scalar(FDb, u"SELECT 'a\\'"_qs).toString(), u"a\\"_qs); // the session's modes again
     EXPECT_TRUE(q.RestorePosition(saved));
     EXPECT_EQ(q.Fields()[0].AsInteger(), 4);
     EXPECT_EQ(q.RecNo(), 3);
