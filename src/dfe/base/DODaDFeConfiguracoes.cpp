@@ -112,7 +112,6 @@ bool StrDecrypt(const QByteArray& cifrado, const QString& chave, QString& texto)
     return true;
 }
 
-
 void SetChaveSegredosPadrao(const QString& chave)
 {
     ChavePadraoGlobal() = chave.trimmed().isEmpty() ? kChaveEmbutida : chave;
@@ -555,9 +554,8 @@ void TCertificadosConf::SalvarEmIni(platform::TCustomIniFile& ini) const
     ini.WriteString(kSecaoDFe, QStringLiteral("URLPFX"), FURLPFX);
     ini.WriteString(kSecaoDFe, QStringLiteral("ArquivoPFX"), FArquivoPFX);
     // The certificate with its private key: enciphered like the passwords.
-    ini.WriteString(kSecaoDFe, QStringLiteral("DadosPFX"),
-                    FDadosPFX.isEmpty() ? QString()
-                                        : QString::fromLatin1(BytesCrypt(FDadosPFX, FConfiguracoes->ChaveSegredos()).toBase64()));
+    const QByteArray pfx = FDadosPFX.isEmpty() ? QByteArray() : BytesCrypt(FDadosPFX, FConfiguracoes->ChaveSegredos());
+    ini.WriteString(kSecaoDFe, QStringLiteral("DadosPFX"), QString::fromLatin1(pfx.toBase64()));
     ini.WriteString(kSecaoDFe, QStringLiteral("NumeroSerie"), FNumeroSerie);
     ini.WriteString(kSecaoDFe, QStringLiteral("Senha"), FConfiguracoes->CifrarSegredo(Senha()));
     ini.WriteBool(kSecaoDFe, QStringLiteral("VerificarValidade"), VerificarValidade);
