@@ -2,11 +2,13 @@
 
 #include "app/formStartPlaceholder.h"
 #include "core/libApplication.h"
+#include "core/libcrypt.h"
 #include "core/libfiles.h"
 #include "core/libfirebird.h"
 #include "core/libformat.h"
 #include "core/libinifile.h"
 #include "core/liblog.h"
+#include "dfe/base/DODaDFeConfiguracoes.h"
 #include "ui/formConexao.h"
 #include "ui/libControls.h"
 #include "ui/libDialogs.h"
@@ -112,6 +114,8 @@ std::unique_ptr<QWidget> ApplicationStart()
     FirebirdPrepareInstallationRoot();
     FormatCarregar();
     FirebirdLoadSettings();
+    // The secrets of the fiscal-document settings are kept under this installation's own key.
+    doda::SetChaveSegredosPadrao(InstallationKey(FileDirConfigura() + QStringLiteral("chave_segredos.key")));
     SetTraceBlocked(IniLoadBool(QStringLiteral("log.ini"), QStringLiteral("log"), QStringLiteral("gravar_log"),
                                 TraceBlocked()));
     StartupLog(QStringLiteral("inicializando..."), 0);

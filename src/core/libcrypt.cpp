@@ -7,6 +7,9 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
 #include <QRandomGenerator>
 
 #include <openssl/crypto.h>
@@ -135,6 +138,70 @@ QString CryptDefaultKey()
 {
     const QString configured = qEnvironmentVariable(kKeyVariable);
     return TextTrim(configured).isEmpty() ? QString::fromUtf8(kBuiltInKey) : configured;
+}
+
+namespace {
+
+constexpr qsizetype kInstallationKeyDigits = 64;
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+bool IsInstallationKey(const QByteArray& text)
+{
+    if (text.size() != kInstallationKeyDigits) return false;
+    for (const char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+    return true;
+}
+
+// The key in the file; empty while it is missing or being written by another process.
+QByteArray ReadInstallationKey(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.read(kInstallationKeyDigits + 2).trimmed();
+}
+
+} // namespace
+
+QString InstallationKey(const QString& file)
+{
+    return platform::traced(QString(), [&]() -> QString {
+        if (!QFileInfo::exists(file)) {
+            // Made once: a process that finds the file already made (another station's process
+            // starting at the same time) reads it instead.
+            QFile f(file);
+            if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                if (!f.setPermissions(kOwnerOnly)) {
+                    f.remove();
+                    throw platform::Exception(QStringLiteral("As permissões do arquivo \"%1\" não puderam ser "
+                                                             "restritas ao dono").arg(file));
+                }
+                QByteArray random(kInstallationKeyDigits / 2, Qt::Uninitialized);
+                QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(random.data()),
+                                                      random.size() / qsizetype(sizeof(quint32)));
+                const QByteArray key = random.toHex().toUpper();
+                OPENSSL_cleanse(random.data(), size_t(random.size()));
+                if (f.write(key) != key.size() || !f.flush()) {
+                    const QString why = f.errorString();
+                    f.close();
+                    f.remove();
+                    throw platform::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(file, why));
+                }
+                f.close();
+                return QString::fromLatin1(key);
+            }
+        }
+        QByteArray key = ReadInstallationKey(file);
+        for (int wait = 0; wait < 20 && !IsInstallationKey(key); ++wait) {
+            QThread::msleep(50);
+            key = ReadInstallationKey(file);
+        }
+        if (!IsInstallationKey(key))
+            throw platform::Exception(QStringLiteral("Chave da instalação ausente ou inválida em \"%1\"").arg(file));
+        if ((QFile::permissions(file) & ~kOwnerOnly & ~(QFileDevice::ReadUser | QFileDevice::WriteUser)) != 0)
+            QFile::setPermissions(file, kOwnerOnly);
+        return QString::fromLatin1(key);
+    });
 }
 
 QString CryptCore(const QString& mode, const QString& text, const QString& key)

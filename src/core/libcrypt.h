@@ -18,6 +18,13 @@ namespace ordavo {
 // wrote them.
 QString CryptDefaultKey();
 
+// The key of this installation's own secrets (those that never leave it, such as the fiscal
+// certificate and its password in the fiscal-document settings), kept in `file`: read from it, or,
+// when it does not exist, made of 32 random bytes (64 hexadecimal digits) and written there readable
+// by its owner only. A file readable by others is narrowed to its owner. Empty when the file can be
+// neither read nor made (reported to the trace facility); callers then keep their previous key.
+QString InstallationKey(const QString& file);
+
 // The program's own cipher over the text's UTF-8 bytes. Mode "C": a random first byte, then every
 // byte chained to the previous one and mixed with the key, as upper-case hexadecimal, 2 digits per
 // byte (differs on every call). Mode "D": the inverse. Any other mode or an empty text: empty.

@@ -3,8 +3,10 @@
 #include "core/liblog.h"
 #include "core/libtext.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace ordavo;
@@ -180,4 +182,32 @@ TEST_F(LibCrypt, Sha1DigitsPerByte)
     EXPECT_EQ(EncryptSha1(U("abc"), 3).left(9), U("0A909903E"));
     EXPECT_EQ(EncryptSha1(U("abc"), 3).size(), 60);
     EXPECT_EQ(EncryptSha1(U("ação"), 2), U("644592CF078FC24B8A439A9D59D286518B4AADCB")); // UTF-8 bytes
+}
+
+TEST_F(LibCrypt, InstallationKeyIsMadeOnceOwnerOnlyAndDiffersBetweenInstallations)
+{
+    QTemporaryDir one, two;
+    const QString file = one.filePath(U("chave.key"));
+    const QString key = InstallationKey(file);
+    EXPECT_TRUE(QRegularExpression(U("^[0-9A-F]{64}$")).match(key).hasMatch()) << key.toStdString();
+    EXPECT_EQ(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(InstallationKey(file), key); // read back, not made again
+    EXPECT_NE(InstallationKey(two.filePath(U("chave.key"))), key);
+
+    // a key file left readable by others is narrowed to its owner
+    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    EXPECT_EQ(InstallationKey(file), key);
+    EXPECT_FALSE(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(U("\n")).toStdString();
+
+    // a damaged file or a folder that cannot hold one: empty, reported, nothing made up
+    QFile damaged(two.filePath(U("ruim.key")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("curta");
+    damaged.close();
+    EXPECT_EQ(InstallationKey(damaged.fileName()), QString());
+    EXPECT_EQ(InstallationKey(two.filePath(U("falta/chave.key"))), QString());
+    EXPECT_EQ(reported.size(), 2);
+    EXPECT_FALSE(reported.join(QString()).contains(key));
 }

@@ -22,11 +22,28 @@ QString FormatarVersao(double versao)
     return QString::number(versao, 'f', 2);
 }
 
+// The XML declaration at the very start of the text ("<?xml" followed by a blank), or empty.
+QString DeclaracaoInicial(const QString& xml)
+{
+    if (!xml.startsWith(QLatin1String("<?xml")) || xml.size() < 6 || !xml.at(5).isSpace())
+        return {};
+    const qsizetype fim = xml.indexOf(QLatin1String("?>"));
+    return fim < 0 ? QString() : xml.left(fim + 2);
+}
+
 bool DeclaraUTF8(const QString& xml)
 {
-    const QString inicio = xml.left(50).toLower();
-    const int enc = inicio.indexOf(QLatin1String("encoding"));
+    const QString inicio = DeclaracaoInicial(xml).toLower();
+    const qsizetype enc = inicio.indexOf(QLatin1String("encoding"));
     return enc >= 0 && inicio.indexOf(QLatin1String("utf-8"), enc) > enc;
+}
+
+// True when a part of the path is "..".
+bool SobePasta(const QString& caminho)
+{
+    static const QRegularExpression separadores(QStringLiteral("[/\\\\]"));
+    const QStringList partes = caminho.split(separadores);
+    return partes.contains(QStringLiteral(".."));
 }
 
 } // namespace
@@ -42,8 +59,7 @@ QString ConverteXMLtoUTF8(const QString& xml)
 {
     if (DeclaraUTF8(xml))
         return xml;
-    const QString declaracao = ObtemDeclaracaoXML(xml);
-    return kDeclaracaoUTF8 + xml.mid(declaracao.size());
+    return kDeclaracaoUTF8 + xml.mid(DeclaracaoInicial(xml).size());
 }
 
 QString LetraAmbiente(TDODaTipoAmbiente ambiente)
@@ -323,16 +339,22 @@ bool TDODaDFe::GravarArquivoXml(const QString& nomeArquivo, const QString& conte
         const QString soNome = nomeArquivo.mid(barra + 1);
         if (soNome.isEmpty())
             throw EDODaDFeException(QStringLiteral("Nome de arquivo não informado"));
+        // Names may carry parts of received documents: none may climb out of its folder.
+        if (SobePasta(nomeArquivo) || soNome == QLatin1String("."))
+            throw EDODaDFeException(QStringLiteral("Nome de arquivo inválido: ") + nomeArquivo);
         QString dir = barra >= 0 ? nomeArquivo.left(barra + 1) : QString();
         if (dir.isEmpty())
             dir = pasta;
         if (dir.isEmpty())
             dir = Configuracoes().Arquivos().PathSalvar();
+        else if (QDir::isRelativePath(dir))
+            dir = PathWithDelim(Configuracoes().Arquivos().PathSalvar()) + dir;
         dir = PathWithDelim(dir);
 
         QString xml = conteudoXml;
         xml.remove(QStringLiteral("<-><->"));
-        const QString texto = (conteudoEhUTF8 && !DeclaraUTF8(xml)) ? kDeclaracaoUTF8 + xml : ConverteXMLtoUTF8(xml);
+        // The file is written in UTF-8 under one UTF-8 declaration, whatever the text declared.
+        const QString texto = ConverteXMLtoUTF8(xml);
 
         if (!QDir().mkpath(dir))
             throw platform::Exception(QStringLiteral("Não foi possível criar a pasta: ") + dir);

@@ -3,13 +3,18 @@
 namespace doda {
 
 namespace {
+// Values are the caller's data: escaped, so that none can close its element or open another.
+QString Escapar(const QString& s)
+{
+    return s.toHtmlEscaped();
+}
 QString Tag(const QString& nome, const QString& valor)
 {
-    return QLatin1Char('<') + nome + QLatin1Char('>') + valor + QStringLiteral("</") + nome + QLatin1Char('>');
+    return QLatin1Char('<') + nome + QLatin1Char('>') + Escapar(valor) + QStringLiteral("</") + nome + QLatin1Char('>');
 }
 QString Aspas(const QString& s)
 {
-    return QLatin1Char('"') + s + QLatin1Char('"');
+    return QLatin1Char('"') + Escapar(s) + QLatin1Char('"');
 }
 } // namespace
 

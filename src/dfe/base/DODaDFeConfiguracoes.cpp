@@ -53,28 +53,37 @@ QByteArray FluxoXor(const QByteArray& dados, const QByteArray& chaveCifra, const
     return saida;
 }
 
+// The key every installation used before it had its own. Files written under it are still read
+// (and written again under the installation's key on the next save).
+const QString kChaveEmbutida = QStringLiteral("DODaDFe.Configuracoes.Segredos");
+
 QString& ChavePadraoGlobal()
 {
-    // Installation default for settings without a password key; replaceable at start-up.
-    static QString chave = QStringLiteral("DODaDFe.Configuracoes.Segredos");
+    // Key of the installation, set at start-up; the built-in one until then.
+    static QString chave = kChaveEmbutida;
     return chave;
 }
 
 } // namespace
 
-QByteArray StrCrypt(const QString& texto, const QString& chave)
+QByteArray BytesCrypt(const QByteArray& dados, const QString& chave)
 {
     QByteArray nonce(kNonce, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(nonce.data()), kNonce / 4);
     QByteArray saida;
-    saida.append(kVersao).append(nonce).append(FluxoXor(texto.toUtf8(), ChaveDerivada(chave, "cifra"), nonce));
+    saida.append(kVersao).append(nonce).append(FluxoXor(dados, ChaveDerivada(chave, "cifra"), nonce));
     saida.append(Hmac(ChaveDerivada(chave, "mac"), saida));
     return saida;
 }
 
-bool StrDecrypt(const QByteArray& cifrado, const QString& chave, QString& texto)
+bool EhCifrado(const QByteArray& dados)
 {
-    if (cifrado.size() < 1 + kNonce + kTag || cifrado.at(0) != kVersao)
+    return dados.size() >= 1 + kNonce + kTag && dados.at(0) == kVersao;
+}
+
+bool BytesDecrypt(const QByteArray& cifrado, const QString& chave, QByteArray& dados)
+{
+    if (!EhCifrado(cifrado))
         return false;
     const QByteArray corpo = cifrado.left(cifrado.size() - kTag);
     const QByteArray tag = cifrado.right(kTag);
@@ -85,13 +94,27 @@ bool StrDecrypt(const QByteArray& cifrado, const QString& chave, QString& texto)
     if (dif != 0)
         return false;
     const QByteArray nonce = corpo.mid(1, kNonce);
-    texto = QString::fromUtf8(FluxoXor(corpo.mid(1 + kNonce), ChaveDerivada(chave, "cifra"), nonce));
+    dados = FluxoXor(corpo.mid(1 + kNonce), ChaveDerivada(chave, "cifra"), nonce);
+    return true;
+}
+
+QByteArray StrCrypt(const QString& texto, const QString& chave)
+{
+    return BytesCrypt(texto.toUtf8(), chave);
+}
+
+bool StrDecrypt(const QByteArray& cifrado, const QString& chave, QString& texto)
+{
+    QByteArray dados;
+    if (!BytesDecrypt(cifrado, chave, dados))
+        return false;
+    texto = QString::fromUtf8(dados);
     return true;
 }
 
 void SetChaveSegredosPadrao(const QString& chave)
 {
-    ChavePadraoGlobal() = chave;
+    ChavePadraoGlobal() = chave.trimmed().isEmpty() ? kChaveEmbutida : chave;
 }
 
 QString ChaveSegredosPadrao()
@@ -426,18 +449,13 @@ void TWebServicesConf::CarregarDeIni(const platform::TCustomIniFile& ini, bool v
     SetProxyPort(ini.ReadString(kSecaoProxy, QStringLiteral("Porta"), FProxyPort));
     SetProxyUser(ini.ReadString(kSecaoProxy, QStringLiteral("Usuario"), FProxyUser));
     if (ini.ValueExists(kSecaoProxy, QStringLiteral("Senha"))) {
+        // Only the enciphered form is read; anything else leaves the password empty.
+        QByteArray senha;
         const QString gravado = ini.ReadString(kSecaoProxy, QStringLiteral("Senha"), QString());
-        QString senha;
-        const QByteArray bytes = QByteArray::fromBase64(gravado.toLatin1());
-        const QString chaveAntiga = FConfiguracoes->ChaveCryptINI.trimmed().isEmpty()
-                                        ? FProxyHost : FConfiguracoes->ChaveCryptINI.trimmed();
-        if (gravado.isEmpty())
-            senha.clear();
-        else if (StrDecrypt(bytes, FConfiguracoes->ChaveSegredos(), senha))
-            ; // current form
-        else if (!StrDecrypt(bytes, chaveAntiga, senha)) // files keyed by the proxy host
-            senha.clear();
-        SetProxyPass(senha);
+        const auto r = QByteArray::fromBase64Encoding(gravado.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!gravado.isEmpty() && r)
+            FConfiguracoes->DecifrarBytes(r.decoded, senha);
+        SetProxyPass(QString::fromUtf8(senha));
     }
     const QString s = FConfiguracoes->SessaoIni;
     if (s.isEmpty())
@@ -535,7 +553,9 @@ void TCertificadosConf::SalvarEmIni(platform::TCustomIniFile& ini) const
 {
     ini.WriteString(kSecaoDFe, QStringLiteral("URLPFX"), FURLPFX);
     ini.WriteString(kSecaoDFe, QStringLiteral("ArquivoPFX"), FArquivoPFX);
-    ini.WriteString(kSecaoDFe, QStringLiteral("DadosPFX"), QString::fromLatin1(FDadosPFX.toBase64()));
+    // The certificate with its private key: enciphered like the passwords.
+    const QByteArray pfx = FDadosPFX.isEmpty() ? QByteArray() : BytesCrypt(FDadosPFX, FConfiguracoes->ChaveSegredos());
+    ini.WriteString(kSecaoDFe, QStringLiteral("DadosPFX"), QString::fromLatin1(pfx.toBase64()));
     ini.WriteString(kSecaoDFe, QStringLiteral("NumeroSerie"), FNumeroSerie);
     ini.WriteString(kSecaoDFe, QStringLiteral("Senha"), FConfiguracoes->CifrarSegredo(Senha()));
     ini.WriteBool(kSecaoDFe, QStringLiteral("VerificarValidade"), VerificarValidade);
@@ -545,8 +565,18 @@ void TCertificadosConf::CarregarDeIni(const platform::TCustomIniFile& ini)
 {
     SetURLPFX(ini.ReadString(kSecaoDFe, QStringLiteral("URLPFX"), FURLPFX));
     SetArquivoPFX(ini.ReadString(kSecaoDFe, QStringLiteral("ArquivoPFX"), FArquivoPFX));
-    SetDadosPFX(QByteArray::fromBase64(
-        ini.ReadString(kSecaoDFe, QStringLiteral("DadosPFX"), QString::fromLatin1(FDadosPFX.toBase64())).toLatin1()));
+    if (ini.ValueExists(kSecaoDFe, QStringLiteral("DadosPFX"))) {
+        // Enciphered, or (older files) the plain Base64 of the PKCS#12, which never starts like an
+        // enciphered value. One that does not decipher here (another installation's) is not taken.
+        const QByteArray bytes =
+            QByteArray::fromBase64(ini.ReadString(kSecaoDFe, QStringLiteral("DadosPFX"), QString()).toLatin1());
+        QByteArray pfx;
+        if (!EhCifrado(bytes))
+            pfx = bytes;
+        else
+            FConfiguracoes->DecifrarBytes(bytes, pfx);
+        SetDadosPFX(pfx);
+    }
     SetNumeroSerie(ini.ReadString(kSecaoDFe, QStringLiteral("NumeroSerie"), FNumeroSerie));
     if (ini.ValueExists(kSecaoDFe, QStringLiteral("Senha")))
         SetSenha(FConfiguracoes->DecifrarSegredo(ini.ReadString(kSecaoDFe, QStringLiteral("Senha"), QString()), true));
@@ -869,14 +899,24 @@ QString TConfiguracoes::CifrarSegredo(const QString& valor) const
     return QString::fromLatin1(StrCrypt(valor, ChaveSegredos()).toBase64());
 }
 
+bool TConfiguracoes::DecifrarBytes(const QByteArray& cifrado, QByteArray& dados) const
+{
+    if (BytesDecrypt(cifrado, ChaveSegredos(), dados))
+        return true;
+    // Files written before the installation had its own key.
+    return ChaveCryptINI.trimmed().isEmpty() && BytesDecrypt(cifrado, kChaveEmbutida, dados);
+}
+
 QString TConfiguracoes::DecifrarSegredo(const QString& gravado, bool aceitarBase64) const
 {
     if (gravado.isEmpty())
         return {};
     const auto r = QByteArray::fromBase64Encoding(gravado.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    QString texto;
-    if (r && StrDecrypt(r.decoded, ChaveSegredos(), texto))
-        return texto;
+    if (r && EhCifrado(r.decoded)) {
+        // Enciphered: under this installation's key (or the old built-in one), else not read.
+        QByteArray dados;
+        return DecifrarBytes(r.decoded, dados) ? QString::fromUtf8(dados) : QString();
+    }
     if (aceitarBase64)
         return r ? QString::fromUtf8(r.decoded) : QString();
     return gravado;

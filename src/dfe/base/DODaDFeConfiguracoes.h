@@ -34,8 +34,14 @@ using platform::TSSLXmlSignLib;
 QByteArray StrCrypt(const QString& texto, const QString& chave);
 // Reverses StrCrypt; false (and `texto` untouched) for a wrong key or a text that is not one.
 bool StrDecrypt(const QByteArray& cifrado, const QString& chave, QString& texto);
-// Key used for secrets written to a settings file when the settings have no password key.
-// Defaults to a built-in text; an installation sets its own once at start-up.
+// The same over bytes (StrCrypt is this over the text's UTF-8).
+QByteArray BytesCrypt(const QByteArray& dados, const QString& chave);
+bool BytesDecrypt(const QByteArray& cifrado, const QString& chave, QByteArray& dados);
+// True when the bytes have the form of an enciphered value (a PKCS#12 or a short password never has).
+bool EhCifrado(const QByteArray& dados);
+// Key used for secrets written to a settings file when the settings have no password key: the
+// installation's own key, set once at start-up (a blank one restores the built-in key, which is
+// also the default). Values written under the built-in key are still read.
 void SetChaveSegredosPadrao(const QString& chave);
 QString ChaveSegredosPadrao();
 
@@ -315,6 +321,9 @@ public:
     // The deciphered value; when `aceitarBase64` the plain Base64 of the value is also taken,
     // otherwise an undecipherable text is taken as the clear value.
     QString DecifrarSegredo(const QString& gravado, bool aceitarBase64) const;
+    // Deciphers one value under ChaveSegredos (or, without a password key, the built-in key of
+    // older files); false when neither fits.
+    bool DecifrarBytes(const QByteArray& cifrado, QByteArray& dados) const;
 
 protected:
     virtual std::unique_ptr<TGeralConf> CriarGeralConf();

@@ -184,10 +184,18 @@ bool ChaveAcessoValida(const QString& chave)
     }
 }
 
+namespace {
+// Only "0" to "9": keys are ASCII, and other scripts' digits would not count as their values.
+bool EhDigitoAscii(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+} // namespace
+
 QString ChaveSemPrefixo(const QString& chave)
 {
     for (qsizetype i = 0; i + 1 < chave.size(); ++i) {
-        if (chave.at(i).isDigit() && chave.at(i + 1).isDigit())
+        if (EhDigitoAscii(chave.at(i)) && EhDigitoAscii(chave.at(i + 1)))
             return chave.mid(i);
     }
     return {};

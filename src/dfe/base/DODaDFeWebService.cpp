@@ -48,8 +48,14 @@ void TDFeWebService::RegistrarLog(const QString& texto, bool exibir)
 
 void TDFeWebService::LevantarErro(const QString& msg, const std::exception* e)
 {
-    if (!FOwner)
-        throw EDODaDFeException(msg);
+    if (!FOwner) {
+        QString texto = msg;
+        if (e) {
+            const QString erro = QString::fromUtf8(e->what());
+            texto = texto.isEmpty() ? erro : texto + kCRLF + erro;
+        }
+        throw EDODaDFeException(texto);
+    }
     FOwner->GerarExcecao(msg, e);
     FErroTratado = true; // reached only when the log handler marked it handled
 }
@@ -189,6 +195,8 @@ void TDFeWebService::AssinarDadosMsg(const QString& xml, const QString& docEleme
                                      const QString& selectionNamespaces, const QString& idSignature)
 {
     try {
+        if (!FOwner)
+            throw EDODaDFeException(QStringLiteral("Componente DFe não associado"));
         DadosMsg = FOwner->SSL().Assinar(xml, docElement, infElement, signatureNode, selectionNamespaces, idSignature);
     } catch (const std::exception& e) {
         QString msg = prefixoErro;
@@ -303,6 +311,8 @@ bool TDFeWebService::ExecutarChamada()
         RegistrarLog(TextoLog(), true);
         GuardarResposta();
     } catch (const EDODaDFeException& e) {
+        if (!FOwner)
+            throw; // no component, no log handler: the error goes to the caller as it is
         bool tratado = false;
         FOwner->EmitirLog(QStringLiteral("ERRO: ") + e.message(), tratado);
         if (!tratado)

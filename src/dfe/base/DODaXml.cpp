@@ -1,5 +1,7 @@
 #include "dfe/base/DODaXml.h"
 
+#include "platform/ssl/XmlLeitura.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -33,10 +35,6 @@ QString UltimoErro(const QString& seNenhum)
     if (erro && erro->message) return QString::fromUtf8(erro->message);
     return seNenhum;
 }
-
-// Parsing options: the library defaults (blanks between elements kept as text nodes), no access
-// to the network for external resources, and errors kept for the exception instead of printed.
-constexpr int kOpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
 class Buffer {
 public:
@@ -376,14 +374,14 @@ void TDODaXmlDocument::Adotar(xmlDocPtr novo)
 
 namespace {
 
+// Parsing keeps the library defaults (blanks between elements stay as text nodes) under the rules
+// of the platform's reader for outside XML: no DTD, hence no entities, and nothing from the network.
 xmlDocPtr LerMemoria(const QByteArray& bytes, const char* codificacao)
 {
     InicializarLibXml();
-    xmlResetLastError();
-    xmlDocPtr novo = nullptr;
-    if (!bytes.isEmpty() && bytes.size() < INT_MAX)
-        novo = xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), nullptr, codificacao, kOpcoesLeitura);
-    if (!novo) throw EDODaXmlException(UltimoErro(QStringLiteral("Document is empty")));
+    QString erro;
+    xmlDocPtr novo = platform::LerXmlMemoria(bytes, codificacao, erro);
+    if (!novo) throw EDODaXmlException(erro);
     return novo;
 }
 
@@ -398,9 +396,9 @@ void TDODaXmlDocument::CarregarTexto(const QByteArray& xmlUtf8) { Adotar(LerMemo
 void TDODaXmlDocument::CarregarArquivo(const QString& arquivo)
 {
     InicializarLibXml();
-    xmlResetLastError();
-    xmlDocPtr novo = xmlReadFile(QFile::encodeName(arquivo).constData(), nullptr, kOpcoesLeitura);
-    if (!novo) throw EDODaXmlException(UltimoErro(QStringLiteral("Erro ao ler o arquivo XML")));
+    QString erro;
+    xmlDocPtr novo = platform::LerXmlArquivo(arquivo, erro);
+    if (!novo) throw EDODaXmlException(erro.isEmpty() ? QStringLiteral("Erro ao ler o arquivo XML") : erro);
     Adotar(novo);
 }
 

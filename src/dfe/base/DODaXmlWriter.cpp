@@ -198,6 +198,13 @@ std::unique_ptr<TDODaXmlNode> TDODaXmlWriter::EscreverCampo(TTipoCampoXml tipo, 
             const qint64 v = t.toLongLong(&ok);
             conteudo = ok ? QString::number(v) : QStringLiteral("0");
         }
+        if (!ok && !t.isEmpty()) {
+            // A value that is no integer of the type (letters, decimals, too big) is not turned
+            // into 0: it is written as it came and the document is marked invalid.
+            RegistrarAlerta(id, tag, descricao, QStringLiteral("Conteúdo inválido"));
+            conteudo = t;
+            break;
+        }
         vazio = conteudo == QLatin1String("0") && ocorrencia == 0;
         conteudo = PadZeros(conteudo, min);
         break;

@@ -1,6 +1,7 @@
 #include "platform/ssl/DFeSSL.h"
 
 #include "platform/DODaValidador.h"
+#include "platform/ssl/XmlLeitura.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -123,11 +124,30 @@ void initXmlSec() {
         fail(QStringLiteral("Não foi possível iniciar a biblioteca de assinatura XML (xmlsec)"));
 }
 
+// libxml2's own errors met while xmlsec works (canonicalisation, for one) join the same list
+// instead of going to the standard error output.
+void libxmlErrorCallback(void* /*ctx*/, xmlErrorPtr e) {
+    if (t_xmlsecErrors == nullptr || e == nullptr || e->message == nullptr)
+        return;
+    t_xmlsecErrors->append(QString::fromUtf8(e->message).trimmed());
+}
+
 struct XmlSecErrorScope {
     QStringList errors;
     QStringList* previous;
-    XmlSecErrorScope() : previous(t_xmlsecErrors) { t_xmlsecErrors = &errors; }
-    ~XmlSecErrorScope() { t_xmlsecErrors = previous; }
+    xmlStructuredErrorFunc previousFunc;
+    void* previousContext;
+    XmlSecErrorScope()
+        : previous(t_xmlsecErrors), previousFunc(xmlStructuredError), previousContext(xmlStructuredErrorContext) {
+        t_xmlsecErrors = &errors;
+        xmlSetStructuredErrorFunc(nullptr, libxmlErrorCallback);
+    }
+    ~XmlSecErrorScope() {
+        xmlSetStructuredErrorFunc(previousContext, previousFunc);
+        t_xmlsecErrors = previous;
+    }
+    XmlSecErrorScope(const XmlSecErrorScope&) = delete;
+    XmlSecErrorScope& operator=(const XmlSecErrorScope&) = delete;
     QString text() const { return errors.join(QStringLiteral("; ")); }
 };
 
@@ -139,18 +159,16 @@ struct DocGuard {
     }
 };
 
-// Parses XML text (always handed over as UTF-8, whatever the declaration says); no network, no
-// external entities.
+// Parses XML text (always handed over as UTF-8, whatever the declaration says) under the rules of
+// the reader for outside XML (no DTD nor entities, no network).
 xmlDocPtr parseXml(const QString& text, QString& error) {
-    const QByteArray bytes = text.toUtf8();
-    xmlResetLastError();
-    xmlDocPtr doc = xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), "documento.xml", "UTF-8",
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    QString reason;
+    int line = 0;
+    xmlDocPtr doc = LerXmlMemoria(text.toUtf8(), "UTF-8", reason, &line);
     if (doc == nullptr) {
-        const xmlError* e = xmlGetLastError();
         error = QStringLiteral("XML inválido");
-        if (e != nullptr && e->message != nullptr)
-            error += QStringLiteral(" (linha %1): %2").arg(e->line).arg(QString::fromUtf8(e->message).trimmed());
+        if (!reason.isEmpty())
+            error += QStringLiteral(" (linha %1): %2").arg(line).arg(reason);
     }
     return doc;
 }
@@ -229,6 +247,17 @@ xmlNodePtr findFirst(xmlNodePtr root, const QString& qname, const QMap<QString, 
         return true;
     });
     return found;
+}
+
+// How many elements below (and including) root carry the attribute with the value.
+int countWithId(xmlNodePtr root, const QString& idAttr, const QString& value) {
+    int count = 0;
+    forEachElement(root, [&](xmlNodePtr n) {
+        if (attrValue(n, idAttr) == value)
+            ++count;
+        return true;
+    });
+    return count;
 }
 
 // Registers the element's Id attribute so that a "#id" reference resolves to it.
@@ -822,8 +851,11 @@ QString TDFeSSL::Assinar(const QString& ConteudoXML, const QString& docElement, 
         c = next;
     }
 
-    registerId(doc.doc, target, idAttr);
     const QString idValue = attrValue(target, idAttr);
+    // A reference must name one element: with the Id repeated, a verifier could check another one.
+    if (!idValue.isEmpty() && countWithId(root, idAttr, idValue) > 1)
+        fail(QStringLiteral("Erro ao assinar: o Id \"%1\" se repete no documento").arg(idValue));
+    registerId(doc.doc, target, idAttr);
     const QByteArray uri = idValue.isEmpty() ? QByteArray() : ("#" + idValue.toUtf8());
 
     const bool sha256 = m_dgst == TSSLDgst::dgstSHA256;
@@ -945,6 +977,10 @@ bool TDFeSSL::VerificarAssinatura(const QString& ConteudoXML, QString& MsgErro, 
         const QString id = attrValue(target, idAttr);
         if (uri != (id.isEmpty() ? QString() : QLatin1Char('#') + id)) {
             MsgErro = QStringLiteral("A assinatura não se refere ao elemento <%1>").arg(infElement);
+            return false;
+        }
+        if (!id.isEmpty() && countWithId(root, idAttr, id) > 1) {
+            MsgErro = QStringLiteral("O Id \"%1\" se repete no documento").arg(id);
             return false;
         }
     }

@@ -110,3 +110,50 @@ TEST(DFeComumRetornos, RegisterAnswerEntriesPaddedAndNotAccumulated)
     TRetConsCad vazio;
     EXPECT_FALSE(vazio.InterpretarXml());
 }
+
+// ---- hostile answers and what the requests must satisfy -----------------------------------------
+
+TEST(DFeComumRetornos, AnswersWithADoctypeAreRefusedBeforeAnyEntityIsExpanded)
+{
+    // 2,000 references to a 50,000-character entity: 10^8 characters if it were expanded.
+    QString bomba = QStringLiteral("<!DOCTYPE r [<!ENTITY a \"") + QString(50000, QLatin1Char('x')) +
+                    QStringLiteral("\">]><retConsStatServ versao=\"4.00\"><tpAmb>1</tpAmb><xMotivo>");
+    for (int i = 0; i < 2000; ++i) bomba += QStringLiteral("&a;");
+    bomba += QStringLiteral("</xMotivo></retConsStatServ>");
+    const QString casos[] = {
+        bomba,
+        // an external entity naming a local file
+        QStringLiteral("<!DOCTYPE r [<!ENTITY f SYSTEM \"file:///etc/passwd\">]>"
+                       "<retConsStatServ><tpAmb>1</tpAmb><xMotivo>&f;</xMotivo></retConsStatServ>"),
+        // a document type without an internal subset
+        QStringLiteral("<!DOCTYPE retConsStatServ SYSTEM \"file:///etc/passwd\">"
+                       "<retConsStatServ><tpAmb>1</tpAmb></retConsStatServ>"),
+    };
+    for (const QString& xml : casos) {
+        TRetConsStatServ ret;
+        ret.XmlRetorno = xml;
+        EXPECT_FALSE(ret.InterpretarXml()) << xml.left(60).toStdString();
+        EXPECT_TRUE(ret.xMotivo.isEmpty());
+    }
+
+    TRetConsCad cad;
+    cad.XmlRetorno = casos[1];
+    EXPECT_FALSE(cad.InterpretarXml());
+}
+
+TEST(DFeComumConsultas, ValuesCannotOpenOrCloseElements)
+{
+    TConsCad cad;
+    cad.Versao = QStringLiteral("2.00");
+    cad.UF = QStringLiteral("SP");
+    cad.IE = QStringLiteral("1</IE><CNPJ>1");
+    const QString xml = cad.MontarXml();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<IE>1&lt;/IE&gt;&lt;CNPJ&gt;1</IE>"))) << xml.toStdString();
+    EXPECT_FALSE(xml.contains(QStringLiteral("<CNPJ>")));
+
+    TConsReciDFe reci(QStringLiteral("4.00\" x=\"1"), kNFe, QStringLiteral("NFe"));
+    reci.nRec = QStringLiteral("1&2");
+    EXPECT_EQ(reci.MontarXml(), QStringLiteral("<consReciNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                                               "versao=\"4.00&quot; x=&quot;1\"><tpAmb>2</tpAmb><nRec>1&amp;2</nRec>"
+                                               "</consReciNFe>"));
+}

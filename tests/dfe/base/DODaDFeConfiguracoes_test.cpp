@@ -169,9 +169,12 @@ TEST(DFeConfiguracoesIni, WrongKeyDoesNotRevealAndOldPlainFormsAreRead)
     EXPECT_NE(errada.WebServices().ProxyPass(), QStringLiteral("SenhaDoProxy"));
     EXPECT_NE(errada.Certificados().Senha(), QStringLiteral("SenhaDoCertificado"));
 
-    // Older files: the password as plain Base64, CSRT in clear, proxy keyed by its host.
+    // Older files: the password as plain Base64, CSRT in clear, the certificate as plain Base64. A
+    // proxy password keyed by the proxy host (which stands beside it in clear) is not read.
     platform::TMemIniFile antigo;
     antigo.WriteString(QStringLiteral("DFe"), QStringLiteral("Senha"), QStringLiteral("MTIzNA==")); // "1234"
+    antigo.WriteString(QStringLiteral("DFe"), QStringLiteral("DadosPFX"),
+                       QString::fromLatin1(QByteArray("\x30\x82\x01\x02", 4).toBase64()));
     antigo.WriteString(QStringLiteral("NFe"), QStringLiteral("CSRT"), QStringLiteral("CSRTClaro"));
     antigo.WriteString(QStringLiteral("Proxy"), QStringLiteral("Servidor"), QStringLiteral("px"));
     antigo.WriteString(QStringLiteral("Proxy"), QStringLiteral("Senha"),
@@ -181,7 +184,86 @@ TEST(DFeConfiguracoesIni, WrongKeyDoesNotRevealAndOldPlainFormsAreRead)
     c.CarregarDeIni(antigo);
     EXPECT_EQ(c.Certificados().Senha(), QStringLiteral("1234"));
     EXPECT_EQ(c.RespTec().CSRT, QStringLiteral("CSRTClaro"));
-    EXPECT_EQ(c.WebServices().ProxyPass(), QStringLiteral("pp"));
+    EXPECT_EQ(c.Certificados().DadosPFX(), QByteArray("\x30\x82\x01\x02", 4));
+    EXPECT_EQ(c.WebServices().ProxyPass(), QString());
+}
+
+namespace {
+// The key an installation sets at start-up, for the life of one test.
+struct ChaveDaInstalacao {
+    explicit ChaveDaInstalacao(const QString& chave) { SetChaveSegredosPadrao(chave); }
+    ~ChaveDaInstalacao() { SetChaveSegredosPadrao(QString()); }
+    ChaveDaInstalacao(const ChaveDaInstalacao&) = delete;
+    ChaveDaInstalacao& operator=(const ChaveDaInstalacao&) = delete;
+};
+
+struct Segredos {
+    QString senha;
+    QByteArray pfx;
+    QString proxy;
+    QString csrt;
+    bool operator==(const Segredos&) const = default;
+};
+
+Segredos Lidos(const QString& arquivo)
+{
+    TConfiguracoes c;
+    c.SessaoIni = QStringLiteral("NFe");
+    c.CarregarDeIni(platform::TIniFile(arquivo));
+    return {c.Certificados().Senha(), c.Certificados().DadosPFX(), c.WebServices().ProxyPass(), c.RespTec().CSRT};
+}
+
+void Gravar(const QString& arquivo)
+{
+    TConfiguracoes c;
+    Preencher(c);
+    platform::TIniFile ini(arquivo, true);
+    c.SalvarEmIni(ini);
+}
+
+const Segredos kPreenchidos{QStringLiteral("SenhaDoCertificado"), QByteArray("\x30\x82\x01\x02", 4),
+                            QStringLiteral("SenhaDoProxy"), QStringLiteral("CodigoCSRT")};
+} // namespace
+
+TEST(DFeConfiguracoesIni, SecretsAndTheCertificateReadOnlyOnTheInstallationThatWroteThem)
+{
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("conf.ini"));
+    {
+        ChaveDaInstalacao a(QStringLiteral("instalacao-A"));
+        Gravar(arquivo);
+    }
+    const QString texto = TextoArquivo(arquivo);
+    EXPECT_FALSE(texto.contains(QString::fromLatin1(QByteArray("\x30\x82\x01\x02", 4).toBase64())));
+    EXPECT_TRUE(texto.contains(QStringLiteral("DadosPFX=")));
+    {
+        ChaveDaInstalacao a(QStringLiteral("instalacao-A"));
+        EXPECT_EQ(Lidos(arquivo), kPreenchidos);
+    }
+    {
+        ChaveDaInstalacao b(QStringLiteral("instalacao-B"));
+        EXPECT_EQ(Lidos(arquivo), Segredos());
+    }
+    EXPECT_EQ(Lidos(arquivo), Segredos()); // nor under the built-in key
+}
+
+TEST(DFeConfiguracoesIni, FilesUnderTheBuiltInKeyAreReadAndSavedAgainUnderTheInstallationKey)
+{
+    QTemporaryDir dir;
+    const QString antigo = dir.filePath(QStringLiteral("antigo.ini"));
+    const QString novo = dir.filePath(QStringLiteral("novo.ini"));
+    Gravar(antigo); // no installation key yet: the built-in one
+    {
+        ChaveDaInstalacao a(QStringLiteral("instalacao-A"));
+        TConfiguracoes c;
+        c.SessaoIni = QStringLiteral("NFe");
+        c.CarregarDeIni(platform::TIniFile(antigo));
+        EXPECT_EQ(Lidos(antigo), kPreenchidos);
+        platform::TIniFile ini(novo, true);
+        c.SalvarEmIni(ini);
+        EXPECT_EQ(Lidos(novo), kPreenchidos);
+    }
+    EXPECT_EQ(Lidos(novo), Segredos());
 }
 
 TEST(DFeConfiguracoesIni, EmptySectionWritesOnlySharedKeysAndAmbienteIsChecked)

@@ -62,6 +62,9 @@ TEST(DODaDFeUtilChave, PartsOfTheKey)
 {
     EXPECT_EQ(ChaveSemPrefixo(QStringLiteral("NFe") + kChave), kChave);
     EXPECT_EQ(ChaveSemPrefixo(QStringLiteral("ID1x")), QString());
+    // digits of other scripts are not key digits: Arabic-Indic three and four, then 12
+    EXPECT_EQ(ChaveSemPrefixo(QStringLiteral("NFe\u0663\u066412")), QStringLiteral("12"));
+    EXPECT_EQ(ChaveSemPrefixo(QStringLiteral("\u0663\u0664")), QString());
     EXPECT_EQ(ModeloDaChave(kChave), QStringLiteral("55"));
     EXPECT_EQ(UFDaChave(kChave), 35);
     EXPECT_EQ(SerieDaChave(kChave), 1);

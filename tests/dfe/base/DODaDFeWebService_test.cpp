@@ -376,3 +376,43 @@ TEST(WebServiceAcao, StarIsSentEmptyAndEmptyActionFails)
         EXPECT_EQ(e.message(), QStringLiteral("SoapAction não definido para: TStatusTeste"));
     }
 }
+
+namespace {
+// A service that needs nothing of a component to build its message.
+class TSemDonoTeste : public TDFeWebService {
+public:
+    TSemDonoTeste() : TDFeWebService(nullptr) {}
+
+protected:
+    void DefinirURL() override { URL = QStringLiteral("https://127.0.0.1:1/ws"); }
+    void DefinirServicoEAction() override
+    {
+        NamespaceServico = kNamespace;
+        SoapAction = QStringLiteral("*");
+    }
+    void DefinirDadosMsg() override { DadosMsg = QStringLiteral("<x/>"); }
+    QString GerarVersaoDadosSoap() override { return {}; }
+    bool TratarResposta() override { return true; }
+};
+} // namespace
+
+TEST(WebServiceSemDono, ErrorsOfAServiceWithoutComponentReachTheCaller)
+{
+    TSemDonoTeste semDono;
+    TDFeWebService base(nullptr);
+    const struct {
+        TDFeWebService* servico;
+        QString mensagem;
+    } casos[] = {
+        {&semDono, QStringLiteral("Componente DFe não associado")},
+        {&base, QStringLiteral("DefinirURL não implementado para: TDFeWebService")},
+    };
+    for (const auto& c : casos) {
+        try {
+            c.servico->ExecutarChamada();
+            ADD_FAILURE() << "sem erro";
+        } catch (const EDODaDFeException& e) {
+            EXPECT_EQ(e.message(), c.mensagem);
+        }
+    }
+}

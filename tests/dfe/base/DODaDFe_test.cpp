@@ -1,5 +1,6 @@
 // Component base: service address table, schema file lookup, saving XML files and the error route.
 #include "dfe/base/DODaDFe.h"
+#include "dfe/base/DODaXml.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,67 @@ TEST(DFeGravarArquivo, FolderChoiceMarkerRemovalAndDeclaration)
     ASSERT_TRUE(dfe.GravarArquivoXml(QStringLiteral("d.xml"), QStringLiteral("<d>assinado</d>"), QString(), true));
     EXPECT_EQ(Ler(dir.filePath(QStringLiteral("Docs/d.xml"))),
               QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><d>assinado</d>"));
+}
+
+TEST(DFeGravarArquivo, OneUtf8DeclarationWhateverTheTextDeclaredAndItReadsBack)
+{
+    QTemporaryDir dir;
+    TDODaDFe dfe;
+    dfe.Configuracoes().Arquivos().SetPathSalvar(dir.path());
+    const QByteArray declaracao("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    const struct {
+        const char* texto;
+        bool jaUtf8;
+        QByteArray gravado;
+    } casos[] = {
+        {"<?xml version=\"1.0\"?><r>x</r>", true, declaracao + "<r>x</r>"},
+        {"<?xml version=\"1.0\"?><r>x</r>", false, declaracao + "<r>x</r>"},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>ção</r>", true, declaracao + "<r>\xc3\xa7\xc3\xa3o</r>"},
+        {"<?xml version='1.0' encoding='utf-8'?><r>x</r>", true, "<?xml version='1.0' encoding='utf-8'?><r>x</r>"},
+        // a declaration-like text further on is content, not the declaration
+        {"<r>encoding utf-8<?xml-stylesheet href=\"a\"?></r>", true,
+         declaracao + "<r>encoding utf-8<?xml-stylesheet href=\"a\"?></r>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        ASSERT_TRUE(dfe.GravarArquivoXml(QStringLiteral("r.xml"), QString::fromUtf8(c.texto), QString(), c.jaUtf8));
+        const QString arquivo = dir.filePath(QStringLiteral("r.xml"));
+        EXPECT_EQ(Ler(arquivo), c.gravado);
+        TDODaXmlDocument lido;
+        ASSERT_NO_THROW(lido.CarregarArquivo(arquivo));
+        EXPECT_EQ(lido.Raiz()->GetNome(), QStringLiteral("r"));
+    }
+}
+
+TEST(DFeGravarArquivo, RelativeFoldersStayUnderPathSalvarAndNoNameClimbsOut)
+{
+    QTemporaryDir dir;
+    const QString docs = dir.filePath(QStringLiteral("Docs"));
+    TDODaDFe dfe;
+    dfe.Configuracoes().Arquivos().SetPathSalvar(docs);
+    QStringList log;
+    dfe.OnGerarLog = [&](const QString& linha, bool&) { log << linha; };
+
+    ASSERT_TRUE(dfe.GravarArquivoXml(QStringLiteral("sub/a.xml"), QStringLiteral("<a/>")));
+    EXPECT_TRUE(QFile::exists(docs + QStringLiteral("/sub/a.xml")));
+    ASSERT_TRUE(dfe.GravarArquivoXml(QStringLiteral("b.xml"), QStringLiteral("<b/>"), QStringLiteral("outra")));
+    EXPECT_TRUE(QFile::exists(docs + QStringLiteral("/outra/b.xml")));
+
+    for (const QString& nome : {QStringLiteral("../../x.xml"), QStringLiteral("sub/../../x.xml"),
+                                QStringLiteral("..\\x.xml"), dir.filePath(QStringLiteral("Docs/../x.xml")),
+                                QStringLiteral("sub/..")}) {
+        SCOPED_TRACE(nome.toStdString());
+        try {
+            dfe.GravarArquivoXml(nome, QStringLiteral("<x/>"));
+            ADD_FAILURE() << "gravou";
+        } catch (const EDODaDFeException& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Nome de arquivo inválido: "))) << e.message().toStdString();
+        }
+        EXPECT_TRUE(log.last().startsWith(QStringLiteral("ERRO: Nome de arquivo inválido: ")));
+    }
+    // nothing was written outside the folder, nor inside it under another name
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(docs).entryList(QDir::Files), QStringList());
 }
 
 TEST(DFeGravarArquivo, FailuresGoThroughTheLogAndRaiseUnlessHandled)

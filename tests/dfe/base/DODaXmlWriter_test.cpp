@@ -46,7 +46,6 @@ TEST(DODaXmlWriter, EscreverCampoFormatsByType)
         {tcxInteiro, 1, 9, 1, 0, "<t>0</t>"},
         {tcxInteiro, 1, 9, 0, 0, ""},
         {tcxInteiro, 3, 9, 1, 7, "<t>007</t>"},
-        {tcxInteiro, 1, 9, 1, QStringLiteral("7,5"), "<t>0</t>"},
         {tcxInteiro64, 1, 15, 1, qint64(12345678901), "<t>12345678901</t>"},
         {tcxTextoZeros, 5, 9, 1, QStringLiteral("42"), "<t>00042</t>"},
         {tcxDecimal2, 1, 15, 1, 1.5, "<t>1.50</t>"},
@@ -94,6 +93,11 @@ TEST(DODaXmlWriter, EscreverCampoAlerts)
         {tcxTexto, 1, 60, 0, longo, nullptr, QStringLiteral("Tamanho maior que o máximo permitido [") + longo + "]"},
         {tcxNumerico, 1, 5, 1, QStringLiteral("12A"), "<t>12A</t>", QStringLiteral("Conteúdo inválido")},
         {tcxNumerico, 0, 5, 0, QString(), "", QStringLiteral("Conteúdo inválido")},
+        // an integer that does not fit, or is no integer, is written as given, never as 0
+        {tcxInteiro, 1, 11, 1, qint64(99999999999), "<t>99999999999</t>", QStringLiteral("Conteúdo inválido")},
+        {tcxInteiro, 1, 9, 0, QStringLiteral("7,5"), "<t>7,5</t>", QStringLiteral("Conteúdo inválido")},
+        {tcxInteiro64, 1, 20, 1, QStringLiteral("99999999999999999999"), "<t>99999999999999999999</t>",
+         QStringLiteral("Conteúdo inválido")},
         {tcxDecimal2, 1, 3, 1, 12.5, "<t>12.50</t>", QStringLiteral("Tamanho maior que o máximo permitido [12.5]")},
         {tcxDecimal2, 1, 15, 1, 1.234, "<t>1.23</t>", QStringLiteral("Numero máximo de casas decimais permitidas 2")},
     };

@@ -164,6 +164,35 @@ TEST(DODaXmlDocument, FileRoundTrip)
     EXPECT_EQ(lido.Raiz()->GetNome(), QStringLiteral("nota"));
 }
 
+TEST(DODaXmlDocument, ADoctypeIsRefusedFromTextBytesAndFilesAndTheTreeIsKept)
+{
+    QTemporaryDir dir;
+    TDODaXmlDocument doc;
+    doc.CarregarTexto(QStringLiteral("<antes/>"));
+    const QString casos[] = {
+        QStringLiteral("<!DOCTYPE r [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]><r>&b;</r>"),
+        QStringLiteral("<!DOCTYPE r [<!ENTITY % p SYSTEM \"file:///etc/passwd\"> %p;]><r/>"),
+        QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE r SYSTEM \"r.dtd\"><r/>"),
+        QStringLiteral("<!DOCTYPE r><r/>"),
+    };
+    for (const QString& xml : casos) {
+        SCOPED_TRACE(xml.toStdString());
+        EXPECT_THAT(MensagemDe([&] { doc.CarregarTexto(xml); }).toStdString(), HasSubstr("DOCTYPE"));
+        EXPECT_THAT(MensagemDe([&] { doc.CarregarTexto(xml.toUtf8()); }).toStdString(), HasSubstr("DOCTYPE"));
+        const QString arquivo = dir.filePath(QStringLiteral("doc.xml"));
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml.toUtf8());
+        f.close();
+        EXPECT_THAT(MensagemDe([&] { doc.CarregarArquivo(arquivo); }).toStdString(), HasSubstr("DOCTYPE"));
+        ASSERT_NE(doc.Raiz(), nullptr);
+        EXPECT_EQ(doc.Raiz()->GetNome(), QStringLiteral("antes"));
+    }
+    // predefined entities and character references need no declaration
+    doc.CarregarTexto(QStringLiteral("<r>&amp;&lt;&#231;</r>"));
+    EXPECT_EQ(doc.Raiz()->GetConteudo(), QStringLiteral("&<ç"));
+}
+
 TEST(DODaXmlNodeList, RemoveAndErrors)
 {
     TDODaXmlDocument doc(QStringLiteral("r"));

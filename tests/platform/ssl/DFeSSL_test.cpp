@@ -323,6 +323,46 @@ TEST_F(DFeSSLTest, SigningKeepsTheDeclarationReplacesAnOldSignatureAndPicksTheEl
                     .startsWith(QStringLiteral("Erro ao assinar: XML inválido")));
 }
 
+TEST_F(DFeSSLTest, RepeatedIdsAreRefusedBySignerAndVerifier) {
+    const SignCase c = signCases().front();
+    // the same Id on a second element: a reference to it could be resolved to either
+    const QString twin = QStringLiteral("<infNFe Id=\"") + c.id + QStringLiteral("\"><vNF>99.00</vNF></infNFe>");
+    QString repeated = c.xml;
+    repeated.replace(QStringLiteral("</NFe>"), twin + QStringLiteral("</NFe>"));
+    EXPECT_EQ(messageOf([&] { ssl.Assinar(repeated, c.docElement, c.infElement); }),
+              QStringLiteral("Erro ao assinar: o Id \"") + c.id + QStringLiteral("\" se repete no documento"));
+
+    // a signed document given a twin before the signed element no longer verifies
+    QString signedXml = ssl.Assinar(c.xml, c.docElement, c.infElement);
+    signedXml.replace(QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">"),
+                      QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">") + twin);
+    QString msg;
+    EXPECT_FALSE(ssl.VerificarAssinatura(signedXml, msg, c.infElement));
+    EXPECT_TRUE(msg.contains(QStringLiteral("se repete"))) << msg.toStdString();
+    const QString caFile = pki().ca.WritePem(dir.path());
+    EXPECT_FALSE(xmlsecVerifies(caFile, c.infElement, writeText(path(QStringLiteral("dup.xml")), signedXml)));
+}
+
+TEST_F(DFeSSLTest, CanonicalisationErrorsReachTheExceptionNotTheErrorOutput) {
+    // Canonical XML 1.0 refuses a relative namespace URI.
+    const QString xml = QStringLiteral("<NFe xmlns=\"relativo\"><infNFe Id=\"NFe1\"><a>1</a></infNFe></NFe>");
+    testing::internal::CaptureStderr();
+    const QString msg = messageOf([&] { ssl.Assinar(xml, QStringLiteral("NFe"), QStringLiteral("infNFe")); });
+    const std::string errorOutput = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(msg.startsWith(QStringLiteral("Erro ao assinar: "))) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(QStringLiteral("Relative namespace"), Qt::CaseInsensitive)) << msg.toStdString();
+    EXPECT_EQ(errorOutput, std::string());
+}
+
+TEST_F(DFeSSLTest, DocumentsWithADoctypeAreNeitherSignedNorValidatedNorVerified) {
+    const SignCase c = signCases().front();
+    const QString xml = QStringLiteral("<!DOCTYPE NFe [<!ENTITY e \"x\">]>") + c.xml;
+    EXPECT_TRUE(messageOf([&] { ssl.Assinar(xml, c.docElement, c.infElement); }).contains(QStringLiteral("DOCTYPE")));
+    QString msg;
+    EXPECT_FALSE(ssl.VerificarAssinatura(xml, msg, c.infElement));
+    EXPECT_TRUE(msg.contains(QStringLiteral("DOCTYPE"))) << msg.toStdString();
+}
+
 TEST_F(DFeSSLTest, BeforeSigningHandlerThatChangesTheTextReplacesTheSignature) {
     const SignCase c = signCases().front();
     QString seenInf;
