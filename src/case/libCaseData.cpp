@@ -186,6 +186,19 @@ QString ReplaceFirstWord(QString text, const QString& word, const QString& by)
     return text;
 }
 
+// The first keyword `word` (letter case ignored) with the white space after it (blanks, tabs or
+// line breaks) replaced; a longer name that merely starts with it is not the keyword.
+QString ReplaceFirstKeyword(const QString& text, const QString& word, const QString& by)
+{
+    const QRegularExpression re(QStringLiteral("\\b") + QRegularExpression::escape(word) + QStringLiteral("\\s+"),
+                                QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch()) return text;
+    QString out = text;
+    out.replace(m.capturedStart(), m.capturedLength(), by);
+    return out;
+}
+
 // Whether a condition has an OR outside parentheses, quoted texts and quoted names.
 bool HasTopLevelOr(const QString& text)
 {
@@ -363,7 +376,7 @@ void TCaseForm::OpenDataset(const QString& where, const QString& orderBy, int fi
     if (!select) throw platform::Exception(QStringLiteral("Não foi possível interpretar o SQL de ") + FORMNAME);
     if (!limit.isEmpty())
         select->SelectClause =
-            ReplaceFirstWord(select->SelectClause, QStringLiteral("SELECT "), QStringLiteral("SELECT") + limit + u' ');
+            ReplaceFirstKeyword(select->SelectClause, QStringLiteral("SELECT"), QStringLiteral("SELECT") + limit + u' ');
     if (!where.isEmpty()) {
         const QString old = select->WhereClause.trimmed();
         if (old.isEmpty() || replaceWhere) {

@@ -8,6 +8,7 @@
 #include "platform/traced.h"
 #include "reports/libReportDataSet.h"
 #include "reports/libReportPreview.h"
+#include "ui/libDBControls.h"
 #include "ui/libDialogs.h"
 
 #include <QFile>
@@ -712,6 +713,31 @@ void TOvReport::CreateGridFromColumns(const QList<TOvReportGridColumn>& columns,
         }
         PreviewReport(QString(), QString());
         FreeReport();
+    });
+}
+
+void TOvReport::CreateGridFromDBGrid(TDBGrid* grid, const QStringList& totalFields, const QStringList& totalFunctions)
+{
+    platform::traced([&] {
+        if (!grid) throw platform::Exception(QStringLiteral("Nenhuma grade foi informada!"));
+        // The columns as the grid shows them, left to right.
+        QList<TOvReportGridColumn> columns;
+        for (int index = 0; index < grid->ColumnCount(); ++index) {
+            const int column = grid->ColumnAt(index);
+            if (column < 0) continue;
+            const Qt::Alignment a = grid->ColumnAlignment(column);
+            TOvReportGridColumn c;
+            c.Title = grid->ColumnTitle(column);
+            c.FieldName = grid->ColumnFieldName(column);
+            c.Align = (a & Qt::AlignRight) ? raRight : (a & Qt::AlignHCenter) ? raCenter : raLeft;
+            c.Width = grid->ColumnWidth(column);
+            c.Visible = grid->ColumnVisible(column);
+            columns << c;
+        }
+        // The grid's data source: its dataset, for the time of the report.
+        platform::data::TDataSource source(grid->DataSet());
+        CreateGridFromColumns(columns, &source, totalFields, totalFunctions);
+        DataSource = nullptr;
     });
 }
 

@@ -37,6 +37,7 @@ class TField;
 
 namespace ordavo {
 
+class TDBGrid;
 class TOvReportDataSet;
 
 OV_ENUM(TOvReportControlType, rctText, rctField, rctExpCount, rctExpCurrency, rctExpPercent, rctExpNumber, rctBarcode,
@@ -175,6 +176,9 @@ public:
     // of totalFields[k].
     void CreateGridFromColumns(const QList<TOvReportGridColumn>& columns, platform::data::TDataSource* dataSource,
                                const QStringList& totalFields, const QStringList& totalFunctions);
+    // The same list report from a screen's data grid: its visible columns in the order shown, with
+    // their titles, fields, alignments and widths, over the grid's dataset.
+    void CreateGridFromDBGrid(TDBGrid* grid, const QStringList& totalFields, const QStringList& totalFunctions);
     void PrintTarja(const QString& text);
     void CreateSpace(double millimetres);
     void ApplyBordersBand(platform::report::TReportBand* band, bool noBorders);

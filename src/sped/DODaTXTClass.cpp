@@ -36,9 +36,25 @@ QString FormatFloatBr(double value, int decimals)
     return platform::FormatFloat(FloatMask(decimals), value, SpedFormat());
 }
 
+QString NomeOuInterrogacao(const QString& text)
+{
+    return text.isEmpty() ? QStringLiteral("?") : text;
+}
+
+// Refuses an amount that is not a number, infinite or outside the fixed-point range of four
+// decimal places (a signed 64-bit count of ten-thousandths).
+void CheckAmount(double value, const QString& Registro, const QString& Campo)
+{
+    constexpr double limit = 9.2233720368547758e18 / 10000.0;
+    if (!std::isfinite(value) || std::fabs(value) >= limit)
+        throw EDODaTXTClassErro(QStringLiteral("Registro %1, campo %2: valor %3 fora do intervalo permitido.")
+                                    .arg(NomeOuInterrogacao(Registro), NomeOuInterrogacao(Campo),
+                                         QString::number(value)));
+}
+
 qint64 ToTenThousandths(double value)
 {
-    // Fixed-point amount with four decimals, halves to even.
+    // Fixed-point amount with four decimals, halves to even (the value was range-checked).
     return static_cast<qint64>(std::nearbyint(value * 10000.0));
 }
 
@@ -129,18 +145,36 @@ QString TDODaTXTClass::DecimalDigits(double Value, int Size, int Decimal, bool N
     if (Size > 0 && digits.startsWith(u'-'))
         throw EDODaTXTClassErro(
             QStringLiteral("Registro %1, campo %2: valor negativo (%3) não pode ser informado em campo sem sinal.")
-                .arg(Registro.isEmpty() ? QStringLiteral("?") : Registro,
-                     Campo.isEmpty() ? QStringLiteral("?") : Campo, digits));
+                .arg(NomeOuInterrogacao(Registro), NomeOuInterrogacao(Campo), digits));
+    const QString shown = digits;
     if (Decimal > 0)
         digits.remove(digits.size() - Decimal - 1, 1);
-    if (Nulo)
-        return LFillInt(digits.toLongLong(), Size, true, Caracter);
+    if (Size > 0 && digits.size() > Size) {
+        // Leading zeros ("0,05" gives "005") make room; significant digits are never cut.
+        qsizetype zeros = 0;
+        while (zeros < digits.size() - 1 && digits.at(zeros) == u'0')
+            ++zeros;
+        digits.remove(0, zeros);
+        if (digits.size() > Size)
+            throw EDODaTXTClassErro(QStringLiteral("Registro %1, campo %2: valor %3 não cabe em %4 posições.")
+                                        .arg(NomeOuInterrogacao(Registro), NomeOuInterrogacao(Campo), shown)
+                                        .arg(Size));
+    }
+    if (Nulo) {
+        bool ok = false;
+        const qint64 n = digits.toLongLong(&ok);
+        if (!ok)
+            throw EDODaTXTClassErro(QStringLiteral("Registro %1, campo %2: valor %3 fora do intervalo permitido.")
+                                        .arg(NomeOuInterrogacao(Registro), NomeOuInterrogacao(Campo), shown));
+        return LFillInt(n, Size, true, Caracter);
+    }
     return LFill(digits, Size, false, Caracter);
 }
 
 QString TDODaTXTClass::LFillDec(double Value, int Size, int Decimal, bool Nulo, QChar Caracter,
                                 const QString& Mascara, const QString& Registro, const QString& Campo) const
 {
+    CheckAmount(Value, Registro, Campo);
     return DecimalDigits(Value, Size, Decimal, Nulo, Caracter, Mascara, Registro, Campo,
                          ToTenThousandths(Value));
 }

@@ -62,8 +62,10 @@ public:
     // --- field renderers: the delimiter followed by the value text ---
     QString LFill(const QString& Value, int Size = 0, bool Nulo = false, QChar Caracter = u'0') const;
     QString LFillInt(qint64 Value, int Size = 0, bool Nulo = false, QChar Caracter = u'0') const;
-    // Registro and Campo name the field in the error raised for a negative amount in a fixed-width
-    // implied-decimal field, which has no room for a sign.
+    // Raises EDODaTXTClassErro naming Registro and Campo for a value that is not a number, is
+    // infinite or lies outside the fixed-point amount range; for a negative amount in a fixed-width
+    // implied-decimal field, which has no room for a sign; and for an amount whose significant
+    // digits do not fit Size (they are never cut).
     QString LFillDec(double Value, int Size = 0, int Decimal = 2, bool Nulo = false, QChar Caracter = u'0',
                      const QString& Mascara = QString(), const QString& Registro = QString(),
                      const QString& Campo = QString()) const;

@@ -84,6 +84,9 @@ TEST_F(CaseSqlTest, OpenDatasetJoinsReplacesOrdersAndLimits)
         {"select * from T order by Y", "", "ORDER BY X", 10, 20, false, false, "SELECT FIRST 10 SKIP 20 *", "",
          "ORDER BY X"},
         {"SELECT * FROM T", "", "", 0, 5, false, false, "SELECT SKIP 5 *", "", ""},
+        // the first and skip counts follow SELECT whatever white space comes after it
+        {"select\n  A\nfrom T", "WHERE X = 1", "", 10, 20, false, false, "SELECT FIRST 10 SKIP 20 A", "WHERE X = 1", ""},
+        {"SELECT\tA FROM T", "", "", 3, 0, false, false, "SELECT FIRST 3 A", "", ""},
         {"SELECT * FROM T ORDER BY Y", "", "", 10, 20, false, true, "SELECT *", "", "ORDER BY Y LIMIT 10"},
     };
     MySqlManager mysql;

@@ -5,6 +5,8 @@
 #include "platform/data/Field.h"
 #include "platform/data/MemDataset.h"
 #include "reports/libReport.h"
+#include "support/required.h"
+#include "ui/libDBControls.h"
 #include "ui/libDialogs.h"
 #include "ui/libForms.h"
 
@@ -17,6 +19,7 @@
 #include <map>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -605,4 +608,134 @@ TEST(TOvReport, GridControlsAreSizedByTheColumn)
     r.CreateBand(TReportBandKind::btSummary, false, 0);
     EXPECT_FALSE(r.InGrid);
     EXPECT_NEAR(r.GetFactor(), 96 / 25.4, 1e-9);
+}
+
+namespace {
+
+bool HavePdfToText() { return !QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(); }
+
+// The numbers of the words "palavra001" to "palavra700" of the text, in the order they appear.
+QList<int> NumberedWords(const QString& text)
+{
+    QList<int> out;
+    static const QRegularExpression rx(u"\\bpalavra(\\d{3})\\b"_s);
+    for (auto m = rx.globalMatch(text); m.hasNext();) out << m.next().captured(1).toInt();
+    return out;
+}
+
+} // namespace
+
+TEST(TOvReport, ListReportPrintsALongRecordWholeAcrossPagesAndTotalsToTheCent)
+{
+    ORDAVO_REQUIRE(HavePdfToText(), "pdftotext (poppler-utils) is not installed");
+    using platform::data::TFieldType;
+    platform::data::TMemDataset data;
+    data.FieldDefs().Add(u"CLIENTE"_s, TFieldType::ftString, 8000);
+    data.FieldDefs().Add(u"VTOTAL"_s, TFieldType::ftFloat);
+    data.CreateTable();
+    data.Open();
+    QStringList words;
+    for (int i = 1; i <= 700; ++i) words << u"palavra%1"_s.arg(i, 3, 10, QChar(u'0'));
+    for (const auto& [cliente, total] : {std::pair{words.join(u' '), 68.705}, std::pair{u"Bia"_s, 11.85}}) {
+        data.Append();
+        data.FieldByName(u"CLIENTE"_s).SetValue(cliente);
+        data.FieldByName(u"VTOTAL"_s).SetValue(total);
+        data.Post();
+    }
+    platform::data::TDataSource source(&data);
+    TOvReport r;
+    r.DataSource = &source;
+    r.Title = u"CLIENTES"_s;
+    ASSERT_TRUE(r.CreateReport());
+    r.CreateHeader();
+    BuildList(r);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"longo.pdf"_s);
+    r.SaveReport(pdf);
+    ASSERT_TRUE(r.Report);
+
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_GE(pages.size(), 2);
+    QList<int> expected;
+    for (int i = 1; i <= 700; ++i) expected << i;
+    EXPECT_EQ(NumberedWords(pages.join(u'\n')), expected);
+    EXPECT_FALSE(NumberedWords(pages[1]).isEmpty()) << "the record continues on page 2";
+    // Every page keeps its header and column titles, and no text runs past the bottom margin.
+    for (const QString& page : pages) EXPECT_TRUE(page.contains(u"CLIENTES"_s) && page.contains(u"TOTAL"_s));
+    for (const TReportPage& page : r.Report->Pages())
+        for (const TReportItem& item : page.Items)
+            EXPECT_LE(item.Rect.bottom(), page.Height - r.Report->Margins.BottomMargin * PixelsPerMM + 0.5)
+                << item.Lines.join(u' ').left(40).toStdString();
+
+    // 68.705 + 11.85 is 80.555 exactly, which rounds to 80,56.
+    EXPECT_TRUE(pages.last().contains(QRegularExpression(u"\\b80,56\\b"_s))) << pages.last().toStdString();
+    r.FreeReport();
+}
+
+TEST(TOvReport, GridFromAScreenGridPreviewsItsVisibleColumnsWithTotals)
+{
+    ORDAVO_REQUIRE(HavePdfToText(), "pdftotext (poppler-utils) is not installed");
+    using platform::data::TFieldType;
+    platform::data::TMemDataset data;
+    data.FieldDefs().Add(u"CODIGO"_s, TFieldType::ftInteger);
+    data.FieldDefs().Add(u"NOME"_s, TFieldType::ftString, 40);
+    data.FieldDefs().Add(u"VTOTAL"_s, TFieldType::ftCurrency);
+    data.CreateTable();
+    data.Open();
+    for (const auto& [codigo, nome, total] : {std::tuple{7, u"Ana Souza"_s, 68.705}, std::tuple{8, u"Bia Lima"_s, 11.85}}) {
+        data.Append();
+        data.FieldByName(u"CODIGO"_s).SetValue(codigo);
+        data.FieldByName(u"NOME"_s).SetValue(nome);
+        data.FieldByName(u"VTOTAL"_s).SetValue(total);
+        data.Post();
+    }
+    TDBGrid grid;
+    grid.SetDataSet(&data);
+    grid.SetColumns({{u"CODIGO"_s, u"Código"_s, {}}, {u"NOME"_s, u"Nome do cliente"_s, {}},
+                     {u"VTOTAL"_s, u"Valor total"_s, Qt::AlignRight}});
+    grid.SetColumnWidth(0, 80);
+    grid.SetColumnWidth(1, 300);
+    grid.SetColumnWidth(2, 100);
+    grid.SetColumnVisible(0, false);
+
+    TOvReport r;
+    r.Title = u"LISTA DE CLIENTES"_s;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"grade.pdf"_s);
+    QStringList fields, results;
+    QList<int> lefts;
+    int clientWidth = 0;
+    bool previewed = false;
+    // The report is previewed at once: save it while the window is open, then close it.
+    QTimer::singleShot(0, [&] {
+        if (r.Report) {
+            previewed = true;
+            clientWidth = r.Report->ClientWidth();
+            for (const auto& child : r.Report->Children()) {
+                if (!child.Band) continue;
+                for (auto* f : ControlsOf<TReportDBText>(child.Band.get())) {
+                    fields << f->Text;
+                    lefts << f->Left;
+                }
+                for (auto* e : ControlsOf<TReportResult>(child.Band.get())) results << e->Text + u' ' + e->DisplayMask;
+            }
+            if (r.Report->PageCount() == 0) r.Report->Prepare();
+            r.Report->SaveToPDF(pdf);
+        }
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    r.CreateGridFromDBGrid(&grid, {u"vtotal"_s}, {u"SUM"_s});
+    ASSERT_TRUE(previewed);
+    EXPECT_FALSE(r.Report);
+    EXPECT_EQ(fields, (QStringList{u"NOME"_s, u"VTOTAL"_s}));
+    // 300 and 100 of 400 pixels: 75 and 25 percent.
+    EXPECT_EQ(lefts, (QList<int>{1, int(std::lround(75 * clientWidth / 100.0))}));
+    EXPECT_EQ(results, (QStringList{u"SUM(VTOTAL) ,0.00"_s}));
+
+    const QString text = PdfText(pdf);
+    EXPECT_FALSE(text.contains(u"Código"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(u"Nome do cliente\\s+Valor total"_s))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(u"Ana Souza\\s+.*68,7"_s))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(u"Bia Lima\\s+.*11,85"_s))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(u"\\b80,56\\b"_s))) << text.toStdString();
 }

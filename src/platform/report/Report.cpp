@@ -160,6 +160,7 @@ private:
     double LayoutBand(TReportBand& b, std::vector<TReportItem>& out);
     void Place(std::vector<TReportItem>& items, double dx, double dy);
     void PrintBand(TReportBand& b);
+    void PlaceInSlices(std::vector<TReportItem>& items, double height);
     void PrintBands(TReportContainer& c, bool (*which)(TReportBandKind));
     void PrintKind(TReportContainer& c, TReportBandKind kind);
     void PrintColumnCell(TReportBand& b);
@@ -353,14 +354,95 @@ void TReportRun::PrintBand(TReportBand& b)
                 h = LayoutBand(b, items);
             }
         }
-        double top = FY;
-        if (b.AlignToBottom && !FInPageFrame) top = std::max(FY, FContentBottom - h);
-        Place(items, FLeft, top);
-        FY = top + h;
-        if (!FInPageFrame) FPageHasBody = true;
+        if (!FInPageFrame && !b.AlignToBottom && FY + h > FContentBottom) {
+            // Taller than the room of a whole page: it continues on the following pages.
+            PlaceInSlices(items, h);
+            FPageHasBody = true;
+        } else {
+            double top = FY;
+            if (b.AlignToBottom && !FInPageFrame) top = std::max(FY, FContentBottom - h);
+            Place(items, FLeft, top);
+            FY = top + h;
+            if (!FInPageFrame) FPageHasBody = true;
+        }
     }
     if (b.AfterPrint) b.AfterPrint(b);
     if (TReportBand* child = b.ExistingChildBand()) PrintBand(*child);
+}
+
+// A band laid out taller than the room left on a fresh page goes down the pages in slices: a
+// text breaks between its lines, a vertical line or a rectangle is cut at the end of the page,
+// and any other item that crosses it moves whole to the next page; what lay below such a piece
+// moves down with it, so nothing overlaps.
+void TReportRun::PlaceInSlices(std::vector<TReportItem>& items, double height)
+{
+    using K = TReportItem::TKind;
+    std::vector<TReportItem> rest = std::move(items);
+    double offset = 0; // band position shown at the top of the current slice
+    for (;;) {
+        const double limit = offset + (FContentBottom - FY);
+        std::vector<TReportItem> here, later;
+        std::vector<bool> continued; // parallel to later: a piece carried over from this slice
+        double shift = 0;
+        for (TReportItem& it : rest) {
+            const QRectF r = it.Rect.normalized();
+            if (r.bottom() <= limit + 0.01) {
+                here.push_back(std::move(it));
+                continue;
+            }
+            if (r.top() >= limit) {
+                later.push_back(std::move(it));
+                continued.push_back(false);
+                continue;
+            }
+            if (it.Kind == K::ikText && it.Angle == 0 && it.Lines.size() > 1) {
+                const double lh = LineHeight(it.Font);
+                const int fit = int(std::floor((limit - r.top()) / lh + 0.01));
+                if (fit >= 1 && fit < it.Lines.size()) {
+                    TReportItem next = it;
+                    next.Lines = it.Lines.mid(fit);
+                    next.Rect = QRectF(r.left(), limit, r.width(), std::max(r.height() - fit * lh, lh * next.Lines.size()));
+                    it.Lines = it.Lines.mid(0, fit);
+                    it.Rect = QRectF(r.left(), r.top(), r.width(), fit * lh);
+                    shift = std::max(shift, limit - (r.top() + fit * lh));
+                    here.push_back(std::move(it));
+                    later.push_back(std::move(next));
+                    continued.push_back(true);
+                    continue;
+                }
+            } else if ((it.Kind == K::ikLine && r.width() == 0) || (it.Kind == K::ikRect && it.Angle == 0)) {
+                TReportItem next = it;
+                next.Rect = QRectF(r.left(), limit, r.width(), r.bottom() - limit);
+                it.Rect = QRectF(r.left(), r.top(), r.width(), limit - r.top());
+                here.push_back(std::move(it));
+                later.push_back(std::move(next));
+                continued.push_back(true);
+                continue;
+            }
+            const double dy = limit - r.top();
+            Translate(it, 0, dy);
+            shift = std::max(shift, dy);
+            later.push_back(std::move(it));
+            continued.push_back(true);
+        }
+        if (here.empty() && !later.empty() && !FPageHasBody) {
+            // Not even one line fits a page: print the rest as it is rather than page on forever.
+            for (TReportItem& it : later) here.push_back(std::move(it));
+            later.clear();
+        }
+        for (std::size_t i = 0; i < later.size(); ++i)
+            if (!continued[i]) Translate(later[i], 0, shift);
+        height += shift;
+        Place(here, FLeft, FY - offset);
+        FPageHasBody = true;
+        if (later.empty()) {
+            FY = FY - offset + height;
+            return;
+        }
+        NewPage();
+        offset = limit;
+        rest = std::move(later);
+    }
 }
 
 void TReportRun::PrintColumnCell(TReportBand& b)

@@ -1,5 +1,6 @@
 #include "platform/report/ReportExpression.h"
 
+#include "platform/Currency.h"
 #include "platform/Exceptions.h"
 #include "platform/report/ReportDataSource.h"
 
@@ -13,8 +14,9 @@ struct TReportExpression::Node {
     double number = 0;
     QString field;
     std::unique_ptr<Node> a, b;
-    // aggregate state
-    double sum = 0, min = 0, max = 0;
+    // aggregate state; the sum is an exact amount, so that money adds up to the cent
+    Currency sum;
+    double min = 0, max = 0;
     long long count = 0;
 
     bool IsAggregate() const { return op >= Op::Sum; }
@@ -148,7 +150,10 @@ double Eval(const Node& n, const TReportDataSource* src)
     case Op::Field: {
         if (!src) throw Exception(QStringLiteral("Campo não encontrado: ") + n.field);
         const QVariant v = src->FieldValue(n.field);
-        return v.isNull() ? 0.0 : v.toDouble();
+        if (v.isNull()) return 0.0;
+        // Money fields hold exact amounts, which QVariant does not turn into numbers itself.
+        if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>().toDouble();
+        return v.toDouble();
     }
     case Op::Add: return Eval(*n.a, src) + Eval(*n.b, src);
     case Op::Sub: return Eval(*n.a, src) - Eval(*n.b, src);
@@ -158,9 +163,9 @@ double Eval(const Node& n, const TReportDataSource* src)
         return d == 0 ? 0.0 : Eval(*n.a, src) / d;
     }
     case Op::Neg: return -Eval(*n.a, src);
-    case Op::Sum: return n.sum;
+    case Op::Sum: return n.sum.toDouble();
     case Op::Count: return double(n.count);
-    case Op::Avg: return n.count ? n.sum / double(n.count) : 0.0;
+    case Op::Avg: return n.count ? n.sum.toDouble() / double(n.count) : 0.0;
     case Op::Min: return n.count ? n.min : 0.0;
     case Op::Max: return n.count ? n.max : 0.0;
     }
@@ -187,7 +192,8 @@ TReportExpression::~TReportExpression() = default;
 void TReportExpression::Reset()
 {
     Walk(*FRoot, [](Node& n) {
-        n.sum = n.min = n.max = 0;
+        n.sum = Currency();
+        n.min = n.max = 0;
         n.count = 0;
     });
 }
@@ -200,7 +206,7 @@ void TReportExpression::Accumulate(const TReportDataSource& source)
         if (n.count == 0) n.min = n.max = v;
         n.min = std::min(n.min, v);
         n.max = std::max(n.max, v);
-        n.sum += v;
+        n.sum += Currency(v);
         ++n.count;
     });
 }

@@ -2,7 +2,9 @@
 // Expressions of result controls: numbers, field names, + - * / with parentheses, and the running
 // aggregates SUM, COUNT, AVG, MIN and MAX over an expression of the current record
 // ("SUM(VTOTAL)", "SUM(QTD * PRECO)", "COUNT()", "SUM(VTOTAL) / COUNT()"). Field values come
-// from the report's data source; a null field counts as 0. Function names ignore case.
+// from the report's data source; a null field counts as 0. Function names ignore case. SUM and
+// AVG add up exact amounts of four decimal places (platform::Currency); a value outside that
+// range raises platform::Exception.
 #include <QString>
 #include <memory>
 

@@ -166,9 +166,10 @@ void TDODaSPEDFiscal::IniciaGeracao()
 
     const QString nome = FPath + FArquivo;
     FArquivoTXT->SetNomeArquivo(nome);
-    FArquivoTXT->ResetFile();
+    FArquivoTXT->Buffer().clear();
 
-    // The lines go to a temporary file that replaces the target only once block 9 is written.
+    // The lines go to a temporary file that replaces the target only once block 9 is written, so
+    // a file of an earlier generation stays whole until then (it is not deleted beforehand).
     FSaida.reset();
     auto saida = std::make_unique<QSaveFile>(nome);
     if (!saida->open(QIODevice::WriteOnly))

@@ -93,6 +93,11 @@ QByteArray Data(const QDateTime& d)
 
 QByteArray Valor(double v, int n, int decimais, const char* registro, const char* campo)
 {
+    if (!std::isfinite(v)) {
+        throw EDODaSintegraException(QStringLiteral("Registro %1: o campo %2 não possui um valor numérico (%3).")
+                                         .arg(QString::fromLatin1(registro), QString::fromLatin1(campo),
+                                              QString::number(v)));
+    }
     const QString mascara = decimais > 0 ? QStringLiteral("0.") + QString(decimais, u'0') : QStringLiteral("0");
     QString texto = platform::FormatFloat(mascara, std::fabs(v), Formatos());
     texto.remove(Formatos().DecimalSeparator);

@@ -47,7 +47,7 @@ QByteArray Data(const QDateTime& d);
 // Amount or quantity: rounded half away from zero to `decimais` implied decimals, digits only,
 // zeros in front up to n (a longer value is written whole). A value that is negative after
 // rounding raises EDODaSintegraException naming the record and the field, since the layout has
-// no place for the sign.
+// no place for the sign; so does a value that is not a number or is infinite.
 QByteArray Valor(double v, int n, int decimais, const char* registro, const char* campo);
 
 // The Pascal day number of a date-time (0 for an invalid one): the key of every date

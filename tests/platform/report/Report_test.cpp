@@ -424,3 +424,44 @@ TEST_F(ReportPdf, WriteErrorsAreRaised)
     for (const QString& ext : {u"pdf"_s, u"htm"_s, u"rtf"_s, u"xls"_s, u"xlsx"_s})
         EXPECT_THROW(l.report.SaveToFile(dir.filePath(u"sem/pasta/r."_s + ext)), platform::Exception) << ext.toStdString();
 }
+
+TEST_F(ReportPdf, BandTallerThanAPageContinuesBelowTheHeadersOfTheNextPages)
+{
+    ListReport l;
+    QStringList words;
+    for (int i = 1; i <= 1500; ++i) words << u"termo%1"_s.arg(i, 4, 10, QChar(u'0'));
+    l.data.AppendRow({u"A"_s, words.join(u' '), 1.0});
+    l.data.AppendRow({u"B"_s, u"FIM"_s, 2.0});
+    TReportBand* detail = l.AddDetail(l.report);
+    detail->Borders.Left = detail->Borders.Bottom = true;
+    auto* memo = static_cast<TReportDBText*>(detail->Controls()[0].get());
+    memo->WordWrap = memo->AutoHeight = true;
+    ASSERT_TRUE(l.report.Prepare());
+
+    const auto& pages = l.report.Pages();
+    ASSERT_GE(pages.size(), 3u);
+    QStringList printed;
+    double lastWordsBottom = 0, finTop = 0;
+    int verticalPieces = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const double contentBottom = pages[p].Height - l.report.Margins.BottomMargin * PixelsPerMM;
+        double columnHeaderBottom = 0;
+        for (const TReportItem& it : pages[p].Items) {
+            EXPECT_LE(it.Rect.normalized().bottom(), contentBottom + 0.5) << "page " << p + 1;
+            if (it.Kind == TReportItem::TKind::ikText && it.Lines.value(0) == u"DESCRIÇÃO"_s)
+                columnHeaderBottom = it.Rect.bottom();
+            if (it.Kind == TReportItem::TKind::ikLine && it.Rect.width() == 0) ++verticalPieces;
+        }
+        for (const TReportItem& it : pages[p].Items) {
+            if (it.Kind != TReportItem::TKind::ikText || !it.Lines.value(0).startsWith(u"termo"_s)) continue;
+            EXPECT_GE(it.Rect.top(), columnHeaderBottom) << "page " << p + 1;
+            printed << it.Lines;
+            lastWordsBottom = it.Rect.bottom();
+        }
+        for (const TReportItem& it : pages[p].Items)
+            if (it.Kind == TReportItem::TKind::ikText && it.Lines.value(0) == u"FIM"_s) finTop = it.Rect.top();
+    }
+    EXPECT_EQ(printed.join(u' ').split(u' '), words);
+    EXPECT_GE(verticalPieces, 3) << "the left border is drawn on every page the band covers";
+    EXPECT_GE(finTop, lastWordsBottom) << "the next record follows the end of the long one";
+}

@@ -215,6 +215,21 @@ TEST_F(SpedFixture, SecondGenerationReplacesTheFirst)
     EXPECT_EQ(ReadAll(File()), first);
 }
 
+TEST_F(SpedFixture, FailedRegenerationKeepsTheEarlierFile)
+{
+    Periodo(QDate(2015, 3, 1), QDate(2015, 3, 31));
+    sped.GerarArquivo();
+    const QByteArray first = ReadAll(File());
+    ASSERT_EQ(first.size(), 509);
+
+    // The same month again, now with a problem that the handler turns into an error.
+    sped.SetOnError([](const QString& m) { throw platform::Exception(m); });
+    Periodo(QDate(2015, 3, 2), QDate(2015, 3, 31));
+    EXPECT_THROW(sped.GerarArquivo(), platform::Exception);
+    EXPECT_EQ(ReadAll(File()), first);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"sped.txt"}));
+}
+
 TEST_F(SpedFixture, BlockCInPortionsHasOneOpeningAndOneClosing)
 {
     Periodo(QDate(2015, 3, 1), QDate(2015, 3, 31));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using namespace doda;
 
@@ -127,6 +128,42 @@ TEST(SpedTxtClassTest, NegativeAmountInAnUnsignedFixedWidthFieldNamesRecordAndFi
         EXPECT_TRUE(e.message().contains("VL_ITEM")) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains("-1,50")) << e.message().toStdString();
     }
+}
+
+TEST(SpedTxtClassTest, AmountsThatCannotBeWrittenNameRecordAndField)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        double value;
+        int size;
+        const char* mask;
+    } cases[] = {
+        {"NaN, implied decimals", nan, 8, "#"},
+        {"NaN, default mask", nan, 0, ""},
+        {"infinity, default mask", inf, 0, ""},
+        {"minus infinity, implied decimals", -inf, 8, "#"},
+        {"beyond the amount range, default mask", 1e300, 0, ""},
+        {"beyond the amount range, implied decimals", 1e300, 0, "#"},
+        {"more digits than the width", 1234567.89, 8, "#"},
+    };
+    Writer w;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const QString out = w.LFillDec(c.value, c.size, 2, false, u'0', QString::fromLatin1(c.mask), "H010", "VL_ITEM");
+            ADD_FAILURE() << "written as " << out.toStdString();
+        } catch (const EDODaTXTClassErro& e) {
+            EXPECT_TRUE(e.message().contains("H010")) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("VL_ITEM")) << e.message().toStdString();
+        }
+    }
+    // Leading zeros are not significant: they give way, the digits stay.
+    EXPECT_EQ(w.LFillDec(0.05, 2, 2, false, u'0', "#"), "|05");
+    EXPECT_EQ(w.LFillDec(123456.78, 8, 2, false, u'0', "#"), "|12345678");
+    // The largest amounts of the range are still written.
+    EXPECT_EQ(w.LFillDec(900000000000000.0), "|900000000000000,00");
 }
 
 TEST(SpedTxtClassTest, NonNumericVariantIsRejected)

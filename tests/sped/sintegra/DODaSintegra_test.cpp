@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <limits>
 
 using namespace doda;
 
@@ -314,15 +315,38 @@ TEST_F(SintegraTest, MissingFileNameOrFolder)
     EXPECT_EQ(s.Registros50.Count(), 1);
 }
 
-TEST_F(SintegraTest, NegativeAmountFailsTheGeneration)
+TEST_F(SintegraTest, AmountsThatCannotBeWrittenFailTheGenerationAndKeepTheEarlierFile)
 {
-    auto r = std::make_unique<TRegistro61>();
-    r->Valor = 10;
-    r->Outras = -3;
-    s.Registros61.Add(std::move(r));
-    const QString erro = ErroDe([&] { s.GerarArquivo(); });
-    EXPECT_TRUE(erro.contains(QStringLiteral("Registro 61")) && erro.contains(QStringLiteral("Outras"))) << erro.toStdString();
-    EXPECT_FALSE(QFile::exists(arquivo));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("arquivo anterior\r\n");
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        double valor, outras;
+        const char* campo;
+    } cases[] = {
+        {"negative", 10, -3, "Outras"},
+        {"not a number", nan, 0, "Valor"},
+        {"infinite", inf, 0, "Valor"},
+        {"minus infinity", -inf, 0, "Valor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = std::make_unique<TRegistro61>();
+        r->Valor = c.valor;
+        r->Outras = c.outras;
+        s.Registros61.Add(std::move(r));
+        const QString erro = ErroDe([&] { s.GerarArquivo(); });
+        EXPECT_TRUE(erro.contains(QStringLiteral("Registro 61")) && erro.contains(QString::fromLatin1(c.campo)))
+            << erro.toStdString();
+        EXPECT_EQ(s.Registros61.Count(), 0);
+        EXPECT_EQ(Bytes(), QByteArray("arquivo anterior\r\n"));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"sintegra.txt"}));
 }
 
 namespace {
