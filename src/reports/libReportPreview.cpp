@@ -472,6 +472,8 @@ void TOvReportPreview::SendWhatsapp()
     SaveTempPdf();
     sys_copyfiletoclipboard(FileDirTemp(), TempPdfName);
     QString url = QString::fromLatin1(ReportWhatsappUrl);
+    // The link takes the digits alone: "(11) 98888-7777" as typed gives 5511988887777.
+    number.removeIf([](QChar c) { return !c.isDigit(); });
     if (!number.isEmpty()) url += QStringLiteral("55") + number;
     QDesktopServices::openUrl(QUrl(url));
 }

@@ -11,6 +11,8 @@
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
 #include <QtMath>
+#include <algorithm>
+#include <cmath>
 
 namespace ordavo {
 
@@ -177,6 +179,21 @@ TBCButton::TBCButton(QWidget* parent) : QPushButton(parent)
     StateHover.Background.Color = QColor(250, 250, 250);
     StateClicked.Background.Color = QColor(210, 210, 210);
     setFocusPolicy(Qt::NoFocus);
+}
+
+QSize TBCButton::sizeHint() const
+{
+    const QSize base = QPushButton::sizeHint();
+    QFont measure = font();
+    if (!StateNormal.FontEx.Name.isEmpty()) measure.setFamily(StateNormal.FontEx.Name);
+    if (StateNormal.FontEx.Height != 0) measure.setPixelSize(std::abs(StateNormal.FontEx.Height));
+    measure.setBold(StateNormal.FontEx.Bold);
+    // The margins, the icon and its gap, the caption, the shadow and the drop-down arrow, as painted.
+    int width = 8 + int(std::ceil(QFontMetricsF(measure).horizontalAdvance(text().trimmed()))) + 12;
+    if (!icon().isNull()) width += iconSize().width() + 4;
+    if (StateNormal.FontEx.Shadow) width += std::abs(StateNormal.FontEx.ShadowOffsetX) + StateNormal.FontEx.ShadowRadius;
+    if (DropDownArrow) width += DropDownWidth;
+    return {std::max(base.width(), width), base.height()};
 }
 
 void TBCButton::paintEvent(QPaintEvent*)

@@ -98,6 +98,9 @@ public:
     bool DropDownArrow = false;
     int DropDownWidth = 15;
 
+    // Wide enough for the icon and the whole caption on one line in the font it is painted with.
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

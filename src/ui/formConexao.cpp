@@ -77,7 +77,8 @@ void TFormConexao::Confirmed()
         if (!port.isEmpty()) {
             bool ok = false;
             const int value = port.toInt(&ok);
-            if (!ok) throw platform::Exception(QStringLiteral("\"") + port + QStringLiteral("\" não é um número inteiro válido"));
+            // A TCP port is 0 to 65535; anything else is refused like a text that is no number.
+            if (!ok || value < 0 || value > 65535) throw platform::Exception(QStringLiteral("\"") + port + QStringLiteral("\" não é um número inteiro válido"));
             Manager->Port = value;
         }
         Manager->UserName = GetValueStr(QStringLiteral("edusuario"));

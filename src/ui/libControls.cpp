@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextEdit>
 #include <QWidget>
@@ -542,9 +543,22 @@ int RoundHalfEven(double value)
     return int(std::nearbyint(value));
 }
 
-// A CSV value: quoted (inner quotes doubled) when it holds the separator, a quote or a line break.
-QString CsvValue(const QString& text)
+// A plain number with an optional sign ("-1.234,50"): a spreadsheet reads it as a number, never as a formula.
+bool PlainNumber(const QString& text)
 {
+    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9][0-9.,]*$"));
+    return number.match(text).hasMatch();
+}
+
+// A CSV value. A value a spreadsheet would take for a formula (starting with = + - @, a tab or a
+// carriage return) gets a leading apostrophe so that it is shown as text and never run; plain
+// numbers stay numbers. Quoted (inner quotes doubled) when it holds the separator, a quote or a
+// line break.
+QString CsvValue(const QString& value)
+{
+    QString text = value;
+    if (!text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front()) && !PlainNumber(text))
+        text.prepend(u'\'');
     if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r')) return text;
     QString quoted = text;
     quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));

@@ -25,8 +25,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -147,10 +149,16 @@ bool TFormDialog::ShowMessageModal()
         QWidget* client = Form->ClientPanel;
         auto* lay = new QVBoxLayout(client);
         lay->setContentsMargins(0, 0, 0, 0);
-        auto* centre = new QGridLayout;
+        const qsizetype length = TextLength(Message);
+        const bool longText = length > 1000;
+        // The kind's icon beside the message, so that no line of the text runs across it.
+        auto* centre = new QHBoxLayout;
+        centre->setContentsMargins(10, 5, 5, 5);
+        centre->setSpacing(8);
         auto* icon = new QLabel(client);
         icon->setObjectName(QStringLiteral("imIcone"));
         icon->setAlignment(Qt::AlignCenter);
+        icon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         icon->setProperty("IconIndex", kKinds[kind].Icon);
         SetIcon(icon, kKinds[kind].Icon, 0);
         auto* text = new QLabel(Message, client);
@@ -158,16 +166,23 @@ bool TFormDialog::ShowMessageModal()
         text->setWordWrap(true);
         text->setAttribute(Qt::WA_TranslucentBackground);
         text->setContentsMargins(5, 5, 5, 5);
-        const qsizetype length = TextLength(Message);
-        if (length > 1000) {
+        if (longText) {
             text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             SetTag(text, length > 1500 ? tagFont10 : tagFont12);
         } else {
             text->setAlignment(Qt::AlignCenter);
             SetTag(text, tagFont16);
         }
-        centre->addWidget(icon, 0, 0);
-        centre->addWidget(text, 0, 0);
+        // A message taller than the screen scrolls instead of being cut.
+        auto* scroll = new QScrollArea(client);
+        scroll->setObjectName(QStringLiteral("sbMensagem"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(text);
+        scroll->viewport()->setAutoFillBackground(false);
+        centre->addWidget(icon, 0, longText ? Qt::AlignTop : Qt::AlignVCenter);
+        centre->addWidget(scroll, 1);
         lay->addLayout(centre, 1);
         if (!Details.trimmed().isEmpty()) {
             auto* details = new QLabel(Details, client);
@@ -194,10 +209,22 @@ bool TFormDialog::ShowMessageModal()
         Form->Form->setProperty("DialogKind", Kind);
         Form->Form->setProperty("DialogMessage", Message);
         Form->Form->setProperty("DialogDetails", Details);
-        Form->Form->layout()->activate();
-        const int h = Form->Form->layout()->hasHeightForWidth() ? Form->Form->layout()->totalHeightForWidth(800)
-                                                                : Form->Form->sizeHint().height();
-        Form->Form->resize(800, std::max(150, h));
+        // The box is measured in the fonts it is shown with (the theme sets them from the Tags), so
+        // that the window is tall enough for every line of the message.
+        theme.SetThemeToControls(Form->Form, false);
+        scroll->viewport()->setAutoFillBackground(false);
+        text->setAutoFillBackground(false);
+        QWidget* window = Form->Form;
+        const int width = std::max(800, window->minimumWidth());
+        // Width left for the text: the window's less its margins, the icon and the spacing beside it.
+        const QMargins outer = window->contentsMargins() + client->contentsMargins() + centre->contentsMargins();
+        const int textWidth = width - outer.left() - outer.right() - icon->sizeHint().width() - centre->spacing();
+        scroll->setMinimumHeight(std::max(text->heightForWidth(textWidth), icon->sizeHint().height()));
+        window->layout()->invalidate();
+        const int wanted = std::max(150, window->layout()->totalMinimumSize().height());
+        const int room = std::max(150, window->maximumHeight());
+        if (wanted > room) scroll->setMinimumHeight(0); // the rest of the text is scrolled to
+        window->resize(width, std::min(wanted, room));
         Elapsed = 0;
         if (Timeout > 0) Timer->start();
         Form->FormShowModal();

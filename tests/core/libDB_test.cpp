@@ -1,6 +1,7 @@
 #include "core/libDB.h"
 
 #include "FbTestRoot.h"
+#include "support/format_guard.h"
 
 #include "platform/FormatSettings.h"
 #include "platform/data/MemDataset.h"
@@ -20,16 +21,6 @@ using platform::data::TFieldType;
 using platform::data::TMemDataset;
 
 namespace {
-
-// The process-wide regional formats, restored after a test changed them.
-class FormatGuard {
-public:
-    FormatGuard() : FSaved(platform::DefaultFormatSettings()) {}
-    ~FormatGuard() { platform::DefaultFormatSettings() = FSaved; }
-
-private:
-    platform::TFormatSettings FSaved;
-};
 
 // A memory table with one column of each kind, one record.
 class FieldKindsTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include "core/temp_install.h"
 #include "platform/FormatSettings.h"
+#include "support/format_guard.h"
 
 using namespace ordavo;
 
@@ -14,14 +15,10 @@ protected:
         coretest::TempInstall::SetUp();
         saved = platform::DefaultFormatSettings();
     }
-    void TearDown() override
-    {
-        platform::DefaultFormatSettings() = saved;
-        coretest::TempInstall::TearDown();
-    }
     void Formatos(const QByteArray& body) { Put(FileDirConfigura() + "formatos.ini", "[formatos]\r\n" + body); }
 
     platform::TFormatSettings saved;
+    FormatGuard guard;
 };
 
 TEST_F(LibFormat, MissingFileChangesNothing)

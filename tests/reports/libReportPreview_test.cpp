@@ -376,10 +376,13 @@ TEST(TOvReportPreview, WhatsappSendsTheChosenNumber)
     DialogTestAnswer(mrCancel);
     preview.Event(u"btWhatsapp"_s); // cancelled: nothing sent
     const auto shown = DialogTestShown();
+    preview.Phones = u"(11) 98888-7777"_s; // as typed: the link takes the digits alone
+    preview.Event(u"btWhatsapp"_s);
     DialogTestEnd();
     QDesktopServices::unsetUrlHandler(u"https"_s);
     EXPECT_EQ(catcher.urls, (QStringList{QString::fromLatin1(ReportWhatsappUrl),
-                                         QString::fromLatin1(ReportWhatsappUrl) + u"5521988880000"_s}));
+                                         QString::fromLatin1(ReportWhatsappUrl) + u"5521988880000"_s,
+                                         QString::fromLatin1(ReportWhatsappUrl) + u"5511988887777"_s}));
     ASSERT_GE(shown.size(), 2);
     EXPECT_EQ(shown[0].Caption.toLower(), u"envia para whatsapp"_s); // the kit capitalises captions
     EXPECT_TRUE(shown[0].Message.contains(u"Selecione o número:"_s)) << shown[0].Message.toStdString();

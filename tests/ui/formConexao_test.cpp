@@ -61,11 +61,15 @@ TEST_F(Conexao, ServerFieldAloneOrTheFullForm)
     ASSERT_TRUE(Run(2, {{"edporta", "3050"}}));
     EXPECT_EQ(manager.Port, 3050);
 
-    // A port that is not a number is reported; what was copied before it stays.
-    ASSERT_TRUE(Run(2, {{"edip", "outro"}, {"edporta", "x1"}, {"edusuario", "NINGUEM"}}));
-    EXPECT_EQ(manager.Host, QStringLiteral("outro"));
-    EXPECT_EQ(manager.UserName, QStringLiteral("ADM"));
-    EXPECT_FALSE(errors.isEmpty());
+    // A port that is not a number, or no TCP port, is reported; what was copied before it stays.
+    for (const char* port : {"x1", "70000", "-1"}) {
+        errors.clear();
+        ASSERT_TRUE(Run(2, {{"edip", "outro"}, {"edporta", port}, {"edusuario", "NINGUEM"}}));
+        EXPECT_EQ(manager.Host, QStringLiteral("outro"));
+        EXPECT_EQ(manager.Port, 3050) << port;
+        EXPECT_EQ(manager.UserName, QStringLiteral("ADM"));
+        EXPECT_FALSE(errors.isEmpty()) << port;
+    }
 
     DialogTestAnswer(mrCancel);
     TFormConexao form;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <thread>
 
@@ -153,6 +154,48 @@ TEST_F(Dialogs, LongMessagesMoveToTheTopInSmallerPrint)
         EXPECT_TRUE(DialogQuestion(QString(c.Length, QChar(u'ç'))));
         EXPECT_EQ(tag, c.Tag) << c.Length;
         EXPECT_EQ(top, c.Top) << c.Length;
+    }
+}
+
+TEST_F(Dialogs, ShownBoxHoldsTheWholeMessageBesideItsIcon)
+{
+    // Drives the real window: every line of the message fits the label, and the icon is beside it.
+    const QString sentence = QStringLiteral("Não foi possível gravar o registro do cliente: a conexão com o servidor "
+                                            "foi perdida durante a operação. ");
+    for (const int length : {109, 400, 1001, 1501, 2749}) {
+        for (const bool error : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 characters, %2").arg(length).arg(error ? "error" : "info").toStdString());
+            const QString message = sentence.repeated(length / sentence.size() + 1).left(length);
+            int needed = -1, height = 0, visible = 0;
+            QRect text, icon, screen;
+            QRect window;
+            WithModal(
+                [&](QWidget* w) {
+                    QTest::qWait(50); // the layout settles in the fonts the theme gave
+                    auto* label = w->findChild<QLabel*>(QStringLiteral("lbMensagem"));
+                    auto* image = w->findChild<QLabel*>(QStringLiteral("imIcone"));
+                    if (label && image) {
+                        needed = label->heightForWidth(label->width());
+                        height = label->height();
+                        visible = label->parentWidget()->height(); // what its surroundings leave in sight
+                        text = QRect(label->mapTo(w, QPoint(0, 0)), label->size());
+                        icon = QRect(image->mapTo(w, QPoint(0, 0)), image->size());
+                    }
+                    window = w->frameGeometry();
+                    screen = w->screen()->availableGeometry();
+                    QTest::keyClick(w, Qt::Key_Return);
+                },
+                [&] {
+                    error ? DialogError(message) : DialogInfo(message);
+                    return 0;
+                });
+            ASSERT_GE(needed, 0) << "no message label";
+            EXPECT_LE(needed, height);
+            EXPECT_LE(needed, visible) << "the text has to be scrolled";
+            EXPECT_FALSE(icon.isEmpty());
+            EXPECT_FALSE(text.intersects(icon)) << "the icon lies across the text";
+            EXPECT_LE(window.height(), screen.height());
+        }
     }
 }
 

@@ -1,7 +1,11 @@
 #include "ui/libForms.h"
 
+#include "ui/BCControls.h"
+
 #include "dialog_driver.h"
+#include "support/required.h"
 #include "ui/libDialogs.h"
+#include "ui/libInterface.h"
 #include "ui_install.h"
 
 #include <QCheckBox>
@@ -227,6 +231,30 @@ TEST_F(Forms, EnterMovesToTheNextFieldAndValidCharsFilterTyping)
     EXPECT_TRUE(f.Form->isVisible());
 }
 
+TEST_F(Forms, ButtonCaptionsFitOnOneLine)
+{
+    TOvApplyThemeObject theme;
+    theme.LoadThemeFromFile();
+    TOvForm f;
+    f.Theme = &theme;
+    f.FormStart(QStringLiteral("Cliente"), 460, true, true, true);
+    f.FormButtons({TOvFormButtonType::fbOk, TOvFormButtonType::fbCancel}, {113, 27}, false);
+    f.FormShow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.Form));
+    QTest::qWait(20);
+    for (const auto& entry : f.Buttons) {
+        auto* b = static_cast<TBCButton*>(entry->Control.data());
+        QFont painted = b->font();
+        if (!b->StateNormal.FontEx.Name.isEmpty()) painted.setFamily(b->StateNormal.FontEx.Name);
+        if (b->StateNormal.FontEx.Height != 0) painted.setPixelSize(std::abs(b->StateNormal.FontEx.Height));
+        painted.setBold(b->StateNormal.FontEx.Bold);
+        // Margins and icon as painted; the rest is room for the caption on one line.
+        const int room = b->width() - 8 - b->iconSize().width() - 4;
+        EXPECT_LE(QFontMetrics(painted).horizontalAdvance(b->text()), room) << b->text().toStdString();
+    }
+    f.FormFinish();
+}
+
 TEST_F(Forms, ChoiceWindowAnswersFunctionKeysInSlotOrder)
 {
     struct Case {
@@ -347,7 +375,7 @@ TEST_F(Forms, QrCodeImageDecodesBack)
     EXPECT_EQ(image.width(), image.height());
     EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255)); // quiet zone
     EXPECT_EQ(image.pixel(1, 1), qRgb(0, 0, 0));       // finder pattern
-    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty()) GTEST_SKIP() << "zbarimg missing";
+    ORDAVO_REQUIRE(!QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty(), "zbarimg missing");
     const QString png = tmp.filePath(QStringLiteral("qr.png"));
     ASSERT_TRUE(image.scaled(image.width() * 8, image.height() * 8).save(png));
     QProcess zbar;

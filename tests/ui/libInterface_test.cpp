@@ -1,6 +1,7 @@
 #include "ui/BCControls.h"
 #include "ui/libFormTheme.h"
 #include "ui/libInterface.h"
+#include "ui/libPanelGrid.h"
 #include "ui_install.h"
 
 #include "core/libinifile.h"
@@ -221,6 +222,17 @@ TEST_F(ThemeTest, AWindowAndItsControlsTakeThePalette)
     theme.ForceTheme = true;
     theme.SetThemeToControls(&form, false);
     EXPECT_EQ(Role(own, QPalette::Base), theme.FieldColor);
+}
+
+TEST_F(ThemeTest, PanelGridTakesTheFieldAndFocusColours)
+{
+    theme.LoadThemeFromFile();
+    QWidget form;
+    auto* grid = new TOvPanelGrid(&form);
+    theme.SetThemeToControls(&form, false);
+    EXPECT_EQ(Role(grid, QPalette::Base), theme.FieldColor);
+    EXPECT_EQ(grid->NormalColor(), theme.FieldColor);
+    EXPECT_EQ(grid->SelectedColor(), theme.FocusColor);
 }
 
 TEST_F(ThemeTest, ALightPassChangesColoursButNotFonts)

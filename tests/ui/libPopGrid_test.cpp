@@ -108,6 +108,34 @@ TEST_F(PopGrid, ExportsQuoteAndEscapeValues)
     EXPECT_FALSE(pop.GridExport(QStringLiteral("CSV")));
 }
 
+TEST_F(PopGrid, CsvNeverHandsASpreadsheetAFormula)
+{
+    SeamScope seam;
+    struct Case {
+        QString Value;
+        QString Written;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("=HYPERLINK(\"http://x\";\"ok\")"), QStringLiteral("\"'=HYPERLINK(\"\"http://x\"\";\"\"ok\"\")\"")},
+        {QStringLiteral("+1+1"), QStringLiteral("'+1+1")},
+        {QStringLiteral("-2+3"), QStringLiteral("'-2+3")},
+        {QStringLiteral("@SUM(A1)"), QStringLiteral("'@SUM(A1)")},
+        {QStringLiteral("\tcmd"), QStringLiteral("'\tcmd")},
+        {QStringLiteral("-1.234,50"), QStringLiteral("-1.234,50")}, // a negative amount stays a number
+        {QStringLiteral("a=b"), QStringLiteral("a=b")},
+    };
+    ds.EmptyDataSet();
+    for (const Case& c : cases) ds.AppendRecord({c.Value, QStringLiteral("Natal"), -1.5});
+    ds.AppendRecord({QStringLiteral("x"), QStringLiteral("\r=1+1"), -1.5}); // a carriage return first
+    ds.First();
+    const QString csv = Export(QStringLiteral("CSV"));
+    const QStringList lines = csv.split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), cases.size() + 1);
+    for (int i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(lines[i + 1], cases[i].Written + QStringLiteral(";Natal;-1,5;")) << i;
+    EXPECT_TRUE(csv.contains(QStringLiteral("x;\"'\r"))) << csv.toStdString();
+}
+
 TEST_F(PopGrid, LayoutFileRoundTripsAndRestores)
 {
     grid.SetColumnVisible(1, false);

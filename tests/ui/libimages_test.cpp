@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 
 using namespace ordavo;
 
@@ -40,6 +41,36 @@ TEST_F(ImagesTest, ResizeToASquareCutsTheMiddleOfTheScaledPicture)
         EXPECT_EQ(result.size(), QSize(90, 90));
         for (QPoint p : {QPoint(0, 0), QPoint(89, 0), QPoint(0, 89), QPoint(89, 89), QPoint(45, 45)})
             EXPECT_TRUE(uitest::IsGreenish(result.pixelColor(p))) << p.x() << "," << p.y();
+    }
+}
+
+TEST_F(ImagesTest, ResizeToASquarePinsTheStretchAndTheCropOffset)
+{
+    // Dark up to 3/10 and from 7/10 of the longer side, light between. A 1000 x 500 JPEG at width 90
+    // is stretched to 135 x 90 (not scaled to 180 x 90) and kept from x 22: its edges land at 40.5 - 22
+    // and 94.5 - 22. A 500 x 1000 PNG is scaled to 90 x 180 and kept from y 45: edges at 54 - 45 and 126 - 45.
+    struct Case {
+        QSize source;
+        QString name;
+        int darkBefore, lightAfter, lightBefore, darkAfter; // columns (wide) or rows (tall) of the result
+    } cases[] = {{{1000, 500}, "largo.jpg", 17, 20, 71, 74}, {{500, 1000}, "alto.png", 7, 11, 79, 83}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const bool wide = c.source.width() > c.source.height();
+        const int side = std::max(c.source.width(), c.source.height());
+        QImage source(c.source, QImage::Format_RGB32);
+        source.fill(Qt::black);
+        QPainter(&source).fillRect(wide ? QRect(side * 3 / 10, 0, side * 4 / 10, c.source.height())
+                                        : QRect(0, side * 3 / 10, c.source.width(), side * 4 / 10),
+                                   Qt::white);
+        ImageResize(Save(source, c.name), QStringLiteral("_pdv"), 90, 1);
+        const QImage result(root + QFileInfo(c.name).completeBaseName() + "_pdv." + QFileInfo(c.name).suffix());
+        ASSERT_EQ(result.size(), QSize(90, 90));
+        const auto at = [&](int i) { return qGray(wide ? result.pixel(i, 45) : result.pixel(45, i)); };
+        EXPECT_LT(at(c.darkBefore), 80);
+        EXPECT_GT(at(c.lightAfter), 175);
+        EXPECT_GT(at(c.lightBefore), 175);
+        EXPECT_LT(at(c.darkAfter), 80);
     }
 }
 

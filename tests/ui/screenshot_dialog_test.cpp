@@ -1,95 +1,94 @@
-// Renders one themed dialog to a PNG for a person to look at. Disabled in the ordinary runs;
-// scripts/screenshot-dialog runs it under Xvfb with ORDAVO_SCREENSHOT naming the picture.
-#include "ui/BCControls.h"
+// Renders the program's own dialogs to PNG files for a person to look at: an error box, a
+// question box and a form built with TOvForm. Disabled in the ordinary runs; scripts/screenshot-dialog
+// runs it under Xvfb with ORDAVO_SCREENSHOT naming the folder for the pictures.
+#include "ui/libDialogs.h"
+#include "ui/libForms.h"
 #include "ui/libInterface.h"
-#include "ui/libicons.h"
+#include "dialog_driver.h"
 #include "ui_install.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QDir>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTest>
-#include <QVBoxLayout>
 
 using namespace ordavo;
+using uitest::WithModal;
 
 namespace {
 
-class ScreenshotDialog : public uitest::Install {};
+class ScreenshotDialog : public uitest::Install {
+protected:
+    void SetUp() override
+    {
+        uitest::Install::SetUp();
+        folder = qEnvironmentVariable("ORDAVO_SCREENSHOT");
+        // The installation's own pictures.
+        const QString pictures = QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Imagens/");
+        for (const QString& name : QDir(pictures).entryList(QDir::Files))
+            QFile::copy(pictures + name, FileDirImagens() + name);
+        TOvApplyThemeObject& theme = ApplyTheme();
+        theme.LoadThemeFromFile();
+        const QString color = qEnvironmentVariable("ORDAVO_THEMECOLOR");
+        if (!color.isEmpty()) theme.ThemeColor = TOvEnumHelper<TOvThemeColor>::StringToEnum(color);
+        theme.StartTheme();
+    }
+    void TearDown() override
+    {
+        ApplyTheme().EndTheme();
+        uitest::Install::TearDown();
+    }
+    // Shows the window that open() brings up, writes it to the named picture and closes it.
+    template <class Open>
+    void Shoot(const QString& name, Open open, const std::function<void(QWidget*)>& prepare = {})
+    {
+        bool saved = false;
+        WithModal(
+            [&](QWidget* w) {
+                if (prepare) prepare(w);
+                QTest::qWait(300);
+                saved = w->grab().save(QDir(folder).filePath(name));
+                if (auto* d = qobject_cast<QDialog*>(w)) d->done(mrCancel);
+            },
+            open);
+        EXPECT_TRUE(saved) << name.toStdString();
+    }
+    QString folder;
+};
 
-TEST_F(ScreenshotDialog, DISABLED_ThemedDialogToPng)
+TEST_F(ScreenshotDialog, DISABLED_ProgramDialogsToPng)
 {
-    const QString out = qEnvironmentVariable("ORDAVO_SCREENSHOT");
-    ASSERT_FALSE(out.isEmpty()) << "ORDAVO_SCREENSHOT names the picture to write";
-    // The installation's own pictures.
-    const QString pictures = QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Imagens/");
-    for (const QString& name : QDir(pictures).entryList(QDir::Files)) QFile::copy(pictures + name, FileDirImagens() + name);
+    ASSERT_FALSE(folder.isEmpty()) << "ORDAVO_SCREENSHOT names the folder for the pictures";
+    ASSERT_TRUE(QDir().mkpath(folder));
 
-    TOvApplyThemeObject& theme = ApplyTheme();
-    theme.LoadThemeFromFile();
-    const QString color = qEnvironmentVariable("ORDAVO_THEMECOLOR");
-    if (!color.isEmpty()) theme.ThemeColor = TOvEnumHelper<TOvThemeColor>::StringToEnum(color);
-    theme.StartTheme();
+    Shoot(QStringLiteral("dialog-error.png"), [] {
+        DialogError(QStringLiteral("Não foi possível gravar o registro do cliente MARIA DA SILVA: a conexão com o "
+                                   "servidor foi perdida durante a operação. Verifique a rede e tente novamente; "
+                                   "se o problema continuar, informe o suporte técnico com o horário do erro."));
+        return 0;
+    });
+    Shoot(QStringLiteral("dialog-question.png"),
+          [] { return DialogQuestion(QStringLiteral("Deseja excluir o registro selecionado?")); });
 
-    // Built as the program's dialogs are: a client panel under the title bar and a button bar.
-    QDialog dialog;
-    dialog.resize(460, 330);
-    auto* outer = new QVBoxLayout(&dialog);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* client = new QWidget(&dialog);
-    outer->addWidget(client, 1);
-    auto* layout = new QVBoxLayout(client);
-    auto* heading = new QLabel(QStringLiteral("Informe os dados do cliente"), client);
-    SetControlTag(heading, sys_maketag({tagFont12, tagBold}));
-    layout->addWidget(heading);
-    auto* fields = new QFormLayout;
-    auto* name = new QLineEdit(QStringLiteral("MARIA DA SILVA"), client);
-    name->setObjectName("edNome");
-    auto* cpf = new QLineEdit(QStringLiteral("123.456.789-09"), client);
-    cpf->setObjectName("edCPF");
-    auto* kind = new QComboBox(client);
-    kind->addItems({QStringLiteral("CONSUMIDOR FINAL"), QStringLiteral("REVENDA")});
-    auto* warning = new QLabel(QStringLiteral("Cadastro com pendências"), client);
-    SetControlTag(warning, sys_maketag({tagTextRed, tagItalic}));
-    fields->addRow(QStringLiteral("Nome:"), name);
-    fields->addRow(QStringLiteral("CPF:"), cpf);
-    fields->addRow(QStringLiteral("Tipo:"), kind);
-    fields->addRow(QString(), warning);
-    layout->addLayout(fields);
-    layout->addWidget(new QCheckBox(QStringLiteral("Enviar por e-mail"), client));
-    layout->addStretch(1);
-    auto* bar = new QWidget(&dialog);
-    auto* buttons = new QHBoxLayout(bar);
-    outer->addWidget(bar);
-    auto* ok = new TBCButton(bar);
-    ok->setText(QStringLiteral("OK (F2)"));
-    ok->setMinimumHeight(40);
-    SetIcon(ok, 27, 24);
-    auto* cancel = new TBCButton(bar);
-    cancel->setText(QStringLiteral("CANCELAR (ESC)"));
-    cancel->setMinimumHeight(40);
-    SetIcon(cancel, 28, 24);
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    theme.TitleBarCreate(&dialog, QStringLiteral("Cliente"), true);
-
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    dialog.move(area.center() - QPoint(230, 165));
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    name->setFocus();
-    QTest::qWait(300);
-    const QPixmap shot = dialog.screen()->grabWindow(0, dialog.x(), dialog.y(), dialog.width(), dialog.height());
-    EXPECT_TRUE(shot.save(out));
-    theme.EndTheme();
+    TOvForm form;
+    form.FormStart(QStringLiteral("Cliente"), 460, true, true, true);
+    form.FormButtons({TOvFormButtonType::fbOk, TOvFormButtonType::fbCancel}, {113, 27}, false);
+    if (auto* e = qobject_cast<QLineEdit*>(form.FormAddControl(QStringLiteral("edNome"), QStringLiteral("Nome:"),
+                                                                QStringLiteral("TEdit"), QStringLiteral("REQUIRED;"), 0)))
+        e->setText(QStringLiteral("MARIA DA SILVA"));
+    if (auto* e = qobject_cast<QLineEdit*>(form.FormAddControl(QStringLiteral("edCPF"), QStringLiteral("CPF:"),
+                                                                QStringLiteral("TEdit"), QString(), 1)))
+        e->setText(QStringLiteral("123.456.789-09"));
+    if (auto* c = qobject_cast<QComboBox*>(form.FormAddControl(QStringLiteral("cbTipo"), QStringLiteral("Tipo:"),
+                                                                QStringLiteral("TComboBox"), QString(), 2)))
+        c->addItems({QStringLiteral("CONSUMIDOR FINAL"), QStringLiteral("REVENDA")});
+    if (auto* c = qobject_cast<QCheckBox*>(form.FormAddControl(QStringLiteral("ckEmail"),
+                                                                QStringLiteral("Enviar por e-mail"),
+                                                                QStringLiteral("TCheckBox"), QString(), 0)))
+        c->setChecked(true);
+    Shoot(QStringLiteral("form.png"), [&] { return form.FormShowModal(); });
+    form.FormFinish();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "sped/DODaTXTClass.h"
 
 #include "platform/FormatSettings.h"
+#include "support/format_guard.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -101,8 +102,8 @@ TEST(SpedTxtClassTest, RendersFieldsInTheLayoutForms)
 
 TEST(SpedTxtClassTest, DecimalCommaWhateverTheProcessSettings)
 {
+    FormatGuard guard;
     platform::TFormatSettings& fs = platform::DefaultFormatSettings();
-    const platform::TFormatSettings saved = fs;
     fs.DecimalSeparator = u'.';
     fs.ThousandSeparator = u',';
     Writer w;
@@ -110,7 +111,6 @@ TEST(SpedTxtClassTest, DecimalCommaWhateverTheProcessSettings)
     const QString grouped = w.LFillDec(1234.5, 0, 2, false, u'0', "#,##0.00");
     const QString fix = w.LFillFix(2.5, 4);
     const QString implied = w.LFillDec(123.45, 8, 2, false, u'0', "#");
-    fs = saved;
     EXPECT_EQ(dec, "|1234,50");
     EXPECT_EQ(grouped, "|1.234,50");
     EXPECT_EQ(fix, "|2,5000");

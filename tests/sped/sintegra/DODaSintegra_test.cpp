@@ -2,6 +2,7 @@
 #include "sped/sintegra/SintegraCampos.h"
 
 #include "platform/FormatSettings.h"
+#include "support/format_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -181,12 +182,11 @@ TEST(SintegraCampos, Renderings)
 
 TEST(SintegraCampos, AmountsIgnoreTheProcessWideSeparators)
 {
+    FormatGuard guard;
     auto& fs = platform::DefaultFormatSettings();
-    const auto antes = fs;
     fs.DecimalSeparator = u'.';
     fs.ThousandSeparator = u',';
     const QByteArray v = doda::sintegra::Valor(1234.5, 13, 2, "50", "Valor");
-    fs = antes;
     EXPECT_EQ(v, "0000000123450");
 }
 
