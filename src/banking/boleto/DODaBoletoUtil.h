@@ -27,6 +27,14 @@ using platform::TiraAcentos;
 using platform::TrimCtrl;
 using platform::TrimRightCtrl;
 
+// The text one byte per character, as a bank file carries it: composed first (a letter followed
+// by a combining accent becomes the accented letter), then every character that Windows-1252
+// lacks becomes "?" (once for a character beyond the basic plane). With `semAcentos` such a
+// character becomes its plain letter when it has one. Letters Windows-1252 has are kept.
+QString TextoUmByte(const QString& text, bool semAcentos = false);
+// The text composed (Unicode NFC); plain Latin text comes back as it is.
+QString TextoComposto(const QString& text);
+
 // `count` characters from column `column` (counted from 1); empty past the end.
 QString Copy(const QString& text, int column, int count);
 // As IntToStrZero, but a negative number or one with more digits than the width raises
