@@ -754,7 +754,7 @@ void TDODaBoleto::LerRetorno(QIODevice* Stream)
                 throw EDODaBoleto(ArquivoGrande(nome));
             Stream->seek(0);
         }
-        bytes = Stream->read(TamanhoMaximoRetorno + 1);
+        bytes = LerAte(*Stream, TamanhoMaximoRetorno);
         if (bytes.size() > TamanhoMaximoRetorno)
             throw EDODaBoleto(ArquivoGrande(nome));
     } else {
@@ -771,7 +771,7 @@ void TDODaBoleto::LerRetorno(QIODevice* Stream)
         QFile arquivo(caminho);
         if (!arquivo.open(QIODevice::ReadOnly))
             throw EDODaBoleto(QStringLiteral("Arquivo não encontrado:\r\n") + caminho);
-        bytes = arquivo.read(TamanhoMaximoRetorno + 1);
+        bytes = LerAte(arquivo, TamanhoMaximoRetorno);
         if (bytes.size() > TamanhoMaximoRetorno)
             throw EDODaBoleto(ArquivoGrande(caminho));
         nome = caminho;

@@ -4,6 +4,7 @@
 #include "platform/Cp1252.h"
 #include "platform/DODaValidador.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,6 +18,19 @@ QString IntToStrZeroCampo(qint64 value, int width, const QString& campo)
                               .arg(digits, campo)
                               .arg(width));
     return PadLeft(digits, width, u'0');
+}
+
+QByteArray LerAte(QIODevice& device, qint64 limite)
+{
+    constexpr qint64 kPedaco = 1 << 20;
+    QByteArray out;
+    while (out.size() <= limite) {
+        const QByteArray parte = device.read(std::min(kPedaco, limite + 1 - out.size()));
+        if (parte.isEmpty())
+            break;
+        out += parte;
+    }
+    return out;
 }
 
 QString TextoComposto(const QString& text)

@@ -3,6 +3,8 @@
 #include "platform/Currency.h"
 #include "platform/DODaUtil.h"
 
+#include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +36,10 @@ using platform::TrimRightCtrl;
 QString TextoUmByte(const QString& text, bool semAcentos = false);
 // The text composed (Unicode NFC); plain Latin text comes back as it is.
 QString TextoComposto(const QString& text);
+
+// The bytes of the device from its current position, at most `limite` + 1 of them (read in
+// pieces, so a caller learns that a file is too large without holding more than that).
+QByteArray LerAte(QIODevice& device, qint64 limite);
 
 // `count` characters from column `column` (counted from 1); empty past the end.
 QString Copy(const QString& text, int column, int count);

@@ -1,5 +1,6 @@
 #include "DODaOFX.h"
 
+#include "DODaBoletoUtil.h"
 #include "EDODaBoleto.h"
 
 #include "platform/Cp1252.h"
@@ -207,7 +208,7 @@ bool TDODaOFX::Import()
     QFile arquivo(FileOFX);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw EDODaBoleto(QStringLiteral("Arquivo não encontrado!"));
-    const QByteArray bytes = arquivo.read(TamanhoMaximoArquivo + 1);
+    const QByteArray bytes = DODaBoletoUtil::LerAte(arquivo, TamanhoMaximoArquivo);
     if (bytes.size() > TamanhoMaximoArquivo)
         throw EDODaBoleto(muitoGrande);
     const QString texto = DecodificarExtrato(bytes);

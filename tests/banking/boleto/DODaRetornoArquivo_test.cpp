@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace doda;
 using namespace doda::teste;
 
@@ -498,4 +500,24 @@ TEST(DODaRetornoArquivo, FileOverTheSizeLimitIsRefusedUnread)
     EXPECT_EQ(Erro([&] { boleto.LerRetorno(&f); }),
               QStringLiteral("O Arquivo de Retorno (Stream de Retorno)\r\nexcede o tamanho máximo de 64 MB."));
     EXPECT_EQ(f.pos(), 0);
+
+    // A stream without a size that never ends: read only up to the limit.
+    class SemFim : public QIODevice {
+    public:
+        bool isSequential() const override { return true; }
+        qint64 lidos = 0;
+
+    protected:
+        qint64 readData(char* data, qint64 maxSize) override
+        {
+            std::fill(data, data + maxSize, '0');
+            lidos += maxSize;
+            return maxSize;
+        }
+        qint64 writeData(const char*, qint64) override { return -1; }
+    } semFim;
+    ASSERT_TRUE(semFim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Erro([&] { boleto.LerRetorno(&semFim); }),
+              QStringLiteral("O Arquivo de Retorno (Stream de Retorno)\r\nexcede o tamanho máximo de 64 MB."));
+    EXPECT_LE(semFim.lidos, TDODaBoleto::TamanhoMaximoRetorno + (1 << 20));
 }
