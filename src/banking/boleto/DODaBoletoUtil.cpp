@@ -24,12 +24,17 @@ QByteArray LerAte(QIODevice& device, qint64 limite)
 {
     constexpr qint64 kPedaco = 1 << 20;
     QByteArray out;
-    while (out.size() <= limite) {
-        const QByteArray parte = device.read(std::min(kPedaco, limite + 1 - out.size()));
-        if (parte.isEmpty())
+    qint64 total = 0;
+    while (total <= limite) {
+        const qint64 pedaco = std::min(kPedaco, limite + 1 - total);
+        if (out.size() < total + pedaco)
+            out.resize(std::max<qint64>(total + pedaco, std::min<qint64>(2 * out.size(), limite + 1)));
+        const qint64 lidos = device.read(out.data() + total, pedaco);
+        if (lidos <= 0)
             break;
-        out += parte;
+        total += lidos;
     }
+    out.resize(total);
     return out;
 }
 

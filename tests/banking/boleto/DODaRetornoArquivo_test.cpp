@@ -516,7 +516,7 @@ TEST(DODaRetornoArquivo, FileOverTheSizeLimitIsRefusedUnread)
         }
         qint64 writeData(const char*, qint64) override { return -1; }
     } semFim;
-    ASSERT_TRUE(semFim.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(semFim.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
     EXPECT_EQ(Erro([&] { boleto.LerRetorno(&semFim); }),
               QStringLiteral("O Arquivo de Retorno (Stream de Retorno)\r\nexcede o tamanho máximo de 64 MB."));
     EXPECT_LE(semFim.lidos, TDODaBoleto::TamanhoMaximoRetorno + (1 << 20));
