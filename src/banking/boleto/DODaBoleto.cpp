@@ -673,21 +673,27 @@ QString TDODaBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& Stream)
 
     // Records returned with embedded breaks become lines of their own. Each line is composed,
     // stripped of accents when so set, and must give exactly its width in single bytes.
-    QString texto;
-    for (const QString& l : linhas) {
-        texto += l;
-        texto += QStringLiteral("\r\n");
-    }
     const bool cnab400 = LayoutRemessa == TDODaLayoutRemessa::c400;
     QByteArray bytes;
-    bytes.reserve(texto.size() + 16);
+    bytes.reserve(linhas.size() * (cnab400 ? 402 : 242));
     qsizetype numero = 0;
-    for (const QString& l : TextoParaLinhas(texto)) {
+    auto gravar = [&](const QString& l) {
         ++numero;
-        QString linha = TextoComposto(l);
-        if (RemoveAcentosArqRemessa)
-            linha = TiraAcentos(linha);
-        const QByteArray registro = platform::ToCp1252(linha);
+        bool ascii = true;
+        for (const QChar c : l)
+            if (c.unicode() >= 0x80) {
+                ascii = false;
+                break;
+            }
+        QByteArray registro;
+        if (ascii) {
+            registro = l.toLatin1();
+        } else {
+            QString linha = TextoComposto(l);
+            if (RemoveAcentosArqRemessa)
+                linha = TiraAcentos(linha);
+            registro = platform::ToCp1252(linha);
+        }
         const bool larguraOk = cnab400 ? (registro.size() == 400 || registro.size() == 444) : registro.size() == 240;
         if (!larguraOk)
             throw EDODaBoleto(QStringLiteral("Linha %1 da remessa com %2 caracteres: o layout %3 pede %4.")
@@ -697,6 +703,14 @@ QString TDODaBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& Stream)
                                        cnab400 ? QStringLiteral("400") : QStringLiteral("240")));
         bytes += registro;
         bytes += "\r\n";
+    };
+    for (const QString& registro : linhas) {
+        if (!registro.contains(u'\r') && !registro.contains(u'\n')) {
+            gravar(registro);
+            continue;
+        }
+        for (const QString& l : TextoParaLinhas(registro + QStringLiteral("\r\n")))
+            gravar(l);
     }
     if (Stream.write(bytes) != bytes.size())
         throw EDODaBoleto(QStringLiteral("Erro ao gravar a remessa: ") + Stream.errorString());
