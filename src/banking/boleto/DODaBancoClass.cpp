@@ -52,21 +52,33 @@ qint64 DiasEntre(TDateTime de, TDateTime ate)
     return static_cast<qint64>(std::trunc(ate)) - static_cast<qint64>(std::trunc(de));
 }
 
-// Money with two implied decimals; 0 when the text is not a whole number.
-platform::Currency ValorCentavos(const QString& text)
+// Cents of a money field with two implied decimals: blanks give 0; anything else than digits (a
+// sign included) refuses the line, so that no payment is read with a value the bank never sent.
+qint64 CentavosCampo(const QString& linha, int coluna, int tamanho, qsizetype indice)
 {
+    const QString campo = Copy(linha, coluna, tamanho);
+    const QString texto = campo.trimmed();
     qint64 centavos = 0;
-    if (!StrIsInteger(text, &centavos))
-        return {};
-    return platform::Currency::FromRaw(centavos * 100);
+    for (const QChar c : texto) {
+        if (c < u'0' || c > u'9')
+            throw EDODaBoleto(QStringLiteral("Linha %1 do arquivo de retorno: valor inválido \"%2\" nas colunas %3 a %4")
+                                  .arg(indice + 1)
+                                  .arg(campo)
+                                  .arg(coluna)
+                                  .arg(coluna + tamanho - 1));
+        centavos = centavos * 10 + (c.unicode() - u'0');
+    }
+    return centavos;
 }
 
-double ValorCentavosDouble(const QString& text)
+platform::Currency ValorCentavos(const QString& linha, int coluna, int tamanho, qsizetype indice)
 {
-    qint64 centavos = 0;
-    if (!StrIsInteger(text, &centavos))
-        return 0;
-    return static_cast<double>(centavos) / 100.0;
+    return platform::Currency::FromRaw(CentavosCampo(linha, coluna, tamanho, indice) * 100);
+}
+
+double ValorCentavosDouble(const QString& linha, int coluna, int tamanho, qsizetype indice)
+{
+    return static_cast<double>(CentavosCampo(linha, coluna, tamanho, indice)) / 100.0;
 }
 
 // The date of day, month and year texts; 0 when they form no date. Two-digit years are this century.
@@ -119,6 +131,18 @@ void AdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& 
 TDODaBancoClass::TDODaBancoClass(TDODaBanco* AOwner) : DODaBanco(AOwner) {}
 
 TDODaBancoClass::~TDODaBancoClass() = default;
+
+QString TDODaBancoClass::PadLeft(const QString& text, int width, QChar fill) const
+{
+    const bool semAcentos = DODaBanco && DODaBanco->DODaBoleto() && DODaBanco->DODaBoleto()->RemoveAcentosArqRemessa;
+    return platform::PadLeft(TextoUmByte(text, semAcentos), width, fill);
+}
+
+QString TDODaBancoClass::PadRight(const QString& text, int width, QChar fill) const
+{
+    const bool semAcentos = DODaBanco && DODaBanco->DODaBoleto() && DODaBanco->DODaBoleto()->RemoveAcentosArqRemessa;
+    return platform::PadRight(TextoUmByte(text, semAcentos), width, fill);
+}
 
 TDODaBoleto& TDODaBancoClass::Boleto() const
 {
@@ -200,7 +224,7 @@ QString TDODaBancoClass::GerarRegistroMensagemCNAB400(TDODaTitulo& titulo, int s
 {
     if (titulo.Mensagem.size() < 2)
         return QString();
-    auto bloco = [&titulo](int indice) {
+    auto bloco = [this, &titulo](int indice) {
         return indice < titulo.Mensagem.size() ? PadRight(TiraAcentos(titulo.Mensagem.at(indice)), 80)
                                                : QString(80, u' ');
     };
@@ -266,7 +290,7 @@ QString TDODaBancoClass::CodigoEmissorBoleto(const TDODaTitulo& titulo)
 QString TDODaBancoClass::CodigoInstrucoesProtestoBaixa(const TDODaTitulo& titulo)
 {
     const TDateTime vencimento = titulo.Vencimento();
-    auto instrucao = [](const QString& texto) { return PadLeft(texto.trimmed(), 2, u'0'); };
+    auto instrucao = [this](const QString& texto) { return PadLeft(texto.trimmed(), 2, u'0'); };
     if (titulo.DataProtesto() > 0 && titulo.DataProtesto() > vencimento) {
         QString primeira = instrucao(titulo.Instrucao1);
         if (primeira == QLatin1String("00"))
@@ -571,9 +595,21 @@ QString TDODaBancoClass::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia)
 
 QString TDODaBancoClass::CodigoBarras44(const TDODaTitulo& titulo)
 {
-    const QString codigo = IntToStrZero(Numero, 3) + u'9' + CalcularFatorVencimento(titulo.Vencimento())
-                           + IntToStrZero(CurrencyToCents(titulo.ValorDocumento()), 10)
-                           + MontarCampoLivre(titulo);
+    // A barcode the banks cannot read is never printed: the value must fit its ten digits and
+    // the layout must give its 25-digit free field.
+    const QString campoLivre = MontarCampoLivre(titulo);
+    bool soDigitos = campoLivre.size() == 25;
+    for (const QChar c : campoLivre)
+        soDigitos = soDigitos && c >= u'0' && c <= u'9';
+    if (!soDigitos)
+        throw EDODaBoleto(QStringLiteral("O layout do banco %1 - %2 não monta o campo livre do código de barras "
+                                         "(25 dígitos)")
+                              .arg(IntToStrZero(Numero, 3), Nome));
+    const QString codigo = IntToStrZeroCampo(Numero, 3, QStringLiteral("Número do banco")) + u'9'
+                           + CalcularFatorVencimento(titulo.Vencimento())
+                           + IntToStrZeroCampo(CurrencyToCents(titulo.ValorDocumento()), 10,
+                                               QStringLiteral("Valor do documento"))
+                           + campoLivre;
     const QString dv = CalcularDigitoModulo11(codigo);
     return codigo.left(4) + dv + codigo.mid(4);
 }
@@ -883,18 +919,18 @@ void TDODaBancoClass::LerArquivoRetornoCNAB400(const QStringList& linhas)
                 titulo.DataOcorrencia = data;
             if (LerDataDDMMYY(Copy(linha, 147, 6), data))
                 titulo.SetVencimento(data);
-            titulo.SetValorDocumento(ValorCentavos(Copy(linha, 153, 13)));
-            titulo.ValorIOF = ValorCentavos(Copy(linha, 215, 13));
-            titulo.ValorAbatimento = ValorCentavos(Copy(linha, 228, 13));
-            titulo.ValorDesconto = ValorCentavos(Copy(linha, 241, 13));
-            titulo.ValorMoraJuros = ValorCentavosDouble(Copy(linha, 267, 13));
-            titulo.ValorOutrosCreditos = ValorCentavos(Copy(linha, 280, 13));
-            titulo.ValorRecebido = ValorCentavos(Copy(linha, 254, 13));
-            titulo.ValorPago = ValorCentavos(Copy(linha, 254, 13));
+            titulo.SetValorDocumento(ValorCentavos(linha, 153, 13, i));
+            titulo.ValorIOF = ValorCentavos(linha, 215, 13, i);
+            titulo.ValorAbatimento = ValorCentavos(linha, 228, 13, i);
+            titulo.ValorDesconto = ValorCentavos(linha, 241, 13, i);
+            titulo.ValorMoraJuros = ValorCentavosDouble(linha, 267, 13, i);
+            titulo.ValorOutrosCreditos = ValorCentavos(linha, 280, 13, i);
+            titulo.ValorRecebido = ValorCentavos(linha, 254, 13, i);
+            titulo.ValorPago = ValorCentavos(linha, 254, 13, i);
             titulo.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
             titulo.SetCarteira(Copy(linha, PosicaoCarteiraRetorno(), 3));
-            titulo.ValorDespesaCobranca = ValorCentavos(Copy(linha, 176, 13));
-            titulo.ValorOutrasDespesas = ValorCentavos(Copy(linha, 189, 13));
+            titulo.ValorDespesaCobranca = ValorCentavos(linha, 176, 13, i);
+            titulo.ValorOutrasDespesas = ValorCentavos(linha, 189, 13, i);
             titulo.Liquidacao().Banco = StrToIntDef(Copy(linha, 166, 3), -1);
             titulo.Liquidacao().Agencia = Copy(linha, 169, 4);
             titulo.Liquidacao().Origem.clear();
@@ -975,19 +1011,19 @@ void TDODaBancoClass::LerArquivoRetornoCNAB240(const QStringList& linhas)
                 const QString vencimento = DDMMYYYYComBarras(Copy(linha, 74, 8));
                 if (vencimento != QLatin1String("00/00/0000"))
                     titulo->SetVencimento(LerDataBarras(vencimento));
-                titulo->SetValorDocumento(ValorCentavos(Copy(linha, 82, 15)));
+                titulo->SetValorDocumento(ValorCentavos(linha, 82, 15, i));
                 titulo->SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
-                titulo->ValorDespesaCobranca = ValorCentavos(Copy(linha, 199, 15));
+                titulo->ValorDespesaCobranca = ValorCentavos(linha, 199, 15, i);
                 titulo->OcorrenciaOriginal().Tipo = CodigoParaTipoOcorrencia(StrToIntDef(Copy(linha, 16, 2), 0));
                 LerMotivosRejeicaoCNAB400(linha, *titulo);
             } else {
-                titulo->ValorIOF = ValorCentavos(Copy(linha, 63, 15));
-                titulo->ValorAbatimento = ValorCentavos(Copy(linha, 48, 15));
-                titulo->ValorDesconto = ValorCentavos(Copy(linha, 33, 15));
-                titulo->ValorMoraJuros = ValorCentavosDouble(Copy(linha, 18, 15));
-                titulo->ValorOutrosCreditos = ValorCentavos(Copy(linha, 123, 15));
-                titulo->ValorOutrasDespesas = ValorCentavos(Copy(linha, 108, 15));
-                titulo->ValorRecebido = ValorCentavos(Copy(linha, 78, 15));
+                titulo->ValorIOF = ValorCentavos(linha, 63, 15, i);
+                titulo->ValorAbatimento = ValorCentavos(linha, 48, 15, i);
+                titulo->ValorDesconto = ValorCentavos(linha, 33, 15, i);
+                titulo->ValorMoraJuros = ValorCentavosDouble(linha, 18, 15, i);
+                titulo->ValorOutrosCreditos = ValorCentavos(linha, 123, 15, i);
+                titulo->ValorOutrasDespesas = ValorCentavos(linha, 108, 15, i);
+                titulo->ValorRecebido = ValorCentavos(linha, 78, 15, i);
                 const QString ocorrencia = ExtrairDataOcorrenciaRetorno(linha);
                 if (ocorrencia != QLatin1String("00/00/0000"))
                     titulo->DataOcorrencia = LerDataBarras(ocorrencia);

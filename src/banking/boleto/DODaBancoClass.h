@@ -140,6 +140,12 @@ public:
                                        bool contaEhCodigo);
 
 protected:
+    // Padding of a text field of a bank file (a longer text keeps its first characters). The text
+    // is first made one byte per character (TextoUmByte, plain letters for the characters
+    // Windows-1252 lacks when the component removes accents), so that the width is the file's.
+    QString PadLeft(const QString& text, int width, QChar fill = u' ') const;
+    QString PadRight(const QString& text, int width, QChar fill = u' ') const;
+
     TDODaBoleto& Boleto() const;
     TDODaCedente& Cedente() const;
     bool IsCNAB240() const;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <cmath>
 
@@ -211,7 +212,8 @@ void TDODaTitulo::SetCarteira(const QString& value)
     qint64 numero = 0;
     if (StrIsInteger(value, &numero) && numero > 0) {
         const int largura = FDODaBoleto->Banco().TamanhoCarteira();
-        FCarteira = largura > 0 ? IntToStrZero(numero, largura) : QString::number(numero);
+        // A carteira wider than the bank's field is refused, never cut to its first digits.
+        FCarteira = largura > 0 ? IntToStrZeroCampo(numero, largura, QStringLiteral("Carteira")) : QString::number(numero);
     } else {
         FCarteira = value;
     }
@@ -669,23 +671,89 @@ QString TDODaBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& Stream)
         linhas.append(FBanco->GerarTrailerRemessaCNAB240(linhas));
     }
 
-    // Records returned with embedded breaks become lines of their own.
-    QString texto;
-    for (const QString& l : linhas) {
-        texto += l;
-        texto += QStringLiteral("\r\n");
-    }
-    if (RemoveAcentosArqRemessa)
-        texto = TiraAcentos(texto);
+    // Records returned with embedded breaks become lines of their own. Each line is composed,
+    // stripped of accents when so set, and must give exactly its width in single bytes.
+    const bool cnab400 = LayoutRemessa == TDODaLayoutRemessa::c400;
     QByteArray bytes;
-    for (const QString& l : TextoParaLinhas(texto)) {
-        bytes += platform::ToCp1252(l);
+    bytes.reserve(linhas.size() * (cnab400 ? 402 : 242));
+    qsizetype numero = 0;
+    auto gravar = [&](const QString& l) {
+        ++numero;
+        bool ascii = true;
+        for (const QChar c : l)
+            if (c.unicode() >= 0x80) {
+                ascii = false;
+                break;
+            }
+        QByteArray registro;
+        if (ascii) {
+            registro = l.toLatin1();
+        } else {
+            QString linha = TextoComposto(l);
+            if (RemoveAcentosArqRemessa)
+                linha = TiraAcentos(linha);
+            registro = platform::ToCp1252(linha);
+        }
+        const bool larguraOk = cnab400 ? (registro.size() == 400 || registro.size() == 444) : registro.size() == 240;
+        if (!larguraOk)
+            throw EDODaBoleto(QStringLiteral("Linha %1 da remessa com %2 caracteres: o layout %3 pede %4.")
+                                  .arg(numero)
+                                  .arg(registro.size())
+                                  .arg(cnab400 ? QStringLiteral("CNAB400") : QStringLiteral("CNAB240"),
+                                       cnab400 ? QStringLiteral("400") : QStringLiteral("240")));
+        bytes += registro;
         bytes += "\r\n";
+    };
+    for (const QString& registro : linhas) {
+        if (!registro.contains(u'\r') && !registro.contains(u'\n')) {
+            gravar(registro);
+            continue;
+        }
+        for (const QString& l : TextoParaLinhas(registro + QStringLiteral("\r\n")))
+            gravar(l);
     }
     if (Stream.write(bytes) != bytes.size())
         throw EDODaBoleto(QStringLiteral("Erro ao gravar a remessa: ") + Stream.errorString());
     return nome;
 }
+
+namespace {
+
+QString ArquivoVazio(const QString& nome)
+{
+    return QStringLiteral("O Arquivo de Retorno (") + nome + QStringLiteral(")\r\nestá vazio.\r\n Não há dados para processar");
+}
+
+QString ArquivoGrande(const QString& nome)
+{
+    return QStringLiteral("O Arquivo de Retorno (") + nome + QStringLiteral(")\r\nexcede o tamanho máximo de %1 MB.")
+                                                             .arg(TDODaBoleto::TamanhoMaximoRetorno / (1024 * 1024));
+}
+
+// Bank files are single-byte (Windows-1252). The encoding is chosen over the whole file: a file
+// that is valid UTF-8 and holds some byte above 127 is read as UTF-8 and brought to the same
+// one-character-per-byte text, so a plain-ASCII header decides nothing about the details.
+QString TextoRetorno(const QByteArray& bytes)
+{
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+    bool ascii = true;
+    for (const char b : view)
+        if (static_cast<unsigned char>(b) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (!ascii) {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString texto = utf8.decode(view);
+        if (!utf8.hasError())
+            return TextoUmByte(texto);
+    }
+    return platform::FromCp1252(bytes);
+}
+
+} // namespace
 
 void TDODaBoleto::LerRetorno(QIODevice* Stream)
 {
@@ -695,34 +763,37 @@ void TDODaBoleto::LerRetorno(QIODevice* Stream)
     QString nome;
     if (Stream) {
         nome = QStringLiteral("Stream de Retorno");
-        if (!Stream->isSequential())
+        if (!Stream->isSequential()) {
+            if (Stream->size() > TamanhoMaximoRetorno)
+                throw EDODaBoleto(ArquivoGrande(nome));
             Stream->seek(0);
-        bytes = Stream->readAll();
+        }
+        bytes = LerAte(*Stream, TamanhoMaximoRetorno);
+        if (bytes.size() > TamanhoMaximoRetorno)
+            throw EDODaBoleto(ArquivoGrande(nome));
     } else {
         if (NomeArqRetorno.isEmpty())
             throw EDODaBoleto(QStringLiteral("NomeArqRetorno deve ser informado."));
         QString caminho = NomeArqRetorno;
         if (!QFileInfo::exists(caminho))
             caminho = QDir(DirArqRetorno).filePath(NomeArqRetorno);
-        if (!QFileInfo(caminho).isFile())
+        const QFileInfo info(caminho);
+        if (!info.isFile())
             throw EDODaBoleto(QStringLiteral("Arquivo não encontrado:\r\n") + caminho);
+        if (info.size() > TamanhoMaximoRetorno)
+            throw EDODaBoleto(ArquivoGrande(caminho));
         QFile arquivo(caminho);
         if (!arquivo.open(QIODevice::ReadOnly))
             throw EDODaBoleto(QStringLiteral("Arquivo não encontrado:\r\n") + caminho);
-        bytes = arquivo.readAll();
+        bytes = LerAte(arquivo, TamanhoMaximoRetorno);
+        if (bytes.size() > TamanhoMaximoRetorno)
+            throw EDODaBoleto(ArquivoGrande(caminho));
         nome = caminho;
     }
 
-    // Bank files are single-byte; a UTF-8 file shows itself by a first line of the wrong width.
-    QStringList linhas = TextoParaLinhas(platform::FromCp1252(bytes));
+    const QStringList linhas = TextoParaLinhas(TextoRetorno(bytes));
     if (linhas.isEmpty())
-        throw EDODaBoleto(QStringLiteral("O Arquivo de Retorno (") + nome
-                          + QStringLiteral(")\r\nestá vazio.\r\n Não há dados para processar"));
-    if (linhas.first().size() != 240 && linhas.first().size() != 400)
-        linhas = TextoParaLinhas(platform::FromCp1252(platform::ToCp1252(QString::fromUtf8(bytes))));
-    if (linhas.isEmpty())
-        throw EDODaBoleto(QStringLiteral("O Arquivo de Retorno (") + nome
-                          + QStringLiteral(")\r\nestá vazio.\r\n Não há dados para processar"));
+        throw EDODaBoleto(ArquivoVazio(nome));
 
     const QString& primeira = linhas.first();
     QString bancoArquivo;
@@ -739,6 +810,15 @@ void TDODaBoleto::LerRetorno(QIODevice* Stream)
     } else {
         throw EDODaBoleto(nome + QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança CNAB240 ou CNAB400. "
                                                 "Tamanho da linha inesperado."));
+    }
+    // Every record has the width of the first: a shorter or longer one would shift every column.
+    for (qsizetype i = 1; i < linhas.size(); ++i) {
+        const QString& linha = linhas.at(i);
+        if (linha.size() != primeira.size() && !TrimCtrl(linha).isEmpty())
+            throw EDODaBoleto(nome + QStringLiteral("\r\nLinha %1 com %2 caracteres: o arquivo CNAB%3 pede %3.")
+                                         .arg(i + 1)
+                                         .arg(linha.size())
+                                         .arg(primeira.size()));
     }
 
     if (bancoArquivo != IntToStrZero(FBanco->Numero(), 3)

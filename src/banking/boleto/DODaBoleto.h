@@ -434,10 +434,15 @@ public:
     // Writes the remittance file (atomically) and returns its full name.
     QString GerarRemessa(int NumeroRemessa);
     // Writes the remittance into the device (Windows-1252 bytes, CR LF after every line) and
-    // returns the name the file would have.
+    // returns the name the file would have. Every line must come out at the layout's width (240
+    // for CNAB 240; 400 for CNAB 400, or 444 for a record carrying an NF-e key), else nothing is
+    // written and the line is named in the error.
     QString GerarRemessaStream(int NumeroRemessa, QIODevice& Stream);
     // Reads a return file from the device, or from NomeArqRetorno (in DirArqRetorno) without one.
+    // A file over TamanhoMaximoRetorno bytes is refused unread; every line must have the width
+    // of the first.
     void LerRetorno(QIODevice* Stream = nullptr);
+    static constexpr qint64 TamanhoMaximoRetorno = 64 * 1024 * 1024;
 
     // Creates a slip with its defaults, appends it to ListadeBoletos and returns it.
     TDODaTitulo& AdicionarTitulo();

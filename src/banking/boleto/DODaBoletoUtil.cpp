@@ -1,8 +1,10 @@
 #include "DODaBoletoUtil.h"
 
 #include "EDODaBoleto.h"
+#include "platform/Cp1252.h"
 #include "platform/DODaValidador.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -16,6 +18,62 @@ QString IntToStrZeroCampo(qint64 value, int width, const QString& campo)
                               .arg(digits, campo)
                               .arg(width));
     return PadLeft(digits, width, u'0');
+}
+
+QByteArray LerAte(QIODevice& device, qint64 limite)
+{
+    constexpr qint64 kPedaco = 1 << 20;
+    QByteArray out;
+    qint64 total = 0;
+    while (total <= limite) {
+        const qint64 pedaco = std::min(kPedaco, limite + 1 - total);
+        if (out.size() < total + pedaco)
+            out.resize(std::max<qint64>(total + pedaco, std::min<qint64>(2 * out.size(), limite + 1)));
+        const qint64 lidos = device.read(out.data() + total, pedaco);
+        if (lidos <= 0)
+            break;
+        total += lidos;
+    }
+    out.resize(total);
+    return out;
+}
+
+QString TextoComposto(const QString& text)
+{
+    // Below U+0300 there is no combining mark and nothing that composition changes.
+    for (const QChar c : text)
+        if (c.unicode() >= 0x300)
+            return text.normalized(QString::NormalizationForm_C);
+    return text;
+}
+
+QString TextoUmByte(const QString& text, bool semAcentos)
+{
+    bool ascii = true;
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii)
+        return text;
+
+    const QString composto = TextoComposto(text);
+    if (!semAcentos)
+        return platform::FromCp1252(platform::ToCp1252(composto));
+    QString out;
+    out.reserve(composto.size());
+    for (const char32_t c : composto.toUcs4()) {
+        const QString letra = QString::fromUcs4(&c, 1);
+        const QByteArray byte = platform::ToCp1252(letra);
+        if (byte != "?" || c == U'?') {
+            out += platform::FromCp1252(byte);
+            continue;
+        }
+        const QByteArray simples = platform::ToCp1252(TiraAcentos(letra));
+        out += simples.size() == 1 ? platform::FromCp1252(simples) : QStringLiteral("?");
+    }
+    return out;
 }
 
 QString Copy(const QString& text, int column, int count)

@@ -3,6 +3,8 @@
 #include "platform/Currency.h"
 #include "platform/DODaUtil.h"
 
+#include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,18 @@ using platform::TextoParaLinhas;
 using platform::TiraAcentos;
 using platform::TrimCtrl;
 using platform::TrimRightCtrl;
+
+// The text one byte per character, as a bank file carries it: composed first (a letter followed
+// by a combining accent becomes the accented letter), then every character that Windows-1252
+// lacks becomes "?" (once for a character beyond the basic plane). With `semAcentos` such a
+// character becomes its plain letter when it has one. Letters Windows-1252 has are kept.
+QString TextoUmByte(const QString& text, bool semAcentos = false);
+// The text composed (Unicode NFC); plain Latin text comes back as it is.
+QString TextoComposto(const QString& text);
+
+// The bytes of the device from its current position, at most `limite` + 1 of them (read in
+// pieces, so a caller learns that a file is too large without holding more than that).
+QByteArray LerAte(QIODevice& device, qint64 limite);
 
 // `count` characters from column `column` (counted from 1); empty past the end.
 QString Copy(const QString& text, int column, int count);

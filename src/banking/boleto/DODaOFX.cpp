@@ -1,5 +1,6 @@
 #include "DODaOFX.h"
 
+#include "DODaBoletoUtil.h"
 #include "EDODaBoleto.h"
 
 #include "platform/Cp1252.h"
@@ -40,17 +41,71 @@ bool TemTag(const QString& linha, QLatin1String tag)
     return linha.contains(tag, Qt::CaseInsensitive);
 }
 
-// The text after the first ">", up to the first "</" when there is one.
-QString ValorTag(const QString& linha)
+// The character references of a value: the five named ones of XML and SGML and the numeric
+// ones (decimal and hexadecimal). Anything else, an unknown name included, stays as written.
+QString DecodificarReferencias(const QString& texto)
 {
-    const QString l = linha.trimmed();
+    if (!texto.contains(u'&'))
+        return texto;
+    QString out;
+    out.reserve(texto.size());
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texto.at(i);
+        const qsizetype fim = c == u'&' ? texto.indexOf(u';', i + 1) : -1;
+        if (fim < 0 || fim - i > 12) {
+            out += c;
+            continue;
+        }
+        const QString nome = texto.mid(i + 1, fim - i - 1);
+        QString troca;
+        if (nome == QLatin1String("amp"))
+            troca = QStringLiteral("&");
+        else if (nome == QLatin1String("lt"))
+            troca = QStringLiteral("<");
+        else if (nome == QLatin1String("gt"))
+            troca = QStringLiteral(">");
+        else if (nome == QLatin1String("quot"))
+            troca = QStringLiteral("\"");
+        else if (nome == QLatin1String("apos"))
+            troca = QStringLiteral("'");
+        else if (nome.startsWith(u'#') && nome.size() > 1) {
+            bool ok = false;
+            const bool hexa = nome.at(1) == u'x' || nome.at(1) == u'X';
+            const uint codigo = hexa ? nome.mid(2).toUInt(&ok, 16) : nome.mid(1).toUInt(&ok, 10);
+            const bool valido = ok && codigo > 0 && codigo <= 0x10FFFF && (codigo < 0xD800 || codigo > 0xDFFF);
+            if (valido) {
+                const char32_t ponto = codigo;
+                troca = QString::fromUcs4(&ponto, 1);
+            }
+        }
+        if (troca.isEmpty()) {
+            out += c;
+            continue;
+        }
+        out += troca;
+        i = fim;
+    }
+    return out;
+}
+
+// The value of a tag: the text after the first ">", up to the first "</" when there is one,
+// without the blanks and line breaks around it (a value written over several lines is one line,
+// its breaks one blank each), its character references decoded.
+QString ValorTag(const QString& trecho)
+{
+    const QString l = trecho.trimmed();
     const qsizetype inicio = l.indexOf(u'>');
     if (inicio < 0)
         return QString();
     const qsizetype fim = l.indexOf(QLatin1String("</"));
-    if (fim < 0)
-        return l.mid(inicio + 1);
-    return l.mid(inicio + 1, fim - inicio - 1);
+    QString valor = fim < 0 ? l.mid(inicio + 1) : l.mid(inicio + 1, fim - inicio - 1);
+    valor = valor.trimmed();
+    if (valor.contains(u'\n') || valor.contains(u'\r')) {
+        static const QRegularExpression quebra(QStringLiteral("[ \\t]*[\\r\\n]+[ \\t]*"));
+        valor.replace(quebra, QStringLiteral(" "));
+    }
+    return DecodificarReferencias(valor);
 }
 
 int InteiroEstrito(const QString& texto)
@@ -142,16 +197,29 @@ bool TDODaOFX::Import()
     DateEnd.clear();
     FinalBalance.clear();
 
-    if (!QFileInfo(FileOFX).isFile())
+    const QFileInfo info(FileOFX);
+    if (!info.isFile())
         throw EDODaBoleto(QStringLiteral("Arquivo não encontrado!"));
+    const QString muitoGrande = QStringLiteral("O extrato excede o tamanho máximo de %1 MB: ")
+                                    .arg(TamanhoMaximoArquivo / (1024 * 1024))
+                                + FileOFX;
+    if (info.size() > TamanhoMaximoArquivo)
+        throw EDODaBoleto(muitoGrande);
     QFile arquivo(FileOFX);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw EDODaBoleto(QStringLiteral("Arquivo não encontrado!"));
-    QString texto = DecodificarExtrato(arquivo.readAll());
+    const QByteArray bytes = DODaBoletoUtil::LerAte(arquivo, TamanhoMaximoArquivo);
+    if (bytes.size() > TamanhoMaximoArquivo)
+        throw EDODaBoleto(muitoGrande);
+    const QString texto = DecodificarExtrato(bytes);
 
-    // One tag per line, whether the statement is SGML or XML.
-    texto.replace(QStringLiteral("<"), QStringLiteral("\r\n<"));
-    const QStringList linhas = texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    // One piece per tag, from its "<" to the next, whether the statement is SGML or XML and
+    // however its values are broken over lines. What stands before the first tag (the SGML
+    // header) is never read for tags.
+    QStringList linhas = texto.split(u'<');
+    linhas.removeFirst();
+    for (QString& l : linhas)
+        l.prepend(u'<');
 
     bool encontrado = false;
     const qsizetype total = linhas.size();

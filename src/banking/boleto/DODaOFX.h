@@ -46,9 +46,10 @@ public:
     QString FinalBalance;
 
     // Reads FileOFX. True when the text holds an <OFX> or <OFC> tag. Raises EDODaBoleto for a
-    // missing file or an entry that never ends, platform::Exception for a value that is not a
-    // number or a date.
+    // missing file, a file over TamanhoMaximoArquivo bytes (refused unread) or an entry that
+    // never ends, platform::Exception for a value that is not a number or a date.
     bool Import();
+    static constexpr qint64 TamanhoMaximoArquivo = 64 * 1024 * 1024;
 
     int Count() const { return static_cast<int>(FItems.size()); }
     TOFXItem& Get(int Index) const { return *FItems.at(static_cast<std::size_t>(Index)); }

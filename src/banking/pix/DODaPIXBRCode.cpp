@@ -106,14 +106,19 @@ void TDODaBRCode::LoadDefaults()
 int TDODaBRCode::PayloadFormatIndicator() const { return GetTagValue(0).toInt(); }
 void TDODaBRCode::SetPayloadFormatIndicator(int value) { SetTagValue(0, Two(value)); }
 void TDODaBRCode::SetPointOfInitiationMethod(int value) { SetTagValue(1, Two(value)); }
-void TDODaBRCode::SetAdditionalInfo(const QString& value) { MerchantAccountPix.SetTagValue(2, value.trimmed()); }
+// Written in plain ASCII like the name and the city: the lengths of the code count characters,
+// and a reader of the code counts bytes.
+void TDODaBRCode::SetAdditionalInfo(const QString& value)
+{
+    MerchantAccountPix.SetTagValue(2, pixtext::ToPlainAscii(value.trimmed()));
+}
 
 void TDODaBRCode::SetURL(const QString& value)
 {
     QString url = value.trimmed();
     if (url.startsWith(QStringLiteral("https://"), Qt::CaseSensitive))
         url = url.mid(8);
-    MerchantAccountPix.SetTagValue(25, url);
+    MerchantAccountPix.SetTagValue(25, pixtext::ToPlainAscii(url));
 }
 
 void TDODaBRCode::SetMerchantCategoryCode(int value)

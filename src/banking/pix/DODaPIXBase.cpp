@@ -2,7 +2,11 @@
 
 #include "banking/pix/DODaPIXUtil.h"
 
+#include <QLocale>
+
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace doda {
 
@@ -191,6 +195,12 @@ void AddDate(TDODaJSONObject& j, const char* name, const QDate& value)
     j[name] = Utf8(value.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
+void ForaDaFaixa(const char* name, const QString& value)
+{
+    throw EDODaPixException(QStringLiteral("Valor %1 fora da faixa do campo \"%2\"")
+                                .arg(value, QString::fromLatin1(name)));
+}
+
 QString ReadString(const TDODaJSONObject& j, const char* name)
 {
     const auto* m = Member(j, name);
@@ -198,7 +208,16 @@ QString ReadString(const TDODaJSONObject& j, const char* name)
         return {};
     if (m->is_string())
         return FromUtf8(m->get<std::string>());
-    return FromUtf8(m->dump());
+    // Scalars as their own text; a structure is never rendered into a text member.
+    if (m->is_boolean())
+        return m->get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+    if (m->is_number_unsigned())
+        return QString::number(m->get<quint64>());
+    if (m->is_number_integer())
+        return QString::number(m->get<qint64>());
+    if (m->is_number_float())
+        return QString::number(m->get<double>(), 'g', QLocale::FloatingPointShortest);
+    return {};
 }
 
 qint64 ReadInt(const TDODaJSONObject& j, const char* name)
@@ -206,10 +225,21 @@ qint64 ReadInt(const TDODaJSONObject& j, const char* name)
     const auto* m = Member(j, name);
     if (!m)
         return 0;
+    if (m->is_number_unsigned()) {
+        const quint64 v = m->get<quint64>();
+        if (v > quint64(std::numeric_limits<qint64>::max()))
+            ForaDaFaixa(name, QString::number(v));
+        return qint64(v);
+    }
     if (m->is_number_integer())
         return m->get<qint64>();
-    if (m->is_number())
-        return qint64(m->get<double>());
+    if (m->is_number()) {
+        // -2^63 is exact as a double; 2^63 is the first value past the range.
+        const double v = std::trunc(m->get<double>());
+        if (!(v >= -9223372036854775808.0 && v < 9223372036854775808.0))
+            ForaDaFaixa(name, QString::number(m->get<double>(), 'g', QLocale::FloatingPointShortest));
+        return qint64(v);
+    }
     if (m->is_boolean())
         return m->get<bool>() ? 1 : 0;
     if (m->is_string())
@@ -298,13 +328,51 @@ double ReadFloat(const TDODaJSONObject& j, const char* name)
     return 0;
 }
 
+namespace {
+
+// The deepest nesting of arrays and objects of a JSON text, counted without parsing it (text
+// inside strings does not count); stops as soon as the limit is passed.
+int Profundidade(const std::string& text, int limite)
+{
+    int nivel = 0, maior = 0;
+    bool emTexto = false, escape = false;
+    for (const char c : text) {
+        if (emTexto) {
+            if (escape)
+                escape = false;
+            else if (c == '\\')
+                escape = true;
+            else if (c == '"')
+                emTexto = false;
+            continue;
+        }
+        if (c == '"')
+            emTexto = true;
+        else if (c == '[' || c == '{') {
+            maior = std::max(maior, ++nivel);
+            if (maior > limite)
+                break;
+        } else if (c == ']' || c == '}')
+            --nivel;
+    }
+    return maior;
+}
+
+} // namespace
+
 TDODaJSONObject ParseObject(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return TDODaJSONObject::object();
+    const std::string utf8 = text.toStdString();
+    // Checked before the parser builds anything: a hostile nesting never reaches the recursive
+    // parts of the JSON library (copying, rendering, freeing).
+    if (Profundidade(utf8, ProfundidadeMaxima) > ProfundidadeMaxima)
+        throw EDODaPixException(QStringLiteral("JSON inválido: mais de %1 níveis de objetos e listas")
+                                    .arg(ProfundidadeMaxima));
     TDODaJSONObject j;
     try {
-        j = TDODaJSONObject::parse(text.toStdString());
+        j = TDODaJSONObject::parse(utf8);
     } catch (const nlohmann::json::exception& e) {
         throw EDODaPixException(QStringLiteral("JSON inválido: %1").arg(QString::fromUtf8(e.what())));
     }

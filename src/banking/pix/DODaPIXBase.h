@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -64,8 +65,16 @@ void AddBool(TDODaJSONObject& j, const char* name, bool value);
 void AddAmount(TDODaJSONObject& j, const char* name, platform::Currency value);
 void AddDateTime(TDODaJSONObject& j, const char* name, const QDateTime& value, int bias);
 void AddDate(TDODaJSONObject& j, const char* name, const QDate& value);
+// A string member as it is; a number or flag as its text; an object or array as empty text.
 QString ReadString(const TDODaJSONObject& j, const char* name);
+// A whole number (also from a number with decimals, cut, or from numeric text). A value outside
+// the 64-bit range raises EDODaPixException.
 qint64 ReadInt(const TDODaJSONObject& j, const char* name);
+// As ReadInt, for a member held in a narrower integer: a value outside that type's range raises
+// EDODaPixException instead of wrapping.
+template <class T>
+T ReadIntAs(const TDODaJSONObject& j, const char* name);
+inline int ReadInt32(const TDODaJSONObject& j, const char* name) { return ReadIntAs<int>(j, name); }
 bool ReadBool(const TDODaJSONObject& j, const char* name);
 // A JSON number or numeric text (either decimal separator) into four decimals.
 platform::Currency ReadAmount(const TDODaJSONObject& j, const char* name);
@@ -77,11 +86,25 @@ QDateTime ReadIsoDateTime(const TDODaJSONObject& j, const char* name);
 void AddNumber(TDODaJSONObject& j, const char* name, double value);
 void AddNumber(TDODaJSONObject& j, const char* name, platform::Currency value);
 double ReadFloat(const TDODaJSONObject& j, const char* name);
+// Parses an object. Text that is not JSON, not an object, or nested deeper than
+// ProfundidadeMaxima arrays and objects raises EDODaPixException.
 TDODaJSONObject ParseObject(const QString& text);
+constexpr int ProfundidadeMaxima = 64;
 QString ToJSON(const TDODaJSONObject& j);
 
 // Member documents and lists of a document, handled in the order given (which is the JSON
 // member order when writing).
+[[noreturn]] void ForaDaFaixa(const char* name, const QString& value);
+
+template <class T>
+T ReadIntAs(const TDODaJSONObject& j, const char* name)
+{
+    const qint64 v = ReadInt(j, name);
+    if (v < qint64(std::numeric_limits<T>::min()) || v > qint64(std::numeric_limits<T>::max()))
+        ForaDaFaixa(name, QString::number(v));
+    return T(v);
+}
+
 template <class... Parts>
 void ClearAll(Parts&... parts)
 {

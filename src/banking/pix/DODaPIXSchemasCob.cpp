@@ -78,7 +78,7 @@ void TDODaPIXCalendarioCobBase::DoReadFromJSon(TDODaJSONObject& j)
     criacao = ReadDateTime(j, "criacao", criacaoBias);
     apresentacao = ReadDateTime(j, "apresentacao", apresentacaoBias);
     dataDeVencimento = ReadDate(j, "dataDeVencimento");
-    expiracao = int(ReadInt(j, "expiracao"));
+    expiracao = ReadInt32(j, "expiracao");
 }
 
 // ---- TDODaPIXDevedorRecebedorBase ----
@@ -440,7 +440,7 @@ void TDODaPIXCobGerada::DoReadFromJSon(TDODaJSONObject& j)
 {
     TDODaPIXCobPartsOf::DoReadFromJSon(j);
     Ftxid = ReadString(j, "txid");
-    revisao = int(ReadInt(j, "revisao"));
+    revisao = ReadInt32(j, "revisao");
     location = ReadString(j, "location");
     status = TextToChargeStatus(ReadString(j, "status"));
 }

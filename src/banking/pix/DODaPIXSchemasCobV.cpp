@@ -42,7 +42,7 @@ void TDODaPIXCalendarioCobVBase::DoReadFromJSon(TDODaJSONObject& j)
 {
     Fcriacao = ReadDateTime(j, "criacao", criacaoBias);
     FdataDeVencimento = ReadDate(j, "dataDeVencimento");
-    validadeAposVencimento = int(ReadInt(j, "validadeAposVencimento"));
+    validadeAposVencimento = ReadInt32(j, "validadeAposVencimento");
 }
 
 // ---- TDODaPIXModalidadeValor ----
@@ -62,7 +62,7 @@ void TDODaPIXModalidadeValor::DoWriteToJSon(TDODaJSONObject& j) const
 
 void TDODaPIXModalidadeValor::DoReadFromJSon(TDODaJSONObject& j)
 {
-    modalidade = std::uint8_t(ReadInt(j, "modalidade"));
+    modalidade = ReadIntAs<std::uint8_t>(j, "modalidade");
     valorPerc = ReadAmount(j, "valorPerc");
 }
 
@@ -123,7 +123,7 @@ void TDODaPIXDesconto::WriteDesconto(TDODaJSONObject& j, const char* modalityNam
 
 void TDODaPIXDesconto::ReadDesconto(TDODaJSONObject& j, const char* modalityName, const char* valueName)
 {
-    modalidade = std::uint8_t(ReadInt(j, modalityName));
+    modalidade = ReadIntAs<std::uint8_t>(j, modalityName);
     if (modalidade > 2)
         valorPerc = ReadAmount(j, valueName);
     else
@@ -258,7 +258,7 @@ void TDODaPIXCobVGerada::DoReadFromJSon(TDODaJSONObject& j)
     TDODaPIXCobBaseCopiaCola::DoReadFromJSon(j);
     ReadAll(j, calendario, devedor, recebedor, loc, valor);
     txid = ReadString(j, "txid");
-    revisao = int(ReadInt(j, "revisao"));
+    revisao = ReadInt32(j, "revisao");
     status = TextToChargeStatus(ReadString(j, "status"));
 }
 

@@ -78,7 +78,7 @@ void TPixPDVError::DoWriteToJSon(TDODaJSONObject& j) const
 
 void TPixPDVError::DoReadFromJSon(TDODaJSONObject& j)
 {
-    code = int(ReadInt(j, "code"));
+    code = ReadInt32(j, "code");
     description = ReadString(j, "description");
 }
 
@@ -138,7 +138,7 @@ void TPixPDVQrDinamico::DoReadFromJSon(TDODaJSONObject& j)
     valor = ReadAmount(j, "valor");
     tarifaValor = ReadFloat(j, "tarifaValor");
     tarifaPercentual = ReadFloat(j, "tarifaPercentual");
-    minutos = int(ReadInt(j, "minutos"));
+    minutos = ReadInt32(j, "minutos");
     mensagem = ReadString(j, "mensagem");
     imagem = ReadBool(j, "imagem");
 }
@@ -210,7 +210,7 @@ void TPixPDVDesconto::DoWriteToJSon(TDODaJSONObject& j) const
 
 void TPixPDVDesconto::DoReadFromJSon(TDODaJSONObject& j)
 {
-    modalidade = std::uint8_t(ReadInt(j, "tipo"));
+    modalidade = ReadIntAs<std::uint8_t>(j, "tipo");
     valorPerc = ReadAmount(j, "valor");
     const QString data = ReadString(j, "data").trimmed();
     if ((modalidade == 1 || modalidade == 2) && !data.isEmpty()) {
@@ -269,7 +269,7 @@ void TPixPDVQrCobranca::DoReadFromJSon(TDODaJSONObject& j)
     tarifaValor = ReadFloat(j, "tarifaValor");
     tarifaPercentual = ReadFloat(j, "tarifaPercentual");
     vencimento = ReadDate(j, "vencimento");
-    expira = int(ReadInt(j, "expira"));
+    expira = ReadInt32(j, "expira");
     mensagem = ReadString(j, "mensagem");
     imagem = ReadBool(j, "imagem");
     documento = ReadString(j, "documento");

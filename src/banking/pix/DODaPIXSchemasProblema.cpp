@@ -55,7 +55,7 @@ void TDODaPIXProblema::DoReadFromJSon(TDODaJSONObject& j)
 {
     type = ReadString(j, "type");
     title = ReadString(j, "title");
-    status = int(ReadInt(j, "status"));
+    status = ReadInt32(j, "status");
     detail = ReadString(j, "detail");
     correlationId = ReadString(j, "correlationId");
     violacoes.ReadFromJSon(j);
@@ -81,10 +81,10 @@ void TDODaPIXPaginacao::DoWriteToJSon(TDODaJSONObject& j) const
 
 void TDODaPIXPaginacao::DoReadFromJSon(TDODaJSONObject& j)
 {
-    itensPorPagina = int(ReadInt(j, "itensPorPagina"));
-    paginaAtual = int(ReadInt(j, "paginaAtual"));
-    quantidadeDePaginas = int(ReadInt(j, "quantidadeDePaginas"));
-    quantidadeTotalDeItens = int(ReadInt(j, "quantidadeTotalDeItens"));
+    itensPorPagina = ReadInt32(j, "itensPorPagina");
+    paginaAtual = ReadInt32(j, "paginaAtual");
+    quantidadeDePaginas = ReadInt32(j, "quantidadeDePaginas");
+    quantidadeTotalDeItens = ReadInt32(j, "quantidadeTotalDeItens");
 }
 
 void TDODaPIXParametrosConsultaPix::Clear()

@@ -188,7 +188,7 @@ void TShipayOrderError::DoWriteToJSon(TDODaJSONObject& j) const
 
 void TShipayOrderError::DoReadFromJSon(TDODaJSONObject& j)
 {
-    code = int(ReadInt(j, "code"));
+    code = ReadInt32(j, "code");
     message = ReadString(j, "message");
 }
 
@@ -227,7 +227,7 @@ void TShipayOrder::DoReadFromJSon(TDODaJSONObject& j)
 {
     ReadAll(j, buyer, items);
     callback_url = ReadString(j, "callback_url");
-    expiration = int(ReadInt(j, "expiration"));
+    expiration = ReadInt32(j, "expiration");
     order_ref = ReadString(j, "order_ref");
     pix_dict_key = ReadString(j, "pix_dict_key");
     total = ReadAmount(j, "total");
@@ -246,7 +246,7 @@ void TShipayCalendar::DoReadFromJSon(TDODaJSONObject& j)
 {
     const QString due = ReadString(j, "due_date").trimmed();
     SetdataDeVencimento(due.isEmpty() ? QDate() : ShipayTextToDateTime(due).date());
-    validadeAposVencimento = int(ReadInt(j, "days_valid_after_due"));
+    validadeAposVencimento = ReadInt32(j, "days_valid_after_due");
 }
 
 void TShipayAmountDetailsDiscount::DoWriteToJSon(TDODaJSONObject& j) const
@@ -501,9 +501,9 @@ void TShipayOrdersList::DoWriteToJSon(TDODaJSONObject& j) const
 
 void TShipayOrdersList::DoReadFromJSon(TDODaJSONObject& j)
 {
-    count = int(ReadInt(j, "count"));
-    offset = int(ReadInt(j, "offset"));
-    total = int(ReadInt(j, "total"));
+    count = ReadInt32(j, "count");
+    offset = ReadInt32(j, "offset");
+    total = ReadInt32(j, "total");
     data.ReadFromJSon(j);
 }
 

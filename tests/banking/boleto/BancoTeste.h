@@ -63,7 +63,8 @@ public:
 
     QString GerarDetalheRemessaCNAB240(TDODaTitulo& t) override
     {
-        return QStringLiteral("P:") + t.SeuNumero + QStringLiteral("\r\nQ:") + t.SeuNumero;
+        return PadRight(QStringLiteral("P:") + t.SeuNumero, 240) + QStringLiteral("\r\n")
+               + PadRight(QStringLiteral("Q:") + t.SeuNumero, 240);
     }
 
     QString DescricaoMotivoRejeicao(TDODaTipoOcorrencia, int motivo) override

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace doda;
 
 namespace {
@@ -50,19 +52,44 @@ TEST(DODaBoletoNumeros, BarcodeAndTypeableLineOfTheBank001Example)
     EXPECT_TRUE(banco.LinhaDigitavel(outraMoeda, &titulo).startsWith(QStringLiteral("00190.00009 ")));
 }
 
-TEST(DODaBoletoNumeros, BareLayoutBuildsAShortBarcodeWithoutError)
+TEST(DODaBoletoNumeros, NoBarcodeWithoutAFreeFieldOrWithAValueThatDoesNotFit)
 {
+    auto erro = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const EDODaBoleto& e) {
+            return e.message();
+        }
+        return QStringLiteral("<sem erro>");
+    };
     TDODaBoleto boleto;
     TDODaTitulo& titulo = boleto.AdicionarTitulo();
     titulo.SetValorDocumento(platform::Currency(10));
-    // Bank 000, factor 0000 (no due date), value, empty free field: 19 digits.
-    const QString barras = boleto.Banco().CodigoBarras44(titulo);
-    EXPECT_EQ(barras.size(), 19);
-    EXPECT_TRUE(barras.startsWith(QStringLiteral("0009")));
-    EXPECT_TRUE(barras.endsWith(QStringLiteral("00000000001000")));
-    EXPECT_EQ(barras.mid(5, 4), QStringLiteral("0000"));
-    // The line is still built from whatever columns exist.
-    EXPECT_FALSE(boleto.Banco().LinhaDigitavel(barras, titulo).isEmpty());
+    // A bank kind without its own layout has no free field: no barcode, the bank named.
+    EXPECT_EQ(erro([&] { boleto.Banco().CodigoBarras44(titulo); }),
+              QStringLiteral("O layout do banco 000 - Não definido não monta o campo livre do código de barras (25 dígitos)"));
+    TBancoCampoLivre curto(&boleto.Banco(), 237, QStringLiteral("123"));
+    EXPECT_EQ(erro([&] { curto.CodigoBarras44(titulo); }),
+              QStringLiteral("O layout do banco 237 - Não definido não monta o campo livre do código de barras (25 dígitos)"));
+    TBancoCampoLivre letras(&boleto.Banco(), 1, QStringLiteral("000000123456700000000001X"));
+    EXPECT_EQ(erro([&] { letras.CodigoBarras44(titulo); }),
+              QStringLiteral("O layout do banco 001 - Não definido não monta o campo livre do código de barras (25 dígitos)"));
+
+    TBancoCampoLivre banco(&boleto.Banco(), 1, QStringLiteral("0000001234567000000000017"));
+    const struct {
+        const char* valor;
+        const char* resultado;
+    } casos[] = {
+        {"99999999.99", "<sem erro>"},
+        {"123456789.00", "O valor 12345678900 não cabe no campo \"Valor do documento\" (10 dígitos)"},
+        {"-12.34", "O valor -1234 não cabe no campo \"Valor do documento\" (10 dígitos)"},
+    };
+    for (const auto& c : casos) {
+        titulo.SetValorDocumento(platform::Currency::FromString(QLatin1String(c.valor), u'.'));
+        EXPECT_EQ(erro([&] { banco.CodigoBarras44(titulo); }), QString::fromUtf8(c.resultado)) << c.valor;
+    }
+    titulo.SetValorDocumento(platform::Currency::FromString(QStringLiteral("99999999.99"), u'.'));
+    EXPECT_EQ(banco.CodigoBarras44(titulo).mid(9, 10), QStringLiteral("9999999999"));
 }
 
 TEST(DODaBoletoNumeros, DueDateFactorRestartsEvery9000Days)
@@ -166,5 +193,6 @@ TEST(DODaBoletoNumeros, ValueIsRoundedByAbntAndEncodedInCents)
         EXPECT_EQ(titulo.ValorDocumento().toString(u'.'), QLatin1String(c.guardado)) << c.entrada;
     }
     titulo.SetValorDocumento(platform::Currency::FromString(QStringLiteral("123.45"), u'.'));
-    EXPECT_EQ(boleto.Banco().CodigoBarras44(titulo).mid(9, 10), QStringLiteral("0000012345"));
+    TBancoCampoLivre banco(&boleto.Banco(), 1, QStringLiteral("0000001234567000000000017"));
+    EXPECT_EQ(banco.CodigoBarras44(titulo).mid(9, 10), QStringLiteral("0000012345"));
 }

@@ -212,3 +212,59 @@ TEST_F(OFXTest, ErrorsAndFieldsOfAnEarlierFile)
     EXPECT_TRUE(ofx.Import());
     EXPECT_EQ(ofx.Count(), 1);
 }
+
+TEST_F(OFXTest, CharacterReferencesAndValuesBrokenOverLines)
+{
+    const struct {
+        const char* memo;
+        const char* descricao;
+    } casos[] = {
+        {"DEPOSITO &amp; TRANSFERENCIA &lt;ONLINE&gt;", "DEPOSITO & TRANSFERENCIA <ONLINE>"},
+        {"PIX &#65;&#x42;C &quot;X&quot; &apos;Y&apos; &#xE7;", "PIX ABC \"X\" 'Y' ç"},
+        {"&amp;lt; fica &lt;", "&lt; fica <"},
+        {"R&D &nbsp; &#0; &#xD800; &;", "R&D &nbsp; &#0; &#xD800; &;"},
+    };
+    std::vector<Entrada> entradas;
+    for (const auto& c : casos) entradas.push_back({"DEBIT", "-1", "1", nullptr, {c.memo}});
+    for (const bool xml : {false, true}) {
+        SCOPED_TRACE(xml);
+        ofx.FileOFX = Gravar(Extrato(entradas, xml));
+        ASSERT_TRUE(ofx.Import());
+        ASSERT_EQ(ofx.Count(), int(std::size(casos)));
+        for (int i = 0; i < ofx.Count(); ++i)
+            EXPECT_EQ(ofx.Get(i).Description, QString::fromUtf8(casos[i].descricao));
+    }
+
+    // A value on the lines after its tag, the closing tag on a line of its own.
+    ofx.FileOFX = Gravar("<OFX>\n<BANKID>\n  0341\n</BANKID>\n<STMTTRN>\n<TRNTYPE>\n  OTHER\n</TRNTYPE>\n"
+                         "<TRNAMT>\n -42.00\n</TRNAMT>\n<NAME>\n  Posto Central\n</NAME>\n"
+                         "<MEMO>Abastecimento\r\n   frota 7\r\n</MEMO>\n<FITID>\n77\n</FITID>\n</STMTTRN>\n</OFX>\n");
+    ASSERT_TRUE(ofx.Import());
+    EXPECT_EQ(ofx.BankID, QStringLiteral("0341"));
+    ASSERT_EQ(ofx.Count(), 1);
+    const TOFXItem& item = ofx.Get(0);
+    EXPECT_EQ(item.Name, QStringLiteral("Posto Central"));
+    EXPECT_EQ(item.Value.raw(), -420000);
+    EXPECT_EQ(item.MovType, QStringLiteral("D"));
+    EXPECT_EQ(item.Description, QStringLiteral("Abastecimento frota 7"));
+    EXPECT_EQ(item.ID, QStringLiteral("77"));
+    EXPECT_EQ(item.Document, QStringLiteral("77"));
+}
+
+TEST_F(OFXTest, FileOverTheSizeLimitIsRefusedUnread)
+{
+    const QString caminho = Gravar(Extrato({{"CREDIT", "1", "1", nullptr, {}}}, false));
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(TDODaOFX::TamanhoMaximoArquivo + 1));  // sparse: nothing is written
+    }
+    ofx.FileOFX = caminho;
+    try {
+        ofx.Import();
+        FAIL() << "sem erro";
+    } catch (const EDODaBoleto& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O extrato excede o tamanho máximo de 64 MB: ") + caminho);
+    }
+    EXPECT_EQ(ofx.Count(), 0);
+}

@@ -149,8 +149,8 @@ TEST(DODaRemessa, Cnab240HeaderAndTrailersForThreeTitles)
     EXPECT_EQ(lote.mid(0, 17), QByteArray("23700011R01  042 "));
     EXPECT_EQ(lote.mid(17, 16), QByteArray("2011222333000181"));
     EXPECT_EQ(lote.mid(183, 24), QByteArray("000000071512201500000000"));
-    EXPECT_EQ(linhas[2], QByteArray("P:A1"));
-    EXPECT_EQ(linhas[7], QByteArray("Q:C3"));
+    EXPECT_EQ(linhas[2], QByteArray("P:A1").leftJustified(240));
+    EXPECT_EQ(linhas[7], QByteArray("Q:C3").leftJustified(240));
 
     const QByteArray& tl = linhas[8];
     const QByteArray& ta = linhas[9];
@@ -333,4 +333,49 @@ TEST(DODaRemessa, Cnab400MessageRecord)
     EXPECT_EQ(r.mid(366, 16), QStringLiteral("0090123412345678"));
     EXPECT_EQ(r.mid(382, 11), QStringLiteral("00000000123"));
     EXPECT_EQ(r.right(6), QStringLiteral("000005"));
+}
+
+TEST(DODaRemessa, EveryLineIsItsWidthInSingleBytes)
+{
+    const struct {
+        QString nome;
+        bool semAcentos;
+        QByteArray campo;  // header columns 47-76
+    } casos[] = {
+        {QStringLiteral("Padaria 😀 Doces"), false, "PADARIA ? DOCES"},
+        {QStringLiteral("Padaria 😀 Doces"), true, "PADARIA ? DOCES"},
+        // Composed first: the same bytes as the name typed with the accented letter.
+        {QStringLiteral("Jose\u0301 Padaria"), false, "JOS\xE9 PADARIA"},
+        {QStringLiteral("José Padaria"), false, "JOS\xE9 PADARIA"},
+        // Upper-cased (a to z) before the accents go, as for every accented name.
+        {QStringLiteral("Jose\u0301 Padaria"), true, "JOSe PADARIA"},
+        // Without a Windows-1252 form: "?", or the plain letter when accents are removed.
+        {QStringLiteral("Pad\u01CEria"), false, "PAD?RIA"},
+        {QStringLiteral("Pad\u01CEria"), true, "PADARIA"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome.toStdString());
+        TDODaBoleto boleto;
+        PrepararBoleto(boleto);
+        boleto.RemoveAcentosArqRemessa = c.semAcentos;
+        boleto.Cedente().Nome = c.nome;
+        boleto.AdicionarTitulo().SeuNumero = QStringLiteral("Jose\u0301 😀");
+        const QList<QByteArray> linhas = LinhasCrLf(Remessa(boleto));
+        ASSERT_EQ(linhas.size(), 3);
+        for (const QByteArray& l : linhas) EXPECT_EQ(l.size(), 400);
+        EXPECT_EQ(linhas[0].mid(46, 30), c.campo.leftJustified(30));
+        EXPECT_EQ(linhas[1].mid(37, 25),
+                  (c.semAcentos ? QByteArray("Jose ?") : QByteArray("Jos\xE9 ?")).leftJustified(25));
+    }
+
+    // A field written without the layout's padding that comes out narrower than the record is
+    // refused with its line, and nothing is written.
+    TDODaBoleto boleto;
+    PrepararBoleto(boleto);
+    boleto.AdicionarTitulo().Sacado().NomeSacado = QStringLiteral("Jose\u0301");
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_EQ(Erro([&] { boleto.GerarRemessaStream(1, buffer); }),
+              QStringLiteral("Linha 2 da remessa com 399 caracteres: o layout CNAB400 pede 400."));
+    EXPECT_TRUE(buffer.data().isEmpty());
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace doda;
 using namespace doda::teste;
 
@@ -387,4 +389,135 @@ TEST(DODaRetornoArquivo, Cnab240FailuresLeaveNoHalfList)
     boleto.Cedente().SetCNPJCPF(QStringLiteral("123.456.789-09"));
     EXPECT_EQ(Erro([&] { Ler(boleto, Arquivo({Header240(), Trailers240()})); }),
               QStringLiteral("CNPJ\\CPF: 11222333000181 do arquivo não corresponde aos dados do Cedente!"));
+}
+
+TEST(DODaRetornoArquivo, EncodingIsChosenOverTheWholeFileAndEveryLineKeepsTheWidth)
+{
+    Detalhe400 d;
+    d.seu = QStringLiteral("PEDIDO AÇÃO 12");
+    QString detalhe = Linha400(d);
+    Put(detalhe, 153, QStringLiteral("0000000012345"));
+    // The header is plain ASCII: only the detail shows the encoding.
+    for (const bool utf8 : {true, false}) {
+        SCOPED_TRACE(utf8);
+        TDODaBoleto boleto;
+        PrepararBoleto(boleto);
+        Ler(boleto, Arquivo({Header400(), detalhe, Trailer400()}, utf8));
+        ASSERT_EQ(boleto.ListadeBoletosCount(), 1);
+        EXPECT_EQ(boleto.ListadeBoletos(0).ValorDocumento(), platform::Currency::FromRaw(1234500));
+        EXPECT_EQ(boleto.ListadeBoletos(0).SeuNumero, QStringLiteral("PEDIDO AÇÃO 12") + QString(11, u' '));
+        EXPECT_EQ(boleto.ListadeBoletos(0).NossoNumero(), QStringLiteral("00000000123"));
+    }
+
+    // A detail that is not the header's width after decoding is refused with its line number.
+    const QString nome = QStringLiteral("Stream de Retorno\r\n");
+    QString longo = Linha400({});
+    longo += u'X';
+    const struct {
+        QByteArray bytes;
+        QString mensagem;
+    } casos[] = {
+        // Windows-1252 bytes that are no UTF-8: read as single bytes, the extra character stays.
+        {Arquivo({Header400(), Linha400({}), longo, Trailer400()}), nome + QStringLiteral("Linha 3 com 401 caracteres: o arquivo CNAB400 pede 400.")},
+        {Arquivo({Header400(), Linha400({}).left(399), Trailer400()}, true),
+         nome + QStringLiteral("Linha 2 com 399 caracteres: o arquivo CNAB400 pede 400.")},
+        {Arquivo({Header240(), SegmentoT(QStringLiteral("1"), QStringLiteral("06"), QString()) + u' ', Trailers240()}),
+         nome + QStringLiteral("Linha 2 com 241 caracteres: o arquivo CNAB240 pede 240.")},
+    };
+    for (const auto& c : casos) {
+        TDODaBoleto boleto;
+        PrepararBoleto(boleto);
+        boleto.AdicionarTitulo();
+        EXPECT_EQ(Erro([&] { Ler(boleto, c.bytes); }), c.mensagem);
+        EXPECT_EQ(boleto.ListadeBoletosCount(), 0);
+    }
+
+    // Lines of blanks and control characters only (an end-of-file mark) are no records.
+    TDODaBoleto boleto;
+    PrepararBoleto(boleto);
+    Ler(boleto, Arquivo({Header400(), Linha400({}), QStringLiteral("  "), Trailer400()}) + "\x1A");
+    EXPECT_EQ(boleto.ListadeBoletosCount(), 1);
+}
+
+TEST(DODaRetornoArquivo, SignedMoneyAndOverWideCarteiraRefuseTheLine)
+{
+    const struct {
+        int coluna;
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {153, "-000000012345", "Linha 3 do arquivo de retorno: valor inválido \"-000000012345\" nas colunas 153 a 165"},
+        {254, "+000000012345", "Linha 3 do arquivo de retorno: valor inválido \"+000000012345\" nas colunas 254 a 266"},
+        {267, "0000000001,00", "Linha 3 do arquivo de retorno: valor inválido \"0000000001,00\" nas colunas 267 a 279"},
+        {176, "00000000002 0", "Linha 3 do arquivo de retorno: valor inválido \"00000000002 0\" nas colunas 176 a 188"},
+        {22, "109", "O valor 109 não cabe no campo \"Carteira\" (2 dígitos)"},
+        {153, "             ", nullptr},  // blank value: 0
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        TDODaBoleto boleto;
+        PrepararBoleto(boleto);
+        QString detalhe = Linha400({});
+        Put(detalhe, c.coluna, QLatin1String(c.texto));
+        const QByteArray bytes = Arquivo({Header400(), Linha400({}), detalhe, Trailer400()});
+        if (!c.mensagem) {
+            Ler(boleto, bytes);
+            ASSERT_EQ(boleto.ListadeBoletosCount(), 2);
+            EXPECT_EQ(boleto.ListadeBoletos(1).ValorDocumento(), platform::Currency());
+            continue;
+        }
+        EXPECT_EQ(Erro([&] { Ler(boleto, bytes); }), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(boleto.ListadeBoletosCount(), 0);
+    }
+
+    TDODaBoleto boleto;
+    PrepararBoleto(boleto);
+    EXPECT_EQ(Erro([&] {
+                  Ler(boleto, Arquivo({Header240(), SegmentoT(QStringLiteral("1"), QStringLiteral("06"), QString()),
+                                       SegmentoU(QStringLiteral("-00000000010000")), Trailers240()}));
+              }),
+              QStringLiteral("Linha 3 do arquivo de retorno: valor inválido \"-00000000010000\" nas colunas 78 a 92"));
+    EXPECT_EQ(boleto.ListadeBoletosCount(), 0);
+}
+
+TEST(DODaRetornoArquivo, FileOverTheSizeLimitIsRefusedUnread)
+{
+    QTemporaryDir tmp;
+    const QString caminho = QDir(tmp.path()).filePath(QStringLiteral("grande.ret"));
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Arquivo({Header400(), Linha400({}), Trailer400()}));
+        ASSERT_TRUE(f.resize(TDODaBoleto::TamanhoMaximoRetorno + 1));  // sparse: nothing is written
+    }
+    TDODaBoleto boleto;
+    PrepararBoleto(boleto);
+    boleto.NomeArqRetorno = caminho;
+    EXPECT_EQ(Erro([&] { boleto.LerRetorno(); }),
+              QStringLiteral("O Arquivo de Retorno (") + caminho + QStringLiteral(")\r\nexcede o tamanho máximo de 64 MB."));
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Erro([&] { boleto.LerRetorno(&f); }),
+              QStringLiteral("O Arquivo de Retorno (Stream de Retorno)\r\nexcede o tamanho máximo de 64 MB."));
+    EXPECT_EQ(f.pos(), 0);
+
+    // A stream without a size that never ends: read only up to the limit.
+    class SemFim : public QIODevice {
+    public:
+        bool isSequential() const override { return true; }
+        qint64 lidos = 0;
+
+    protected:
+        qint64 readData(char* data, qint64 maxSize) override
+        {
+            std::fill(data, data + maxSize, '0');
+            lidos += maxSize;
+            return maxSize;
+        }
+        qint64 writeData(const char*, qint64) override { return -1; }
+    } semFim;
+    ASSERT_TRUE(semFim.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    EXPECT_EQ(Erro([&] { boleto.LerRetorno(&semFim); }),
+              QStringLiteral("O Arquivo de Retorno (Stream de Retorno)\r\nexcede o tamanho máximo de 64 MB."));
+    EXPECT_LE(semFim.lidos, TDODaBoleto::TamanhoMaximoRetorno + (1 << 20));
 }

@@ -96,11 +96,15 @@ TEST_F(DODaTitulo, CarteiraAgencyAndAccountArePaddedWhenNumeric)
     const struct {
         const char* entrada;
         const char* guardado;
-    } carteiras[] = {{"9", "09"}, {"RG", "RG"}, {"0", "0"}, {"123", "12"}};
+    } carteiras[] = {{"9", "09"}, {"RG", "RG"}, {"0", "0"}};
     for (const auto& c : carteiras) {
         titulo.SetCarteira(QLatin1String(c.entrada));
         EXPECT_EQ(titulo.Carteira(), QLatin1String(c.guardado)) << c.entrada;
     }
+    // Wider than the bank's field: refused, never cut to its first digits.
+    EXPECT_EQ(Mensagem([&] { titulo.SetCarteira(QStringLiteral("123")); }),
+              QStringLiteral("O valor 123 não cabe no campo \"Carteira\" (2 dígitos)"));
+    EXPECT_EQ(titulo.Carteira(), QStringLiteral("0"));
     boleto.Banco().BancoClass().TamanhoCarteira = 0;
     titulo.SetCarteira(QStringLiteral("007"));
     EXPECT_EQ(titulo.Carteira(), QStringLiteral("7"));

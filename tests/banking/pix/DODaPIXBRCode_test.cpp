@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace doda;
 
 namespace {
@@ -176,4 +178,40 @@ TEST(DODaPIXBRCode, ListLimitsAndMalformedText)
     EXPECT_EQ(code.GetTagValue(52), QStringLiteral("0000")); // default stays
     EXPECT_EQ(code.TxId(), QString());                       // no template 62 in the text
     EXPECT_EQ(code.AdditionalDataField.Count(), 0);
+}
+
+TEST(DODaPIXBRCode, AdditionalInfoAndUrlAreWrittenAsciiSoAByteReaderParsesTheCode)
+{
+    TDODaPIXQRCodeDinamico qr;
+    qr.SetMerchantName(QStringLiteral("Padaria São João"));
+    qr.SetMerchantCity(QStringLiteral("São Paulo"));
+    qr.SetURL(QStringLiteral("https://pix.exemplo.com.br/cobrança/ação-1"));
+    qr.SetAdditionalInfo(QStringLiteral("  Pagamento à vista  "));
+    EXPECT_EQ(qr.URL(), QStringLiteral("pix.exemplo.com.br/cobranca/acao-1"));
+    EXPECT_EQ(qr.AdditionalInfo(), QStringLiteral("Pagamento a vista"));
+
+    // A reader of the code as bytes: two-digit id, two-digit byte count, value.
+    const QByteArray bytes = qr.EMVText().toUtf8();
+    auto ler = [](const QByteArray& emv) {
+        std::map<int, QByteArray> campos;
+        for (qsizetype p = 0; p + 4 <= emv.size();) {
+            const int id = emv.mid(p, 2).toInt();
+            const int tamanho = emv.mid(p + 2, 2).toInt();
+            campos[id] = emv.mid(p + 4, tamanho);
+            p += 4 + tamanho;
+        }
+        return campos;
+    };
+    auto campos = ler(bytes);
+    EXPECT_EQ(campos[63], bytes.right(4));
+    EXPECT_EQ(PixCRC16(QString::fromUtf8(bytes.chopped(4))), QString::fromLatin1(campos[63]));
+    auto conta = ler(campos[26]);
+    EXPECT_EQ(conta[0], QByteArray("br.gov.bcb.pix"));
+    EXPECT_EQ(conta[2], QByteArray("Pagamento a vista"));
+    EXPECT_EQ(conta[25], QByteArray("pix.exemplo.com.br/cobranca/acao-1"));
+    EXPECT_EQ(campos[59], QByteArray("Padaria Sao Joao"));
+
+    // A character without a plain form is one "?", never a byte count that disagrees.
+    qr.SetAdditionalInfo(QStringLiteral("Obrigado 😀"));
+    EXPECT_EQ(qr.AdditionalInfo(), QStringLiteral("Obrigado ?"));
 }

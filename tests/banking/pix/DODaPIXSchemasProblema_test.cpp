@@ -50,3 +50,53 @@ TEST(DODaPIXSchemasProblema, QueryParametersAndPaging)
     ASSERT_EQ(cobsv.cobs.Count(), 1);
     EXPECT_EQ(cobsv.cobs.Items(0).revisao, 2);
 }
+
+TEST(DODaPIXSchemasProblema, HostileAnswersAreRefusedNotCrashedOnOrWrapped)
+{
+    auto erro = [](const QString& json) {
+        TDODaPIXProblema p;
+        p.title = QStringLiteral("anterior");
+        try {
+            p.SetAsJSON(json);
+        } catch (const EDODaPixException& e) {
+            EXPECT_TRUE(p.title.isEmpty()); // cleared before the text was read
+            return e.message();
+        }
+        return QStringLiteral("<sem erro>");
+    };
+    const int fundo = 200000;
+    const QString aninhado = QStringLiteral(R"({"title":)") + QString(fundo, u'[') + QString(fundo, u']')
+                             + QStringLiteral("}");
+    const struct {
+        QString json;
+        QString mensagem;
+    } casos[] = {
+        {aninhado, QStringLiteral("JSON inválido: mais de 64 níveis de objetos e listas")},
+        {QString(100, u'{'), QStringLiteral("JSON inválido: mais de 64 níveis de objetos e listas")},
+        {QStringLiteral(R"({"status":5000000000})"), QStringLiteral("Valor 5000000000 fora da faixa do campo \"status\"")},
+        {QStringLiteral(R"({"status":-2147483649})"), QStringLiteral("Valor -2147483649 fora da faixa do campo \"status\"")},
+        {QStringLiteral(R"({"status":18446744073709551615})"),
+         QStringLiteral("Valor 18446744073709551615 fora da faixa do campo \"status\"")},
+        {QStringLiteral(R"({"status":1e300})"), QStringLiteral("Valor 1e+300 fora da faixa do campo \"status\"")},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(erro(c.json), c.mensagem) << c.json.left(60).toStdString();
+
+    TDODaPIXCobsConsultadas cobs;
+    EXPECT_THROW(cobs.SetAsJSON(QStringLiteral(R"({"parametros":{"paginacao":{"paginaAtual":4294967296}}})")),
+                 EDODaPixException);
+
+    // Within the limits: brackets inside texts do not count, the edge values fit, and a member
+    // read as text that holds a structure reads as empty text, a scalar as its own text.
+    TDODaPIXProblema p;
+    p.SetAsJSON(QStringLiteral(R"({"type":")") + QString(1000, u'[') + QStringLiteral(R"(","title":)")
+                + QString(60, u'[') + QString(60, u']') + QStringLiteral(R"(,"detail":12.5,"status":2147483647})"));
+    EXPECT_EQ(p.type, QString(1000, u'['));
+    EXPECT_EQ(p.title, QString());
+    EXPECT_EQ(p.detail, QStringLiteral("12.5"));
+    EXPECT_EQ(p.status, 2147483647);
+    p.SetAsJSON(QStringLiteral(R"({"title":{"a":[1,2]},"detail":true,"status":"-7"})"));
+    EXPECT_EQ(p.title, QString());
+    EXPECT_EQ(p.detail, QStringLiteral("true"));
+    EXPECT_EQ(p.status, -7);
+}
