@@ -9,7 +9,7 @@
 #include "dfe/base/DODaDFeComumRetornos.h"
 #include "dfe/base/DODaDFeUtil.h"
 #include "dfe/base/DODaDFeWebService.h"
-#include "platform/ssl/TestPki.cpp" // the throw-away PKI of the platform tests, built into this program
+#include "support/TestPki.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <httplib.h>
 
 #include "platform/ssl/DFeSSL.h"
-#include "platform/ssl/TestPki.h"
+#include "support/TestPki.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,7 @@
 //   QString pfx    = a1.WritePfx(dir.path());          // <dir>/a1.pfx
 //   srv.WritePem(dir.path());                          // <dir>/server.crt, <dir>/server.key
 //
-// test_platform builds TestPki.cpp from this folder; another test program uses it by including
-// "platform/ssl/TestPki.cpp" from exactly one of its own .cpp files (it needs only OpenSSL and Qt Core).
+// Part of the test support library that every test program links.
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "platform/ssl/TestPki.h"
+#include "support/TestPki.h"
 
 #include <QDir>
 #include <QFile>
