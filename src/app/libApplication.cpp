@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QThread>
+#include <cstdio>
 
 namespace ordavo {
 
@@ -102,6 +103,11 @@ std::unique_ptr<QWidget> ApplicationStart()
 {
     FileDirInit();
     CreateInstallationFolders();
+    // A start that cannot keep its logs is stopped before anything else happens.
+    if (const QString problem = TraceLogProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return nullptr;
+    }
     ApplyTheme().LoadThemeFromFile();
     ApplyTheme().StartTheme();
     FormatCarregar();
@@ -134,6 +140,7 @@ int ApplicationMain(int argc, char** argv)
     ConnectionDialogInstall();
     ScreenEditorInstall();
     std::unique_ptr<QWidget> form = ApplicationStart();
+    if (!form) return 1;
     form->show();
     const int rc = app.exec();
     form.reset();

@@ -27,7 +27,8 @@ TStartMode StartModeFromParams();
 int StartDelayFromParams(const QStringList& params);
 
 // Start-up steps before the message loop: folders, settings, trace switch, start-up log, delay and
-// the start form. Returns the start form (the application's main form).
+// the start form. Returns the start form (the application's main form), or none after printing the
+// reason when the "Logs" folder cannot take the log files.
 std::unique_ptr<QWidget> ApplicationStart();
 
 // The whole main block: QApplication, ApplicationStart, the message loop.
