@@ -4,7 +4,7 @@
 #include "platform/traced.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -25,13 +25,21 @@ namespace {
 constexpr double MaxExtraNs = 50.0;
 constexpr int Batch = 1000;
 
+// The thread's own processor time: other processes on a busy machine do not count.
+double ThreadNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
 template <class F>
 double BatchNs(F routine, int& x)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadNs();
     for (int i = 0; i < Batch; ++i) x = routine(x);
     benchmark::DoNotOptimize(x);
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    return ThreadNs() - start;
 }
 
 // Each iteration times a batch of plain calls and a batch of traced calls, alternating, so both
