@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QThread>
+#include <cstdio>
 
 namespace ordavo {
 
@@ -104,6 +105,11 @@ std::unique_ptr<QWidget> ApplicationStart()
 {
     FileDirInit();
     CreateInstallationFolders();
+    // A start that cannot keep its logs is stopped before anything else happens.
+    if (const QString problem = TraceLogProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return nullptr;
+    }
     ApplyTheme().LoadThemeFromFile();
     ApplyTheme().StartTheme();
     // The local Firebird: where a server may be installed, its instance and the database file; and
@@ -144,6 +150,7 @@ int ApplicationMain(int argc, char** argv)
     ConnectionDialogInstall();
     ScreenEditorInstall();
     std::unique_ptr<QWidget> form = ApplicationStart();
+    if (!form) return 1;
     form->show();
     const int rc = app.exec();
     form.reset();

@@ -28,7 +28,8 @@ int StartDelayFromParams(const QStringList& params);
 
 // Start-up steps before the message loop: folders, settings, the local Firebird's values and the
 // installation's Firebird root (FIREBIRD set for this process and the tools it starts), trace
-// switch, start-up log, delay and the start form. Returns the start form (the application's main form).
+// switch, start-up log, delay and the start form. Returns the start form (the application's main
+// form), or none after printing the reason when the "Logs" folder cannot take the log files.
 std::unique_ptr<QWidget> ApplicationStart();
 
 // The whole main block: QApplication, ApplicationStart, the message loop.

@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 #include <cmath>
+#include <filesystem>
 #include <source_location>
 #include <vector>
 #include <zip.h>
@@ -29,6 +32,9 @@ R Guarded(R fallback, F&& body, std::source_location loc = std::source_location:
 {
     return TracedSimple(QStringLiteral("libzip"), std::move(fallback), std::forward<F>(body), loc);
 }
+
+// Unpacking leaves at least this much of the disk free.
+constexpr zip_uint64_t ZipDiskReserve = 256ull * 1024 * 1024;
 
 [[noreturn]] void Fail(const QString& message)
 {
@@ -306,9 +312,11 @@ bool TZipManager::zip_extract()
         ArchivePtr z = OpenArchive(FState->readerFile, ZIP_RDONLY);
         const zip_int64_t count = zip_get_num_entries(z.get(), 0);
 
-        // Every name is checked before anything is written.
+        // Every name and size is checked before anything is written.
         const QString root = QDir::cleanPath(QDir(output).absolutePath());
         std::vector<QString> names;
+        std::vector<zip_uint64_t> sizes;
+        zip_uint64_t total = 0;
         for (zip_int64_t i = 0; i < count; ++i) {
             const char* raw = zip_get_name(z.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
             const QString entry = raw ? QString::fromUtf8(raw) : QString();
@@ -316,35 +324,90 @@ bool TZipManager::zip_extract()
             const QString full = QDir::cleanPath(root + u'/' + rel);
             if (rel.isEmpty() || !QString(full + u'/').startsWith(QString(root + u'/')))
                 Fail(QStringLiteral("Entrada inválida no arquivo compactado (fora da pasta de destino): %1").arg(entry));
+            zip_stat_t st;
+            zip_stat_init(&st);
+            if (zip_stat_index(z.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+                Fail(QStringLiteral("Não foi possível ler %1: %2").arg(rel, QString::fromUtf8(zip_strerror(z.get()))));
             names.push_back(rel);
+            sizes.push_back(st.size);
+            total = st.size > ~zip_uint64_t(0) - total ? ~zip_uint64_t(0) : total + st.size;
         }
+        const bool rootExisted = QFileInfo(root).isDir();
         if (!QDir().mkpath(root)) Fail(QStringLiteral("Não foi possível criar a pasta %1").arg(output));
 
+        // Nothing reaches the output folder until every entry is unpacked: the files are written to
+        // a work folder inside it and moved into place at the end. A failure removes the work folder
+        // (and the output folder when this extraction made it).
+        struct Work {
+            QTemporaryDir dir;
+            QString root;
+            bool rootExisted;
+            bool done = false;
+            Work(const QString& r, bool existed)
+                : dir(r + QStringLiteral("/.extraindo-XXXXXX")), root(r), rootExisted(existed) {}
+            ~Work()
+            {
+                dir.remove();
+                if (!done && !rootExisted) QDir().rmdir(root);
+            }
+        } work(root, rootExisted);
+        if (!work.dir.isValid())
+            Fail(QStringLiteral("Não foi possível gravar na pasta %1: %2").arg(output, work.dir.errorString()));
+
+        const QStorageInfo disk(root);
+        const qint64 available = disk.bytesAvailable();
+        if (available >= 0 && (total > zip_uint64_t(available) || zip_uint64_t(available) - total < ZipDiskReserve))
+            Fail(QStringLiteral("Espaço insuficiente em disco para extrair o arquivo compactado %1 (%2 bytes)")
+                     .arg(FState->readerFile)
+                     .arg(total));
+
+        const QString staged = work.dir.path();
         for (zip_int64_t i = 0; i < count; ++i) {
             const QString& rel = names[size_t(i)];
             DoStartFile(rel);
-            const QString full = QDir::cleanPath(root + u'/' + rel);
+            const QString part = QDir::cleanPath(staged + u'/' + rel);
             if (rel.endsWith(u'/')) {
-                if (!QDir().mkpath(full)) Fail(QStringLiteral("Não foi possível criar a pasta %1").arg(full));
+                if (!QDir().mkpath(part)) Fail(QStringLiteral("Não foi possível criar a pasta %1").arg(part));
             } else {
-                if (!QDir().mkpath(QFileInfo(full).absolutePath()))
-                    Fail(QStringLiteral("Não foi possível criar a pasta de %1").arg(full));
+                if (!QDir().mkpath(QFileInfo(part).absolutePath()))
+                    Fail(QStringLiteral("Não foi possível criar a pasta de %1").arg(part));
                 zip_file_t* in = zip_fopen_index(z.get(), zip_uint64_t(i), 0);
                 if (!in) Fail(QStringLiteral("Não foi possível ler %1: %2").arg(rel, QString::fromUtf8(zip_strerror(z.get()))));
                 std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(in, zip_fclose);
-                QSaveFile out(full);
-                if (!out.open(QIODevice::WriteOnly)) Fail(QStringLiteral("Não foi possível criar %1: %2").arg(full, out.errorString()));
+                QFile out(part);
+                if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                    Fail(QStringLiteral("Não foi possível criar %1: %2").arg(part, out.errorString()));
                 char buffer[65536];
+                zip_uint64_t written = 0;
                 for (;;) {
                     const zip_int64_t n = zip_fread(in, buffer, sizeof buffer);
                     if (n < 0) Fail(QStringLiteral("Não foi possível ler %1: %2").arg(rel, QString::fromUtf8(zip_file_strerror(in))));
                     if (n == 0) break;
-                    if (out.write(buffer, n) != n) Fail(QStringLiteral("Não foi possível gravar %1: %2").arg(full, out.errorString()));
+                    written += zip_uint64_t(n);
+                    if (written > sizes[size_t(i)])
+                        Fail(QStringLiteral("Entrada inválida no arquivo compactado (maior que o tamanho declarado): %1").arg(rel));
+                    if (out.write(buffer, n) != n) Fail(QStringLiteral("Não foi possível gravar %1: %2").arg(part, out.errorString()));
                 }
-                if (!out.commit()) Fail(QStringLiteral("Não foi possível gravar %1: %2").arg(full, out.errorString()));
+                if (!out.flush()) Fail(QStringLiteral("Não foi possível gravar %1: %2").arg(part, out.errorString()));
             }
             DoProgress(double(i + 1) * 100.0 / double(count));
         }
+
+        // Into place, each file replacing one of the same name.
+        for (const QString& rel : names) {
+            const QString full = QDir::cleanPath(root + u'/' + rel);
+            if (rel.endsWith(u'/')) {
+                if (!QDir().mkpath(full)) Fail(QStringLiteral("Não foi possível criar a pasta %1").arg(full));
+                continue;
+            }
+            if (!QDir().mkpath(QFileInfo(full).absolutePath()))
+                Fail(QStringLiteral("Não foi possível criar a pasta de %1").arg(full));
+            std::error_code ec;
+            std::filesystem::rename(QFile::encodeName(QDir::cleanPath(staged + u'/' + rel)).toStdString(),
+                                    QFile::encodeName(full).toStdString(), ec);
+            if (ec) Fail(QStringLiteral("Não foi possível gravar %1: %2").arg(full, QString::fromStdString(ec.message())));
+        }
+        work.done = true;
         return true;
     });
 }

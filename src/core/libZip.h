@@ -10,8 +10,10 @@
 //
 // Names inside the archive are UTF-8 with "/" between folders. Unpacking refuses the whole archive,
 // before writing anything, when an entry's name would land outside the output folder (absolute
-// names, drive letters, ".." parts). Errors are reported to the trace facility (unit "libzip");
-// the routines then answer false.
+// names, drive letters, ".." parts) or when the entries' declared sizes would leave less than
+// 256 MiB of the disk free. An entry whose content runs past its declared size stops the
+// unpacking; a failed unpacking leaves the output folder as it was. Errors are reported to the
+// trace facility (unit "libzip"); the routines then answer false.
 #include <QString>
 #include <QStringList>
 #include <functional>

@@ -16,19 +16,69 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-// Stored form of texts: line feeds and carriage returns as "#10" and "#13".
-QString FromStored(QString text)
+// Stored form of texts: a line feed is "#10" and a carriage return "#13", so that a text occupies
+// one line. A "#" of the text itself is stored as it is, except where it would read as one of those
+// codes: then it is stored as "#035" (the character code of "#"). Read back, "#035" means "#" only
+// when "10", "13" or "035" follow it, which is where the writer puts it; everywhere else it is
+// plain text. So a text holding "#13" reads back unchanged, and a file written before this form
+// had the escape reads as it always did (its only way to mean "#" is the plain "#").
+bool At(const QString& text, qsizetype i, QLatin1StringView what)
 {
-    text.replace(QStringLiteral("#10"), QStringLiteral("\n"));
-    text.replace(QStringLiteral("#13"), QStringLiteral("\r"));
-    return text;
+    return QStringView(text).mid(i).startsWith(what);
 }
 
-QString ToStored(QString text)
+bool EscapedHash(const QString& text, qsizetype i) // "#035" at i, followed by what needs it
 {
-    text.replace(u'\n', QStringLiteral("#10"));
-    text.replace(u'\r', QStringLiteral("#13"));
-    return text;
+    return At(text, i, QLatin1StringView("#035")) &&
+           (At(text, i + 4, QLatin1StringView("10")) || At(text, i + 4, QLatin1StringView("13")) ||
+            At(text, i + 4, QLatin1StringView("035")));
+}
+
+QString FromStored(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        if (text.at(i) == u'#') {
+            if (At(text, i + 1, QLatin1StringView("10"))) {
+                out += u'\n';
+                i += 3;
+                continue;
+            }
+            if (At(text, i + 1, QLatin1StringView("13"))) {
+                out += u'\r';
+                i += 3;
+                continue;
+            }
+            if (EscapedHash(text, i)) {
+                out += u'#';
+                i += 4;
+                continue;
+            }
+        }
+        out += text.at(i++);
+    }
+    return out;
+}
+
+QString ToStored(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n') {
+            out += QLatin1StringView("#10");
+        } else if (c == u'\r') {
+            out += QLatin1StringView("#13");
+        } else if (c == u'#' && (At(text, i + 1, QLatin1StringView("10")) || At(text, i + 1, QLatin1StringView("13")) ||
+                                 EscapedHash(text, i))) {
+            out += QLatin1StringView("#035");
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 QString LineListText(const QStringList& lines)

@@ -7,7 +7,8 @@
 // Stored forms: integers in decimal; booleans "1" and "0" (a value is true only when its first
 // character is "1"; an empty value gives the default); floats, dates and times in the regional
 // format (platform::DefaultFormatSettings()); in texts a line feed is stored as "#10" and a carriage
-// return as "#13", so that a multi-line text occupies one line.
+// return as "#13", so that a multi-line text occupies one line, and a "#" of the text that would
+// read as one of those codes is stored as "#035".
 //
 // Errors (a locked or read-only file, a full disk) are reported to the trace facility; reads then
 // answer the default and a failed write leaves the file as it was.

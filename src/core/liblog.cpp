@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <atomic>
 #include <cstdio>
 #include <deque>
@@ -101,9 +102,8 @@ struct State {
     std::atomic<bool> blocked{true};
     std::atomic<bool> silent{false};
     std::atomic<bool> raise{false};
-    LineList buffer;   // TraceBuffer
-    LineList stack;    // TraceStack
     QString startup;   // StartupText
+    bool startupUnread = false; // the old start-up log could not be read: it is not overwritten
     TraceMemoSink memo;
     TraceErrorDialog dialog;
 };
@@ -112,6 +112,28 @@ State& S()
 {
     static State s;
     return s;
+}
+
+// The trace text and the call stack belong to the thread that traces: routines of a server thread
+// and of the user-interface thread run interleaved, and each error dump must show its own thread's
+// way to the error only.
+struct ThreadTrace {
+    LineList buffer; // TraceBuffer
+    LineList stack;  // TraceStack
+};
+
+ThreadTrace& T()
+{
+    thread_local ThreadTrace t;
+    return t;
+}
+
+// The facility never lets a failure of its own files reach the routine that reports: the reason
+// goes to stderr and the caller goes on.
+void ReportOwnFailure(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::fflush(stderr);
 }
 
 // Re-entrancy guard of the entry writer: an entry made while another one is being processed on
@@ -158,10 +180,10 @@ void WriteTextFile(const QString& path, const QString& text)
         throw platform::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, f.errorString()));
 }
 
-QString CallStackText(const State& s)
+QString CallStackText(const ThreadTrace& t)
 {
     QStringList parts;
-    for (const QString& l : s.stack.lines()) parts << l;
+    for (const QString& l : t.stack.lines()) parts << l;
     return parts.join(QStringLiteral(" -> "));
 }
 
@@ -187,12 +209,12 @@ QString TraceLine(int kind, const QString& unit, const QString& line, const QStr
     return out;
 }
 
-void Append(State& s, const QString& traceLine)
+void Append(ThreadTrace& t, const QString& traceLine)
 {
-    s.buffer.add(QString());
-    s.buffer.add(traceLine);
-    s.buffer.add(CallStackText(s));
-    s.buffer.cap(TraceShortCap);
+    t.buffer.add(QString());
+    t.buffer.add(traceLine);
+    t.buffer.add(CallStackText(t));
+    t.buffer.cap(TraceShortCap);
 }
 
 // Error texts never show the maker's web address.
@@ -243,29 +265,32 @@ QString DetailsText(const QString& unit, const QString& line, const QString& rou
     return Scrub(parts.join(QStringLiteral(", ")));
 }
 
-void Dump(State& s, const QString& unit)
+// Writes the thread's trace text to the unit's log file (under the facility's lock, since the
+// file is shared). The trace text is emptied whatever happens; a file that cannot be read is left
+// as it is, and a failure is reported on stderr only.
+void Dump(ThreadTrace& t, const QString& unit)
 {
     const QString unitName = TraceUnitName(unit);
     const QString file = FileDirLogs() + (unitName.isEmpty() ? QStringLiteral("loggeral.txt")
                                                              : QStringLiteral("log_") + unitName + QStringLiteral(".txt"));
     try {
+        std::lock_guard<std::recursive_mutex> g(S().lock);
         LineList list;
         list.setText(PascalTrim(ReadTextFile(file)));
         const QDateTime now = QDateTime::currentDateTime();
         list.add(QStringLiteral("###### DESPEJO DE MEMÓRIA INICIADO EM ") + Stamp(now, QStringLiteral(" ")) +
                  QStringLiteral(" ######"));
         LineList trimmed;
-        trimmed.setText(PascalTrim(s.buffer.text()));
+        trimmed.setText(PascalTrim(t.buffer.text()));
         for (const QString& l : trimmed.lines()) list.add(l);
         list.add(QStringLiteral("###### DESPEJO DE MEMÓRIA FINALIZADO EM ") + Stamp(now, QStringLiteral(" ")) +
                  QStringLiteral(" ######"));
         list.cap(TraceLongCap);
         WriteTextFile(file, list.text());
     } catch (...) {
-        s.buffer.clear();
-        throw;
+        ReportOwnFailure(platform::CurrentExceptionMessage());
     }
-    s.buffer.clear();
+    t.buffer.clear();
 }
 
 void TraceWrite(int kind, const QString& unit, const QString& line, const QString& routine, const QString& message)
@@ -274,12 +299,13 @@ void TraceWrite(int kind, const QString& unit, const QString& line, const QStrin
     if (!busy.entered) return;
     State& s = S();
 
+    ThreadTrace& t = T();
+
     if (kind == 0 || kind == 1 || kind == 3) {
         if (s.blocked.load()) return;
-        std::lock_guard<std::recursive_mutex> g(s.lock);
-        if (kind == 0) s.stack.add(unit + u'.' + routine);
-        Append(s, TraceLine(kind, unit, line, routine, message));
-        if (kind == 1) s.stack.popBack();
+        if (kind == 0) t.stack.add(unit + u'.' + routine);
+        Append(t, TraceLine(kind, unit, line, routine, message));
+        if (kind == 1) t.stack.popBack();
         return;
     }
 
@@ -288,11 +314,8 @@ void TraceWrite(int kind, const QString& unit, const QString& line, const QStrin
     const QString details = DetailsText(unit, line, routine);
 
     if (!s.silent.load()) {
-        {
-            std::lock_guard<std::recursive_mutex> g(s.lock);
-            Append(s, TraceLine(kind, unit, line, routine, message));
-            Dump(s, unit);
-        }
+        Append(t, TraceLine(kind, unit, line, routine, message));
+        Dump(t, unit);
         TraceErrorDialog dialog;
         {
             std::lock_guard<std::recursive_mutex> g(s.lock);
@@ -419,17 +442,9 @@ void TraceMessage(const QString& unit, const QString& line, const QString& routi
     TraceWrite(3, unit, line, routine, message);
 }
 
-QString TraceCallStack()
-{
-    std::lock_guard<std::recursive_mutex> g(S().lock);
-    return CallStackText(S());
-}
+QString TraceCallStack() { return CallStackText(T()); }
 
-QString TraceBuffer()
-{
-    std::lock_guard<std::recursive_mutex> g(S().lock);
-    return S().buffer.text();
-}
+QString TraceBuffer() { return T().buffer.text(); }
 
 QString TraceUnitName(const QString& unit)
 {
@@ -446,10 +461,11 @@ QString TraceUnitName(const QString& unit)
 
 void TraceReset()
 {
+    T().buffer.clear();
+    T().stack.clear();
     std::lock_guard<std::recursive_mutex> g(S().lock);
-    S().buffer.clear();
-    S().stack.clear();
     S().startup.clear();
+    S().startupUnread = false;
 }
 
 void StartupLog(const QString& message, int mode)
@@ -460,7 +476,13 @@ void StartupLog(const QString& message, int mode)
     const QString stamp = Stamp(QDateTime::currentDateTime(), QStringLiteral(" - "));
     LineList list;
     if (mode == 0) {
-        list.setText(ReadTextFile(file));
+        s.startupUnread = false;
+        try {
+            list.setText(ReadTextFile(file));
+        } catch (...) {
+            ReportOwnFailure(platform::CurrentExceptionMessage());
+            s.startupUnread = true;
+        }
         list.add(QString());
         list.add(QString());
         list.add(QString(50, u'#'));
@@ -475,8 +497,23 @@ void StartupLog(const QString& message, int mode)
     s.startup = trimmed;
     if (mode == 2) {
         s.startup.clear();
-        if (!trimmed.isEmpty()) WriteTextFile(file, list.text());
+        if (trimmed.isEmpty() || s.startupUnread) return;
+        try {
+            WriteTextFile(file, list.text());
+        } catch (...) {
+            ReportOwnFailure(platform::CurrentExceptionMessage());
+        }
     }
+}
+
+QString TraceLogProblem()
+{
+    const QString folder = FileDirLogs();
+    const QString file = folder + QStringLiteral("inicializa.txt");
+    // The log files are replaced through a new file in their folder: the folder must take one.
+    QTemporaryFile probe(folder + QStringLiteral("inicializa-XXXXXX.tmp"));
+    if (probe.open()) return QString();
+    return QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(file, probe.errorString());
 }
 
 QString StartupText()

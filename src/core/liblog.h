@@ -1,7 +1,9 @@
 #pragma once
 // The program's single diagnostic channel: routine entry and exit trace, error entries (shown,
 // dumped to the unit's log file, or sent to a log memo in the unattended modes), and the start-up
-// log "inicializa.txt". Every writer is serialised by one lock, so server threads may trace too.
+// log "inicializa.txt". Server threads may trace too: the trace text and the call stack are kept per
+// thread, and the shared files are written under one lock. A log file that cannot be read or
+// written never stops the routine that reports: the reason goes to stderr and the run goes on.
 #include <QString>
 #include <functional>
 
@@ -35,14 +37,18 @@ void TraceErrorSimple(const QString& unit, const QString& line, const QString& r
                       const QString& message, const QString& ignore = QString());
 void TraceMessage(const QString& unit, const QString& line, const QString& routine, const QString& message);
 
+// The calling thread's call stack and trace text.
 QString TraceCallStack();
 QString TraceBuffer();
 QString TraceUnitName(const QString& unit);
-void TraceReset(); // empties the three texts (for a clean run and for tests)
+void TraceReset(); // empties the start-up text and the calling thread's texts (for tests)
 
 // Start-up log: mode 0 first step, 1 the others, 2 the last (writes "inicializa.txt").
 void StartupLog(const QString& message, int mode);
 QString StartupText();
+// Empty when the "Logs" folder takes the log files; otherwise the one-line reason naming
+// "inicializa.txt" ("Não foi possível gravar o arquivo ...").
+QString TraceLogProblem();
 
 // Size caps in characters.
 constexpr int TraceShortCap = 102400;

@@ -353,7 +353,11 @@ QString TextValorExtenso(double amount, bool currency)
     const double rounded = RoundCents(amount);
     const qint64 whole = WholePart(rounded);
     QString words = NumberWords(whole);
-    if (!words.isEmpty()) words += whole <= 1 ? QStringLiteral(" real e ") : QStringLiteral(" reais e ");
+    // A whole number of millions (billions, ...) takes "de" before the currency: "um milhão de reais".
+    const bool wholeMillions = whole >= kMillion && whole % kMillion == 0;
+    if (!words.isEmpty())
+        words += whole <= 1 ? QStringLiteral(" real e ")
+                            : (wholeMillions ? QStringLiteral(" de reais e ") : QStringLiteral(" reais e "));
     const qint64 cents = std::llround(RoundCents(rounded - std::trunc(rounded)) * 100.0);
     words += NumberWords(cents);
     if (cents == 0) words.chop(3);

@@ -7,9 +7,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace ordavo;
 
@@ -134,4 +137,65 @@ TEST_F(StartupTest, ToolsModeSendsErrorsToItsLogMemo)
     EXPECT_FALSE(dialogShown);
     EXPECT_TRUE(tools->meLog->toPlainText().startsWith(QStringLiteral("Detalhes do Erro: MENSAGEM: \"porta ocupada\"")));
     SetTraceErrorDialog(nullptr);
+}
+
+// The real program in an installation whose "Logs" folder cannot take the log files: it says which
+// file it cannot write, on one line, and ends with a failure code instead of crashing.
+TEST(StartupUnwritableLog, ProgramStopsWithOneLineNamingTheFile)
+{
+    const QString program = QStringLiteral(ORDAVO_TEST_BINARY_DIR "/bin/Ordavo");
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+    const bool root = ::geteuid() == 0;
+
+    const struct {
+        const char* name;
+        bool logsIsAFile; // else: an installation the user may not write to
+    } cases[] = {{"a file named Logs", true}, {"installation of another user", false}};
+    for (const auto& c : cases) {
+        QTemporaryDir tmp;
+        ASSERT_TRUE(tmp.isValid());
+        const QString install = tmp.path() + QStringLiteral("/Sistema/");
+        ASSERT_TRUE(QDir().mkpath(install + QStringLiteral("Bin")));
+        ASSERT_TRUE(QFile::copy(program, install + QStringLiteral("Bin/Ordavo")));
+        for (const QString& dir : QStringList{tmp.path(), install, install + QStringLiteral("Bin")})
+            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                           QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                           QFileDevice::ExeOther);
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        run.setProcessEnvironment(env);
+        if (c.logsIsAFile) {
+            QFile logs(install + QStringLiteral("Logs"));
+            ASSERT_TRUE(logs.open(QIODevice::WriteOnly));
+            run.start(install + QStringLiteral("Bin/Ordavo"), {});
+        } else {
+            ASSERT_TRUE(QDir().mkpath(install + QStringLiteral("Logs")));
+            if (root) {
+                // the installation belongs to root; the program runs as nobody
+                run.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                                      QStringLiteral("--clear-groups"), install + QStringLiteral("Bin/Ordavo")});
+            } else {
+                for (const QString& dir : QStringList{install, install + QStringLiteral("Logs")})
+                    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                   QFileDevice::ExeOther);
+                run.start(install + QStringLiteral("Bin/Ordavo"), {});
+            }
+        }
+        const bool ended = run.waitForFinished(8000);
+        if (!ended) run.kill(), run.waitForFinished(1000);
+        const QString output = QString::fromUtf8(run.readAll());
+        ASSERT_TRUE(ended) << c.name << ": still running\n" << output.toStdString();
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << c.name << "\n" << output.toStdString();
+        EXPECT_NE(run.exitCode(), 0) << c.name;
+        QStringList lines;
+        for (const QString& l : output.split(u'\n'))
+            if (l.contains(QStringLiteral("Não foi possível"))) lines << l;
+        ASSERT_EQ(lines.size(), 1) << c.name << "\n" << output.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Não foi possível gravar o arquivo \"") + install +
+                                        QStringLiteral("Logs/inicializa.txt\"")))
+            << lines[0].toStdString();
+        if (!root) QFile::setPermissions(install, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 }

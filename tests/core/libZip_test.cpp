@@ -3,6 +3,8 @@
 #include "core/temp_install.h"
 
 #include <QDirIterator>
+#include <QStorageInfo>
+#include <functional>
 #include <zip.h>
 
 using namespace ordavo;
@@ -51,6 +53,27 @@ protected:
             ASSERT_GE(zip_file_add(z, e.first.constData(), s, ZIP_FL_ENC_UTF_8), 0) << e.first.constData();
         }
         ASSERT_EQ(zip_close(z), 0);
+    }
+
+    // Rewrites the uncompressed size that the archive declares for the named entry (in its central
+    // directory and in its local header), leaving the content as it is.
+    static void DeclareSize(const QString& path, const QByteArray& name, quint32 size)
+    {
+        QByteArray bytes = Bytes(path);
+        auto u16 = [&](qsizetype at) { return qsizetype(quint8(bytes[at])) | qsizetype(quint8(bytes[at + 1])) << 8; };
+        auto u32 = [&](qsizetype at) { return qsizetype(u16(at)) | qsizetype(u16(at + 2)) << 16; };
+        auto put32 = [&](qsizetype at, quint32 v) {
+            for (int b = 0; b < 4; ++b) bytes[at + b] = char((v >> (8 * b)) & 0xff);
+        };
+        int patched = 0;
+        for (qsizetype at = bytes.indexOf("PK\x01\x02"); at >= 0; at = bytes.indexOf("PK\x01\x02", at + 4)) {
+            if (bytes.mid(at + 46, u16(at + 28)) != name) continue;
+            put32(at + 24, size);
+            put32(u32(at + 42) + 22, size);
+            ++patched;
+        }
+        ASSERT_EQ(patched, 1) << name.constData();
+        Put(path, bytes);
     }
 
     QStringList shown, statuses;
@@ -202,3 +225,56 @@ TEST_F(LibZip, FailuresAreReported)
 }
 
 } // namespace
+
+TEST_F(LibZip, HostileSizesStopTheExtractionAndLeaveNothing)
+{
+    const QString out = tmp.path() + "/destino";
+    const QString archive = tmp.path() + "/hostil.zip";
+    // Enough entries declaring 4 GiB each to pass what the disk has free.
+    const qint64 available = QStorageInfo(tmp.path()).bytesAvailable();
+    ASSERT_GT(available, 0);
+    const int bigEntries = int(available / 0xFFFFFFF0LL) + 1;
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* error;
+    } cases[] = {
+        {"content past its declared size",
+         [&] {
+             RawZip(archive, {{"bom.txt", "ok"}, {"grande.txt", QByteArray(300000, 'A')}});
+             DeclareSize(archive, "grande.txt", 1000);
+         },
+         "maior que o tamanho declarado): grande.txt"},
+        {"declared sizes past the free disk",
+         [&] {
+             QList<QPair<QByteArray, QByteArray>> entries{{"bom.txt", "ok"}};
+             for (int i = 0; i < bigEntries; ++i) entries.append({QByteArray("enorme") + QByteArray::number(i), "x"});
+             RawZip(archive, entries);
+             for (int i = 0; i < bigEntries; ++i) DeclareSize(archive, QByteArray("enorme") + QByteArray::number(i), 0xFFFFFFF0u);
+         },
+         "Espaço insuficiente em disco"},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        for (const bool outputExists : {false, true}) {
+            if (outputExists) Put(out + "/antigo.txt", "antes");
+            TZipManager zip;
+            zip.FZipFileName = archive;
+            zip.FOutputDir = out;
+            zip.zip_start();
+            errors.clear();
+            EXPECT_FALSE(zip.zip_extract()) << c.name;
+            ASSERT_EQ(errors.size(), 1) << c.name;
+            EXPECT_TRUE(errors[0].contains(QString::fromUtf8(c.error))) << errors[0].toStdString();
+            // Nothing of the archive is left: the output folder is as it was.
+            if (outputExists) {
+                EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                          QStringList{"antigo.txt"})
+                    << c.name;
+                ASSERT_TRUE(QDir(out).removeRecursively());
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(out)) << c.name;
+            }
+        }
+    }
+}

@@ -39,6 +39,49 @@ TEST_F(LibIniFile, MultiLineTextIsStoredOnOneLine)
     EXPECT_FALSE(QFileInfo::exists(Path("nada.ini"))); // reading creates nothing
 }
 
+TEST_F(LibIniFile, TextsHoldingHashCodesReadBackUnchanged)
+{
+    // What a text is stored as, and that it reads back as itself.
+    const struct {
+        const char* text;
+        const char* stored;
+    } written[] = {
+        {"Rua X #13, sala #10", "Rua X #03513, sala #03510"},
+        {"a\r\nb", "a#13#10b"},
+        {"Sala #5 # 10", "Sala #5 # 10"},        // a "#" that reads as no code stays as it is
+        {"#035", "#035"},
+        {"#03510", "#03503510"},
+        {"#035035", "#035035035"},
+        {"#\n#10", "##10#03510"},
+        {"x#035\r", "x#035#13"},
+        {"##1310", "##0351310"},
+    };
+    for (const auto& c : written) {
+        const QString text = QString::fromUtf8(c.text);
+        IniSaveString("t.ini", "s", "k", text);
+        EXPECT_TRUE(Bytes(Path("t.ini")).contains(QByteArray(QByteArray("k=") + c.stored + "\r\n"))) << c.text;
+        EXPECT_EQ(IniLoadString("t.ini", "s", "k", ""), text) << c.text;
+    }
+
+    // Files written before "#035" existed read as they always did.
+    const struct {
+        const char* stored;
+        const char* text;
+    } old[] = {
+        {"Prezado,#13#10segue", "Prezado,\r\nsegue"},
+        {"Rua X #5", "Rua X #5"},
+        {"Sala #3510", "Sala #3510"},
+        {"##10", "#\n"},
+        {"#035x", "#035x"},
+        {"#0351", "#0351"},
+        {"#1010#13", "\n10\r"},
+    };
+    for (const auto& c : old) {
+        Put(Path("v.ini"), QByteArray("[s]\r\nk=") + c.stored + "\r\n");
+        EXPECT_EQ(IniLoadString("v.ini", "s", "k", ""), QString::fromUtf8(c.text)) << c.stored;
+    }
+}
+
 TEST_F(LibIniFile, BooleansAreTrueOnlyWhenTheFirstCharacterIsOne)
 {
     Put(Path("b.ini"), "[s]\r\nv_true=true\r\nv_1abc=1abc\r\nv_0=0\r\nv_1=1\r\nv_empty=\r\n");

@@ -1,11 +1,16 @@
 #include "core/liblog.h"
+#include "DbFixture.h"
+#include "core/libDBQuery.h"
 #include "core/libfiles.h"
 #include "platform/traced.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -269,4 +274,107 @@ TEST_F(TraceTest, WritersFromManyThreadsAreSerialised)
         pos = e;
     }
     EXPECT_EQ(shown.size(), 6 * 6 * 2);
+}
+
+namespace {
+
+// Runs the steps of several threads in one fixed interleaving: step i runs on thread owner[i].
+class Interleaving {
+public:
+    void turn(int step, const std::function<void()>& body)
+    {
+        std::unique_lock<std::mutex> g(lock_);
+        ready_.wait(g, [&] { return next_ == step; });
+        body();
+        ++next_;
+        ready_.notify_all();
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable ready_;
+    int next_ = 0;
+};
+
+} // namespace
+
+TEST_F(TraceTest, EachThreadDumpsItsOwnCallChain)
+{
+    SetTraceBlocked(false);
+    std::mutex shownLock;
+    SetTraceErrorDialog([&](const QString& m, const QString& d) {
+        std::lock_guard<std::mutex> g(shownLock);
+        shown << m << d;
+    });
+    Interleaving steps;
+    // Two threads whose routines enter and leave interleaved, each failing in its inner routine.
+    auto run = [&steps](const QString& unit, const QString& prefix, int first) {
+        const QString outer = prefix + QStringLiteral("Externa"), inner = prefix + QStringLiteral("Interna");
+        steps.turn(first, [&] { TraceEnter(unit, QStringLiteral("1"), outer); });
+        steps.turn(first + 2, [&] { TraceEnter(unit, QStringLiteral("2"), inner); });
+        steps.turn(first + 4, [&] {
+            TraceLeave(unit, QStringLiteral("3"), inner);
+            TraceError(unit, QStringLiteral("4"), inner, QStringLiteral("falhou"));
+        });
+        steps.turn(first + 6, [&] { TraceLeave(unit, QStringLiteral("5"), outer); });
+    };
+    std::thread a(run, QStringLiteral("ua.cpp"), QStringLiteral("A"), 0);
+    std::thread b(run, QStringLiteral("ub.cpp"), QStringLiteral("B"), 1);
+    a.join();
+    b.join();
+
+    const struct {
+        const char* file;
+        const char* own;
+        const char* other;
+    } dumps[] = {{"log_ua.txt", "ua.cpp.AExterna -> ua.cpp.AInterna", "ub.cpp"},
+                 {"log_ub.txt", "ub.cpp.BExterna -> ub.cpp.BInterna", "ua.cpp"}};
+    for (const auto& d : dumps) {
+        const QString log = ReadAll(logs() + QString::fromUtf8(d.file));
+        EXPECT_TRUE(log.contains(QString::fromUtf8(d.own))) << log.toStdString();
+        EXPECT_FALSE(log.contains(QString::fromUtf8(d.other))) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral(" - ERRO, "))) << d.file;
+    }
+    EXPECT_EQ(shown.size(), 4);
+    EXPECT_TRUE(TraceCallStack().isEmpty()); // this thread traced nothing
+}
+
+TEST_F(TraceTest, UnwritableLogsNeverStopTheReportingRoutine)
+{
+    // A file where the "Logs" folder should be.
+    ASSERT_TRUE(QDir(logs()).removeRecursively());
+    {
+        QFile f(root.path() + QStringLiteral("/Logs"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(TraceLogProblem().startsWith(QStringLiteral("Não foi possível gravar o arquivo \"") + logs() +
+                                             QStringLiteral("inicializa.txt\"")));
+
+    // A traced routine whose error entry cannot be dumped still answers its default, and the error
+    // is still shown.
+    QString stack;
+    EXPECT_EQ(Outer(true, &stack), QStringLiteral("ok"));
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], QStringLiteral("MENSAGEM: \"falha interna\""));
+    EXPECT_TRUE(TraceBuffer().isEmpty()); // emptied after the failed dump too
+
+    // The start-up log goes on to its last step.
+    EXPECT_NO_THROW({
+        StartupLog(QStringLiteral("inicializando..."), 0);
+        StartupLog(QStringLiteral("criando forms"), 1);
+        StartupLog(QStringLiteral("inicialização concluída"), 2);
+    });
+    EXPECT_TRUE(QFileInfo(root.path() + QStringLiteral("/Logs")).isFile());
+}
+
+namespace {
+class TraceDbTest : public coretest::DbTest {};
+} // namespace
+
+TEST_F(TraceDbTest, ABadQueryAnswersItsDefaultWhenTheLogCannotBeWritten)
+{
+    ASSERT_TRUE(QDir(root + QStringLiteral("Logs")).removeRecursively());
+    Put(root + QStringLiteral("Logs"), "");
+    EXPECT_EQ(DBGetValueInteger(&M(), QStringLiteral("SELECT NADA FROM TABELA_QUE_NAO_EXISTE")), 0);
+    EXPECT_FALSE(errors.isEmpty()); // and the error was still shown
 }

@@ -313,6 +313,13 @@ TEST(LibText, AmountInWords)
         {1.005, true, "um real e um centavo"},  // half away from zero, binary noise ignored
         {1.999, true, "dois reais"},            // the words follow the rounded amount
         {0.999, true, "um real"},
+        {1000000.00, true, "um milhão de reais"},
+        {2000000.00, true, "dois milhões de reais"},
+        {1000000.50, true, "um milhão de reais e cinquenta centavos"},
+        {1000001.00, true, "um milhão e um reais"},
+        {2500000.00, true, "dois milhões e quinhentos mil reais"},
+        {3000000000.00, true, "três bilhões de reais"},
+        {1000000.00, false, "um milhão"},
         {1.99, false, "um"},                    // without currency: the whole part as given
         {-5.00, true, ""},
         {-5.00, false, ""},
