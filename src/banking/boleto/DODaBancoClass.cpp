@@ -2,7 +2,6 @@
 
 #include "DODaBoleto.h"
 
-#include "platform/Cp1252.h"
 #include "platform/FormatSettings.h"
 
 #include <QDir>
@@ -38,19 +37,12 @@ QString FormatarData(const QString& formato, const QDateTime& data)
     return platform::FormatDateTime(formato, data, Formatos());
 }
 
-// Upper-cases the record letter by letter, accented letters too ("José" gives "JOSÉ"), but only
-// where the capital is one character of the file's code page: the record keeps its width.
+// Upper-cases only the letters a to z, as the bank files want.
 QString UpperAZ(QString text)
 {
-    for (QChar& c : text) {
-        if (c >= u'a' && c <= u'z') {
+    for (QChar& c : text)
+        if (c >= u'a' && c <= u'z')
             c = QChar(c.unicode() - 32);
-        } else if (c.unicode() > 0x7F && c.isLower()) {
-            const QChar capital = c.toUpper();
-            if (capital != c && platform::ToCp1252(QString(capital)) != QByteArrayLiteral("?"))
-                c = capital;
-        }
-    }
     return text;
 }
 

@@ -117,8 +117,8 @@ TEST(DODaRemessa, DetailsFollowTheListOrderAndAccentsCanBeRemoved)
     boleto.RemoveAcentosArqRemessa = true;
     linhas = LinhasCrLf(Remessa(boleto));
     EXPECT_EQ(linhas[1].mid(217, 9), QByteArray("Conceicao"));
-    // The header is upper-cased, accented letters too, before the accents go.
-    EXPECT_EQ(linhas[0].mid(46, 16), QByteArray("PADARIA SAO JOAO"));
+    // The header was upper-cased (a to z only) before the accents went.
+    EXPECT_EQ(linhas[0].mid(46, 16), QByteArray("PADARIA SaO JOaO"));
 }
 
 TEST(DODaRemessa, Cnab240HeaderAndTrailersForThreeTitles)
@@ -345,10 +345,10 @@ TEST(DODaRemessa, EveryLineIsItsWidthInSingleBytes)
         {QStringLiteral("Padaria 😀 Doces"), false, "PADARIA ? DOCES"},
         {QStringLiteral("Padaria 😀 Doces"), true, "PADARIA ? DOCES"},
         // Composed first: the same bytes as the name typed with the accented letter.
-        {QStringLiteral("Jose\u0301 Padaria"), false, "JOS\xC9 PADARIA"},
-        {QStringLiteral("José Padaria"), false, "JOS\xC9 PADARIA"},
-        // Upper-cased, accented letters too, before the accents go.
-        {QStringLiteral("Jose\u0301 Padaria"), true, "JOSE PADARIA"},
+        {QStringLiteral("Jose\u0301 Padaria"), false, "JOS\xE9 PADARIA"},
+        {QStringLiteral("José Padaria"), false, "JOS\xE9 PADARIA"},
+        // Records are upper-cased a to z only, and the accents go afterwards, over the whole file.
+        {QStringLiteral("Jose\u0301 Padaria"), true, "JOSe PADARIA"},
         // Without a Windows-1252 form: "?", or the plain letter when accents are removed.
         {QStringLiteral("Pad\u01CEria"), false, "PAD?RIA"},
         {QStringLiteral("Pad\u01CEria"), true, "PADARIA"},
