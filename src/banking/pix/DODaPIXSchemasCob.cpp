@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <nlohmann/json.hpp>
 
 namespace doda {
 

@@ -1,5 +1,7 @@
 #include "banking/pix/DODaPIXSchemasCobV.h"
 
+#include <nlohmann/json.hpp>
+
 namespace doda {
 
 using namespace pixjson;

@@ -2,6 +2,8 @@
 
 #include "banking/pix/DODaPIXUtil.h"
 
+#include <nlohmann/json.hpp>
+
 namespace doda {
 
 using namespace pixjson;

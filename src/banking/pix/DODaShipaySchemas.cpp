@@ -3,6 +3,7 @@
 #include "banking/pix/PixText.h"
 
 #include <QLocale>
+#include <nlohmann/json.hpp>
 
 namespace doda {
 

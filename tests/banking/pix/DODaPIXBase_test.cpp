@@ -1,6 +1,7 @@
 #include "banking/pix/DODaPIXSchemasCob.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace doda;
 
