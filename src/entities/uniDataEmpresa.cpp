@@ -1,5 +1,9 @@
 #include "entities/uniDataEmpresa.h"
 
+#include "case/libCaseData.h"
+#include "case/libCaseField.h"
+#include "case/libCaseItems.h"
+#include "case/libCaseManager.h"
 #include "core/libfiles.h"
 #include "core/libtext.h"
 #include "dfe/base/DODaIBGE.h"

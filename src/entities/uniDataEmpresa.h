@@ -7,7 +7,7 @@
 //
 // CaseEmpresa() is the global company case; other cases create their own TCaseEmpresa as
 // company sub-cases, which behave the same way. User-interface thread only.
-#include "case/libCase.h"
+#include "case/libCaseForm.h"
 #include "core/libDB.h"
 
 #include <QString>
