@@ -1,11 +1,11 @@
-#include "entities/uniDataEmpresa.h"
+#include "business/entities/uniDataEmpresa.h"
 
 #include "core/libfiles.h"
 #include "core/libtext.h"
-#include "dfe/base/DODaIBGE.h"
+#include "doda/dfe/base/DODaIBGE.h"
 #include "platform/Exceptions.h"
 #include "platform/traced.h"
-#include "reports/libReport.h"
+#include "business/reports/libReport.h"
 #include "ui/libDialogs.h"
 #include "ui/libimages.h"
 

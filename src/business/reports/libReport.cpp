@@ -1,4 +1,4 @@
-#include "reports/libReport.h"
+#include "business/reports/libReport.h"
 
 #include "core/libDB.h"
 #include "platform/Exceptions.h"
@@ -6,8 +6,8 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/traced.h"
-#include "reports/libReportDataSet.h"
-#include "reports/libReportPreview.h"
+#include "business/reports/libReportDataSet.h"
+#include "business/reports/libReportPreview.h"
 #include "ui/libDBControls.h"
 #include "ui/libDialogs.h"
 

@@ -1,4 +1,4 @@
-#include "reports/libReportDataSet.h"
+#include "business/reports/libReportDataSet.h"
 
 #include "platform/Exceptions.h"
 #include "platform/data/DataSet.h"

@@ -1,4 +1,4 @@
-#include "reports/libReportPreview.h"
+#include "business/reports/libReportPreview.h"
 
 #include "core/libEmail.h"
 #include "core/libfiles.h"
@@ -8,7 +8,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/report/Report.h"
 #include "platform/traced.h"
-#include "reports/libReportDataSet.h"
+#include "business/reports/libReportDataSet.h"
 #include "ui/libControls.h"
 #include "ui/libDialogs.h"
 #include "ui/libForms.h"

@@ -5,9 +5,9 @@
 #include "core/libDB.h"
 #include "core/libfiles.h"
 #include "core/libtext.h"
-#include "entities/uniDataEmpresa.h"
+#include "business/entities/uniDataEmpresa.h"
 #include "platform/Exceptions.h"
-#include "reports/libReport.h"
+#include "business/reports/libReport.h"
 #include "ui/libDialogs.h"
 
 #include <QFile>

@@ -6,8 +6,8 @@
 #include "platform/data/Field.h"
 #include "platform/data/MemDataset.h"
 #include "platform/traced.h"
-#include "reports/libReport.h"
-#include "reports/libReportPreview.h"
+#include "business/reports/libReport.h"
+#include "business/reports/libReportPreview.h"
 #include "ui/libForms.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/data/MemDataset.h"
-#include "reports/libReport.h"
+#include "business/reports/libReport.h"
 #include "support/required.h"
 #include "ui/libDBControls.h"
 #include "ui/libDialogs.h"

@@ -2,7 +2,7 @@
 
 #include "DODaBancoClass.h"
 #include "DODaBancos.h"
-#include "banking/pix/DODaPIXBRCode.h"
+#include "doda/banking/pix/DODaPIXBRCode.h"
 
 #include "platform/Cp1252.h"
 #include "platform/FormatSettings.h"

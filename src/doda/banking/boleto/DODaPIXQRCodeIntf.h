@@ -2,7 +2,7 @@
 // What a slip needs of the dynamic Pix BR Code object. The Pix library provides the real
 // object (and the payee's key kind TDODaPIXTipoChave); the slip only talks to this interface,
 // and another maker can be registered with SetPIXQRCodeDinamicoFactory.
-#include "banking/pix/DODaPIXUtil.h"
+#include "doda/banking/pix/DODaPIXUtil.h"
 
 #include <QString>
 

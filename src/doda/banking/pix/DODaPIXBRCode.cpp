@@ -1,8 +1,8 @@
-#include "banking/pix/DODaPIXBRCode.h"
+#include "doda/banking/pix/DODaPIXBRCode.h"
 
-#include "banking/pix/DODaPIXBase.h"
-#include "banking/pix/DODaPIXUtil.h"
-#include "banking/pix/PixText.h"
+#include "doda/banking/pix/DODaPIXBase.h"
+#include "doda/banking/pix/DODaPIXUtil.h"
+#include "doda/banking/pix/PixText.h"
 
 namespace doda {
 

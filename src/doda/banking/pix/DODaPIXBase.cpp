@@ -1,6 +1,6 @@
-#include "banking/pix/DODaPIXBase.h"
+#include "doda/banking/pix/DODaPIXBase.h"
 
-#include "banking/pix/DODaPIXUtil.h"
+#include "doda/banking/pix/DODaPIXUtil.h"
 
 #include <QLocale>
 

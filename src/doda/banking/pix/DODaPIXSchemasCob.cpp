@@ -1,7 +1,7 @@
-#include "banking/pix/DODaPIXSchemasCob.h"
+#include "doda/banking/pix/DODaPIXSchemasCob.h"
 
-#include "banking/pix/DODaPIXUtil.h"
-#include "banking/pix/PixText.h"
+#include "doda/banking/pix/DODaPIXUtil.h"
+#include "doda/banking/pix/PixText.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 // Documents of the immediate charge ("/cob"): creation and revision requests, the answer to a
 // creation, the complete charge with its payments, and the parts the due charge reuses
 // (calendar, debtor and receiver data, location, additional information, charge base).
-#include "banking/pix/DODaPIXBase.h"
-#include "banking/pix/DODaPIXSchemasPix.h"
+#include "doda/banking/pix/DODaPIXBase.h"
+#include "doda/banking/pix/DODaPIXSchemasPix.h"
 #include "platform/IniFile.h"
 
 namespace doda {

@@ -2,7 +2,7 @@
 // Documents of the due charge ("/cobv"): a charge with a due date, grace days and an amount
 // with fine, interest, rebate and discounts. The value parts are also the bases of provider
 // documents.
-#include "banking/pix/DODaPIXSchemasCob.h"
+#include "doda/banking/pix/DODaPIXSchemasCob.h"
 
 #include <cstdint>
 

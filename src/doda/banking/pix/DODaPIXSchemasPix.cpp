@@ -1,6 +1,6 @@
-#include "banking/pix/DODaPIXSchemasPix.h"
+#include "doda/banking/pix/DODaPIXSchemasPix.h"
 
-#include "banking/pix/DODaPIXUtil.h"
+#include "doda/banking/pix/DODaPIXUtil.h"
 
 namespace doda {
 

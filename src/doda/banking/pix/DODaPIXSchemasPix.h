@@ -2,7 +2,7 @@
 // Documents of a received Pix and of its refunds: the amount breakdown, the Pix itself and its
 // list, the refund request and answer with their times, and the withdrawal-or-change part that
 // the immediate-charge amount reuses.
-#include "banking/pix/DODaPIXBase.h"
+#include "doda/banking/pix/DODaPIXBase.h"
 
 namespace doda {
 

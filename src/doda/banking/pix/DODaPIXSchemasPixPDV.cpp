@@ -1,6 +1,6 @@
-#include "banking/pix/DODaPIXSchemasPixPDV.h"
+#include "doda/banking/pix/DODaPIXSchemasPixPDV.h"
 
-#include "banking/pix/DODaPIXUtil.h"
+#include "doda/banking/pix/DODaPIXUtil.h"
 
 namespace doda {
 

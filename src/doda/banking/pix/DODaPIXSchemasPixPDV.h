@@ -1,7 +1,7 @@
 #pragma once
 // JSON documents of the PixPDV interface: QR creation and status, refunds, summaries, balance,
 // withdrawals and statements. Amounts are mostly JSON numbers; some dates are day-first.
-#include "banking/pix/DODaPIXSchemasCobV.h"
+#include "doda/banking/pix/DODaPIXSchemasCobV.h"
 
 namespace doda {
 

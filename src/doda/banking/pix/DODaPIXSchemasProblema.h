@@ -1,7 +1,7 @@
 #pragma once
 // Documents that are neither charges nor payments: the problem a provider returns with an HTTP
 // error, the paging block, the query parameters echoed by list queries and the list results.
-#include "banking/pix/DODaPIXSchemasCobV.h"
+#include "doda/banking/pix/DODaPIXSchemasCobV.h"
 
 namespace doda {
 

@@ -1,6 +1,6 @@
-#include "banking/pix/DODaPIXUtil.h"
+#include "doda/banking/pix/DODaPIXUtil.h"
 
-#include "banking/pix/PixText.h"
+#include "doda/banking/pix/PixText.h"
 
 #include <QUuid>
 

@@ -1,6 +1,6 @@
-#include "banking/pix/DODaShipaySchemas.h"
+#include "doda/banking/pix/DODaShipaySchemas.h"
 
-#include "banking/pix/PixText.h"
+#include "doda/banking/pix/PixText.h"
 
 #include <QLocale>
 

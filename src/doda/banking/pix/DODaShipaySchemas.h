@@ -2,7 +2,7 @@
 // JSON documents of the Shipay wallet interface: wallets, order items, buyer, orders (with due
 // date and amount details), the answers to creation and query, the order list and the error.
 // Amounts marked as numbers travel as JSON numbers in their shortest form (10.5, 100).
-#include "banking/pix/DODaPIXSchemasCobV.h"
+#include "doda/banking/pix/DODaPIXSchemasCobV.h"
 
 namespace doda {
 

@@ -1,4 +1,4 @@
-#include "banking/pix/PixText.h"
+#include "doda/banking/pix/PixText.h"
 
 #include <QRegularExpression>
 #include <QStringList>

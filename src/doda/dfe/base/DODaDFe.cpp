@@ -1,6 +1,6 @@
-#include "dfe/base/DODaDFe.h"
+#include "doda/dfe/base/DODaDFe.h"
 
-#include "dfe/base/DODaDFeUtil.h"
+#include "doda/dfe/base/DODaDFeUtil.h"
 
 #include <QDir>
 #include <QFile>

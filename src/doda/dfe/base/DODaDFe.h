@@ -3,9 +3,9 @@
 // settings, the SSL component (certificate, HTTPS, signing), the service address table and the
 // index of the schema files; saves XML files; routes every error through GerarExcecao so that a
 // log handler can intercept it.
-#include "dfe/base/DODaDFeConfiguracoes.h"
-#include "dfe/base/DODaDFeConversao.h"
-#include "dfe/base/DODaDFeException.h"
+#include "doda/dfe/base/DODaDFeConfiguracoes.h"
+#include "doda/dfe/base/DODaDFeConversao.h"
+#include "doda/dfe/base/DODaDFeException.h"
 #include "platform/IniFile.h"
 #include "platform/ssl/DFeSSL.h"
 

@@ -1,4 +1,4 @@
-#include "dfe/base/DODaDFeComumConsultas.h"
+#include "doda/dfe/base/DODaDFeComumConsultas.h"
 
 namespace doda {
 

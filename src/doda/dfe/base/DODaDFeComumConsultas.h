@@ -2,7 +2,7 @@
 // Requests of the common fiscal-document services: the service-status query (consStatServ), the
 // receipt query (consReci) and the taxpayer-register query (ConsCad). Written by concatenation;
 // the values set by the caller are escaped as XML text.
-#include "dfe/base/DODaDFeConversao.h"
+#include "doda/dfe/base/DODaDFeConversao.h"
 
 #include <QString>
 

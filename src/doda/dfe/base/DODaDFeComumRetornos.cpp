@@ -1,7 +1,7 @@
-#include "dfe/base/DODaDFeComumRetornos.h"
+#include "doda/dfe/base/DODaDFeComumRetornos.h"
 
-#include "dfe/base/DODaXml.h"
-#include "dfe/base/DODaXmlBase.h"
+#include "doda/dfe/base/DODaXml.h"
+#include "doda/dfe/base/DODaXmlBase.h"
 
 namespace doda {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Readers of the answers of the service-status query (retConsStatServ) and of the
 // taxpayer-register query (retConsCad). They never raise: any failure gives false.
-#include "dfe/base/DODaDFeConversao.h"
+#include "doda/dfe/base/DODaDFeConversao.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "dfe/base/DODaDFeConfiguracoes.h"
+#include "doda/dfe/base/DODaDFeConfiguracoes.h"
 
-#include "dfe/base/DODaDFe.h"
-#include "dfe/base/dfeConversao.h"
+#include "doda/dfe/base/DODaDFe.h"
+#include "doda/dfe/base/dfeConversao.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -2,9 +2,9 @@
 // Settings of a fiscal document component: general behaviour, web-service access, the digital
 // certificate, files and folders, and the responsible technician. Saved to and loaded from INI
 // files (sections "DFe", "Proxy" and the document's own); secrets never stand there in clear.
-#include "dfe/base/DODaDFeConversao.h"
-#include "dfe/base/DODaDFeException.h"
-#include "dfe/base/DODaUtil.h"
+#include "doda/dfe/base/DODaDFeConversao.h"
+#include "doda/dfe/base/DODaDFeException.h"
+#include "doda/dfe/base/DODaUtil.h"
 #include "platform/IniFile.h"
 #include "platform/ssl/DFeSSL.h"
 

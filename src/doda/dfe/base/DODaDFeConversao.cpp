@@ -1,4 +1,4 @@
-#include "dfe/base/DODaDFeConversao.h"
+#include "doda/dfe/base/DODaDFeConversao.h"
 
 #include <array>
 #include <cstddef>

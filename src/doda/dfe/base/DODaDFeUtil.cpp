@@ -1,7 +1,7 @@
-#include "dfe/base/DODaDFeUtil.h"
+#include "doda/dfe/base/DODaDFeUtil.h"
 
-#include "dfe/base/DODaException.h"
-#include "dfe/base/DODaValidador.h"
+#include "doda/dfe/base/DODaException.h"
+#include "doda/dfe/base/DODaValidador.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -2,7 +2,7 @@
 // Free functions shared by every fiscal document: the 44-digit access key (build, check, take
 // apart, format), checks of the codes the layouts carry, the empty XML-DSig signature template,
 // the Id a signature references, namespaces of elements, and the Base64 SHA-1 hashes.
-#include "dfe/base/DODaUtil.h"
+#include "doda/dfe/base/DODaUtil.h"
 
 #include <QDateTime>
 #include <QIODevice>

@@ -1,6 +1,6 @@
-#include "dfe/base/DODaDFeWebService.h"
+#include "doda/dfe/base/DODaDFeWebService.h"
 
-#include "dfe/base/DODaDFeUtil.h"
+#include "doda/dfe/base/DODaDFeUtil.h"
 
 #include <QDateTime>
 

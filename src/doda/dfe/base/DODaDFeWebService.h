@@ -3,9 +3,9 @@
 // of virtual steps (prepare, build the message, wrap it in the SOAP 1.2 envelope, save the request,
 // transmit, interpret the answer, save it, log). Derived services supply the address, namespace,
 // action, message and answer handling.
-#include "dfe/base/DODaDFe.h"
-#include "dfe/base/DODaGerador.h"
-#include "dfe/base/DODaXmlWriter.h"
+#include "doda/dfe/base/DODaDFe.h"
+#include "doda/dfe/base/DODaGerador.h"
+#include "doda/dfe/base/DODaXmlWriter.h"
 
 #include <QString>
 

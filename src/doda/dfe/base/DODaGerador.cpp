@@ -1,7 +1,7 @@
-#include "dfe/base/DODaGerador.h"
+#include "doda/dfe/base/DODaGerador.h"
 
-#include "dfe/base/DODaException.h"
-#include "dfe/base/DODaUtil.h"
+#include "doda/dfe/base/DODaException.h"
+#include "doda/dfe/base/DODaUtil.h"
 #include "platform/FormatSettings.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 // in document order and it appends text to a growing XML string, formatting each value by its
 // field type and recording every size, format or occurrence problem as an alert. It can fill a
 // fixed-layout text file from a layout description at the same time.
-#include "dfe/base/DODaXmlBase.h"
+#include "doda/dfe/base/DODaXmlBase.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "dfe/base/DODaIBGE.h"
+#include "doda/dfe/base/DODaIBGE.h"
 
-#include "dfe/base/DODaDFeUtil.h"
-#include "dfe/base/DODaException.h"
-#include "dfe/base/DODaUtil.h"
+#include "doda/dfe/base/DODaDFeUtil.h"
+#include "doda/dfe/base/DODaException.h"
+#include "doda/dfe/base/DODaUtil.h"
 
 #include <QCoreApplication>
 #include <QDir>

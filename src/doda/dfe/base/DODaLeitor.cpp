@@ -1,7 +1,7 @@
-#include "dfe/base/DODaLeitor.h"
+#include "doda/dfe/base/DODaLeitor.h"
 
-#include "dfe/base/DODaException.h"
-#include "dfe/base/DODaUtil.h"
+#include "doda/dfe/base/DODaException.h"
+#include "doda/dfe/base/DODaUtil.h"
 
 #include <QDate>
 #include <QDateTime>

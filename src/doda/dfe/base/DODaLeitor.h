@@ -2,7 +2,7 @@
 // The tag-by-tag XML reader of the older document layouts: it cuts a group out of the document
 // (or out of the group cut before, level by level) by text search and reads simple fields and
 // attributes from the group cut last, converting each field by its type.
-#include "dfe/base/DODaXmlBase.h"
+#include "doda/dfe/base/DODaXmlBase.h"
 
 #include <QString>
 #include <QStringList>

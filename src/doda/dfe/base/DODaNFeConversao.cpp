@@ -1,6 +1,6 @@
-#include "dfe/base/DODaNFeConversao.h"
+#include "doda/dfe/base/DODaNFeConversao.h"
 
-#include "dfe/base/dfeConversao.h"
+#include "doda/dfe/base/dfeConversao.h"
 
 #include <cstddef>
 #include <iterator>

@@ -8,7 +8,7 @@
 // 255 (no value) paired with the empty code.
 // Direct conversions (IndicadorPagamento, tpGuia, tpNFCredito) compare exactly and raise
 // EDODaException on an unknown code.
-#include "dfe/base/DODaDFeConversao.h"
+#include "doda/dfe/base/DODaDFeConversao.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "dfe/base/DODaUtil.h"
+#include "doda/dfe/base/DODaUtil.h"
 
 #include <QTimeZone>
 

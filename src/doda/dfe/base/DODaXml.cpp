@@ -1,4 +1,4 @@
-#include "dfe/base/DODaXml.h"
+#include "doda/dfe/base/DODaXml.h"
 
 #include "platform/ssl/XmlLeitura.h"
 

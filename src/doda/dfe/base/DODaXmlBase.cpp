@@ -1,6 +1,6 @@
-#include "dfe/base/DODaXmlBase.h"
+#include "doda/dfe/base/DODaXmlBase.h"
 
-#include "dfe/base/DODaUtil.h"
+#include "doda/dfe/base/DODaUtil.h"
 
 #include <QDate>
 #include <QDateTime>

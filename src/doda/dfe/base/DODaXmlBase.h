@@ -2,7 +2,7 @@
 // What every tree-based writer and reader of the fiscal documents shares besides the XML tree
 // itself: the field types, the values of an XML-DSig signature, the typed reading of an element's
 // text and small text operations on XML text.
-#include "dfe/base/DODaXml.h"
+#include "doda/dfe/base/DODaXml.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "dfe/base/DODaXmlReader.h"
+#include "doda/dfe/base/DODaXmlReader.h"
 
 namespace doda {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Base of every tree-based document reader: it owns the document into which the derived reader
 // loads the text to read, and offers the typed read of an element.
-#include "dfe/base/DODaXml.h"
-#include "dfe/base/DODaXmlBase.h"
+#include "doda/dfe/base/DODaXml.h"
+#include "doda/dfe/base/DODaXmlBase.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,7 +1,7 @@
-#include "dfe/base/DODaXmlWriter.h"
+#include "doda/dfe/base/DODaXmlWriter.h"
 
-#include "dfe/base/DODaUtil.h"
-#include "dfe/base/DODaValidador.h"
+#include "doda/dfe/base/DODaUtil.h"
+#include "doda/dfe/base/DODaValidador.h"
 #include "platform/FormatSettings.h"
 
 #include <QDate>

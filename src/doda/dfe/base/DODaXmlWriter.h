@@ -4,8 +4,8 @@
 // type, checks it against the layout's size and occurrence rules, records every problem as a text
 // in ListaDeAlertas and creates the element all the same. A document is valid when the list is
 // empty. Writers never raise for content.
-#include "dfe/base/DODaXml.h"
-#include "dfe/base/DODaXmlBase.h"
+#include "doda/dfe/base/DODaXml.h"
+#include "doda/dfe/base/DODaXmlBase.h"
 
 #include <QChar>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "dfe/base/dfeConsReciDFe.h"
+#include "doda/dfe/base/dfeConsReciDFe.h"
 
-#include "dfe/base/dfeConversao.h"
+#include "doda/dfe/base/dfeConversao.h"
 
 namespace doda::dfeConsReciDFe {
 

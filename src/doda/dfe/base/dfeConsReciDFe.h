@@ -1,8 +1,8 @@
 #pragma once
 // The receipt query request of the older layouts ("consReci" + document model, e.g. consReciCTe),
 // written through the tag generator.
-#include "dfe/base/DODaDFeConversao.h"
-#include "dfe/base/DODaGerador.h"
+#include "doda/dfe/base/DODaDFeConversao.h"
+#include "doda/dfe/base/DODaGerador.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // case, never raise and let the LAST matching pair win. Call the generic lookups qualified
 // (dfeConversao::BuscaEnumPorTexto): the enumerations of namespace doda would otherwise also
 // bring doda::BuscaEnumPorTexto, the first-match one, into the call.
-#include "dfe/base/DODaDFeConversao.h"
+#include "doda/dfe/base/DODaDFeConversao.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "dfe/base/dfeSignature.h"
+#include "doda/dfe/base/dfeSignature.h"
 
 namespace doda::dfeSignature {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The XML signature block (W3C XML-Signature "Signature" element) of the older layouts, written
 // through the tag generator from the four values the signing step produced.
-#include "dfe/base/DODaGerador.h"
+#include "doda/dfe/base/DODaGerador.h"
 
 #include <QString>
 

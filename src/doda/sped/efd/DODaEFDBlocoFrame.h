@@ -3,8 +3,8 @@
 // G, H, K): the two records, the link to block 0 and the writing of both lines with the block's
 // line count. Each block class derives from it, names the records as the layout does and adds
 // its own registers.
-#include "sped/DODaTXTClass.h"
-#include "sped/efd/DODaEFDBlocos.h"
+#include "doda/sped/DODaTXTClass.h"
+#include "doda/sped/efd/DODaEFDBlocos.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Register records of block 0 (frame registers 0000, 0001, 0002 and 0990).
-#include "sped/efd/DODaEFDBlocos.h"
+#include "doda/sped/efd/DODaEFDBlocos.h"
 
 #include <QDate>
 #include <QString>

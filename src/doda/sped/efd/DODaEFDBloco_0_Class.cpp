@@ -1,4 +1,4 @@
-#include "sped/efd/DODaEFDBloco_0_Class.h"
+#include "doda/sped/efd/DODaEFDBloco_0_Class.h"
 
 namespace doda {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Block 0 writer: opens the file with 0000, the 0001 opening line (and 0002 when due) and closes
 // the block with 0990.
-#include "sped/DODaTXTClass.h"
-#include "sped/efd/DODaEFDBloco_0.h"
+#include "doda/sped/DODaTXTClass.h"
+#include "doda/sped/efd/DODaEFDBloco_0.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Writer of block 1 (other information): the opening line 1001 and the closing line 1990.
-#include "sped/efd/DODaEFDBlocoFrame.h"
-#include "sped/efd/DODaEFDBloco_1.h"
+#include "doda/sped/efd/DODaEFDBlocoFrame.h"
+#include "doda/sped/efd/DODaEFDBloco_1.h"
 
 namespace doda {
 

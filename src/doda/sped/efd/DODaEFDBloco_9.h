@@ -1,6 +1,6 @@
 #pragma once
 // Register records of block 9 (control and closing of the file).
-#include "sped/efd/DODaEFDBlocos.h"
+#include "doda/sped/efd/DODaEFDBlocos.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "sped/efd/DODaEFDBloco_9_Class.h"
+#include "doda/sped/efd/DODaEFDBloco_9_Class.h"
 
 namespace doda {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Block 9 writer: 9001, one 9900 line per register type of the file, 9990 and 9999.
-#include "sped/DODaTXTClass.h"
-#include "sped/efd/DODaEFDBloco_9.h"
+#include "doda/sped/DODaTXTClass.h"
+#include "doda/sped/efd/DODaEFDBloco_9.h"
 
 #include <memory>
 

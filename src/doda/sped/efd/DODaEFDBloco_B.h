@@ -1,6 +1,6 @@
 #pragma once
 // Register records of block B (service tax, ISS): the opening and closing records of the block's frame.
-#include "sped/efd/DODaEFDBlocos.h"
+#include "doda/sped/efd/DODaEFDBlocos.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Writer of block B (service tax, ISS): the opening line B001 and the closing line B990.
-#include "sped/efd/DODaEFDBlocoFrame.h"
-#include "sped/efd/DODaEFDBloco_B.h"
+#include "doda/sped/efd/DODaEFDBlocoFrame.h"
+#include "doda/sped/efd/DODaEFDBloco_B.h"
 
 namespace doda {
 

@@ -1,4 +1,4 @@
-#include "sped/efd/DODaEFDBloco_C_Class.h"
+#include "doda/sped/efd/DODaEFDBloco_C_Class.h"
 
 namespace doda {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Writer of block C (goods documents, ICMS/IPI): the opening line C001 and the closing line C990.
-#include "sped/efd/DODaEFDBlocoFrame.h"
-#include "sped/efd/DODaEFDBloco_C.h"
+#include "doda/sped/efd/DODaEFDBlocoFrame.h"
+#include "doda/sped/efd/DODaEFDBloco_C.h"
 
 namespace doda {
 

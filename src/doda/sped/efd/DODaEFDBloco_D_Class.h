@@ -1,7 +1,7 @@
 #pragma once
 // Writer of block D (service documents, ICMS): the opening line D001 and the closing line D990.
-#include "sped/efd/DODaEFDBlocoFrame.h"
-#include "sped/efd/DODaEFDBloco_D.h"
+#include "doda/sped/efd/DODaEFDBlocoFrame.h"
+#include "doda/sped/efd/DODaEFDBloco_D.h"
 
 namespace doda {
 

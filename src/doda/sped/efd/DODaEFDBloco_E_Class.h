@@ -1,7 +1,7 @@
 #pragma once
 // Writer of block E (ICMS and IPI assessment): the opening line E001 and the closing line E990.
-#include "sped/efd/DODaEFDBlocoFrame.h"
-#include "sped/efd/DODaEFDBloco_E.h"
+#include "doda/sped/efd/DODaEFDBlocoFrame.h"
+#include "doda/sped/efd/DODaEFDBloco_E.h"
 
 namespace doda {
 

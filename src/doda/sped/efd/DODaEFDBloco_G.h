@@ -1,6 +1,6 @@
 #pragma once
 // Register records of block G (CIAP credit of fixed assets): the opening and closing records of the block's frame.
-#include "sped/efd/DODaEFDBlocos.h"
+#include "doda/sped/efd/DODaEFDBlocos.h"
 
 #include <cstdint>
 

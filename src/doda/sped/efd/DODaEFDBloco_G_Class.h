@@ -1,7 +1,7 @@
 #pragma once
 // Writer of block G (CIAP credit of fixed assets): the opening line G001 and the closing line G990.
-#include "sped/efd/DODaEFDBlocoFrame.h"
-#include "sped/efd/DODaEFDBloco_G.h"
+#include "doda/sped/efd/DODaEFDBlocoFrame.h"
+#include "doda/sped/efd/DODaEFDBloco_G.h"
 
 namespace doda {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Writer of block H (inventory): the opening line H001 and the closing line H990.
-#include "sped/efd/DODaEFDBlocoFrame.h"
-#include "sped/efd/DODaEFDBloco_H.h"
+#include "doda/sped/efd/DODaEFDBlocoFrame.h"
+#include "doda/sped/efd/DODaEFDBloco_H.h"
 
 namespace doda {
 

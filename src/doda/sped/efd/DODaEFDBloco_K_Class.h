@@ -1,7 +1,7 @@
 #pragma once
 // Writer of block K (production and stock control): the opening line K001 and the closing line K990.
-#include "sped/efd/DODaEFDBlocoFrame.h"
-#include "sped/efd/DODaEFDBloco_K.h"
+#include "doda/sped/efd/DODaEFDBlocoFrame.h"
+#include "doda/sped/efd/DODaEFDBloco_K.h"
 
 namespace doda {
 

@@ -1,4 +1,4 @@
-#include "sped/efd/DODaEFDBlocos.h"
+#include "doda/sped/efd/DODaEFDBlocos.h"
 
 namespace doda {
 

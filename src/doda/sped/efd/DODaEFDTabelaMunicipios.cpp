@@ -1,6 +1,6 @@
 // IBGE municipality codes accepted in SPED Fiscal registers (5565 municipalities and 9999999,
 // abroad), sorted for binary search.
-#include "sped/efd/DODaEFDTabelaMunicipios.h"
+#include "doda/sped/efd/DODaEFDTabelaMunicipios.h"
 
 #include <algorithm>
 #include <array>

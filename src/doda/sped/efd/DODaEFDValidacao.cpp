@@ -1,7 +1,7 @@
-#include "sped/efd/DODaEFDValidacao.h"
+#include "doda/sped/efd/DODaEFDValidacao.h"
 
 #include "platform/DODaValidador.h"
-#include "sped/efd/DODaEFDTabelaMunicipios.h"
+#include "doda/sped/efd/DODaEFDTabelaMunicipios.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "sped/efd/DODaSPEDFiscal.h"
+#include "doda/sped/efd/DODaSPEDFiscal.h"
 
 #include <QCoreApplication>
 #include <QFile>

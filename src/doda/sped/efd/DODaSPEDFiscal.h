@@ -6,18 +6,18 @@
 //
 // The file is written through an atomic save file: it appears under its name only when block 9
 // has been written, so a generation that fails leaves no partial file behind.
-#include "sped/DODaTXTClass.h"
-#include "sped/efd/DODaEFDBloco_0_Class.h"
-#include "sped/efd/DODaEFDBloco_1_Class.h"
-#include "sped/efd/DODaEFDBloco_9_Class.h"
-#include "sped/efd/DODaEFDBloco_B_Class.h"
-#include "sped/efd/DODaEFDBloco_C_Class.h"
-#include "sped/efd/DODaEFDBloco_D_Class.h"
-#include "sped/efd/DODaEFDBloco_E_Class.h"
-#include "sped/efd/DODaEFDBloco_G_Class.h"
-#include "sped/efd/DODaEFDBloco_H_Class.h"
-#include "sped/efd/DODaEFDBloco_K_Class.h"
-#include "sped/efd/DODaEFDBlocos.h"
+#include "doda/sped/DODaTXTClass.h"
+#include "doda/sped/efd/DODaEFDBloco_0_Class.h"
+#include "doda/sped/efd/DODaEFDBloco_1_Class.h"
+#include "doda/sped/efd/DODaEFDBloco_9_Class.h"
+#include "doda/sped/efd/DODaEFDBloco_B_Class.h"
+#include "doda/sped/efd/DODaEFDBloco_C_Class.h"
+#include "doda/sped/efd/DODaEFDBloco_D_Class.h"
+#include "doda/sped/efd/DODaEFDBloco_E_Class.h"
+#include "doda/sped/efd/DODaEFDBloco_G_Class.h"
+#include "doda/sped/efd/DODaEFDBloco_H_Class.h"
+#include "doda/sped/efd/DODaEFDBloco_K_Class.h"
+#include "doda/sped/efd/DODaEFDBlocos.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "sped/sintegra/DODaSintegra.h"
+#include "doda/sped/sintegra/DODaSintegra.h"
 
-#include "sped/sintegra/SintegraCampos.h"
+#include "doda/sped/sintegra/SintegraCampos.h"
 
 #include "platform/Cp1252.h"
 #include "platform/FormatSettings.h"

@@ -1,9 +1,9 @@
 #pragma once
 // A bank layout for the file tests: bank 237's constants, a CNAB 400 detail record that carries
 // what the base return reader reads (one or two records per slip) and readable motive texts.
-#include "banking/boleto/DODaBancoClass.h"
-#include "banking/boleto/DODaBancos.h"
-#include "banking/boleto/DODaBoleto.h"
+#include "doda/banking/boleto/DODaBancoClass.h"
+#include "doda/banking/boleto/DODaBancos.h"
+#include "doda/banking/boleto/DODaBoleto.h"
 
 #include "platform/FormatSettings.h"
 

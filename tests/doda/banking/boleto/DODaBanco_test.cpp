@@ -1,7 +1,7 @@
 // Bank facade, bank selection, the layout base's neutral operations and the occurrence kinds.
-#include "banking/boleto/DODaBancoClass.h"
-#include "banking/boleto/DODaBancos.h"
-#include "banking/boleto/DODaBoleto.h"
+#include "doda/banking/boleto/DODaBancoClass.h"
+#include "doda/banking/boleto/DODaBancos.h"
+#include "doda/banking/boleto/DODaBoleto.h"
 
 #include <gtest/gtest.h>
 

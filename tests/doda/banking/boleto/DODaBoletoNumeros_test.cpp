@@ -1,6 +1,6 @@
 // Slip numbers: check-digit calculator, due-date factor, barcode and typeable line.
-#include "banking/boleto/DODaBancoClass.h"
-#include "banking/boleto/DODaBoleto.h"
+#include "doda/banking/boleto/DODaBancoClass.h"
+#include "doda/banking/boleto/DODaBoleto.h"
 
 #include "platform/FormatSettings.h"
 

@@ -1,5 +1,5 @@
 // Web-service result objects and settings.
-#include "banking/boleto/DODaBoleto.h"
+#include "doda/banking/boleto/DODaBoleto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "banking/boleto/DODaBoleto.h"
-#include "banking/boleto/EDODaBoleto.h"
-#include "banking/pix/DODaPIXSchemasCob.h"
+#include "doda/banking/boleto/DODaBoleto.h"
+#include "doda/banking/boleto/EDODaBoleto.h"
+#include "doda/banking/pix/DODaPIXSchemasCob.h"
 #include "platform/DODaException.h"
 
 #include <gtest/gtest.h>

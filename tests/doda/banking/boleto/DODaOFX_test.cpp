@@ -1,7 +1,7 @@
 // OFX/OFC statement reader: SGML and XML forms, amounts, movement kinds, memos, documents,
 // encodings and the errors the cash-book import sees.
-#include "banking/boleto/DODaOFX.h"
-#include "banking/boleto/EDODaBoleto.h"
+#include "doda/banking/boleto/DODaOFX.h"
+#include "doda/banking/boleto/EDODaBoleto.h"
 
 #include "platform/Cp1252.h"
 #include "platform/FormatSettings.h"

@@ -1,7 +1,7 @@
 // The slip and its payee: setters that normalise, due-date / protest pairs, Pix data.
-#include "banking/pix/DODaPIXBRCode.h"
-#include "banking/boleto/DODaBancoClass.h"
-#include "banking/boleto/DODaBoleto.h"
+#include "doda/banking/pix/DODaPIXBRCode.h"
+#include "doda/banking/boleto/DODaBancoClass.h"
+#include "doda/banking/boleto/DODaBoleto.h"
 
 #include "platform/FormatSettings.h"
 

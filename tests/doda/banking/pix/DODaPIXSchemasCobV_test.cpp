@@ -1,4 +1,4 @@
-#include "banking/pix/DODaPIXSchemasCobV.h"
+#include "doda/banking/pix/DODaPIXSchemasCobV.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "banking/pix/DODaPIXSchemasCob.h"
+#include "doda/banking/pix/DODaPIXSchemasCob.h"
 
 #include <QFile>
 #include <QTemporaryDir>

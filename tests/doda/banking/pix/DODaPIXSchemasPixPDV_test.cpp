@@ -1,4 +1,4 @@
-#include "banking/pix/DODaPIXSchemasPixPDV.h"
+#include "doda/banking/pix/DODaPIXSchemasPixPDV.h"
 
 #include <gtest/gtest.h>
 

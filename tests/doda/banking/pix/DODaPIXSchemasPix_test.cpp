@@ -1,4 +1,4 @@
-#include "banking/pix/DODaPIXSchemasPix.h"
+#include "doda/banking/pix/DODaPIXSchemasPix.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "banking/pix/DODaPIXSchemasProblema.h"
+#include "doda/banking/pix/DODaPIXSchemasProblema.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "banking/pix/DODaPIXUtil.h"
+#include "doda/banking/pix/DODaPIXUtil.h"
 
 #include <gtest/gtest.h>
 

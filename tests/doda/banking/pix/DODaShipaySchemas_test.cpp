@@ -1,4 +1,4 @@
-#include "banking/pix/DODaShipaySchemas.h"
+#include "doda/banking/pix/DODaShipaySchemas.h"
 
 #include <gtest/gtest.h>
 

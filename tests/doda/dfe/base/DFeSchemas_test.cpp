@@ -1,5 +1,5 @@
 // The requests the program builds, checked by xmllint against the authority's published schemas.
-#include "dfe/base/DODaDFeComumConsultas.h"
+#include "doda/dfe/base/DODaDFeComumConsultas.h"
 
 #include "support/required.h"
 

@@ -1,6 +1,6 @@
 // Status, receipt and register requests and the readers of their answers.
-#include "dfe/base/DODaDFeComumConsultas.h"
-#include "dfe/base/DODaDFeComumRetornos.h"
+#include "doda/dfe/base/DODaDFeComumConsultas.h"
+#include "doda/dfe/base/DODaDFeComumRetornos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Document settings: defaults, setters, INI round trip with enciphered secrets, folder building.
-#include "dfe/base/DODaDFe.h"
-#include "dfe/base/DODaDFeConfiguracoes.h"
+#include "doda/dfe/base/DODaDFe.h"
+#include "doda/dfe/base/DODaDFeConfiguracoes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "dfe/base/DODaDFeUtil.h"
-#include "dfe/base/DODaException.h"
+#include "doda/dfe/base/DODaDFeUtil.h"
+#include "doda/dfe/base/DODaException.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #endif
 #include <httplib.h>
 
-#include "dfe/base/DODaDFeComumConsultas.h"
-#include "dfe/base/DODaDFeComumRetornos.h"
-#include "dfe/base/DODaDFeUtil.h"
-#include "dfe/base/DODaDFeWebService.h"
+#include "doda/dfe/base/DODaDFeComumConsultas.h"
+#include "doda/dfe/base/DODaDFeComumRetornos.h"
+#include "doda/dfe/base/DODaDFeUtil.h"
+#include "doda/dfe/base/DODaDFeWebService.h"
 #include "support/TestPki.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Component base: service address table, schema file lookup, saving XML files and the error route.
-#include "dfe/base/DODaDFe.h"
-#include "dfe/base/DODaXml.h"
+#include "doda/dfe/base/DODaDFe.h"
+#include "doda/dfe/base/DODaXml.h"
 
 #include <gtest/gtest.h>
 

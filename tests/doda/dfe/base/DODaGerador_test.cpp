@@ -1,5 +1,5 @@
-#include "dfe/base/DODaGerador.h"
-#include "dfe/base/DODaException.h"
+#include "doda/dfe/base/DODaGerador.h"
+#include "doda/dfe/base/DODaException.h"
 
 #include <gtest/gtest.h>
 

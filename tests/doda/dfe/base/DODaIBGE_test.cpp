@@ -1,5 +1,5 @@
-#include "dfe/base/DODaIBGE.h"
-#include "dfe/base/DODaException.h"
+#include "doda/dfe/base/DODaIBGE.h"
+#include "doda/dfe/base/DODaException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "dfe/base/DODaLeitor.h"
-#include "dfe/base/DODaException.h"
+#include "doda/dfe/base/DODaLeitor.h"
+#include "doda/dfe/base/DODaException.h"
 
 #include <gtest/gtest.h>
 

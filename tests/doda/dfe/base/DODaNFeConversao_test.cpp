@@ -1,4 +1,4 @@
-#include "dfe/base/DODaNFeConversao.h"
+#include "doda/dfe/base/DODaNFeConversao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Typed reading of element texts, the signature values and the text operations on XML text.
-#include "dfe/base/DODaXmlBase.h"
+#include "doda/dfe/base/DODaXmlBase.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 // The writer base (field formatting, alerts, CNPJ/CPF, signature element) and the reader base.
-#include "dfe/base/DODaXmlReader.h"
-#include "dfe/base/DODaXmlWriter.h"
+#include "doda/dfe/base/DODaXmlReader.h"
+#include "doda/dfe/base/DODaXmlWriter.h"
 
 #include <QDateTime>
 

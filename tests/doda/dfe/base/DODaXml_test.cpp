@@ -1,5 +1,5 @@
 // The XML tree over libxml2: building, serialising, parsing, lookups and removal.
-#include "dfe/base/DODaXml.h"
+#include "doda/dfe/base/DODaXml.h"
 
 #include <QFile>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "dfe/base/dfeConversao.h"
+#include "doda/dfe/base/dfeConversao.h"
 
 #include <gtest/gtest.h>
 

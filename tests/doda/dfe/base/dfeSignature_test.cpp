@@ -1,5 +1,5 @@
-#include "dfe/base/dfeConsReciDFe.h"
-#include "dfe/base/dfeSignature.h"
+#include "doda/dfe/base/dfeConsReciDFe.h"
+#include "doda/dfe/base/dfeSignature.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // libFuzzer target of the XML reader entry point: any bytes are loaded into a reader's document,
 // the tree is walked and every typed read tried. Errors must come out as the library's exceptions,
 // never as a crash or a leak.
-#include "dfe/base/DODaXmlBase.h"
-#include "dfe/base/DODaXmlReader.h"
+#include "doda/dfe/base/DODaXmlBase.h"
+#include "doda/dfe/base/DODaXmlReader.h"
 
 #include <QByteArray>
 

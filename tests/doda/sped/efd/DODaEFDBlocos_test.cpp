@@ -1,8 +1,8 @@
-#include "sped/efd/DODaEFDBlocos.h"
-#include "sped/efd/DODaEFDBloco_9.h"
-#include "sped/efd/DODaEFDBloco_C.h"
-#include "sped/efd/DODaEFDTabelaMunicipios.h"
-#include "sped/efd/DODaEFDValidacao.h"
+#include "doda/sped/efd/DODaEFDBlocos.h"
+#include "doda/sped/efd/DODaEFDBloco_9.h"
+#include "doda/sped/efd/DODaEFDBloco_C.h"
+#include "doda/sped/efd/DODaEFDTabelaMunicipios.h"
+#include "doda/sped/efd/DODaEFDValidacao.h"
 
 #include <gtest/gtest.h>
 

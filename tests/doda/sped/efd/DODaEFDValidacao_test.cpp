@@ -1,4 +1,4 @@
-#include "sped/efd/DODaEFDValidacao.h"
+#include "doda/sped/efd/DODaEFDValidacao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sped/DODaTXTClass.h"
+#include "doda/sped/DODaTXTClass.h"
 
 #include "platform/FormatSettings.h"
 #include "support/format_guard.h"

@@ -1,5 +1,5 @@
-#include "sped/sintegra/DODaSintegra.h"
-#include "sped/sintegra/SintegraCampos.h"
+#include "doda/sped/sintegra/DODaSintegra.h"
+#include "doda/sped/sintegra/SintegraCampos.h"
 
 #include "platform/FormatSettings.h"
 #include "support/format_guard.h"

@@ -2,9 +2,9 @@
 // CNAB 240, through the component's detection and the base readers, with and without taking the
 // payee from the file) and as an OFX statement. Errors must come out as exceptions, never as a
 // crash, a hang or a leak.
-#include "banking/boleto/DODaBancoClass.h"
-#include "banking/boleto/DODaBoleto.h"
-#include "banking/boleto/DODaOFX.h"
+#include "doda/banking/boleto/DODaBancoClass.h"
+#include "doda/banking/boleto/DODaBoleto.h"
+#include "doda/banking/boleto/DODaOFX.h"
 
 #include "platform/Exceptions.h"
 
