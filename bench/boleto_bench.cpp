@@ -1,6 +1,6 @@
 // Slip numbers for a batch: barcode and typeable line of 100,000 slips.
-#include "banking/boleto/DODaBancoClass.h"
-#include "banking/boleto/DODaBoleto.h"
+#include "doda/banking/boleto/DODaBancoClass.h"
+#include "doda/banking/boleto/DODaBoleto.h"
 
 #include "platform/FormatSettings.h"
 

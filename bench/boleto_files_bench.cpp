@@ -1,7 +1,7 @@
 // Bank files: a CNAB 400 remittance of 10,000 slips, and the same file read back as a return
 // (on the test layout of the bank-file tests).
-#include "banking/boleto/BancoTeste.h"
-#include "banking/boleto/DODaBoleto.h"
+#include "doda/banking/boleto/BancoTeste.h"
+#include "doda/banking/boleto/DODaBoleto.h"
 
 #include "platform/FormatSettings.h"
 

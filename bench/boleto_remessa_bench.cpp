@@ -1,8 +1,8 @@
 // A CNAB 400 remittance of 10,000 slips written by the component (fields made single-byte,
 // every line composed, converted and checked for its width), against the same records joined
 // as raw bytes. Target: the remittance under 110 ms.
-#include "banking/boleto/BancoTeste.h"
-#include "banking/boleto/DODaBoleto.h"
+#include "doda/banking/boleto/BancoTeste.h"
+#include "doda/banking/boleto/DODaBoleto.h"
 
 #include "platform/FormatSettings.h"
 

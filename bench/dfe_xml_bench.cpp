@@ -1,7 +1,7 @@
 // The XML layer of the fiscal documents: writing a 100-item document through the writer base and
 // reading it back through the tree and the typed reads.
-#include "dfe/base/DODaXmlBase.h"
-#include "dfe/base/DODaXmlWriter.h"
+#include "doda/dfe/base/DODaXmlBase.h"
+#include "doda/dfe/base/DODaXmlWriter.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 // SPED Fiscal writing: a file of 100,000 registers rendered field by field, flushed in batches
 // of 1000 lines and closed by block 9.
-#include "sped/efd/DODaSPEDFiscal.h"
+#include "doda/sped/efd/DODaSPEDFiscal.h"
 
 #include <QTemporaryDir>
 

@@ -8,7 +8,7 @@
 #include "core/libformat.h"
 #include "core/libinifile.h"
 #include "core/liblog.h"
-#include "dfe/base/DODaDFeConfiguracoes.h"
+#include "doda/dfe/base/DODaDFeConfiguracoes.h"
 #include "ui/formConexao.h"
 #include "ui/libControls.h"
 #include "ui/libDialogs.h"

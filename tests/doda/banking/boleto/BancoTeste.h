@@ -1,0 +1,109 @@
+#pragma once
+// A bank layout for the file tests: bank 237's constants, a CNAB 400 detail record that carries
+// what the base return reader reads (one or two records per slip) and readable motive texts.
+#include "doda/banking/boleto/DODaBancoClass.h"
+#include "doda/banking/boleto/DODaBancos.h"
+#include "doda/banking/boleto/DODaBoleto.h"
+
+#include "platform/FormatSettings.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+
+namespace doda::teste {
+
+// Writes `text` into the line from column `col` (counted from 1), growing the line with blanks.
+inline void Put(QString& line, int col, const QString& text)
+{
+    if (line.size() < col - 1 + text.size())
+        line.append(QString(col - 1 + text.size() - line.size(), u' '));
+    line.replace(col - 1, text.size(), text);
+}
+
+inline QString Linha(int width) { return QString(width, u' '); }
+
+inline double Dia(int y, int m, int d) { return platform::DateTimeToPascal(QDate(y, m, d)); }
+
+class TBancoTeste : public TDODaBancoBradesco {
+public:
+    explicit TBancoTeste(TDODaBanco* owner) : TDODaBancoBradesco(owner) {}
+    int RegistrosPorTitulo = 1;
+
+    void GerarDetalheRemessaCNAB400(TDODaTitulo& t, QStringList& linhas) override
+    {
+        using namespace DODaBoletoUtil;
+        TDODaCedente& c = t.DODaBoleto()->Cedente();
+        QString l = Linha(400);
+        Put(l, 1, QStringLiteral("1"));
+        Put(l, 2, QStringLiteral("02"));
+        Put(l, 4, PadLeft(OnlyNumber(c.CNPJCPF()), 14, u'0'));
+        Put(l, 22, PadLeft(t.Carteira(), 3, u'0'));
+        Put(l, 26, c.Agencia());
+        Put(l, 30, c.Conta());
+        Put(l, 37, c.ContaDigito);
+        Put(l, 38, PadRight(t.SeuNumero, 25));
+        Put(l, 71, t.NossoNumero());
+        Put(l, 109, QStringLiteral("02"));
+        Put(l, 117, PadRight(t.NumeroDocumento, 10));
+        Put(l, 147, platform::FormatDateTime(QStringLiteral("ddmmyy"), platform::PascalToDateTime(t.Vencimento())));
+        Put(l, 153, IntToStrZero(CurrencyToCents(t.ValorDocumento()), 13));
+        Put(l, 218, t.Sacado().NomeSacado.left(40));
+        Put(l, 395, IntToStrZero(linhas.size() + 1, 6));
+        linhas.append(l);
+        if (RegistrosPorTitulo > 1) {
+            QString m = Linha(400);
+            Put(m, 1, QStringLiteral("2"));
+            Put(m, 2, t.SeuNumero);
+            Put(m, 395, IntToStrZero(linhas.size() + 1, 6));
+            linhas.append(m);
+        }
+    }
+
+    QString GerarDetalheRemessaCNAB240(TDODaTitulo& t) override
+    {
+        return PadRight(QStringLiteral("P:") + t.SeuNumero, 240) + QStringLiteral("\r\n")
+               + PadRight(QStringLiteral("Q:") + t.SeuNumero, 240);
+    }
+
+    QString DescricaoMotivoRejeicao(TDODaTipoOcorrencia, int motivo) override
+    {
+        return QStringLiteral("motivo ") + QString::number(motivo);
+    }
+
+    QString DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia, const QString& motivo) override
+    {
+        return QStringLiteral("texto ") + motivo;
+    }
+
+    QString TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia tipo) override
+    {
+        return tipo == TDODaTipoOcorrencia::toRemessaBaixar ? QStringLiteral("31") : QStringLiteral("01");
+    }
+
+    TDODaTipoOcorrencia CodigoParaTipoOcorrencia(int codigo) override
+    {
+        return codigo == 6 ? TDODaTipoOcorrencia::toRetornoLiquidado : TDODaTipoOcorrencia::toRetornoRegistroConfirmado;
+    }
+};
+
+// A component on bank 237 with the test layout and a payee that passes the return checks.
+inline TBancoTeste& PrepararBoleto(TDODaBoleto& boleto)
+{
+    auto layout = std::make_unique<TBancoTeste>(&boleto.Banco());
+    TBancoTeste& ref = *layout;
+    boleto.Banco().SetBancoClass(std::move(layout));
+    TDODaCedente& c = boleto.Cedente();
+    c.Nome = QStringLiteral("Padaria São João");
+    c.CodigoCedente = QStringLiteral("12345");
+    c.SetAgencia(QStringLiteral("1234"));
+    c.AgenciaDigito = QStringLiteral("5");
+    c.SetConta(QStringLiteral("1234567"));
+    c.ContaDigito = QStringLiteral("8");
+    c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+    boleto.Relogio = [] { return QDateTime(QDate(2015, 12, 15), QTime(10, 20, 30)); };
+    return ref;
+}
+
+} // namespace doda::teste

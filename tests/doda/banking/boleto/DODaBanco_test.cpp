@@ -1,0 +1,222 @@
+// Bank facade, bank selection, the layout base's neutral operations and the occurrence kinds.
+#include "doda/banking/boleto/DODaBancoClass.h"
+#include "doda/banking/boleto/DODaBancos.h"
+#include "doda/banking/boleto/DODaBoleto.h"
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+using namespace doda;
+
+namespace {
+
+QString Mensagem(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const EDODaBoleto& e) {
+        return e.message();
+    }
+    return QStringLiteral("<sem erro>");
+}
+
+} // namespace
+
+TEST(DODaBanco, GetTipoCobrancaFromBankNumberAndCarteira)
+{
+    const struct {
+        int numero;
+        const char* carteira;
+        TDODaTipoCobranca tipo;
+    } casos[] = {
+        {637, "109", TDODaTipoCobranca::cobBancoSofisaItau},
+        {637, "121", TDODaTipoCobranca::cobBancoSofisa},
+        {637, "1", TDODaTipoCobranca::cobBancoSofisaSantander},
+        {643, "0", TDODaTipoCobranca::cobBancoPine},
+        {643, "9", TDODaTipoCobranca::cobBancoPineBradesco},
+        {1, "", TDODaTipoCobranca::cobBancoDoBrasil},
+        {8, "", TDODaTipoCobranca::cobSantander},
+        {353, "", TDODaTipoCobranca::cobSantander},
+        {85, "", TDODaTipoCobranca::cobBancoCECRED},
+        {756, "", TDODaTipoCobranca::cobBancoob},
+        {748, "", TDODaTipoCobranca::cobSicred},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TDODaBoleto::GetTipoCobranca(c.numero, QLatin1String(c.carteira)), c.tipo) << c.numero;
+
+    EXPECT_EQ(Mensagem([] { TDODaBoleto::GetTipoCobranca(0, QStringLiteral("0")); }),
+              QStringLiteral("Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: 0"));
+    EXPECT_THROW(TDODaBoleto::GetTipoCobranca(637, QStringLiteral("RG")), platform::Exception);
+    // Other banks do not look at the carteira.
+    EXPECT_EQ(TDODaBoleto::GetTipoCobranca(341, QStringLiteral("RG")), TDODaTipoCobranca::cobItau);
+}
+
+TEST(DODaBanco, SwitchingKindReplacesTheLayoutAndNotifiesOnce)
+{
+    TDODaBoleto boleto;
+    std::vector<TDODaBanco*> avisos;
+    boleto.OnQuandoAlterarBanco = [&](TDODaBanco* sender) { avisos.push_back(sender); };
+    TDODaBanco& banco = boleto.Banco();
+    EXPECT_EQ(banco.TipoCobranca(), TDODaTipoCobranca::cobNenhum);
+    EXPECT_EQ(banco.Numero(), 0);
+    EXPECT_EQ(banco.Nome(), QStringLiteral("Não definido"));
+
+    banco.SetTipoCobranca(TDODaTipoCobranca::cobBradesco);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0], &banco);
+    EXPECT_EQ(banco.Numero(), 237);
+    EXPECT_EQ(banco.LocalPagamento(), QStringLiteral("Pagar preferencialmente nas agencias do BRADESCO"));
+    const TDODaBancoClass* layout = &banco.BancoClass();
+    banco.SetTipoCobranca(TDODaTipoCobranca::cobBradesco);
+    EXPECT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(&banco.BancoClass(), layout);
+
+    // Default place-of-payment text follows the bank; a user's text stays.
+    banco.SetTipoCobranca(TDODaTipoCobranca::cobItau);
+    EXPECT_EQ(banco.LocalPagamento(), QStringLiteral("Pagar preferencialmente nas agencias do BANCO ITAU SA"));
+    banco.SetLocalPagamento(QStringLiteral("Pagável em qualquer banco \r\n"));
+    banco.SetTipoCobranca(TDODaTipoCobranca::cobBradesco);
+    EXPECT_EQ(banco.LocalPagamento(), QStringLiteral("Pagável em qualquer banco"));
+    EXPECT_EQ(avisos.size(), 3u);
+
+    banco.SetTipoCobranca(TDODaTipoCobranca::cobBancoSisprimeAPI);
+    EXPECT_EQ(typeid(banco.BancoClass()), typeid(TDODaBancoClass));
+    EXPECT_EQ(banco.Numero(), 0);
+}
+
+TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
+{
+    TDODaBoleto boleto;
+    TDODaBanco& banco = boleto.Banco();
+    for (int i = 0; i < TDODaTipoCobrancaCount; ++i) {
+        banco.SetTipoCobranca(static_cast<TDODaTipoCobranca>(i));
+        const bool bare = i == 0 || i == TDODaTipoCobrancaCount - 1;
+        EXPECT_EQ(banco.Numero() == 0, bare) << TipoCobrancaToStr(banco.TipoCobranca()).toStdString();
+    }
+    const struct {
+        TDODaTipoCobranca tipo;
+        const std::type_info& classe;
+        int numero, digito, nossoNum, agencia, conta, carteira, correspondente;
+        const char* nome;
+    } casos[] = {
+        {TDODaTipoCobranca::cobBancoAthenaBradesco, typeid(TDODaBancoAthenaBradesco), 237, 2, 11, 4, 7, 2, 0, "BRADESCO"},
+        {TDODaTipoCobranca::cobBancoDoBrasilWS, typeid(TDODaBancoBrasil), 1, 9, 0, 4, 12, 2, 0, "Banco do Brasil"},
+        {TDODaTipoCobranca::cobBancoPineBradesco, typeid(TDODaBancoPineBradesco), 237, 2, 11, 4, 6, 2, 643, "Bradesco"},
+        {TDODaTipoCobranca::cobBancoSofisaItau, typeid(TDODaBancoSofisaItau), 341, 7, 8, 4, 5, 3, 637, "BANCO SOFISA SA"},
+        {TDODaTipoCobranca::cobBancoCresol, typeid(TDODaBancoCresol), 133, 3, 11, 5, 7, 2, 0, "Cresol"},
+        {TDODaTipoCobranca::cobBancoBocomBBM, typeid(TDODaBancoBocomBBM), 237, 2, 11, 4, 7, 2, 107, "BRADESCO"},
+        {TDODaTipoCobranca::cobUniprimeNortePR, typeid(TDODaBancoSisprime), 84, 1, 11, 4, 7, 2, 0, "SISPRIME"},
+        {TDODaTipoCobranca::cobBancoMercantil, typeid(TDODaBancoMercantil), 389, 1, 6, 4, 10, 2, 0, "Banco Mercantil"},
+    };
+    for (const auto& c : casos) {
+        banco.SetTipoCobranca(c.tipo);
+        const TDODaBancoClass& l = banco.BancoClass();
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(typeid(l), c.classe);
+        EXPECT_EQ(banco.Numero(), c.numero);
+        EXPECT_EQ(banco.Digito(), c.digito);
+        EXPECT_EQ(banco.TamanhoMaximoNossoNum(), c.nossoNum);
+        EXPECT_EQ(banco.TamanhoAgencia(), c.agencia);
+        EXPECT_EQ(banco.TamanhoConta(), c.conta);
+        EXPECT_EQ(banco.TamanhoCarteira(), c.carteira);
+        EXPECT_EQ(banco.NumeroCorrespondente(), c.correspondente);
+        EXPECT_EQ(banco.Nome(), QLatin1String(c.nome));
+    }
+    banco.SetTipoCobranca(TDODaTipoCobranca::cobBancoCresol);
+    EXPECT_EQ(banco.LayoutVersaoArquivo(), 84);
+    EXPECT_EQ(banco.LayoutVersaoLote(), 42);
+}
+
+TEST(DODaBanco, BaseLayoutNeutralAnswers)
+{
+    TDODaBoleto boleto;
+    TDODaBancoClass& l = boleto.Banco().BancoClass();
+    TDODaTitulo& titulo = boleto.AdicionarTitulo();
+
+    EXPECT_EQ(l.DescricaoTipoOcorrencia(TDODaTipoOcorrencia::toRetornoLiquidado), QString());
+    EXPECT_EQ(l.CodigoParaTipoOcorrencia(6), TDODaTipoOcorrencia::toRemessaRegistrar);
+    EXPECT_EQ(l.TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia::toRemessaBaixar), QStringLiteral("01"));
+    EXPECT_EQ(l.MontarCampoLivre(titulo), QString());
+    EXPECT_EQ(titulo.OcorrenciaOriginal().Descricao(), QString());
+    EXPECT_EQ(l.CodigoCarteira(7), QStringLiteral("7"));
+    EXPECT_EQ(l.CodigoCarteira(8), QStringLiteral("0"));
+
+    // Document-kind codes depend on the remittance layout.
+    titulo.EspecieDoc = QStringLiteral("dm");
+    EXPECT_EQ(l.CodigoEspecieDocumento(titulo), QStringLiteral("01"));
+    titulo.EspecieDoc = QStringLiteral("XYZ");
+    EXPECT_EQ(l.CodigoEspecieDocumento(titulo), QStringLiteral("XYZ"));
+    EXPECT_EQ(Mensagem([&] { l.DefinePosicaoContaDigitoRetorno(); }),
+              QStringLiteral("Método DefinePosicaoContaDigitoRetorno  não implementado CNAB400!"));
+    EXPECT_EQ(l.PosicaoNossoNumeroRetorno(), 71);
+    boleto.LayoutRemessa = TDODaLayoutRemessa::c240;
+    EXPECT_EQ(l.CodigoEspecieDocumento(titulo), QStringLiteral("99"));
+    titulo.EspecieDoc = QStringLiteral("dm");
+    EXPECT_EQ(l.CodigoEspecieDocumento(titulo), QStringLiteral("02"));
+    titulo.EspecieDoc = QStringLiteral("CPR");
+    EXPECT_EQ(l.CodigoEspecieDocumento(titulo), QStringLiteral("25"));
+    EXPECT_EQ(l.DefinePosicaoContaDigitoRetorno(), 71);
+    EXPECT_EQ(l.DefinePosicaoAgenciaDigiretorno(), 58);
+    EXPECT_EQ(l.PosicaoNossoNumeroRetorno(), 46);
+
+    titulo.ValorMoraJuros = 1.5;
+    EXPECT_EQ(l.FormatarValorMoraJuros(13, titulo), QStringLiteral("0000000000150"));
+    l.CasasDecimaisMoraJuros = 0;
+    EXPECT_EQ(l.FormatarValorMoraJuros(13, titulo), QStringLiteral("0000000000002"));
+    titulo.ValorMoraJuros = 2.5;
+    EXPECT_EQ(l.FormatarValorMoraJuros(3, titulo), QStringLiteral("002"));
+
+    TDODaCedente& cedente = boleto.Cedente();
+    cedente.SetAgencia(QStringLiteral("1234"));
+    cedente.AgenciaDigito = QStringLiteral("5");
+    cedente.SetConta(QStringLiteral("67890"));
+    cedente.ContaDigito = QStringLiteral("1");
+    boleto.Banco().BancoClass().TamanhoConta = 5;
+    EXPECT_EQ(l.AgenciaCodigoCedenteFormatado(titulo), QStringLiteral("1234-5/0000067890-1"));
+
+    EXPECT_EQ(l.ComplementoHeaderCNAB240().size(), 69);
+    EXPECT_EQ(l.ExtrairDataOcorrenciaRetorno(QString(137, u' ') + QStringLiteral("01022025")),
+              QStringLiteral("01/02/2025"));
+}
+
+TEST(DODaBanco, BaseValidationsOfThePayee)
+{
+    TDODaBoleto boleto;
+    TDODaBancoClass& l = boleto.Banco().BancoClass();
+    const struct {
+        std::function<void()> validar;
+        const char* mensagem;
+    } casos[] = {
+        {[&] { l.ValidarAgencia(); }, "Agência não informada"},
+        {[&] { l.ValidarDigitoAgencia(); }, "Dígito da agência não informado"},
+        {[&] { l.ValidarConta(); }, "Conta não informada"},
+        {[&] { l.ValidarDigitoConta(); }, "Dígito da conta não informado"},
+        {[&] { l.ValidarNomeCedente(); }, "Nome do cedente não informado"},
+        {[&] { l.ValidarIndicadorSituacao(); }, "IndicadorSituacao não informado"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Mensagem(c.validar), QString::fromUtf8(c.mensagem));
+    boleto.Configuracoes().WebService().Filtro().IndicadorSituacao = 1;
+    EXPECT_NO_THROW(l.ValidarIndicadorSituacao());
+}
+
+TEST(DODaBanco, OccurrenceOrdinalsMarkTheRuns)
+{
+    EXPECT_EQ(TDODaTipoOcorrenciaCount, 346);
+    EXPECT_EQ(int(TDODaTipoOcorrencia::toRemessaRegistrar), 0);
+    EXPECT_EQ(int(TDODaTipoOcorrencia::toRemessaHibrido), 90);
+    EXPECT_EQ(int(TDODaTipoOcorrencia::toRetornoAbatimentoCancelado), 91);
+    EXPECT_EQ(int(TDODaTipoOcorrencia::toRetornoVencimentoAlterado), 295);
+    EXPECT_EQ(int(TDODaTipoOcorrencia::toTipoOcorrenciaNenhum), 302);
+    EXPECT_EQ(int(TDODaTipoOcorrencia::toRetornoConfirmacaoInstrucaoAnuencia), 345);
+    EXPECT_EQ(sizeof(TDODaTipoOcorrencia), 2u);
+    EXPECT_EQ(TipoOcorrenciaToStr(TDODaTipoOcorrencia::toTipoOcorrenciaNenhum), QStringLiteral("toTipoOcorrenciaNenhum"));
+
+    EXPECT_EQ(TDODaTipoCobrancaCount, 69);
+    EXPECT_EQ(int(TDODaTipoCobranca::cobBancoPetraBradesco), 67);
+    TDODaTipoCobranca tipo{};
+    ASSERT_TRUE(StrToTipoCobranca(QStringLiteral("cobBancoCora"), tipo));
+    EXPECT_EQ(tipo, TDODaTipoCobranca::cobBancoCora);
+    EXPECT_FALSE(StrToTipoCobranca(QStringLiteral("cobXYZ"), tipo));
+}

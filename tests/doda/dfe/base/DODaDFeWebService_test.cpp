@@ -1,0 +1,418 @@
+// SOAP web-service base: the envelope, and whole exchanges with a local HTTPS server that demands
+// the client certificate (answer read, HTTP errors, retries, expired certificate, saved files).
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#endif
+#include <httplib.h>
+
+#include "doda/dfe/base/DODaDFeComumConsultas.h"
+#include "doda/dfe/base/DODaDFeComumRetornos.h"
+#include "doda/dfe/base/DODaDFeUtil.h"
+#include "doda/dfe/base/DODaDFeWebService.h"
+#include "support/TestPki.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+
+using namespace doda;
+
+namespace {
+
+const QString kNamespace = QStringLiteral("http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4");
+const QString kNFe = QStringLiteral("xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
+
+// A status request as a document component's service would build it.
+class TStatusTeste : public TDFeWebService {
+public:
+    using TDFeWebService::TDFeWebService;
+    using TDFeWebService::MontarEnvelope;
+    QString Endereco;
+    TRetConsStatServ Retorno;
+
+    QString NomeClasse() const override { return QStringLiteral("TStatusTeste"); }
+
+protected:
+    void DefinirURL() override
+    {
+        URL = Endereco;
+        VersaoDados = QStringLiteral("4.00");
+    }
+    void DefinirServicoEAction() override
+    {
+        NamespaceServico = kNamespace;
+        SoapAction = kNamespace + QStringLiteral("/nfeStatusServicoNF");
+    }
+    void DefinirDadosMsg() override
+    {
+        TConsStatServ cons(VersaoDados, kNFe, QString(), true);
+        cons.tpAmb = Configuracoes()->WebServices().Ambiente;
+        cons.cUF = Configuracoes()->WebServices().UFCodigo();
+        DadosMsg = cons.MontarXml();
+        ArquivoEnvio = QStringLiteral("ped-sta");
+        ArquivoResposta = QStringLiteral("sta");
+    }
+    QString GerarVersaoDadosSoap() override
+    {
+        return QStringLiteral("<versaoDados>") + VersaoDados + QStringLiteral("</versaoDados>");
+    }
+    bool TratarResposta() override
+    {
+        ConteudoResposta = SeparaDados(RespostaBruta, QStringLiteral("nfeResultMsg"));
+        Retorno.XmlRetorno = ConteudoResposta;
+        return Retorno.InterpretarXml() && Retorno.cStat == 107;
+    }
+};
+
+const char* const kResposta =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\">"
+    "<soap:Body><nfeResultMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4\">"
+    "<retConsStatServ versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><tpAmb>2</tpAmb>"
+    "<verAplic>SP_NFE_PL009_V4</verAplic><cStat>107</cStat><xMotivo>Serviço em Operação</xMotivo><cUF>35</cUF>"
+    "<dhRecbto>2024-03-05T10:20:30-03:00</dhRecbto><tMed>1</tMed></retConsStatServ></nfeResultMsg></soap:Body>"
+    "</soap:Envelope>";
+
+// The local tax authority: HTTPS on 127.0.0.1, client certificate required.
+class Servidor {
+public:
+    Servidor(const QString& crt, const QString& key, const QString& ca)
+        : m_svr(crt.toUtf8().constData(), key.toUtf8().constData(), ca.toUtf8().constData())
+    {
+        m_svr.Post("/ws", [this](const httplib::Request& req, httplib::Response& res) {
+            ++pedidos;
+            corpo = req.body;
+            contentType = req.get_header_value("Content-Type");
+            res.status = status.load();
+            res.set_content(kResposta, "application/soap+xml; charset=utf-8");
+        });
+        porta = m_svr.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_svr.listen_after_bind(); });
+        while (!m_svr.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~Servidor()
+    {
+        m_svr.stop();
+        m_thread.join();
+    }
+    QString Url() const { return QStringLiteral("https://127.0.0.1:%1/ws").arg(porta); }
+
+    std::atomic<int> pedidos{0};
+    std::atomic<int> status{200};
+    std::string corpo;
+    std::string contentType;
+    int porta = 0;
+
+private:
+    httplib::SSLServer m_svr;
+    std::thread m_thread;
+};
+
+struct Pki {
+    testpki::Ca ca = testpki::MakeCa();
+    testpki::ServerCert srv = testpki::MakeServerCert(ca, QStringLiteral("127.0.0.1"));
+    testpki::A1 a1 = testpki::MakeA1(ca, QStringLiteral("11222333000181"), QStringLiteral("EMPRESA TESTE LTDA"),
+                                     QStringLiteral("1234"));
+};
+
+// Keys are made once for the whole suite (RSA key generation is the slow part).
+const Pki& PkiTeste()
+{
+    static const Pki pki;
+    return pki;
+}
+
+struct WebServiceHttps : ::testing::Test {
+    QTemporaryDir dir;
+    const testpki::Ca& ca = PkiTeste().ca;
+    std::unique_ptr<Servidor> servidor;
+    TDODaDFe dfe;
+    QString caPem;
+
+    void SetUp() override
+    {
+        caPem = ca.WritePem(dir.path());
+        const auto& srv = PkiTeste().srv;
+        srv.WritePem(dir.path());
+        servidor = std::make_unique<Servidor>(srv.CertPath(dir.path()), srv.KeyPath(dir.path()), caPem);
+        ASSERT_GT(servidor->porta, 0);
+        Certificado(PkiTeste().a1);
+        dfe.SSL().SetCABundle(caPem);
+        TConfiguracoes& c = dfe.Configuracoes();
+        c.Arquivos().SetPathSalvar(dir.filePath(QStringLiteral("Docs")));
+        c.WebServices().Salvar = true;
+    }
+    void Certificado(const testpki::A1& a1)
+    {
+        dfe.Configuracoes().Certificados().SetDadosPFX(a1.pfx);
+        dfe.Configuracoes().Certificados().SetSenha(QStringLiteral("1234"));
+    }
+    QStringList Salvos() const
+    {
+        return QDir(dir.filePath(QStringLiteral("Docs"))).entryList(QDir::Files, QDir::Name);
+    }
+};
+
+} // namespace
+
+TEST(WebServiceEnvelope, ExactSoap12EnvelopeOfAStatusRequest)
+{
+    TDODaDFe dfe;
+    TStatusTeste ws(&dfe);
+    ws.NamespaceServico = kNamespace;
+    ws.VersaoDados = QStringLiteral("4.00");
+    TConsStatServ cons(QStringLiteral("4.00"), kNFe, QString(), true);
+    cons.cUF = 35;
+    ws.DadosMsg = cons.MontarXml();
+    ws.MontarEnvelope();
+    EXPECT_EQ(ws.EnvelopeSoap,
+              QStringLiteral(
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                  "<soap12:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                  "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
+                  "<soap12:Header><nfeCabecMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4\">"
+                  "<cUF>35</cUF><versaoDados>4.00</versaoDados></nfeCabecMsg></soap12:Header>"
+                  "<soap12:Body><nfeDadosMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4\">"
+                  "<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+                  "<cUF>35</cUF><xServ>STATUS</xServ></consStatServ></nfeDadosMsg></soap12:Body></soap12:Envelope>"));
+
+    ws.ElementoCabecalho.clear();
+    ws.MontarEnvelope();
+    EXPECT_FALSE(ws.EnvelopeSoap.contains(QLatin1String("Header")));
+    EXPECT_TRUE(ws.EnvelopeSoap.contains(QStringLiteral("<soap12:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                                        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+                                                        "xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Body>")));
+}
+
+TEST_F(WebServiceHttps, StatusRequestIsAnsweredReadAndBothPairsOfFilesSaved)
+{
+    TStatusTeste ws(&dfe);
+    ws.Endereco = servidor->Url();
+    QStringList log;
+    dfe.OnGerarLog = [&](const QString& l, bool&) { log << l; };
+    ASSERT_TRUE(ws.ExecutarChamada());
+    EXPECT_EQ(servidor->pedidos.load(), 1);
+    EXPECT_EQ(QString::fromStdString(servidor->corpo), ws.EnvelopeSoap);
+    EXPECT_TRUE(QString::fromStdString(servidor->contentType).startsWith(QLatin1String("application/soap+xml")));
+    EXPECT_EQ(ws.Retorno.xMotivo, QStringLiteral("Serviço em Operação"));
+    EXPECT_EQ(ws.Retorno.cUF, 35);
+    EXPECT_EQ(log.value(0), QStringLiteral("Inicio TStatusTeste"));
+
+    const QStringList arquivos = Salvos();
+    ASSERT_EQ(arquivos.size(), 4) << arquivos.join(QLatin1Char(' ')).toStdString();
+    for (const char* fim : {"-ped-sta.xml", "-ped-sta-soap.xml", "-sta.xml", "-sta-soap.xml"}) {
+        const QRegularExpression nome(QStringLiteral("^\\d{14}") + QRegularExpression::escape(QLatin1String(fim)) +
+                                      QLatin1Char('$'));
+        EXPECT_EQ(arquivos.filter(nome).size(), 1) << fim;
+    }
+}
+
+TEST_F(WebServiceHttps, NothingIsSavedWithBothSettingsOff)
+{
+    dfe.Configuracoes().Geral().Salvar = false;
+    dfe.Configuracoes().WebServices().Salvar = false;
+    TStatusTeste ws(&dfe);
+    ws.Endereco = servidor->Url();
+    ASSERT_TRUE(ws.ExecutarChamada());
+    EXPECT_TRUE(Salvos().isEmpty());
+}
+
+TEST_F(WebServiceHttps, Http500FailsAndRetriesAreCounted)
+{
+    servidor->status = 500;
+    TStatusTeste ws(&dfe);
+    ws.Endereco = servidor->Url();
+    int chamadas = 0;
+    int ultimoHttp = 0;
+    dfe.OnTransmitError = [&](int http, int, const QString&, const QString&, const QString&, bool& retentar, bool&) {
+        ultimoHttp = http;
+        retentar = ++chamadas < 3;
+    };
+    try {
+        ws.ExecutarChamada();
+        FAIL() << "sem erro";
+    } catch (const EDODaDFeException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Retorno diferente de 200-202"));
+    }
+    EXPECT_EQ(servidor->pedidos.load(), 3);
+    EXPECT_EQ(chamadas, 3);
+    EXPECT_EQ(ultimoHttp, 500);
+    // The request files were saved; the answer files were not (the transmission failed).
+    EXPECT_EQ(Salvos().filter(QStringLiteral("-sta")).size(), 2);
+}
+
+TEST_F(WebServiceHttps, HandledErrorNeverBecomesSuccess)
+{
+    servidor->status = 500;
+    TStatusTeste ws(&dfe);
+    ws.Endereco = servidor->Url();
+    QStringList log;
+    dfe.OnGerarLog = [&](const QString& l, bool& tratado) {
+        log << l;
+        tratado = true;
+    };
+    EXPECT_FALSE(ws.ExecutarChamada());
+    EXPECT_TRUE(log.contains(QStringLiteral("ERRO: Retorno diferente de 200-202")));
+
+    // A handled error while preparing (no address) stops the call before anything is sent.
+    servidor->status = 200;
+    ws.Endereco.clear();
+    EXPECT_FALSE(ws.ExecutarChamada());
+    EXPECT_EQ(log.last(), QStringLiteral("ERRO: URL não definida para: TStatusTeste"));
+    EXPECT_EQ(servidor->pedidos.load(), 1);
+}
+
+TEST_F(WebServiceHttps, ExpiredCertificateIsRefusedUnlessValidityIsNotChecked)
+{
+    const QDateTime inicio(QDate(2019, 1, 10), QTime(12, 0));
+    const QDateTime fim(QDate(2020, 1, 15), QTime(12, 0));
+    Certificado(testpki::MakeA1(ca, QStringLiteral("11222333000181"), QStringLiteral("EMPRESA"), inicio, fim,
+                                QStringLiteral("1234")));
+    TStatusTeste ws(&dfe);
+    ws.Endereco = servidor->Url();
+    try {
+        ws.ExecutarChamada();
+        FAIL() << "sem erro";
+    } catch (const EDODaDFeException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Data de Validade do Certificado já expirou: ") +
+                                   dfe.SSL().CertDataVenc().toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_TRUE(e.message().endsWith(QLatin1String("/01/2020")));
+    }
+    EXPECT_EQ(servidor->pedidos.load(), 0);
+
+    dfe.Configuracoes().Certificados().VerificarValidade = false;
+    dfe.OnTransmit = [](const QString&, const QString&, const QString&, const QString&, QString& resposta, int& http,
+                        int&) {
+        resposta = QString::fromUtf8(kResposta);
+        http = 200;
+    };
+    EXPECT_TRUE(ws.ExecutarChamada());
+}
+
+TEST_F(WebServiceHttps, OnTransmitReplacesTheNetworkAndTratadoLeavesAnEmptyAnswer)
+{
+    TStatusTeste ws(&dfe);
+    ws.Endereco = QStringLiteral("https://127.0.0.1:1/nada");
+    dfe.OnTransmit = [](const QString&, const QString&, const QString&, const QString&, QString& resposta, int& http,
+                        int&) {
+        resposta = QString::fromUtf8(kResposta);
+        http = 200;
+    };
+    EXPECT_TRUE(ws.ExecutarChamada());
+    EXPECT_EQ(servidor->pedidos.load(), 0);
+
+    dfe.OnTransmit = [](const QString&, const QString&, const QString&, const QString&, QString&, int&, int& interno) {
+        interno = 1;
+    };
+    bool chamado = false;
+    dfe.OnTransmitError = [&](int, int interno, const QString&, const QString&, const QString&, bool&, bool& tratado) {
+        chamado = interno == 1;
+        tratado = true;
+    };
+    EXPECT_FALSE(ws.ExecutarChamada());
+    EXPECT_TRUE(chamado);
+    EXPECT_TRUE(ws.RespostaBruta.isEmpty());
+}
+
+TEST_F(WebServiceHttps, ServerWithoutTrustOrClientWithoutCertificateFails)
+{
+    // Server verification stays on: another CA bundle makes the exchange fail.
+    const auto outra = testpki::MakeCa(QStringLiteral("Outra AC"));
+    dfe.SSL().SetCABundle(outra.WritePem(dir.path(), QStringLiteral("outra.pem")));
+    TStatusTeste ws(&dfe);
+    ws.Endereco = servidor->Url();
+    EXPECT_THROW(ws.ExecutarChamada(), EDODaDFeException);
+    EXPECT_EQ(servidor->pedidos.load(), 0);
+
+    // The server demands the client certificate.
+    dfe.SSL().SetCABundle(caPem);
+    dfe.Configuracoes().Certificados().SetDadosPFX(QByteArray());
+    EXPECT_THROW(ws.ExecutarChamada(), EDODaDFeException);
+    EXPECT_EQ(servidor->pedidos.load(), 0);
+}
+
+namespace {
+class TAcaoTeste : public TStatusTeste {
+public:
+    using TStatusTeste::TStatusTeste;
+    QString Acao;
+
+protected:
+    void DefinirServicoEAction() override
+    {
+        NamespaceServico = kNamespace;
+        SoapAction = Acao;
+    }
+};
+} // namespace
+
+TEST(WebServiceAcao, StarIsSentEmptyAndEmptyActionFails)
+{
+    TDODaDFe dfe;
+    dfe.Configuracoes().Geral().Salvar = false;
+    QString enviada = QStringLiteral("<nada>");
+    dfe.OnTransmit = [&](const QString&, const QString&, const QString& acao, const QString&, QString& resposta,
+                         int& http, int&) {
+        enviada = acao;
+        resposta = QString::fromUtf8(kResposta);
+        http = 200;
+    };
+    TAcaoTeste ws(&dfe);
+    ws.Endereco = QStringLiteral("https://127.0.0.1:1/ws");
+    ws.Acao = QStringLiteral("*");
+    EXPECT_TRUE(ws.ExecutarChamada());
+    EXPECT_EQ(enviada, QString());
+
+    ws.Acao.clear();
+    try {
+        ws.ExecutarChamada();
+        FAIL() << "sem erro";
+    } catch (const EDODaDFeException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("SoapAction não definido para: TStatusTeste"));
+    }
+}
+
+namespace {
+// A service that needs nothing of a component to build its message.
+class TSemDonoTeste : public TDFeWebService {
+public:
+    TSemDonoTeste() : TDFeWebService(nullptr) {}
+
+protected:
+    void DefinirURL() override { URL = QStringLiteral("https://127.0.0.1:1/ws"); }
+    void DefinirServicoEAction() override
+    {
+        NamespaceServico = kNamespace;
+        SoapAction = QStringLiteral("*");
+    }
+    void DefinirDadosMsg() override { DadosMsg = QStringLiteral("<x/>"); }
+    QString GerarVersaoDadosSoap() override { return {}; }
+    bool TratarResposta() override { return true; }
+};
+} // namespace
+
+TEST(WebServiceSemDono, ErrorsOfAServiceWithoutComponentReachTheCaller)
+{
+    TSemDonoTeste semDono;
+    TDFeWebService base(nullptr);
+    const struct {
+        TDFeWebService* servico;
+        QString mensagem;
+    } casos[] = {
+        {&semDono, QStringLiteral("Componente DFe não associado")},
+        {&base, QStringLiteral("DefinirURL não implementado para: TDFeWebService")},
+    };
+    for (const auto& c : casos) {
+        try {
+            c.servico->ExecutarChamada();
+            ADD_FAILURE() << "sem erro";
+        } catch (const EDODaDFeException& e) {
+            EXPECT_EQ(e.message(), c.mensagem);
+        }
+    }
+}
