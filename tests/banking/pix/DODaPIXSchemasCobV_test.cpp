@@ -1,20 +1,9 @@
 #include "banking/pix/DODaPIXSchemasCobV.h"
 
 #include <gtest/gtest.h>
+#include "support/message_of.h"
 
 using namespace doda;
-
-namespace {
-QString Raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EDODaPixException& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no exception>");
-}
-} // namespace
 
 TEST(DODaPIXSchemasCobV, DiscountModalities)
 {
@@ -32,7 +21,7 @@ TEST(DODaPIXSchemasCobV, DiscountModalities)
                                          R"({"data":"2024-06-01","valorPerc":"10.00"},{"data":"2024-06-10","valorPerc":"5.00"}]}})"));
 
     v.desconto.descontosDataFixa.New();
-    EXPECT_EQ(Raised([&] { v.desconto.descontosDataFixa.New(); }), QStringLiteral("Limite de descontoDataFixa atingido (3)"));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { v.desconto.descontosDataFixa.New(); }), QStringLiteral("Limite de descontoDataFixa atingido (3)"));
 
     TDODaPIXDesconto d3{QStringLiteral("desconto")};
     d3.modalidade = 3;
@@ -96,5 +85,5 @@ TEST(DODaPIXSchemasCobV, LoadFromIni)
     EXPECT_EQ(cob.devedor.cep(), QStringLiteral("01310100"));
 
     TDODaPIXCobVSolicitada bad;
-    EXPECT_EQ(Raised([&] { bad.LoadFromIni(QStringLiteral("[CobVSolicitada]\nchave=xyz\n")); }), QStringLiteral("Chave Inválida: xyz"));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { bad.LoadFromIni(QStringLiteral("[CobVSolicitada]\nchave=xyz\n")); }), QStringLiteral("Chave Inválida: xyz"));
 }

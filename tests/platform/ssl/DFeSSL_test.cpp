@@ -20,6 +20,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include "support/message_of.h"
 
 using platform::EDFeSSLException;
 using platform::TDFeSSL;
@@ -47,15 +48,6 @@ struct Pki {
 const Pki& pki() {
     static const Pki p;
     return p;
-}
-
-QString messageOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EDFeSSLException& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no exception>");
 }
 
 class DFeSSLTest : public ::testing::Test {
@@ -112,25 +104,25 @@ TEST_F(DFeSSLTest, LoadingFailuresGiveClearMessages) {
     TDFeSSL s;
     s.SetDadosPFX(pki().a1.pfx);
     s.SetSenha(QStringLiteral("errada"));
-    EXPECT_EQ(messageOf([&] { s.CarregarCertificado(); }), QStringLiteral("Senha do certificado digital inválida"));
+    EXPECT_EQ(MessageOf<EDFeSSLException>([&] { s.CarregarCertificado(); }), QStringLiteral("Senha do certificado digital inválida"));
     EXPECT_FALSE(s.CertificadoLido());
 
     TDFeSSL missing;
     missing.SetArquivoPFX(path(QStringLiteral("nao-existe.pfx")));
-    EXPECT_EQ(messageOf([&] { missing.CarregarCertificado(); }),
+    EXPECT_EQ(MessageOf<EDFeSSLException>([&] { missing.CarregarCertificado(); }),
               QStringLiteral("Arquivo: ") + path(QStringLiteral("nao-existe.pfx")) + QStringLiteral(" não encontrado"));
 
     TDFeSSL garbage;
     garbage.SetDadosPFX(QByteArray("isto não é um PFX"));
-    EXPECT_TRUE(messageOf([&] { garbage.CarregarCertificado(); }).contains(QStringLiteral("inválido")));
+    EXPECT_TRUE(MessageOf<EDFeSSLException>([&] { garbage.CarregarCertificado(); }).contains(QStringLiteral("inválido")));
 
     TDFeSSL store;
     store.SetNumeroSerie(QStringLiteral("0123456789ABCDEF"));
-    EXPECT_TRUE(messageOf([&] { store.CarregarCertificado(); }).contains(QStringLiteral("não disponível neste sistema")));
-    EXPECT_TRUE(messageOf([&] { store.LerCertificadosStore(); }).contains(QStringLiteral("não disponível neste sistema")));
+    EXPECT_TRUE(MessageOf<EDFeSSLException>([&] { store.CarregarCertificado(); }).contains(QStringLiteral("não disponível neste sistema")));
+    EXPECT_TRUE(MessageOf<EDFeSSLException>([&] { store.LerCertificadosStore(); }).contains(QStringLiteral("não disponível neste sistema")));
 
     TDFeSSL none;
-    EXPECT_TRUE(messageOf([&] { none.CertCNPJ(); }).contains(QStringLiteral("não informado")));
+    EXPECT_TRUE(MessageOf<EDFeSSLException>([&] { none.CertCNPJ(); }).contains(QStringLiteral("não informado")));
 }
 
 TEST_F(DFeSSLTest, ChangingTheSourceOrPasswordUnloadsTheCertificate) {
@@ -159,7 +151,7 @@ TEST_F(DFeSSLTest, DocumentCnpjIsCheckedAgainstTheCertificate) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cnpj.toStdString());
-        const QString msg = c.message.isEmpty() ? QString() : messageOf([&] { ssl.ValidarCNPJCertificado(c.cnpj); });
+        const QString msg = c.message.isEmpty() ? QString() : MessageOf<EDFeSSLException>([&] { ssl.ValidarCNPJCertificado(c.cnpj); });
         if (c.message.isEmpty())
             EXPECT_NO_THROW(ssl.ValidarCNPJCertificado(c.cnpj));
         else
@@ -317,9 +309,9 @@ TEST_F(DFeSSLTest, SigningKeepsTheDeclarationReplacesAnOldSignatureAndPicksTheEl
     EXPECT_TRUE(signedBatch.contains(QStringLiteral("Id=\"SigID2\"")));
     EXPECT_TRUE(signedBatch.contains(QStringLiteral("URI=\"#ID2\"")));
 
-    EXPECT_TRUE(messageOf([&] { ssl.Assinar(c.xml, c.docElement, QStringLiteral("infCTe")); })
+    EXPECT_TRUE(MessageOf<EDFeSSLException>([&] { ssl.Assinar(c.xml, c.docElement, QStringLiteral("infCTe")); })
                     .contains(QStringLiteral("infCTe")));
-    EXPECT_TRUE(messageOf([&] { ssl.Assinar(QStringLiteral("<NFe><infNFe>"), c.docElement, c.infElement); })
+    EXPECT_TRUE(MessageOf<EDFeSSLException>([&] { ssl.Assinar(QStringLiteral("<NFe><infNFe>"), c.docElement, c.infElement); })
                     .startsWith(QStringLiteral("Erro ao assinar: XML inválido")));
 }
 
@@ -329,7 +321,7 @@ TEST_F(DFeSSLTest, RepeatedIdsAreRefusedBySignerAndVerifier) {
     const QString twin = QStringLiteral("<infNFe Id=\"") + c.id + QStringLiteral("\"><vNF>99.00</vNF></infNFe>");
     QString repeated = c.xml;
     repeated.replace(QStringLiteral("</NFe>"), twin + QStringLiteral("</NFe>"));
-    EXPECT_EQ(messageOf([&] { ssl.Assinar(repeated, c.docElement, c.infElement); }),
+    EXPECT_EQ(MessageOf<EDFeSSLException>([&] { ssl.Assinar(repeated, c.docElement, c.infElement); }),
               QStringLiteral("Erro ao assinar: o Id \"") + c.id + QStringLiteral("\" se repete no documento"));
 
     // a signed document given a twin before the signed element no longer verifies
@@ -347,7 +339,7 @@ TEST_F(DFeSSLTest, CanonicalisationErrorsReachTheExceptionNotTheErrorOutput) {
     // Canonical XML 1.0 refuses a relative namespace URI.
     const QString xml = QStringLiteral("<NFe xmlns=\"relativo\"><infNFe Id=\"NFe1\"><a>1</a></infNFe></NFe>");
     testing::internal::CaptureStderr();
-    const QString msg = messageOf([&] { ssl.Assinar(xml, QStringLiteral("NFe"), QStringLiteral("infNFe")); });
+    const QString msg = MessageOf<EDFeSSLException>([&] { ssl.Assinar(xml, QStringLiteral("NFe"), QStringLiteral("infNFe")); });
     const std::string errorOutput = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(msg.startsWith(QStringLiteral("Erro ao assinar: "))) << msg.toStdString();
     EXPECT_TRUE(msg.contains(QStringLiteral("Relative namespace"), Qt::CaseInsensitive)) << msg.toStdString();
@@ -357,7 +349,7 @@ TEST_F(DFeSSLTest, CanonicalisationErrorsReachTheExceptionNotTheErrorOutput) {
 TEST_F(DFeSSLTest, DocumentsWithADoctypeAreNeitherSignedNorValidatedNorVerified) {
     const SignCase c = signCases().front();
     const QString xml = QStringLiteral("<!DOCTYPE NFe [<!ENTITY e \"x\">]>") + c.xml;
-    EXPECT_TRUE(messageOf([&] { ssl.Assinar(xml, c.docElement, c.infElement); }).contains(QStringLiteral("DOCTYPE")));
+    EXPECT_TRUE(MessageOf<EDFeSSLException>([&] { ssl.Assinar(xml, c.docElement, c.infElement); }).contains(QStringLiteral("DOCTYPE")));
     QString msg;
     EXPECT_FALSE(ssl.VerificarAssinatura(xml, msg, c.infElement));
     EXPECT_TRUE(msg.contains(QStringLiteral("DOCTYPE"))) << msg.toStdString();
@@ -405,9 +397,9 @@ TEST_F(DFeSSLTest, ValidarChecksTheSchemaAndReportsTheViolations) {
     EXPECT_FALSE(ssl.Validar(QStringLiteral("<consStatServ"), xsd, msg));
     EXPECT_FALSE(msg.isEmpty());
 
-    EXPECT_EQ(messageOf([&] { ssl.Validar(ok, QString(), msg); }), QStringLiteral("Arquivo de Schema não especificado"));
+    EXPECT_EQ(MessageOf<EDFeSSLException>([&] { ssl.Validar(ok, QString(), msg); }), QStringLiteral("Arquivo de Schema não especificado"));
     const QString missing = path(QStringLiteral("nada.xsd"));
-    EXPECT_EQ(messageOf([&] { ssl.Validar(ok, missing, msg); }),
+    EXPECT_EQ(MessageOf<EDFeSSLException>([&] { ssl.Validar(ok, missing, msg); }),
               QStringLiteral("Arquivo \r\n") + missing + QStringLiteral("\r\nNão encontrado"));
 }
 
@@ -506,7 +498,7 @@ TEST_F(DFeSSLHttpsTest, SendsWithTheClientCertificateAndReadsTheAnswer) {
 }
 
 TEST_F(DFeSSLHttpsTest, Http500SurfacesItsCodeUnlessTheCallerAcceptsIt) {
-    EXPECT_EQ(messageOf([&] { ssl.Enviar(QStringLiteral("<x/>"), server->url("/erro"), QString()); }),
+    EXPECT_EQ(MessageOf<EDFeSSLException>([&] { ssl.Enviar(QStringLiteral("<x/>"), server->url("/erro"), QString()); }),
               QStringLiteral("Retorno diferente de 200-202"));
     EXPECT_EQ(ssl.HTTPResultCode(), 500);
     EXPECT_EQ(ssl.InternalErrorCode(), 0);
@@ -540,12 +532,12 @@ TEST_F(DFeSSLHttpsTest, UntrustedServerAndMissingClientCertificateAreRefused) {
 
 TEST_F(DFeSSLHttpsTest, TimeOutMapsTo10060) {
     ssl.SetTimeOut(300);
-    const QString msg = messageOf([&] { ssl.Enviar(QStringLiteral("<x/>"), server->url("/lento"), QString()); });
+    const QString msg = MessageOf<EDFeSSLException>([&] { ssl.Enviar(QStringLiteral("<x/>"), server->url("/lento"), QString()); });
     EXPECT_EQ(ssl.InternalErrorCode(), platform::cSSLErroTimeOut) << msg.toStdString();
     EXPECT_EQ(ssl.HTTPResultCode(), 0);
 
     ssl.SetTimeOutPorThread(true);
-    const QString threaded = messageOf([&] { ssl.Enviar(QStringLiteral("<x/>"), server->url("/lento"), QString()); });
+    const QString threaded = MessageOf<EDFeSSLException>([&] { ssl.Enviar(QStringLiteral("<x/>"), server->url("/lento"), QString()); });
     EXPECT_TRUE(threaded.startsWith(QStringLiteral("Erro na thread de envio: ") + msg.left(msg.indexOf(QLatin1Char(':')))))
         << threaded.toStdString();
     EXPECT_EQ(ssl.InternalErrorCode(), platform::cSSLErroTimeOut);
@@ -565,7 +557,7 @@ TEST_F(DFeSSLTest, CertificateCanBeDownloadedFromAnAddress) {
     TDFeSSL untrusted;
     untrusted.SetCABundle(pki().otherCa.WritePem(dir.path(), QStringLiteral("outra.pem")));
     untrusted.SetURLPFX(server.url("/a1.pfx"));
-    EXPECT_TRUE(messageOf([&] { untrusted.CarregarCertificado(); }).startsWith(QStringLiteral("Erro ao baixar o certificado")));
+    EXPECT_TRUE(MessageOf<EDFeSSLException>([&] { untrusted.CarregarCertificado(); }).startsWith(QStringLiteral("Erro ao baixar o certificado")));
 }
 
 } // namespace
