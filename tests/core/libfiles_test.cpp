@@ -1,6 +1,6 @@
 #include "core/libfiles.h"
 
-#include "core/temp_install.h"
+#include "support/temp_install.h"
 #include "platform/FormatSettings.h"
 
 #include <QDateTime>
@@ -14,7 +14,7 @@ using namespace ordavo;
 
 namespace {
 
-using LibFiles = coretest::TempInstall;
+using LibFiles = testsupport::TempInstall;
 
 // Folder table ---------------------------------------------------------------------------------
 

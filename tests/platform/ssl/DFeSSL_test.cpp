@@ -20,6 +20,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include "support/local_server.h"
 #include "support/message_of.h"
 
 using platform::EDFeSSLException;
@@ -407,16 +408,11 @@ TEST_F(DFeSSLTest, ValidarChecksTheSchemaAndReportsTheViolations) {
 
 // A local HTTPS server on 127.0.0.1 that demands a client certificate issued by the test CA (none
 // when clientCaFile is empty).
-class LocalHttps {
+class LocalHttps : public testsupport::LocalHttpsServer {
 public:
-    LocalHttps(const testpki::ServerCert& cert, const QString& folder, const QString& clientCaFile) {
-        cert.WritePem(folder);
-        const QByteArray crt = QFile::encodeName(cert.CertPath(folder));
-        const QByteArray key = QFile::encodeName(cert.KeyPath(folder));
-        const QByteArray ca = QFile::encodeName(clientCaFile);
-        m_server = std::make_unique<httplib::SSLServer>(crt.constData(), key.constData(),
-                                                        clientCaFile.isEmpty() ? nullptr : ca.constData());
-        m_server->Post("/ws", [](const httplib::Request& req, httplib::Response& res) {
+    LocalHttps(const testpki::ServerCert& cert, const QString& folder, const QString& clientCaFile)
+        : LocalHttpsServer(Written(cert, folder), cert.KeyPath(folder), clientCaFile) {
+        server().Post("/ws", [](const httplib::Request& req, httplib::Response& res) {
             QString cn;
             if (X509* peer = SSL_get1_peer_certificate(req.ssl)) {
                 char buf[256] = {0};
@@ -432,36 +428,28 @@ public:
                                      .arg(req.body.size());
             res.set_content(body.toStdString(), "application/soap+xml; charset=utf-8");
         });
-        m_server->Post("/erro", [](const httplib::Request&, httplib::Response& res) {
+        server().Post("/erro", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
             res.set_content("<Fault>falha interna</Fault>", "application/soap+xml");
         });
-        m_server->Post("/lento", [this](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 150 && !m_stopping; ++i)
+        server().Post("/lento", [this](const httplib::Request&, httplib::Response& res) {
+            for (int i = 0; i < 150 && !stopping; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             res.set_content("<tarde/>", "text/xml");
         });
-        m_server->Get("/a1.pfx", [this](const httplib::Request&, httplib::Response& res) {
+        server().Get("/a1.pfx", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(m_pfx.toStdString(), "application/x-pkcs12");
         });
-        m_port = m_server->bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server->listen_after_bind(); });
-        for (int i = 0; i < 200 && !m_server->is_running(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ~LocalHttps() {
-        m_stopping = true;
-        m_server->stop();
-        m_thread.join();
-    }
-    QString url(const char* route) const { return QStringLiteral("https://127.0.0.1:%1%2").arg(m_port).arg(QLatin1String(route)); }
+    ~LocalHttps() { Stop(); }
+    QString url(const char* route) const { return Url(QLatin1String(route)); }
     QByteArray m_pfx;
 
 private:
-    std::unique_ptr<httplib::SSLServer> m_server;
-    std::thread m_thread;
-    std::atomic<bool> m_stopping{false};
-    int m_port = 0;
+    static QString Written(const testpki::ServerCert& cert, const QString& folder) {
+        cert.WritePem(folder);
+        return cert.CertPath(folder);
+    }
 };
 
 class DFeSSLHttpsTest : public DFeSSLTest {
