@@ -19,9 +19,6 @@ using namespace ordavo;
 namespace {
 
 using LocalHttp = testsupport::LocalHttpServer;
-    std::mutex lock;
-    std::map<std::string, int> hits;
-};
 
 // A closed port on 127.0.0.1.
 int ClosedPort()

@@ -93,15 +93,6 @@ public:
 
     std::atomic<int> status{200};
 };
-    std::atomic<int> status{200};
-    std::string corpo;
-    std::string contentType;
-    int porta = 0;
-
-private:
-    httplib::SSLServer m_svr;
-    std::thread m_thread;
-};
 
 struct Pki {
     testpki::Ca ca = testpki::MakeCa();
