@@ -37,10 +37,18 @@ public:
         ordavo::FileSetExeDir(QDir::cleanPath(root + QStringLiteral("/Bin")));
         ordavo::FileDirInit();
     }
+    // Back to the program's own folder, or to the whole program's installation when a
+    // TempInstallEnvironment holds one.
     static void Leave()
     {
         ordavo::FileDirDone();
         ordavo::FileSetExeDir(QString());
+        if (!ProgramRoot().isEmpty()) Enter(ProgramRoot());
+    }
+    static QString& ProgramRoot()
+    {
+        static QString root;
+        return root;
     }
 
 protected:
@@ -69,10 +77,12 @@ public:
     {
         FRoot = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(FRoot->isValid());
-        TempInstall::Enter(FRoot->path() + QStringLiteral("/Sistema"));
+        TempInstall::ProgramRoot() = FRoot->path() + QStringLiteral("/Sistema");
+        TempInstall::Enter(TempInstall::ProgramRoot());
     }
     void TearDown() override
     {
+        TempInstall::ProgramRoot().clear();
         TempInstall::Leave();
         FRoot.reset();
     }
