@@ -3,7 +3,7 @@
 // one Firebird root of this test program), with the case manager over it, definition files put
 // into the installation's "Estrutura" folder, and test cases that record their events.
 #include "case/case_support.h"
-#include "core/DbFixture.h"
+#include "support/db_fixture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         CaseInstall::SetUp();
-        db = coretest::TestDatabase::Create(tmp.filePath(QStringLiteral("case.fdb")));
+        db = testsupport::TestDatabase::Create(tmp.filePath(QStringLiteral("case.fdb")));
         manager.Manager = db.Manager.get();
     }
     void TearDown() override
@@ -67,7 +67,7 @@ protected:
         ordavo::SetTrataEvento({});
         ordavo::CaseListScreen = {};
         ordavo::SetDBScreens({});
-        db = coretest::TestDatabase();
+        db = testsupport::TestDatabase();
         CaseInstall::TearDown();
     }
     // Copies a definition file into the installation's definitions folder.
@@ -84,7 +84,7 @@ protected:
         return q->Fields()[0].AsInteger();
     }
 
-    coretest::TestDatabase db;
+    testsupport::TestDatabase db;
     ordavo::TCaseDBManager manager;
 };
 

@@ -2,7 +2,7 @@
 // Helpers of the case tests: fixture paths, a data object over two memory datasets, a database
 // manager answering from memory, and a throw-away installation with dialogs answered.
 #include "case/libCase.h"
-#include "core/temp_install.h"
+#include "support/temp_install.h"
 #include "ui/libForms.h"
 
 #include <QVariantList>
@@ -114,11 +114,11 @@ public:
 
 // The folders under a temporary root, error entries collected in `errors`, dialogs answered and
 // recorded.
-class CaseInstall : public coretest::TempInstall {
+class CaseInstall : public testsupport::TempInstall {
 protected:
     void SetUp() override
     {
-        coretest::TempInstall::SetUp();
+        testsupport::TempInstall::SetUp();
         ordavo::DialogTestBegin();
     }
     void TearDown() override
@@ -126,7 +126,7 @@ protected:
         ordavo::DialogTestEnd();
         ordavo::DisplayModeText.clear();
         ordavo::LookupLimit = 4000;
-        coretest::TempInstall::TearDown();
+        testsupport::TempInstall::TearDown();
     }
     // Messages of the message boxes shown so far.
     static QStringList Dialogs()

@@ -3,6 +3,7 @@
 #include "case/case_db.h"
 #include "core/libDB.h"
 #include "platform/Exceptions.h"
+#include "support/message_of.h"
 #include "ui/libForms.h"
 
 using namespace ordavo;
@@ -49,17 +50,6 @@ protected:
         ASSERT_EQ(pedido->GetKeyValue(), id);
     }
     int Rows() { return pedido->DataObject()->ReadDataset()->RecordCount(); }
-    QString Message(const std::function<void()>& action)
-    {
-        try {
-            action();
-        } catch (const platform::EAbort&) {
-            return QStringLiteral("<abort>");
-        } catch (const platform::Exception& e) {
-            return e.message();
-        }
-        return QString();
-    }
 
     std::unique_ptr<TTestCase> pedido, itens;
 };
@@ -161,7 +151,7 @@ TEST_F(CaseEngineTest, GlobalHookRunsFirstAndCanVeto)
     On(QStringLiteral("P1"));
     pedido->Events.clear();
     DialogTestAnswer(mrYes);
-    EXPECT_EQ(Message([&] { pedido->ExecuteDelete(); }), QStringLiteral("<abort>"));
+    EXPECT_THROW(pedido->ExecuteDelete(), platform::EAbort);
     // the entity's handler never saw it, nothing was deleted
     EXPECT_EQ(pedido->Events, (std::vector<Raised>{{QStringLiteral("hook"), TCaseEventCode::cevDelete, 0}}));
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PEDIDO WHERE PED_ID = 'P1'")), 1);
@@ -174,13 +164,13 @@ TEST_F(CaseEngineTest, PhaseZeroAbortLeavesEverythingAndClearsTheProgressBit)
     };
     On(QStringLiteral("P1"));
     DialogTestAnswer(mrYes);
-    EXPECT_EQ(Message([&] { pedido->ExecuteDelete(); }), QStringLiteral("<abort>"));
+    EXPECT_THROW(pedido->ExecuteDelete(), platform::EAbort);
     EXPECT_EQ(pedido->Phases(TCaseEventCode::cevDelete), QList<int>{0});
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PEDIDO WHERE PED_ID = 'P1'")), 1);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PEDIDOITEM WHERE PED_ID = 'P1'")), 2);
 
     ASSERT_TRUE(pedido->DataObject()->Edit());
-    EXPECT_EQ(Message([&] { pedido->ExecuteSave(); }), QStringLiteral("<abort>"));
+    EXPECT_THROW(pedido->ExecuteSave(), platform::EAbort);
     EXPECT_EQ(pedido->Phases(TCaseEventCode::cevSave), QList<int>{0});
     EXPECT_EQ(pedido->InProgress & 32, 0);
     EXPECT_TRUE(pedido->DataObject()->Editing());
@@ -235,7 +225,7 @@ TEST_F(CaseEngineTest, SaveFailingMidwayWritesNothing)
         pedido->OpenDataset();
         ASSERT_TRUE(pedido->DataObject()->Append());
         if (!t.Refused) pedido->SetValueStr(QStringLiteral("PED_CLIENTE"), QStringLiteral("DORA"));
-        EXPECT_FALSE(Message([&] { pedido->ExecuteSave(); }).isEmpty());
+        EXPECT_FALSE(MessageOf<platform::Exception>([&] { pedido->ExecuteSave(); }).isEmpty());
         EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PEDIDOITEM WHERE ITE_ID = 'IX'")), 0);
         EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PEDIDO")), 3);
         if (t.Refused) {
@@ -289,10 +279,10 @@ TEST_F(CaseEngineTest, DeleteRulesAndLinkedRecordsRefuse)
     rule->SQL = QStringLiteral("SELECT COUNT(*) FROM BLOQUEIO");
     rule->SEARCHFIELD = QStringLiteral("PED_ID");
     On(QStringLiteral("P3"));
-    EXPECT_EQ(Message([&] { pedido->ExecuteDelete(); }),
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { pedido->ExecuteDelete(); }),
               QStringLiteral("Existem registros vinculados a este, não é possível remover este registro!"));
     rule->MODULENAME = QStringLiteral("Bloqueios");
-    EXPECT_EQ(Message([&] { pedido->ExecuteDelete(); }),
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { pedido->ExecuteDelete(); }),
               QStringLiteral("Existem registros vinculados a este no módulo \"Bloqueios\", não é possível remover "
                              "este registro!"));
     EXPECT_TRUE(DialogTestShown().isEmpty()) << "refused before asking";
@@ -312,7 +302,7 @@ TEST_F(CaseEngineTest, DeleteRulesAndLinkedRecordsRefuse)
     lookup->LISTSQL = QStringLiteral("SELECT PED_ID, PED_CLIENTE FROM PEDIDO");
     On(QStringLiteral("P2"));
     EXPECT_EQ(pedido->FindVinculos(), &nota);
-    EXPECT_EQ(Message([&] { pedido->ExecuteDelete(); }),
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { pedido->ExecuteDelete(); }),
               QStringLiteral("Existem registros vinculados a este no módulo \"Notas\", não é possível remover este "
                              "registro!"));
     On(QStringLiteral("P1"));
@@ -325,7 +315,7 @@ TEST_F(CaseEngineTest, DeleteRulesAndLinkedRecordsRefuse)
 
 TEST_F(CaseEngineTest, ViewLinkedShowsTheLinkedRowsAndRestoresTheTarget)
 {
-    EXPECT_EQ(Message([&] { pedido->ExecuteViewLinked(*itens, QString(), QString(), QStringLiteral("PED_ID")); }),
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { pedido->ExecuteViewLinked(*itens, QString(), QString(), QStringLiteral("PED_ID")); }),
               QStringLiteral("Faça uma pesquisa antes para acessar o Controle de Itens do pedido!"));
 
     On(QStringLiteral("P1"));
@@ -347,11 +337,14 @@ TEST_F(CaseEngineTest, ViewLinkedShowsTheLinkedRowsAndRestoresTheTarget)
     };
     for (bool failing : {false, true}) {
         fail = failing;
-        EXPECT_EQ(Message([&] {
-                      pedido->ExecuteViewLinked(*itens, QStringLiteral("WHERE ITE_DESC = 'PAO'"), QStringLiteral("ANA"),
-                                                QStringLiteral("PED_ID"));
-                  }),
-                  failing ? QStringLiteral("tela") : QString());
+        const auto view = [&] {
+            pedido->ExecuteViewLinked(*itens, QStringLiteral("WHERE ITE_DESC = 'PAO'"), QStringLiteral("ANA"),
+                                      QStringLiteral("PED_ID"));
+        };
+        if (failing)
+            EXPECT_EQ(MessageOf<platform::Exception>(view), QStringLiteral("tela"));
+        else
+            EXPECT_NO_THROW(view());
         EXPECT_EQ(itens->SQL, sql);
         EXPECT_EQ(itens->BaseSQL, base);
         EXPECT_EQ(itens->FORMNAME, caption);

@@ -211,7 +211,7 @@ TEST_F(CaseLoadTest, PersonalConfigurationRewritesFieldsWhenScreensOpen)
     TCaseForm c;
     c.DefinitionFile = Fixture(QStringLiteral("full.xml"));
     c.Start();
-    coretest::TempInstall::Put(FileDirConfigura() + QStringLiteral("personal_case.xml"), R"(<?xml version="1.0"?>
+    testsupport::TempInstall::Put(FileDirConfigura() + QStringLiteral("personal_case.xml"), R"(<?xml version="1.0"?>
 <config>
   <field formid="pedido" fieldid="PED_OBS" prop="height" value=" "/>
   <FIELD FORMID="PEDIDO" FIELDID="PES_NOME" PROP="HEIGHT" VALUE="40"/>

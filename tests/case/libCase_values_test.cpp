@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include "support/message_of.h"
 
 using namespace ordavo;
 using casetest::Fixture;
@@ -66,16 +67,6 @@ protected:
     casetest::FakeManager manager;
     casetest::MemDataObject* data = nullptr;
 };
-
-QString ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const platform::Exception& e) {
-        return e.message();
-    }
-    return QStringLiteral("(nenhum erro)");
-}
 
 // ---------------------------------------------------------------------------------------------
 // Field values
@@ -405,14 +396,14 @@ TEST_F(CaseValuesTest, ReadsAndWritesByName)
 TEST_F(CaseValuesTest, ReadsAndWritesNameWhatIsMissing)
 {
     Store(QStringLiteral("CLI_NOME"), QStringLiteral("Ana"));
-    EXPECT_EQ(ErrorOf([&] { c.GetValueFloat(QStringLiteral("CLI_FALTA")); }),
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { c.GetValueFloat(QStringLiteral("CLI_FALTA")); }),
               QStringLiteral("Não foi possível encontrar o campo CLI_FALTA na tabela em Clientes!"));
-    EXPECT_EQ(ErrorOf([&] { c.SetValueStr(QStringLiteral("NADA"), QStringLiteral("x")); }),
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { c.SetValueStr(QStringLiteral("NADA"), QStringLiteral("x")); }),
               QStringLiteral("Não foi possível encontrar o campo NADA em Clientes!"));
-    EXPECT_EQ(ErrorOf([&] { c.SetFieldEnabled(QStringLiteral("NADA"), true); }),
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { c.SetFieldEnabled(QStringLiteral("NADA"), true); }),
               QStringLiteral("Não foi possível encontrar o campo NADA em Clientes!"));
     data->Read.Close();
-    EXPECT_TRUE(ErrorOf([&] { c.GetValueStr(QStringLiteral("CLI_NOME")); })
+    EXPECT_TRUE(MessageOf<platform::Exception>([&] { c.GetValueStr(QStringLiteral("CLI_NOME")); })
                     .startsWith(QStringLiteral("O dataset não está ativo em Clientes!\r\n")));
 }
 
@@ -453,10 +444,10 @@ TEST_F(CaseValuesTest, DefaultValuesFillOnlyEmptyFields)
 TEST_F(CaseValuesTest, ValidationStopsAtTheFirstFailingField)
 {
     Insert();
-    EXPECT_EQ(ErrorOf([&] { c.ValidateFields(); }), QStringLiteral("É necessário preencher o campo Nome!"));
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { c.ValidateFields(); }), QStringLiteral("É necessário preencher o campo Nome!"));
     W(QStringLiteral("CLI_NOME")).SetAsString(QStringLiteral("Ana"));
     W(QStringLiteral("CLI_DOC")).SetAsString(QStringLiteral("11222333000180"));
-    const QString error = ErrorOf([&] { c.ValidateFields(); });
+    const QString error = MessageOf<platform::Exception>([&] { c.ValidateFields(); });
     EXPECT_TRUE(error.startsWith(
         QStringLiteral("O CPF/CNPJ preenchido é inválido!\r\nCampo: CPF/CNPJ!\r\nRetorno da validação: ")))
         << error.toStdString();
@@ -536,7 +527,7 @@ TEST_F(CaseValuesTest, ExternalDataCopiesBetweenCases)
     EXPECT_EQ(W(QStringLiteral("CLI_NOME")).AsString(), QStringLiteral("Berna")); // cut to the field size
     EXPECT_EQ(W(QStringLiteral("CLI_VALOR")).AsFloat(), 7.5);
     EXPECT_EQ(W(QStringLiteral("CLI_CEP")).AsString(), QStringLiteral("11111111")); // only empty ones
-    EXPECT_TRUE(ErrorOf([&] { c.GetExternalData({"CLI_NOME"}, {}, other, false); }).startsWith(QStringLiteral("As listas")));
+    EXPECT_TRUE(MessageOf<platform::Exception>([&] { c.GetExternalData({"CLI_NOME"}, {}, other, false); }).startsWith(QStringLiteral("As listas")));
 
     c.CaptureOldValues(true);
     c.SetExternalData({"CLI_CEP", "CLI_VALOR"}, {"CLI_CEP", "CLI_VALOR"}, other, false);

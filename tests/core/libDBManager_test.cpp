@@ -1,4 +1,4 @@
-#include "DbFixture.h"
+#include "support/db_fixture.h"
 
 #include "core/libDB.h"
 #include "core/libDBQuery.h"
@@ -9,7 +9,7 @@
 #include <QFile>
 
 using namespace ordavo;
-using coretest::DbTest;
+using testsupport::DbTest;
 using platform::data::TFieldType;
 
 namespace {
@@ -26,7 +26,7 @@ QVariant One(TOvAbstractManager& m, const QString& sql)
 
 // ---------------------------------------------------------------- settings
 
-class ManagerSettingsTest : public coretest::TempInstall {};
+class ManagerSettingsTest : public testsupport::TempInstall {};
 
 TEST_F(ManagerSettingsTest, FirebirdDefaultsAndApplyConfig)
 {

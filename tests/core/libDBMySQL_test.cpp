@@ -1,6 +1,6 @@
 // SQL literals built by the core helpers, read by a real MariaDB server through a MySQL manager
 // as the program connects it: a backslash inside a quoted text is an ordinary character there too.
-#include "temp_install.h"
+#include "support/temp_install.h"
 
 #include "core/libDB.h"
 #include "core/libDBManager.h"
@@ -16,7 +16,7 @@ using platform::data::TMySQLConnection;
 
 namespace {
 
-class MariaDbLiteralsTest : public coretest::TempInstall {
+class MariaDbLiteralsTest : public testsupport::TempInstall {
 protected:
     static void SetUpTestSuite()
     {

@@ -1,4 +1,4 @@
-#include "DbFixture.h"
+#include "support/db_fixture.h"
 
 #include "core/libDB.h"
 #include "core/libDBObject.h"
@@ -30,12 +30,12 @@ public:
     QList<QVariantList> Values;
 };
 
-class DataObjectTest : public coretest::TempInstall {
+class DataObjectTest : public testsupport::TempInstall {
 protected:
     void SetUp() override
     {
         TempInstall::SetUp();
-        db = coretest::TestDatabase::Create(tmp.filePath("obj.fdb"), std::make_unique<SpyManager>());
+        db = testsupport::TestDatabase::Create(tmp.filePath("obj.fdb"), std::make_unique<SpyManager>());
         spy = static_cast<SpyManager*>(db.Manager.get());
         db.Exec("CREATE TABLE T (A VARCHAR(36) NOT NULL PRIMARY KEY, B VARCHAR(20), C INTEGER CHECK (C IS NULL OR C >= 0), "
                 "X INTEGER)");
@@ -46,7 +46,7 @@ protected:
     void TearDown() override
     {
         obj.reset();
-        db = coretest::TestDatabase();
+        db = testsupport::TestDatabase();
         TempInstall::TearDown();
     }
     TOvDataObject& Make(const QString& sql)
@@ -62,7 +62,7 @@ protected:
     }
     QString Sql() { return obj->GetSql().simplified(); }
 
-    coretest::TestDatabase db;
+    testsupport::TestDatabase db;
     SpyManager* spy = nullptr;
     std::unique_ptr<TOvDataObject> obj;
 };
@@ -237,7 +237,7 @@ TEST_F(DataObjectTest, EmptyListDeleteAndRefusals)
 
 // ---------------------------------------------------------------- dataset SQL helpers
 
-using DatasetSqlTest = coretest::DbTest;
+using DatasetSqlTest = testsupport::DbTest;
 
 TEST_F(DatasetSqlTest, ReopenWithConditionAndCount)
 {
@@ -276,7 +276,7 @@ TEST_F(DatasetSqlTest, ReopenWithConditionAndCount)
 
 // ---------------------------------------------------------------- single values and catalogue
 
-using QueryHelpersTest = coretest::DbTest;
+using QueryHelpersTest = testsupport::DbTest;
 
 TEST_F(QueryHelpersTest, SingleValues)
 {

@@ -1,4 +1,4 @@
-#include "DbFixture.h"
+#include "support/db_fixture.h"
 
 #include "core/libDBPump.h"
 #include "core/libDBQuery.h"
@@ -15,13 +15,13 @@ using namespace ordavo;
 
 namespace {
 
-class PumpTest : public coretest::TempInstall {
+class PumpTest : public testsupport::TempInstall {
 protected:
     void SetUp() override
     {
         TempInstall::SetUp();
-        src = coretest::TestDatabase::Create(tmp.filePath("old.fdb"));
-        dst = coretest::TestDatabase::Create(tmp.filePath("new.fdb"));
+        src = testsupport::TestDatabase::Create(tmp.filePath("old.fdb"));
+        dst = testsupport::TestDatabase::Create(tmp.filePath("new.fdb"));
         TDBScreens screens;
         screens.ProgressStart = [&](const QString& t, int max) { progress << t + " " + QString::number(max); };
         screens.Information = [&](const QString& t) { messages << t; };
@@ -31,13 +31,13 @@ protected:
     void TearDown() override
     {
         SetDBScreens({});
-        src = coretest::TestDatabase();
-        dst = coretest::TestDatabase();
+        src = testsupport::TestDatabase();
+        dst = testsupport::TestDatabase();
         TempInstall::TearDown();
     }
     QString Log() { return FileDirLogs() + "datapump.txt"; }
 
-    coretest::TestDatabase src, dst;
+    testsupport::TestDatabase src, dst;
     QStringList progress, messages;
 };
 
@@ -157,7 +157,7 @@ TEST_F(PumpTest, EnableTriggersAndCheckAlterTable)
 
 // ---------------------------------------------------------------- station semaphore
 
-using SemaforoTest = coretest::DbTest;
+using SemaforoTest = testsupport::DbTest;
 
 TEST_F(SemaforoTest, TestTakeRelease)
 {

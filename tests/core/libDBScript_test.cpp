@@ -1,4 +1,4 @@
-#include "DbFixture.h"
+#include "support/db_fixture.h"
 
 #include "core/libApplication.h"
 #include "core/libDBQuery.h"
@@ -19,7 +19,7 @@ using namespace ordavo;
 
 namespace {
 
-class ScriptTest : public coretest::DbTest {
+class ScriptTest : public testsupport::DbTest {
 protected:
     void SetUp() override
     {

@@ -1,6 +1,6 @@
 #include "core/libDB.h"
 
-#include "FbTestRoot.h"
+#include "support/fb_test_root.h"
 #include "support/format_guard.h"
 
 #include "platform/FormatSettings.h"
@@ -471,7 +471,7 @@ class EmbeddedDatabase {
 public:
     EmbeddedDatabase()
     {
-        coretest::FbTestRoot();
+        testsupport::FbTestRoot();
         platform::data::TFbConnectParams params;
         params.Database = FDir.filePath("test.fdb");
         Db.CreateDatabase(params);

@@ -1,9 +1,9 @@
 #include "core/libEmail.h"
 
-#include "core/fake_smtp.h"
+#include "support/fake_smtp.h"
 #include "core/libcrypt.h"
 #include "core/libinifile.h"
-#include "core/temp_install.h"
+#include "support/temp_install.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -49,11 +49,11 @@ bool OwnerOnly(const QString& path)
     return (p & others) == 0 && p.testFlag(QFileDevice::ReadOwner) && p.testFlag(QFileDevice::WriteOwner);
 }
 
-class LibEmail : public coretest::TempInstall {
+class LibEmail : public testsupport::TempInstall {
 protected:
     void SetUp() override
     {
-        coretest::TempInstall::SetUp();
+        testsupport::TempInstall::SetUp();
         TEmailScreens screens;
         screens.Warning = [this](const QString& m) { shown << "warning:" + m; };
         screens.Error = [this](const QString& m) { shown << "error:" + m; };
@@ -86,7 +86,7 @@ protected:
     {
         SetEmailScreens({});
         SetMailTimeout(60000);
-        coretest::TempInstall::TearDown();
+        testsupport::TempInstall::TearDown();
     }
     QString Ini() const { return FileDirConfigura() + "email.ini"; }
 
@@ -99,7 +99,7 @@ protected:
 
 TEST_F(LibEmail, MessageWithAttachmentReachesTheServer)
 {
-    coretest::FakeSmtp smtp;
+    testsupport::FakeSmtp smtp;
     account.Porta = QString::number(smtp.port);
     MailSaveAccount(account);
     const QString xml = tmp.path() + "/nota ção.xml";
@@ -131,7 +131,7 @@ TEST_F(LibEmail, MessageWithAttachmentReachesTheServer)
 
 TEST_F(LibEmail, MissingAttachmentStopsTheSend)
 {
-    coretest::FakeSmtp smtp;
+    testsupport::FakeSmtp smtp;
     account.Porta = QString::number(smtp.port);
     MailSaveAccount(account);
     const QString gone = tmp.path() + "/nao-existe.pdf";
@@ -146,7 +146,7 @@ TEST_F(LibEmail, MissingAttachmentStopsTheSend)
 
 TEST_F(LibEmail, ServerRefusalIsShownAndThePasswordIsNeverWritten)
 {
-    coretest::FakeSmtp smtp({"<ninguem@exemplo.com>"});
+    testsupport::FakeSmtp smtp({"<ninguem@exemplo.com>"});
     account.Porta = QString::number(smtp.port);
     MailSaveAccount(account);
 

@@ -2,7 +2,8 @@
 
 #include "core/libfiles.h"
 #include "core/libinifile.h"
-#include "core/temp_install.h"
+#include "support/local_server.h"
+#include "support/temp_install.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,40 +18,7 @@ using namespace ordavo;
 
 namespace {
 
-// An HTTP server on 127.0.0.1 for the duration of a test.
-class LocalHttp {
-public:
-    LocalHttp()
-    {
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ~LocalHttp()
-    {
-        release = true;
-        server.stop();
-        thread.join();
-    }
-    QString Url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path); }
-    int Hits(const std::string& path)
-    {
-        std::lock_guard<std::mutex> g(lock);
-        return hits[path];
-    }
-    void Hit(const std::string& path)
-    {
-        std::lock_guard<std::mutex> g(lock);
-        ++hits[path];
-    }
-
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
-    std::atomic<bool> release{false};
-    std::mutex lock;
-    std::map<std::string, int> hits;
-};
+using LocalHttp = testsupport::LocalHttpServer;
 
 // A closed port on 127.0.0.1.
 int ClosedPort()
@@ -62,11 +30,11 @@ int ClosedPort()
     return port;
 }
 
-class LibInternet : public coretest::TempInstall {
+class LibInternet : public testsupport::TempInstall {
 protected:
     void SetUp() override
     {
-        coretest::TempInstall::SetUp();
+        testsupport::TempInstall::SetUp();
         TInternetScreens screens;
         screens.ProgressStart = [this](const QString& m, bool bar, int) { shown << QStringLiteral("start:") + m + (bar ? "+bar" : ""); };
         screens.ProgressStatus = [this](const QString& m, int) { statuses << m; };
@@ -88,7 +56,7 @@ protected:
         detail::InternetSetPing({});
         detail::InternetSetCepUrls({});
         detail::InternetOnLineReset();
-        coretest::TempInstall::TearDown();
+        testsupport::TempInstall::TearDown();
     }
 
     QStringList shown, statuses, opened;
@@ -106,10 +74,10 @@ TEST_F(LibInternet, DownloadStoresTheBodyAndShowsTheSizeReceived)
 {
     LocalHttp http;
     const QByteArray payload = Payload();
-    http.server.Get("/arquivo.bin", [&](const httplib::Request&, httplib::Response& res) {
+    http.server().Get("/arquivo.bin", [&](const httplib::Request&, httplib::Response& res) {
         res.set_content(payload.toStdString(), "application/octet-stream");
     });
-    http.server.Get("/antigo", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/arquivo.bin"); });
+    http.server().Get("/antigo", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/arquivo.bin"); });
 
     const QString target = tmp.path() + "/baixado.bin";
     ASSERT_TRUE(InternetDownload(http.Url("/antigo"), target, true));  // redirection followed
@@ -130,7 +98,7 @@ TEST_F(LibInternet, DownloadStoresTheBodyAndShowsTheSizeReceived)
 TEST_F(LibInternet, FailedDownloadLeavesTheTargetAsItWas)
 {
     LocalHttp http;
-    http.server.Get("/faltando", [](const httplib::Request&, httplib::Response& res) {
+    http.server().Get("/faltando", [](const httplib::Request&, httplib::Response& res) {
         res.status = 404;
         res.set_content("pagina nao encontrada", "text/plain");
     });
@@ -162,10 +130,10 @@ TEST_F(LibInternet, FailedDownloadLeavesTheTargetAsItWas)
 TEST_F(LibInternet, StalledDownloadGivesUpAfterTheTimeOut)
 {
     LocalHttp http;
-    http.server.Get("/lento", [&](const httplib::Request&, httplib::Response& res) {
+    http.server().Get("/lento", [&](const httplib::Request&, httplib::Response& res) {
         res.set_chunked_content_provider("application/octet-stream", [&](size_t, httplib::DataSink& sink) {
             sink.write("comeco", 6);
-            while (!http.release) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            while (!http.stopping) std::this_thread::sleep_for(std::chrono::milliseconds(20));
             sink.done();
             return true;
         });
@@ -185,9 +153,8 @@ TEST_F(LibInternet, TextFromUrl)
 {
     LocalHttp http;
     std::string agent;
-    http.server.Get("/consulta nova", [&](const httplib::Request& req, httplib::Response& res) {
+    http.server().Get("/consulta nova", [&](const httplib::Request& req, httplib::Response& res) {
         agent = req.get_header_value("User-Agent");
-        http.Hit("/consulta");
         res.set_content("versão 2.1", "text/plain; charset=utf-8");
     });
     QString text;
@@ -269,12 +236,10 @@ TEST_F(LibInternet, FindCepAsksTheServicesInTurn)
 {
     LocalHttp http;
     // Republica Virtual fails, ViaCEP knows 01001-000, the Correios answer a fault, AwesomeAPI knows nothing.
-    http.server.Get("/rv/web_cep.php", [&](const httplib::Request&, httplib::Response& res) {
-        http.Hit("rv");
+    http.server().Get("/rv/web_cep.php", [&](const httplib::Request&, httplib::Response& res) {
         res.status = 500;
     });
-    http.server.Get(R"(/via/ws/(\d+)/json/)", [&](const httplib::Request& req, httplib::Response& res) {
-        http.Hit("via");
+    http.server().Get(R"(/via/ws/(\d+)/json/)", [&](const httplib::Request& req, httplib::Response& res) {
         if (req.matches[1] == "01001000")
             res.set_content(R"({"cep":"01001-000","logradouro":"Praça da Sé","complemento":"lado ímpar",)"
                             R"("bairro":"Sé","localidade":"São Paulo","uf":"SP"})",
@@ -282,15 +247,13 @@ TEST_F(LibInternet, FindCepAsksTheServicesInTurn)
         else
             res.set_content(R"({"erro": true})", "application/json");
     });
-    http.server.Post("/sigep", [&](const httplib::Request&, httplib::Response& res) {
-        http.Hit("sigep");
+    http.server().Post("/sigep", [&](const httplib::Request&, httplib::Response& res) {
         res.status = 500;
         res.set_content("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
                         "<faultstring>CEP NAO ENCONTRADO</faultstring></soap:Fault></soap:Body></soap:Envelope>",
                         "text/xml");
     });
-    http.server.Get(R"(/aw/json/(\d+))", [&](const httplib::Request&, httplib::Response& res) {
-        http.Hit("aw");
+    http.server().Get(R"(/aw/json/(\d+))", [&](const httplib::Request&, httplib::Response& res) {
         res.status = 404;
     });
     detail::InternetSetCepUrls({http.Url("/rv"), http.Url("/via"), http.Url("/sigep"), http.Url("/aw")});
@@ -302,16 +265,16 @@ TEST_F(LibInternet, FindCepAsksTheServicesInTurn)
     EXPECT_EQ(found.Cidade, QString("São Paulo"));
     EXPECT_EQ(found.UF, QString("SP"));
     EXPECT_EQ(found.CEP, QString("01001000"));
-    EXPECT_EQ(http.Hits("aw"), 0);  // the first service that knows the code wins
+    EXPECT_EQ(http.Hits("/aw"), 0);  // the first service that knows the code wins
     EXPECT_TRUE(shown.isEmpty());
 
     const TEnderecoCep missing = InternetFindCep("99999-999");
     EXPECT_TRUE(missing.Cidade.isEmpty() && missing.Logradouro.isEmpty() && missing.CEP.isEmpty());
     // All four were asked for the unknown code.
-    EXPECT_EQ(http.Hits("rv"), 2);
-    EXPECT_EQ(http.Hits("via"), 2);
-    EXPECT_EQ(http.Hits("sigep"), 1);
-    EXPECT_EQ(http.Hits("aw"), 1);
+    EXPECT_EQ(http.Hits("/rv"), 2);
+    EXPECT_EQ(http.Hits("/via"), 2);
+    EXPECT_EQ(http.Hits("/sigep"), 1);
+    EXPECT_EQ(http.Hits("/aw"), 1);
     EXPECT_EQ(shown, QStringList{"warning:O CEP 99999-999 não foi encontrado em nenhum dos serviços consultados!"});
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }

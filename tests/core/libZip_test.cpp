@@ -1,6 +1,6 @@
 #include "core/libZip.h"
 
-#include "core/temp_install.h"
+#include "support/temp_install.h"
 
 #include <QDirIterator>
 #include <QStorageInfo>
@@ -11,11 +11,11 @@ using namespace ordavo;
 
 namespace {
 
-class LibZip : public coretest::TempInstall {
+class LibZip : public testsupport::TempInstall {
 protected:
     void SetUp() override
     {
-        coretest::TempInstall::SetUp();
+        testsupport::TempInstall::SetUp();
         TZipScreens screens;
         screens.ProgressStart = [this](const QString& m, bool bar, int max) {
             shown << QStringLiteral("start:%1:%2:%3").arg(m).arg(bar).arg(max);
@@ -27,7 +27,7 @@ protected:
     void TearDown() override
     {
         SetZipScreens({});
-        coretest::TempInstall::TearDown();
+        testsupport::TempInstall::TearDown();
     }
 
     // Relative path -> content of every file under the folder.

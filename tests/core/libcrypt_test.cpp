@@ -2,6 +2,7 @@
 
 #include "core/liblog.h"
 #include "core/libtext.h"
+#include "support/scoped_state.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -19,17 +20,16 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 class LibCrypt : public ::testing::Test {
 protected:
     QStringList reported;
+    const testsupport::EnvGuard noKey{"ORDAVO_CRYPT_KEY"}; // unset here, as it was afterwards
     void SetUp() override
     {
         SetTraceSilent(true);
         SetTraceMemo([this](const QString& text) { reported << text; });
-        qunsetenv("ORDAVO_CRYPT_KEY");
     }
     void TearDown() override
     {
         SetTraceMemo(nullptr);
         SetTraceSilent(false);
-        qunsetenv("ORDAVO_CRYPT_KEY");
     }
 };
 

@@ -1,6 +1,7 @@
 #include "core/libfiles.h"
 
-#include "core/temp_install.h"
+#include "support/temp_install.h"
+#include "support/scoped_state.h"
 #include "platform/FormatSettings.h"
 
 #include <QDateTime>
@@ -14,7 +15,7 @@ using namespace ordavo;
 
 namespace {
 
-using LibFiles = coretest::TempInstall;
+using LibFiles = testsupport::TempInstall;
 
 // Folder table ---------------------------------------------------------------------------------
 
@@ -269,18 +270,14 @@ TEST_F(LibFiles, CopyReplacesTheTargetAndShowsItsMessageOnFailure)
 
 TEST_F(LibFiles, DesktopShortcutIsALauncherWithQuotedCommand)
 {
-    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
     const QString home = tmp.path() + "/home";
-    qputenv("HOME", home.toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
-
-    FileCreateDesktopShortcut("/opt/Meu Sistema/Bin/ordavo", "PDV \"a b\" 100%$x", "Ordavo PDV",
-                              "/opt/Meu Sistema/Imagens/pdv.png");
-    FileCreateDesktopShortcut("/opt/s/ordavo", "", "Ordavo", "");
-
-    qputenv("HOME", oldHome);
-    if (oldConfig.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
-    else qputenv("XDG_CONFIG_HOME", oldConfig);
+    {
+        const testsupport::EnvGuard homeGuard("HOME", home.toUtf8());
+        const testsupport::EnvGuard configGuard("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
+        FileCreateDesktopShortcut("/opt/Meu Sistema/Bin/ordavo", "PDV \"a b\" 100%$x", "Ordavo PDV",
+                                  "/opt/Meu Sistema/Imagens/pdv.png");
+        FileCreateDesktopShortcut("/opt/s/ordavo", "", "Ordavo", "");
+    }
 
     const QString file = home + "/Desktop/Ordavo PDV.desktop";
     const QString text = QString::fromUtf8(Bytes(file));

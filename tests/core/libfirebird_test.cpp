@@ -1,8 +1,8 @@
 #include "core/libfirebird.h"
 
-#include "DbFixture.h"
-#include "FbTestRoot.h"
-#include "temp_install.h"
+#include "support/db_fixture.h"
+#include "support/fb_test_root.h"
+#include "support/temp_install.h"
 
 #include "core/libDBManager.h"
 #include "core/libfiles.h"
@@ -44,12 +44,12 @@ QString Rows(const QString& path)
     return out;
 }
 
-class FirebirdTest : public coretest::TempInstall {
+class FirebirdTest : public testsupport::TempInstall {
 protected:
     void SetUp() override
     {
         TempInstall::SetUp();
-        coretest::FbTestRoot();
+        testsupport::FbTestRoot();
         // No service manager is asked: the server is looked for in the candidate folders only.
         platform::SetSystemctlCommand(tmp.filePath(QStringLiteral("no-systemctl")));
         TFirebirdScreens screens;
@@ -79,7 +79,7 @@ protected:
     // A closed database at dbPath whose table T holds the values.
     void MakeDatabase(std::initializer_list<int> values)
     {
-        auto db = coretest::TestDatabase::Create(dbPath);
+        auto db = testsupport::TestDatabase::Create(dbPath);
         db.Exec(QStringLiteral("CREATE TABLE T (X INTEGER, PAD VARCHAR(200))"));
         for (int v : values)
             db.Exec(QStringLiteral("INSERT INTO T VALUES (%1, '%2')").arg(v).arg(QString(150, u'x')));

@@ -1,6 +1,6 @@
 #include "core/libformat.h"
 
-#include "core/temp_install.h"
+#include "support/temp_install.h"
 #include "platform/FormatSettings.h"
 #include "support/format_guard.h"
 
@@ -8,11 +8,11 @@ using namespace ordavo;
 
 namespace {
 
-class LibFormat : public coretest::TempInstall {
+class LibFormat : public testsupport::TempInstall {
 protected:
     void SetUp() override
     {
-        coretest::TempInstall::SetUp();
+        testsupport::TempInstall::SetUp();
         saved = platform::DefaultFormatSettings();
     }
     void Formatos(const QByteArray& body) { Put(FileDirConfigura() + "formatos.ini", "[formatos]\r\n" + body); }

@@ -1,6 +1,6 @@
 #include "core/libinifile.h"
 
-#include "core/temp_install.h"
+#include "support/temp_install.h"
 #include "platform/Currency.h"
 
 #include <QDateTime>
@@ -11,7 +11,7 @@ using namespace ordavo;
 
 namespace {
 
-class LibIniFile : public coretest::TempInstall {
+class LibIniFile : public testsupport::TempInstall {
 protected:
     QString Path(const char* name) { return FileDirConfigura() + name; }
 };

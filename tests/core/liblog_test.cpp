@@ -1,5 +1,5 @@
 #include "core/liblog.h"
-#include "DbFixture.h"
+#include "support/db_fixture.h"
 #include "core/libDBQuery.h"
 #include "core/libfiles.h"
 #include "platform/traced.h"
@@ -368,7 +368,7 @@ TEST_F(TraceTest, UnwritableLogsNeverStopTheReportingRoutine)
 }
 
 namespace {
-class TraceDbTest : public coretest::DbTest {};
+class TraceDbTest : public testsupport::DbTest {};
 } // namespace
 
 TEST_F(TraceDbTest, ABadQueryAnswersItsDefaultWhenTheLogCannotBeWritten)

@@ -1,6 +1,6 @@
 #include "core/libprocess.h"
 #include "platform/win/Processes.h"
-#include "temp_install.h"
+#include "support/temp_install.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -9,7 +9,7 @@
 #include <QTest>
 
 using namespace ordavo;
-using coretest::TempInstall;
+using testsupport::TempInstall;
 
 namespace {
 

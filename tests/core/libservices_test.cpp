@@ -1,9 +1,9 @@
 #include "core/libservices.h"
 #include "platform/win/Services.h"
-#include "temp_install.h"
+#include "support/temp_install.h"
 
 using namespace ordavo;
-using coretest::TempInstall;
+using testsupport::TempInstall;
 
 namespace {
 

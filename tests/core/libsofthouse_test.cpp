@@ -1,8 +1,8 @@
 #include "core/libsofthouse.h"
-#include "temp_install.h"
+#include "support/temp_install.h"
 
 using namespace ordavo;
-using coretest::TempInstall;
+using testsupport::TempInstall;
 
 namespace {
 class LibSoftHouse : public TempInstall {

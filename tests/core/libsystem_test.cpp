@@ -2,7 +2,7 @@
 #include "platform/win/Autostart.h"
 #include "platform/win/Printers.h"
 #include "platform/win/SystemInfo.h"
-#include "temp_install.h"
+#include "support/temp_install.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -18,7 +18,7 @@
 #include <QWidget>
 
 using namespace ordavo;
-using coretest::TempInstall;
+using testsupport::TempInstall;
 
 // Theme flags ----------------------------------------------------------------------------------
 

@@ -1,4 +1,4 @@
-#include "DbFixture.h"
+#include "support/db_fixture.h"
 
 #include "core/libApplication.h"
 #include "core/libDBQuery.h"
@@ -17,7 +17,7 @@ QByteArray InstallFile(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class SistemaTest : public coretest::DbTest {
+class SistemaTest : public testsupport::DbTest {
 protected:
     void SetUp() override
     {

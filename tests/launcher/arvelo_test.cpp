@@ -1,5 +1,6 @@
 #include "launcher/Arvelo.h"
 #include "support/required.h"
+#include "support/scoped_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,8 +131,8 @@ TEST(ArveloPrepare, RelativeProgramIsTakenFromTheLauncherFolderNeverTheCurrentOn
     const QString absolute = elsewhere.path() + "/absoluto";
     WriteFile(absolute, "#!/bin/sh\n", Mode755);
 
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    const testsupport::WorkingDirGuard inElsewhere(elsewhere.path());
+    ASSERT_EQ(QDir::current(), QDir(elsewhere.path()));
     const struct {
         QString line1, expected;
     } cases[] = {
@@ -151,7 +152,6 @@ TEST(ArveloPrepare, RelativeProgramIsTakenFromTheLauncherFolderNeverTheCurrentOn
     site.Config("so-aqui\n");
     TArvelo launcher = site.Launcher();
     EXPECT_EQ(launcher.Prepare({}), TArveloExit::NoProgram);
-    QDir::setCurrent(previous);
 }
 
 TEST(ArveloPrepare, RefusesWithOneLineAndBuildsNoCommand)

@@ -1,7 +1,7 @@
 // The look-up dialog over the rows of a query, on a fresh embedded database.
 #include "ui/libDialogs.h"
 
-#include "core/DbFixture.h"
+#include "support/db_fixture.h"
 #include "dialog_driver.h"
 
 #include <QComboBox>
@@ -10,7 +10,7 @@ using namespace ordavo;
 
 namespace {
 
-class DialogsDb : public coretest::DbTest {};
+class DialogsDb : public testsupport::DbTest {};
 
 TEST_F(DialogsDb, LookupListsTheRowsAndAnswersTheChosenKey)
 {

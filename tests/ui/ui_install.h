@@ -1,7 +1,7 @@
 #pragma once
 // A throw-away installation for the screen-kit tests (folders under a temporary root, error
 // dialogs collected), plus small picture helpers.
-#include "core/temp_install.h"
+#include "support/temp_install.h"
 
 #include <QColor>
 #include <QImage>
@@ -9,7 +9,7 @@
 
 namespace uitest {
 
-using Install = coretest::TempInstall;
+using Install = testsupport::TempInstall;
 
 // A picture of the size whose left/top tenth is red, middle green and right/bottom tenth blue
 // (bands across the longer side), so that a cut from the middle shows only green.

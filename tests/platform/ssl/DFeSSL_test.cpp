@@ -20,6 +20,8 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include "support/local_server.h"
+#include "support/message_of.h"
 
 using platform::EDFeSSLException;
 using platform::TDFeSSL;
@@ -47,15 +49,6 @@ struct Pki {
 const Pki& pki() {
     static const Pki p;
     return p;
-}
-
-QString messageOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EDFeSSLException& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no exception>");
 }
 
 class DFeSSLTest : public ::testing::Test {
@@ -112,25 +105,25 @@ TEST_F(DFeSSLTest, LoadingFailuresGiveClearMessages) {
     TDFeSSL s;
     s.SetDadosPFX(pki().a1.pfx);
     s.SetSenha(QStringLiteral("errada"));
-    EXPECT_EQ(messageOf([&] { s.CarregarCertificado(); }), QStringLiteral("Senha do certificado digital inválida"));
+    EXPECT_EQ(MessageOf<EDFeSSLException>([&] { s.CarregarCertificado(); }), QStringLiteral("Senha do certificado digital inválida"));
     EXPECT_FALSE(s.CertificadoLido());
 
     TDFeSSL missing;
     missing.SetArquivoPFX(path(QStringLiteral("nao-existe.pfx")));
-    EXPECT_EQ(messageOf([&] { missing.CarregarCertificado(); }),
+    EXPECT_EQ(MessageOf<EDFeSSLException>([&] { missing.CarregarCertificado(); }),
               QStringLiteral("Arquivo: ") + path(QStringLiteral("nao-existe.pfx")) + QStringLiteral(" não encontrado"));
 
     TDFeSSL garbage;
     garbage.SetDadosPFX(QByteArray("isto não é um PFX"));
-    EXPECT_TRUE(messageOf([&] { garbage.CarregarCertificado(); }).contains(QStringLiteral("inválido")));
+    EXPECT_TRUE(MessageOf<EDFeSSLException>([&] { garbage.CarregarCertificado(); }).contains(QStringLiteral("inválido")));
 
     TDFeSSL store;
     store.SetNumeroSerie(QStringLiteral("0123456789ABCDEF"));
-    EXPECT_TRUE(messageOf([&] { store.CarregarCertificado(); }).contains(QStringLiteral("não disponível neste sistema")));
-    EXPECT_TRUE(messageOf([&] { store.LerCertificadosStore(); }).contains(QStringLiteral("não disponível neste sistema")));
+    EXPECT_TRUE(MessageOf<EDFeSSLException>([&] { store.CarregarCertificado(); }).contains(QStringLiteral("não disponível neste sistema")));
+    EXPECT_TRUE(MessageOf<EDFeSSLException>([&] { store.LerCertificadosStore(); }).contains(QStringLiteral("não disponível neste sistema")));
 
     TDFeSSL none;
-    EXPECT_TRUE(messageOf([&] { none.CertCNPJ(); }).contains(QStringLiteral("não informado")));
+    EXPECT_TRUE(MessageOf<EDFeSSLException>([&] { none.CertCNPJ(); }).contains(QStringLiteral("não informado")));
 }
 
 TEST_F(DFeSSLTest, ChangingTheSourceOrPasswordUnloadsTheCertificate) {
@@ -159,7 +152,7 @@ TEST_F(DFeSSLTest, DocumentCnpjIsCheckedAgainstTheCertificate) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cnpj.toStdString());
-        const QString msg = c.message.isEmpty() ? QString() : messageOf([&] { ssl.ValidarCNPJCertificado(c.cnpj); });
+        const QString msg = c.message.isEmpty() ? QString() : MessageOf<EDFeSSLException>([&] { ssl.ValidarCNPJCertificado(c.cnpj); });
         if (c.message.isEmpty())
             EXPECT_NO_THROW(ssl.ValidarCNPJCertificado(c.cnpj));
         else
@@ -317,9 +310,9 @@ TEST_F(DFeSSLTest, SigningKeepsTheDeclarationReplacesAnOldSignatureAndPicksTheEl
     EXPECT_TRUE(signedBatch.contains(QStringLiteral("Id=\"SigID2\"")));
     EXPECT_TRUE(signedBatch.contains(QStringLiteral("URI=\"#ID2\"")));
 
-    EXPECT_TRUE(messageOf([&] { ssl.Assinar(c.xml, c.docElement, QStringLiteral("infCTe")); })
+    EXPECT_TRUE(MessageOf<EDFeSSLException>([&] { ssl.Assinar(c.xml, c.docElement, QStringLiteral("infCTe")); })
                     .contains(QStringLiteral("infCTe")));
-    EXPECT_TRUE(messageOf([&] { ssl.Assinar(QStringLiteral("<NFe><infNFe>"), c.docElement, c.infElement); })
+    EXPECT_TRUE(MessageOf<EDFeSSLException>([&] { ssl.Assinar(QStringLiteral("<NFe><infNFe>"), c.docElement, c.infElement); })
                     .startsWith(QStringLiteral("Erro ao assinar: XML inválido")));
 }
 
@@ -329,7 +322,7 @@ TEST_F(DFeSSLTest, RepeatedIdsAreRefusedBySignerAndVerifier) {
     const QString twin = QStringLiteral("<infNFe Id=\"") + c.id + QStringLiteral("\"><vNF>99.00</vNF></infNFe>");
     QString repeated = c.xml;
     repeated.replace(QStringLiteral("</NFe>"), twin + QStringLiteral("</NFe>"));
-    EXPECT_EQ(messageOf([&] { ssl.Assinar(repeated, c.docElement, c.infElement); }),
+    EXPECT_EQ(MessageOf<EDFeSSLException>([&] { ssl.Assinar(repeated, c.docElement, c.infElement); }),
               QStringLiteral("Erro ao assinar: o Id \"") + c.id + QStringLiteral("\" se repete no documento"));
 
     // a signed document given a twin before the signed element no longer verifies
@@ -347,7 +340,7 @@ TEST_F(DFeSSLTest, CanonicalisationErrorsReachTheExceptionNotTheErrorOutput) {
     // Canonical XML 1.0 refuses a relative namespace URI.
     const QString xml = QStringLiteral("<NFe xmlns=\"relativo\"><infNFe Id=\"NFe1\"><a>1</a></infNFe></NFe>");
     testing::internal::CaptureStderr();
-    const QString msg = messageOf([&] { ssl.Assinar(xml, QStringLiteral("NFe"), QStringLiteral("infNFe")); });
+    const QString msg = MessageOf<EDFeSSLException>([&] { ssl.Assinar(xml, QStringLiteral("NFe"), QStringLiteral("infNFe")); });
     const std::string errorOutput = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(msg.startsWith(QStringLiteral("Erro ao assinar: "))) << msg.toStdString();
     EXPECT_TRUE(msg.contains(QStringLiteral("Relative namespace"), Qt::CaseInsensitive)) << msg.toStdString();
@@ -357,7 +350,7 @@ TEST_F(DFeSSLTest, CanonicalisationErrorsReachTheExceptionNotTheErrorOutput) {
 TEST_F(DFeSSLTest, DocumentsWithADoctypeAreNeitherSignedNorValidatedNorVerified) {
     const SignCase c = signCases().front();
     const QString xml = QStringLiteral("<!DOCTYPE NFe [<!ENTITY e \"x\">]>") + c.xml;
-    EXPECT_TRUE(messageOf([&] { ssl.Assinar(xml, c.docElement, c.infElement); }).contains(QStringLiteral("DOCTYPE")));
+    EXPECT_TRUE(MessageOf<EDFeSSLException>([&] { ssl.Assinar(xml, c.docElement, c.infElement); }).contains(QStringLiteral("DOCTYPE")));
     QString msg;
     EXPECT_FALSE(ssl.VerificarAssinatura(xml, msg, c.infElement));
     EXPECT_TRUE(msg.contains(QStringLiteral("DOCTYPE"))) << msg.toStdString();
@@ -405,9 +398,9 @@ TEST_F(DFeSSLTest, ValidarChecksTheSchemaAndReportsTheViolations) {
     EXPECT_FALSE(ssl.Validar(QStringLiteral("<consStatServ"), xsd, msg));
     EXPECT_FALSE(msg.isEmpty());
 
-    EXPECT_EQ(messageOf([&] { ssl.Validar(ok, QString(), msg); }), QStringLiteral("Arquivo de Schema não especificado"));
+    EXPECT_EQ(MessageOf<EDFeSSLException>([&] { ssl.Validar(ok, QString(), msg); }), QStringLiteral("Arquivo de Schema não especificado"));
     const QString missing = path(QStringLiteral("nada.xsd"));
-    EXPECT_EQ(messageOf([&] { ssl.Validar(ok, missing, msg); }),
+    EXPECT_EQ(MessageOf<EDFeSSLException>([&] { ssl.Validar(ok, missing, msg); }),
               QStringLiteral("Arquivo \r\n") + missing + QStringLiteral("\r\nNão encontrado"));
 }
 
@@ -415,16 +408,11 @@ TEST_F(DFeSSLTest, ValidarChecksTheSchemaAndReportsTheViolations) {
 
 // A local HTTPS server on 127.0.0.1 that demands a client certificate issued by the test CA (none
 // when clientCaFile is empty).
-class LocalHttps {
+class LocalHttps : public testsupport::LocalHttpsServer {
 public:
-    LocalHttps(const testpki::ServerCert& cert, const QString& folder, const QString& clientCaFile) {
-        cert.WritePem(folder);
-        const QByteArray crt = QFile::encodeName(cert.CertPath(folder));
-        const QByteArray key = QFile::encodeName(cert.KeyPath(folder));
-        const QByteArray ca = QFile::encodeName(clientCaFile);
-        m_server = std::make_unique<httplib::SSLServer>(crt.constData(), key.constData(),
-                                                        clientCaFile.isEmpty() ? nullptr : ca.constData());
-        m_server->Post("/ws", [](const httplib::Request& req, httplib::Response& res) {
+    LocalHttps(const testpki::ServerCert& cert, const QString& folder, const QString& clientCaFile)
+        : LocalHttpsServer(Written(cert, folder), cert.KeyPath(folder), clientCaFile) {
+        server().Post("/ws", [](const httplib::Request& req, httplib::Response& res) {
             QString cn;
             if (X509* peer = SSL_get1_peer_certificate(req.ssl)) {
                 char buf[256] = {0};
@@ -440,36 +428,28 @@ public:
                                      .arg(req.body.size());
             res.set_content(body.toStdString(), "application/soap+xml; charset=utf-8");
         });
-        m_server->Post("/erro", [](const httplib::Request&, httplib::Response& res) {
+        server().Post("/erro", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
             res.set_content("<Fault>falha interna</Fault>", "application/soap+xml");
         });
-        m_server->Post("/lento", [this](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 150 && !m_stopping; ++i)
+        server().Post("/lento", [this](const httplib::Request&, httplib::Response& res) {
+            for (int i = 0; i < 150 && !stopping; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             res.set_content("<tarde/>", "text/xml");
         });
-        m_server->Get("/a1.pfx", [this](const httplib::Request&, httplib::Response& res) {
+        server().Get("/a1.pfx", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(m_pfx.toStdString(), "application/x-pkcs12");
         });
-        m_port = m_server->bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server->listen_after_bind(); });
-        for (int i = 0; i < 200 && !m_server->is_running(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ~LocalHttps() {
-        m_stopping = true;
-        m_server->stop();
-        m_thread.join();
-    }
-    QString url(const char* route) const { return QStringLiteral("https://127.0.0.1:%1%2").arg(m_port).arg(QLatin1String(route)); }
+    ~LocalHttps() { Stop(); }
+    QString url(const char* route) const { return Url(QLatin1String(route)); }
     QByteArray m_pfx;
 
 private:
-    std::unique_ptr<httplib::SSLServer> m_server;
-    std::thread m_thread;
-    std::atomic<bool> m_stopping{false};
-    int m_port = 0;
+    static QString Written(const testpki::ServerCert& cert, const QString& folder) {
+        cert.WritePem(folder);
+        return cert.CertPath(folder);
+    }
 };
 
 class DFeSSLHttpsTest : public DFeSSLTest {
@@ -506,7 +486,7 @@ TEST_F(DFeSSLHttpsTest, SendsWithTheClientCertificateAndReadsTheAnswer) {
 }
 
 TEST_F(DFeSSLHttpsTest, Http500SurfacesItsCodeUnlessTheCallerAcceptsIt) {
-    EXPECT_EQ(messageOf([&] { ssl.Enviar(QStringLiteral("<x/>"), server->url("/erro"), QString()); }),
+    EXPECT_EQ(MessageOf<EDFeSSLException>([&] { ssl.Enviar(QStringLiteral("<x/>"), server->url("/erro"), QString()); }),
               QStringLiteral("Retorno diferente de 200-202"));
     EXPECT_EQ(ssl.HTTPResultCode(), 500);
     EXPECT_EQ(ssl.InternalErrorCode(), 0);
@@ -540,12 +520,12 @@ TEST_F(DFeSSLHttpsTest, UntrustedServerAndMissingClientCertificateAreRefused) {
 
 TEST_F(DFeSSLHttpsTest, TimeOutMapsTo10060) {
     ssl.SetTimeOut(300);
-    const QString msg = messageOf([&] { ssl.Enviar(QStringLiteral("<x/>"), server->url("/lento"), QString()); });
+    const QString msg = MessageOf<EDFeSSLException>([&] { ssl.Enviar(QStringLiteral("<x/>"), server->url("/lento"), QString()); });
     EXPECT_EQ(ssl.InternalErrorCode(), platform::cSSLErroTimeOut) << msg.toStdString();
     EXPECT_EQ(ssl.HTTPResultCode(), 0);
 
     ssl.SetTimeOutPorThread(true);
-    const QString threaded = messageOf([&] { ssl.Enviar(QStringLiteral("<x/>"), server->url("/lento"), QString()); });
+    const QString threaded = MessageOf<EDFeSSLException>([&] { ssl.Enviar(QStringLiteral("<x/>"), server->url("/lento"), QString()); });
     EXPECT_TRUE(threaded.startsWith(QStringLiteral("Erro na thread de envio: ") + msg.left(msg.indexOf(QLatin1Char(':')))))
         << threaded.toStdString();
     EXPECT_EQ(ssl.InternalErrorCode(), platform::cSSLErroTimeOut);
@@ -565,7 +545,7 @@ TEST_F(DFeSSLTest, CertificateCanBeDownloadedFromAnAddress) {
     TDFeSSL untrusted;
     untrusted.SetCABundle(pki().otherCa.WritePem(dir.path(), QStringLiteral("outra.pem")));
     untrusted.SetURLPFX(server.url("/a1.pfx"));
-    EXPECT_TRUE(messageOf([&] { untrusted.CarregarCertificado(); }).startsWith(QStringLiteral("Erro ao baixar o certificado")));
+    EXPECT_TRUE(MessageOf<EDFeSSLException>([&] { untrusted.CarregarCertificado(); }).startsWith(QStringLiteral("Erro ao baixar o certificado")));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/win/Sound.h"
+#include "support/scoped_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,13 +11,9 @@
 namespace {
 
 // A PATH that holds only the given folder, restored afterwards.
-class PathScope {
+class PathScope : public testsupport::EnvGuard {
 public:
-    explicit PathScope(const QString& folder) : FOld(qgetenv("PATH")) { qputenv("PATH", QFile::encodeName(folder)); }
-    ~PathScope() { qputenv("PATH", FOld); }
-
-private:
-    QByteArray FOld;
+    explicit PathScope(const QString& folder) : EnvGuard("PATH", QFile::encodeName(folder)) {}
 };
 
 TEST(Sound, WithoutAPlayerNothingIsStarted)

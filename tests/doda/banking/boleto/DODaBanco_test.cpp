@@ -6,22 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <typeinfo>
+#include "support/message_of.h"
 
 using namespace doda;
-
-namespace {
-
-QString Mensagem(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EDODaBoleto& e) {
-        return e.message();
-    }
-    return QStringLiteral("<sem erro>");
-}
-
-} // namespace
 
 TEST(DODaBanco, GetTipoCobrancaFromBankNumberAndCarteira)
 {
@@ -45,7 +32,7 @@ TEST(DODaBanco, GetTipoCobrancaFromBankNumberAndCarteira)
     for (const auto& c : casos)
         EXPECT_EQ(TDODaBoleto::GetTipoCobranca(c.numero, QLatin1String(c.carteira)), c.tipo) << c.numero;
 
-    EXPECT_EQ(Mensagem([] { TDODaBoleto::GetTipoCobranca(0, QStringLiteral("0")); }),
+    EXPECT_EQ(MessageOf<EDODaBoleto>([] { TDODaBoleto::GetTipoCobranca(0, QStringLiteral("0")); }),
               QStringLiteral("Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: 0"));
     EXPECT_THROW(TDODaBoleto::GetTipoCobranca(637, QStringLiteral("RG")), platform::Exception);
     // Other banks do not look at the carteira.
@@ -147,7 +134,7 @@ TEST(DODaBanco, BaseLayoutNeutralAnswers)
     EXPECT_EQ(l.CodigoEspecieDocumento(titulo), QStringLiteral("01"));
     titulo.EspecieDoc = QStringLiteral("XYZ");
     EXPECT_EQ(l.CodigoEspecieDocumento(titulo), QStringLiteral("XYZ"));
-    EXPECT_EQ(Mensagem([&] { l.DefinePosicaoContaDigitoRetorno(); }),
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { l.DefinePosicaoContaDigitoRetorno(); }),
               QStringLiteral("Método DefinePosicaoContaDigitoRetorno  não implementado CNAB400!"));
     EXPECT_EQ(l.PosicaoNossoNumeroRetorno(), 71);
     boleto.LayoutRemessa = TDODaLayoutRemessa::c240;
@@ -196,7 +183,7 @@ TEST(DODaBanco, BaseValidationsOfThePayee)
         {[&] { l.ValidarIndicadorSituacao(); }, "IndicadorSituacao não informado"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(Mensagem(c.validar), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(MessageOf<EDODaBoleto>(c.validar), QString::fromUtf8(c.mensagem));
     boleto.Configuracoes().WebService().Filtro().IndicadorSituacao = 1;
     EXPECT_NO_THROW(l.ValidarIndicadorSituacao());
 }

@@ -3,6 +3,7 @@
 #include "doda/banking/boleto/DODaBoleto.h"
 
 #include "platform/FormatSettings.h"
+#include "support/message_of.h"
 
 #include <gtest/gtest.h>
 
@@ -54,14 +55,7 @@ TEST(DODaBoletoNumeros, BarcodeAndTypeableLineOfTheBank001Example)
 
 TEST(DODaBoletoNumeros, NoBarcodeWithoutAFreeFieldOrWithAValueThatDoesNotFit)
 {
-    auto erro = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const EDODaBoleto& e) {
-            return e.message();
-        }
-        return QStringLiteral("<sem erro>");
-    };
+    auto erro = [](const std::function<void()>& f) { return MessageOf<EDODaBoleto>(f); };
     TDODaBoleto boleto;
     TDODaTitulo& titulo = boleto.AdicionarTitulo();
     titulo.SetValorDocumento(platform::Currency(10));
@@ -80,13 +74,16 @@ TEST(DODaBoletoNumeros, NoBarcodeWithoutAFreeFieldOrWithAValueThatDoesNotFit)
         const char* valor;
         const char* resultado;
     } casos[] = {
-        {"99999999.99", "<sem erro>"},
+        {"99999999.99", nullptr}, // fits
         {"123456789.00", "O valor 12345678900 não cabe no campo \"Valor do documento\" (10 dígitos)"},
         {"-12.34", "O valor -1234 não cabe no campo \"Valor do documento\" (10 dígitos)"},
     };
     for (const auto& c : casos) {
         titulo.SetValorDocumento(platform::Currency::FromString(QLatin1String(c.valor), u'.'));
-        EXPECT_EQ(erro([&] { banco.CodigoBarras44(titulo); }), QString::fromUtf8(c.resultado)) << c.valor;
+        if (c.resultado)
+            EXPECT_EQ(erro([&] { banco.CodigoBarras44(titulo); }), QString::fromUtf8(c.resultado)) << c.valor;
+        else
+            EXPECT_NO_THROW(banco.CodigoBarras44(titulo)) << c.valor;
     }
     titulo.SetValorDocumento(platform::Currency::FromString(QStringLiteral("99999999.99"), u'.'));
     EXPECT_EQ(banco.CodigoBarras44(titulo).mid(9, 10), QStringLiteral("9999999999"));

@@ -10,21 +10,12 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "support/message_of.h"
 
 using namespace doda;
 using namespace doda::teste;
 
 namespace {
-
-QString Erro(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EDODaBoleto& e) {
-        return e.message();
-    }
-    return QStringLiteral("<sem erro>");
-}
 
 QByteArray Remessa(TDODaBoleto& boleto, int numero = 1)
 {
@@ -88,7 +79,7 @@ TEST(DODaRemessa, BareCnab400FileIsHeaderAndTrailerInWindows1252)
 
     EXPECT_EQ(linhas[1], QByteArray("9") + QByteArray(393, ' ') + QByteArray("000002"));
 
-    EXPECT_EQ(Erro([&] { Remessa(boleto, 12345678); }),
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { Remessa(boleto, 12345678); }),
               QStringLiteral("O valor 12345678 não cabe no campo \"Número da remessa\" (7 dígitos)"));
 
     // A set file date wins over the clock.
@@ -184,7 +175,7 @@ TEST(DODaRemessa, Cnab240TrailerCountsAndResetsTheBatchCounters)
 
     // A count too wide for its field stops with the field's name, and still resets the counters.
     banco.QtdRegsLote = 999999;
-    EXPECT_EQ(Erro([&] { banco.GerarTrailerRemessaCNAB240(lista); }),
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { banco.GerarTrailerRemessaCNAB240(lista); }),
               QStringLiteral("O valor 1000001 não cabe no campo \"Quantidade de registros do lote\" (6 dígitos)"));
     EXPECT_EQ(banco.QtdRegsLote, 0);
 }
@@ -195,7 +186,7 @@ TEST(DODaRemessa, FileNamesAndAtomicWrite)
     TDODaBoleto boleto;
     PrepararBoleto(boleto);
     boleto.AdicionarTitulo().SeuNumero = QStringLiteral("X");
-    EXPECT_EQ(Erro([&] { boleto.GerarRemessa(1); }), QStringLiteral("Diretório inválido:\r\n"));
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { boleto.GerarRemessa(1); }), QStringLiteral("Diretório inválido:\r\n"));
 
     boleto.DirArqRemessa = tmp.filePath(QStringLiteral("rem/novo"));
     const QDir pasta(boleto.DirArqRemessa);
@@ -212,7 +203,7 @@ TEST(DODaRemessa, FileNamesAndAtomicWrite)
     EXPECT_EQ(boleto.GerarRemessa(3), pasta.filePath(QStringLiteral("REM01.TXT")));
 
     boleto.LimparListadeBoletos();
-    EXPECT_EQ(Erro([&] { boleto.GerarRemessa(1); }), QStringLiteral("Lista de Boletos está vazia"));
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { boleto.GerarRemessa(1); }), QStringLiteral("Lista de Boletos está vazia"));
 }
 
 TEST(DODaRemessa, FileNameSearchStopsAfterSequence99)
@@ -227,7 +218,7 @@ TEST(DODaRemessa, FileNameSearchStopsAfterSequence99)
     }
     EXPECT_EQ(banco.NomeArquivoRemessa(), QDir(tmp.path()).filePath(QStringLiteral("cb151299.rem")));
     QFile(QDir(tmp.path()).filePath(QStringLiteral("cb151299.rem"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(Erro([&] { banco.NomeArquivoRemessa(); }),
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { banco.NomeArquivoRemessa(); }),
               QStringLiteral("Não há nome livre para o arquivo de remessa de hoje na pasta:\r\n") + tmp.path());
 }
 
@@ -264,7 +255,7 @@ TEST(DODaRemessa, ProtestAndWriteOffInstructions)
     TDODaTitulo& longo = boleto.AdicionarTitulo();
     longo.SetVencimento(venc);
     longo.SetDataProtesto(venc + 120);
-    EXPECT_EQ(Erro([&] { banco.CodigoInstrucoesProtestoBaixa(longo); }),
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { banco.CodigoInstrucoesProtestoBaixa(longo); }),
               QStringLiteral("O valor 120 não cabe no campo \"Dias de protesto\" (2 dígitos)"));
 }
 
@@ -375,7 +366,7 @@ TEST(DODaRemessa, EveryLineIsItsWidthInSingleBytes)
     boleto.AdicionarTitulo().Sacado().NomeSacado = QStringLiteral("Jose\u0301");
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    EXPECT_EQ(Erro([&] { boleto.GerarRemessaStream(1, buffer); }),
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { boleto.GerarRemessaStream(1, buffer); }),
               QStringLiteral("Linha 2 da remessa com 399 caracteres: o layout CNAB400 pede 400."));
     EXPECT_TRUE(buffer.data().isEmpty());
 }

@@ -12,21 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include "support/message_of.h"
 
 using namespace doda;
 using namespace doda::teste;
 
 namespace {
-
-QString Erro(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const platform::Exception& e) {
-        return e.message();
-    }
-    return QStringLiteral("<sem erro>");
-}
 
 QByteArray Arquivo(const QStringList& linhas, bool utf8 = false)
 {
@@ -190,15 +181,15 @@ TEST(DODaRetornoArquivo, DetectsLayoutAndRefusesWhatIsNotAReturn)
          QStringLiteral("O Arquivo de Retorno (Stream de Retorno)\r\nestá vazio.\r\n Não há dados para processar")},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(Erro([&] { Ler(boleto, c.bytes); }), c.mensagem);
+        EXPECT_EQ(MessageOf<platform::Exception>([&] { Ler(boleto, c.bytes); }), c.mensagem);
         EXPECT_EQ(boleto.ListadeBoletosCount(), 0);
     }
 
-    EXPECT_EQ(Erro([&] { boleto.LerRetorno(); }), QStringLiteral("NomeArqRetorno deve ser informado."));
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { boleto.LerRetorno(); }), QStringLiteral("NomeArqRetorno deve ser informado."));
     QTemporaryDir tmp;
     boleto.DirArqRetorno = tmp.path();
     boleto.NomeArqRetorno = QStringLiteral("ret.txt");
-    EXPECT_EQ(Erro([&] { boleto.LerRetorno(); }),
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { boleto.LerRetorno(); }),
               QStringLiteral("Arquivo não encontrado:\r\n") + QDir(tmp.path()).filePath(QStringLiteral("ret.txt")));
     QFile f(QDir(tmp.path()).filePath(QStringLiteral("ret.txt")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -217,7 +208,7 @@ TEST(DODaRetornoArquivo, OtherBanksFileNeedsLeCedenteRetorno)
     // UTF-8 file: the accented payee name makes the header 402 bytes long.
     const QByteArray bytes =
         Arquivo({Header400(QStringLiteral("237"), QStringLiteral("Padaria São João")), Linha400({}), Trailer400()}, true);
-    EXPECT_EQ(Erro([&] { Ler(boleto, bytes); }), QStringLiteral("Arquivo de retorno de banco diferente do Cedente"));
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { Ler(boleto, bytes); }), QStringLiteral("Arquivo de retorno de banco diferente do Cedente"));
     EXPECT_EQ(boleto.Banco().Numero(), 341);
 
     boleto.LeCedenteRetorno = true;
@@ -322,17 +313,17 @@ TEST(DODaRetornoArquivo, Cnab400PayeeChecksAndFilesWithoutDetails)
     TDODaBoleto outro;
     PrepararBoleto(outro);
     outro.Cedente().CodigoCedente = QStringLiteral("999");
-    EXPECT_EQ(Erro([&] { Ler(outro, Arquivo({Header400(), Linha400({}), Trailer400()})); }),
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { Ler(outro, Arquivo({Header400(), Linha400({}), Trailer400()})); }),
               QStringLiteral("Código da Empresa do arquivo inválido"));
     outro.Cedente().CodigoCedente = QStringLiteral("12345");
     outro.Cedente().SetConta(QStringLiteral("7654321"));
-    EXPECT_EQ(Erro([&] { Ler(outro, Arquivo({Header400(), Linha400({}), Trailer400()})); }),
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { Ler(outro, Arquivo({Header400(), Linha400({}), Trailer400()})); }),
               QStringLiteral("Agencia: 1234 \\ Conta: 1234567 do arquivo não correspondem aos dados do Cedente!"));
     EXPECT_EQ(outro.ListadeBoletosCount(), 0);
 
     // The layout's own check of the bank in the header.
     outro.NomeArqRetorno = QStringLiteral("ret.txt ");
-    EXPECT_EQ(Erro([&] { outro.Banco().LerArquivoRetornoCNAB400({Header400(QStringLiteral("341")), Trailer400()}); }),
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { outro.Banco().LerArquivoRetornoCNAB400({Header400(QStringLiteral("341")), Trailer400()}); }),
               QStringLiteral("ret.txt não é um arquivo de retorno do BRADESCO"));
 }
 
@@ -378,7 +369,7 @@ TEST(DODaRetornoArquivo, Cnab240FailuresLeaveNoHalfList)
     PrepararBoleto(boleto);
     boleto.AdicionarTitulo();
     // A blank characteristic column is not a number: the reading stops and keeps nothing.
-    EXPECT_EQ(Erro([&] {
+    EXPECT_EQ(MessageOf<platform::Exception>([&] {
                   Ler(boleto, Arquivo({Header240(), SegmentoT(QStringLiteral("1"), QStringLiteral("06"), QString()),
                                        SegmentoT(QStringLiteral("2"), QStringLiteral("06"), QString(), QStringLiteral(" ")),
                                        Trailers240()}));
@@ -387,7 +378,7 @@ TEST(DODaRetornoArquivo, Cnab240FailuresLeaveNoHalfList)
     EXPECT_EQ(boleto.ListadeBoletosCount(), 0);
 
     boleto.Cedente().SetCNPJCPF(QStringLiteral("123.456.789-09"));
-    EXPECT_EQ(Erro([&] { Ler(boleto, Arquivo({Header240(), Trailers240()})); }),
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { Ler(boleto, Arquivo({Header240(), Trailers240()})); }),
               QStringLiteral("CNPJ\\CPF: 11222333000181 do arquivo não corresponde aos dados do Cedente!"));
 }
 
@@ -428,7 +419,7 @@ TEST(DODaRetornoArquivo, EncodingIsChosenOverTheWholeFileAndEveryLineKeepsTheWid
         TDODaBoleto boleto;
         PrepararBoleto(boleto);
         boleto.AdicionarTitulo();
-        EXPECT_EQ(Erro([&] { Ler(boleto, c.bytes); }), c.mensagem);
+        EXPECT_EQ(MessageOf<platform::Exception>([&] { Ler(boleto, c.bytes); }), c.mensagem);
         EXPECT_EQ(boleto.ListadeBoletosCount(), 0);
     }
 
@@ -466,13 +457,13 @@ TEST(DODaRetornoArquivo, SignedMoneyAndOverWideCarteiraRefuseTheLine)
             EXPECT_EQ(boleto.ListadeBoletos(1).ValorDocumento(), platform::Currency());
             continue;
         }
-        EXPECT_EQ(Erro([&] { Ler(boleto, bytes); }), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(MessageOf<platform::Exception>([&] { Ler(boleto, bytes); }), QString::fromUtf8(c.mensagem));
         EXPECT_EQ(boleto.ListadeBoletosCount(), 0);
     }
 
     TDODaBoleto boleto;
     PrepararBoleto(boleto);
-    EXPECT_EQ(Erro([&] {
+    EXPECT_EQ(MessageOf<platform::Exception>([&] {
                   Ler(boleto, Arquivo({Header240(), SegmentoT(QStringLiteral("1"), QStringLiteral("06"), QString()),
                                        SegmentoU(QStringLiteral("-00000000010000")), Trailers240()}));
               }),
@@ -493,11 +484,11 @@ TEST(DODaRetornoArquivo, FileOverTheSizeLimitIsRefusedUnread)
     TDODaBoleto boleto;
     PrepararBoleto(boleto);
     boleto.NomeArqRetorno = caminho;
-    EXPECT_EQ(Erro([&] { boleto.LerRetorno(); }),
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { boleto.LerRetorno(); }),
               QStringLiteral("O Arquivo de Retorno (") + caminho + QStringLiteral(")\r\nexcede o tamanho máximo de 64 MB."));
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(Erro([&] { boleto.LerRetorno(&f); }),
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { boleto.LerRetorno(&f); }),
               QStringLiteral("O Arquivo de Retorno (Stream de Retorno)\r\nexcede o tamanho máximo de 64 MB."));
     EXPECT_EQ(f.pos(), 0);
 
@@ -517,7 +508,7 @@ TEST(DODaRetornoArquivo, FileOverTheSizeLimitIsRefusedUnread)
         qint64 writeData(const char*, qint64) override { return -1; }
     } semFim;
     ASSERT_TRUE(semFim.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
-    EXPECT_EQ(Erro([&] { boleto.LerRetorno(&semFim); }),
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { boleto.LerRetorno(&semFim); }),
               QStringLiteral("O Arquivo de Retorno (Stream de Retorno)\r\nexcede o tamanho máximo de 64 MB."));
     EXPECT_LE(semFim.lidos, TDODaBoleto::TamanhoMaximoRetorno + (1 << 20));
 }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "support/message_of.h"
 
 using namespace doda;
 
@@ -16,16 +17,6 @@ namespace {
 double Dia(int y, int m, int d)
 {
     return platform::DateTimeToPascal(QDate(y, m, d));
-}
-
-QString Mensagem(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EDODaBoleto& e) {
-        return e.message();
-    }
-    return QStringLiteral("<sem erro>");
 }
 
 // Bare component with a given maximum nosso-número length and carteira width.
@@ -70,12 +61,12 @@ TEST_F(DODaTitulo, NossoNumeroKeepsDigitsAndChecksTheBankMaximum)
     titulo.SetNossoNumero(QStringLiteral("12-3"));
     EXPECT_EQ(titulo.NossoNumero(), QStringLiteral("00000123"));
 
-    EXPECT_EQ(Mensagem([&] { titulo.SetNossoNumero(QStringLiteral("123456789")); }),
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { titulo.SetNossoNumero(QStringLiteral("123456789")); }),
               QStringLiteral("Tamanho Máximo do Nosso Número é: 8"));
     EXPECT_EQ(titulo.NossoNumero(), QStringLiteral("00000123"));
 
     Tamanhos(0);
-    EXPECT_EQ(Mensagem([&] { titulo.SetNossoNumero(QStringLiteral("1")); }),
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { titulo.SetNossoNumero(QStringLiteral("1")); }),
               QStringLiteral("Tamanho Máximo do Nosso Número é: 0"));
 }
 
@@ -102,7 +93,7 @@ TEST_F(DODaTitulo, CarteiraAgencyAndAccountArePaddedWhenNumeric)
         EXPECT_EQ(titulo.Carteira(), QLatin1String(c.guardado)) << c.entrada;
     }
     // Wider than the bank's field: refused, never cut to its first digits.
-    EXPECT_EQ(Mensagem([&] { titulo.SetCarteira(QStringLiteral("123")); }),
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { titulo.SetCarteira(QStringLiteral("123")); }),
               QStringLiteral("O valor 123 não cabe no campo \"Carteira\" (2 dígitos)"));
     EXPECT_EQ(titulo.Carteira(), QStringLiteral("0"));
     boleto.Banco().BancoClass().TamanhoCarteira = 0;
@@ -124,8 +115,8 @@ TEST_F(DODaTitulo, CodigoMoraMustBeAmongTheBankCodes)
     titulo.SetCodigoMora(QStringLiteral("12"));
     EXPECT_EQ(titulo.CodigoMora(), QStringLiteral("12"));
     const QString erro = QStringLiteral("Código de Mora/Juros informado não é permitido para este banco!");
-    EXPECT_EQ(Mensagem([&] { titulo.SetCodigoMora(QStringLiteral("4")); }), erro);
-    EXPECT_EQ(Mensagem([&] { titulo.SetCodigoMora(QString()); }), erro);
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { titulo.SetCodigoMora(QStringLiteral("4")); }), erro);
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { titulo.SetCodigoMora(QString()); }), erro);
     EXPECT_EQ(titulo.CodigoMora(), QStringLiteral("12"));
 }
 
@@ -208,7 +199,7 @@ TEST_F(DODaTitulo, DynamicPixQrCode)
     boleto.Cedente().Cidade = QStringLiteral("Recife");
     boleto.Cedente().CEP = QStringLiteral(" 1234567 ");
     TDODaBoletoPIXQRCode& qr = titulo.QrCode();
-    EXPECT_EQ(Mensagem([&] { qr.GerarQRCodeDinamico(QStringLiteral("pix.example/x"), QString(), titulo); }),
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { qr.GerarQRCodeDinamico(QStringLiteral("pix.example/x"), QString(), titulo); }),
               QStringLiteral("URL e TXID é obrigatório!"));
     EXPECT_EQ(criados, 0);
 

@@ -5,20 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include "support/message_of.h"
 
 using namespace doda;
 
 namespace {
-
-QString RaisedMessage(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EDODaPixException& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no exception>");
-}
 
 const QString kLocation = QStringLiteral("https://pix.example.com/qr/v2/cob/9d36b84f");
 
@@ -92,7 +83,7 @@ TEST(DODaPIXBRCode, SetterRules)
     qr.SetPostalCode(QStringLiteral("01310-100"));
     EXPECT_EQ(qr.GetTagValue(61), QStringLiteral("01310100"));
 
-    EXPECT_EQ(RaisedMessage([&] { qr.SetMerchantCategoryCode(99); }), QStringLiteral("MCC fora da Faixa, 0100-9999"));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { qr.SetMerchantCategoryCode(99); }), QStringLiteral("MCC fora da Faixa, 0100-9999"));
     qr.SetMerchantCategoryCode(100);
     EXPECT_EQ(qr.GetTagValue(52), QStringLiteral("0100"));
     qr.SetMerchantCategoryCode(0);
@@ -108,7 +99,7 @@ TEST(DODaPIXBRCode, TxIdCheckOfTheDynamicCode)
 {
     TDODaPIXQRCodeDinamico qr;
     const QString shortTxId = QStringLiteral("ABCDEFGHIJ0123456789");
-    EXPECT_EQ(RaisedMessage([&] { qr.SetTxId(shortTxId); }), QStringLiteral("Chave TxId inferior a 26 Caracteres"));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { qr.SetTxId(shortTxId); }), QStringLiteral("Chave TxId inferior a 26 Caracteres"));
     EXPECT_EQ(qr.TxId(), QStringLiteral("***"));
     qr.IgnoreErrors = true;
     qr.SetTxId(shortTxId);
@@ -140,7 +131,7 @@ TEST(DODaPIXBRCode, AmountAndTemplates)
     TDODaPIXQRCodeDinamico longUrl;
     longUrl.IgnoreErrors = true;
     longUrl.SetURL(QStringLiteral("https://") + QString(80, u'a'));
-    EXPECT_EQ(RaisedMessage([&] { longUrl.EMVText(); }), QStringLiteral("O tamanho máximo para conteúdo EMV é 99"));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { longUrl.EMVText(); }), QStringLiteral("O tamanho máximo para conteúdo EMV é 99"));
 }
 
 TEST(DODaPIXBRCode, MissingFieldsAndIgnoreErrors)
@@ -148,11 +139,11 @@ TEST(DODaPIXBRCode, MissingFieldsAndIgnoreErrors)
     TDODaPIXQRCodeDinamico qr;
     qr.SetMerchantName(QStringLiteral("LOJA"));
     qr.SetMerchantCity(QStringLiteral("RIO"));
-    EXPECT_EQ(RaisedMessage([&] { qr.EMVText(); }), QStringLiteral("Campo obrigatório, não informado: URL"));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { qr.EMVText(); }), QStringLiteral("Campo obrigatório, não informado: URL"));
 
     TDODaPIXQRCodeDinamico noName;
     noName.SetURL(kLocation);
-    EXPECT_EQ(RaisedMessage([&] { noName.EMVText(); }), QStringLiteral("Campo obrigatório, não informado: MerchantName"));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { noName.EMVText(); }), QStringLiteral("Campo obrigatório, não informado: MerchantName"));
     noName.IgnoreErrors = true;
     EXPECT_TRUE(noName.EMVText().startsWith(QStringLiteral("000201010212")));
 }
@@ -160,16 +151,16 @@ TEST(DODaPIXBRCode, MissingFieldsAndIgnoreErrors)
 TEST(DODaPIXBRCode, ListLimitsAndMalformedText)
 {
     TDODaEMVList list;
-    EXPECT_EQ(RaisedMessage([&] { list.SetTagValue(100, QStringLiteral("x")); }), QStringLiteral("O ID máximo para EMV é 99"));
-    EXPECT_EQ(RaisedMessage([&] { list.GetTagValue(100); }), QStringLiteral("O ID máximo para EMV é 99"));
-    EXPECT_EQ(RaisedMessage([&] { list.SetTagValue(1, QString(100, u'x')); }),
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { list.SetTagValue(100, QStringLiteral("x")); }), QStringLiteral("O ID máximo para EMV é 99"));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { list.GetTagValue(100); }), QStringLiteral("O ID máximo para EMV é 99"));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { list.SetTagValue(1, QString(100, u'x')); }),
               QStringLiteral("O tamanho máximo para conteúdo EMV é 99"));
     list.SetTagValue(1, QString(99, u'x'));
     EXPECT_EQ(list.EMVText().left(4), QStringLiteral("0199"));
 
     for (const char* bad : {"000201" "0100", "0002010A12", "AB0201", "00020101"}) {
         TDODaBRCode code;
-        EXPECT_EQ(RaisedMessage([&] { code.SetEMVText(QString::fromLatin1(bad)); }), QStringLiteral("String EMV inválida"))
+        EXPECT_EQ(MessageOf<EDODaPixException>([&] { code.SetEMVText(QString::fromLatin1(bad)); }), QStringLiteral("String EMV inválida"))
             << bad;
     }
 

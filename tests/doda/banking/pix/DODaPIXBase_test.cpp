@@ -2,20 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "support/message_of.h"
 
 using namespace doda;
-
-namespace {
-QString Raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EDODaPixException& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no exception>");
-}
-} // namespace
 
 TEST(DODaPIXBase, EmptyAndNamedDocuments)
 {
@@ -120,17 +109,17 @@ TEST(DODaPIXBase, DateTimesWithTimeZone)
     }
     EXPECT_EQ(PixTextToDateTime(QStringLiteral("2024-03-05")).time(), QTime(0, 0));
     EXPECT_EQ(PixTextToDateTime(QStringLiteral("2024-03-05T10:00:00.5Z")).time(), QTime(10, 0, 0, 500));
-    EXPECT_NE(Raised([] { PixTextToDateTime(QStringLiteral("ontem")); }), QStringLiteral("<no exception>"));
+    EXPECT_NE(MessageOf<EDODaPixException>([] { PixTextToDateTime(QStringLiteral("ontem")); }), QStringLiteral("<no exception>"));
 }
 
 TEST(DODaPIXBase, UnimplementedAndForeignAssign)
 {
     TDODaPIXSchema bare;
-    EXPECT_EQ(Raised([&] { bare.Clear(); }), QStringLiteral("Método Clear não implementado para Classe TDODaPIXSchema"));
-    EXPECT_EQ(Raised([&] { bare.AsJSON(); }),
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { bare.Clear(); }), QStringLiteral("Método Clear não implementado para Classe TDODaPIXSchema"));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { bare.AsJSON(); }),
               QStringLiteral("Método DoWriteToJSon não implementado para Classe TDODaPIXSchema"));
     TDODaPIXSchemaArray list(QStringLiteral("x"));
-    EXPECT_EQ(Raised([&] { list.NewSchema(); }),
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { list.NewSchema(); }),
               QStringLiteral("Método NewSchema não implementado para Classe TDODaPIXSchemaArray"));
 
     TDODaPIXInfoAdicional info{QString()};
@@ -140,6 +129,6 @@ TEST(DODaPIXBase, UnimplementedAndForeignAssign)
     info.AssignSchema(other);
     EXPECT_EQ(info.nome(), QStringLiteral("a"));
 
-    EXPECT_NE(Raised([&] { info.SetAsJSON(QStringLiteral("[1,2]")); }), QStringLiteral("<no exception>"));
-    EXPECT_NE(Raised([&] { info.SetAsJSON(QStringLiteral("{nome")); }), QStringLiteral("<no exception>"));
+    EXPECT_NE(MessageOf<EDODaPixException>([&] { info.SetAsJSON(QStringLiteral("[1,2]")); }), QStringLiteral("<no exception>"));
+    EXPECT_NE(MessageOf<EDODaPixException>([&] { info.SetAsJSON(QStringLiteral("{nome")); }), QStringLiteral("<no exception>"));
 }

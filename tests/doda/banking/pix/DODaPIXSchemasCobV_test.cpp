@@ -2,20 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "support/message_of.h"
 
 using namespace doda;
-
-namespace {
-QString Raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EDODaPixException& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no exception>");
-}
-} // namespace
 
 TEST(DODaPIXSchemasCobV, DiscountModalities)
 {
@@ -33,7 +22,7 @@ TEST(DODaPIXSchemasCobV, DiscountModalities)
                                          R"({"data":"2024-06-01","valorPerc":"10.00"},{"data":"2024-06-10","valorPerc":"5.00"}]}})"));
 
     v.desconto.descontosDataFixa.New();
-    EXPECT_EQ(Raised([&] { v.desconto.descontosDataFixa.New(); }), QStringLiteral("Limite de descontoDataFixa atingido (3)"));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { v.desconto.descontosDataFixa.New(); }), QStringLiteral("Limite de descontoDataFixa atingido (3)"));
 
     TDODaPIXDesconto d3{QStringLiteral("desconto")};
     d3.modalidade = 3;
@@ -97,5 +86,5 @@ TEST(DODaPIXSchemasCobV, LoadFromIni)
     EXPECT_EQ(cob.devedor.cep(), QStringLiteral("01310100"));
 
     TDODaPIXCobVSolicitada bad;
-    EXPECT_EQ(Raised([&] { bad.LoadFromIni(QStringLiteral("[CobVSolicitada]\nchave=xyz\n")); }), QStringLiteral("Chave Inválida: xyz"));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { bad.LoadFromIni(QStringLiteral("[CobVSolicitada]\nchave=xyz\n")); }), QStringLiteral("Chave Inválida: xyz"));
 }

@@ -3,19 +3,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "support/message_of.h"
 
 using namespace doda;
 
 namespace {
-QString Raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EDODaPixException& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no exception>");
-}
 const QString kKey = QStringLiteral("123e4567-e12b-12d1-a456-426655440000");
 } // namespace
 
@@ -55,18 +47,18 @@ TEST(DODaPIXSchemasCob, CreationRequestMemberOrder)
 TEST(DODaPIXSchemasCob, SetterChecks)
 {
     TDODaPIXCobSolicitada cob{QString()};
-    EXPECT_EQ(Raised([&] { cob.Setchave(QStringLiteral("abc")); }), QStringLiteral("Chave Inválida: abc"));
-    EXPECT_EQ(Raised([&] { cob.Setchave(QString()); }), QStringLiteral("Chave Inválida: "));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { cob.Setchave(QStringLiteral("abc")); }), QStringLiteral("Chave Inválida: abc"));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { cob.Setchave(QString()); }), QStringLiteral("Chave Inválida: "));
     EXPECT_TRUE(cob.chave().isEmpty());
 
     cob.devedor.Setcpf(QStringLiteral("52998224725"));
-    EXPECT_NE(Raised([&] { cob.devedor.Setcpf(QStringLiteral("111.111.111-11")); }), QStringLiteral("<no exception>"));
+    EXPECT_NE(MessageOf<EDODaPixException>([&] { cob.devedor.Setcpf(QStringLiteral("111.111.111-11")); }), QStringLiteral("<no exception>"));
     EXPECT_EQ(cob.devedor.cpf(), QStringLiteral("52998224725"));
-    EXPECT_NE(Raised([&] { cob.devedor.Setcnpj(QStringLiteral("11.222.333/0001-82")); }), QStringLiteral("<no exception>"));
+    EXPECT_NE(MessageOf<EDODaPixException>([&] { cob.devedor.Setcnpj(QStringLiteral("11.222.333/0001-82")); }), QStringLiteral("<no exception>"));
     cob.devedor.Setcnpj(QStringLiteral("11.222.333/0001-81"));
     EXPECT_EQ(cob.devedor.cnpj(), QStringLiteral("11222333000181"));
-    EXPECT_NE(Raised([&] { cob.devedor.Setemail(QStringLiteral("fulano@")); }), QStringLiteral("<no exception>"));
-    EXPECT_NE(Raised([&] { cob.devedor.Setuf(QStringLiteral("XX")); }), QStringLiteral("<no exception>"));
+    EXPECT_NE(MessageOf<EDODaPixException>([&] { cob.devedor.Setemail(QStringLiteral("fulano@")); }), QStringLiteral("<no exception>"));
+    EXPECT_NE(MessageOf<EDODaPixException>([&] { cob.devedor.Setuf(QStringLiteral("XX")); }), QStringLiteral("<no exception>"));
     cob.devedor.Setuf(QStringLiteral(" sp "));
     EXPECT_EQ(cob.devedor.uf(), QStringLiteral("SP"));
 
@@ -76,7 +68,7 @@ TEST(DODaPIXSchemasCob, SetterChecks)
     EXPECT_EQ(gerada.txid(), txid25);
     gerada.Settxid(QString());
     gerada.SetPadraoBacen(true);
-    EXPECT_EQ(Raised([&] { gerada.Settxid(txid25); }), QStringLiteral("Chave TxId inferior a 26 Caracteres"));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { gerada.Settxid(txid25); }), QStringLiteral("Chave TxId inferior a 26 Caracteres"));
     EXPECT_TRUE(gerada.txid().isEmpty());
 }
 
@@ -85,7 +77,7 @@ TEST(DODaPIXSchemasCob, AdditionalInformationListLimitAndFind)
     TDODaPIXInfoAdicionalArray list;
     for (int i = 0; i < 50; ++i)
         list.New().Setnome(QStringLiteral("Campo%1").arg(i));
-    EXPECT_EQ(Raised([&] { list.New(); }), QStringLiteral("Limite de infoAdicionais atingido (50)"));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { list.New(); }), QStringLiteral("Limite de infoAdicionais atingido (50)"));
     EXPECT_EQ(list.Count(), 50);
     ASSERT_NE(list.Find(QStringLiteral("CAMPO7")), nullptr);
     EXPECT_EQ(list.Find(QStringLiteral("CAMPO7")), &list.Items(7));
@@ -177,10 +169,10 @@ TEST(DODaPIXSchemasCob, LoadFromIni)
     rev.LoadFromIni(file);
     EXPECT_EQ(rev.status, TDODaPIXChargeStatus::csREMOVIDA_PELO_USUARIO_RECEBEDOR);
 
-    EXPECT_EQ(Raised([&] { rev.LoadFromIni(dir.filePath(QStringLiteral("nada.ini"))); }),
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { rev.LoadFromIni(dir.filePath(QStringLiteral("nada.ini"))); }),
               QStringLiteral("Arquivo: %1 não encontrado.").arg(dir.filePath(QStringLiteral("nada.ini"))));
-    EXPECT_EQ(Raised([&] { rev.LoadFromIni(QStringLiteral("a=1\nb=2")); }), QStringLiteral("String INI informada não é válida."));
-    EXPECT_NE(Raised([&] {
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { rev.LoadFromIni(QStringLiteral("a=1\nb=2")); }), QStringLiteral("String INI informada não é válida."));
+    EXPECT_NE(MessageOf<EDODaPixException>([&] {
                   rev.LoadFromIni(QStringLiteral("[CobRevisada]\ndevedorCPF=11111111111\n"));
               }),
               QStringLiteral("<no exception>"));

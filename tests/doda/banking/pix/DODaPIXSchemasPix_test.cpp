@@ -1,19 +1,11 @@
 #include "doda/banking/pix/DODaPIXSchemasPix.h"
 
 #include <gtest/gtest.h>
+#include "support/message_of.h"
 
 using namespace doda;
 
 namespace {
-QString Raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EDODaPixException& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no exception>");
-}
 const QString kE2E = QStringLiteral("E12345678202405101230abcdefghijk");
 } // namespace
 
@@ -62,10 +54,10 @@ TEST(DODaPIXSchemasPix, PixSettersAndWriting)
 
     TDODaPIX checked;
     checked.SetPadraoBacen(true);
-    EXPECT_EQ(Raised([&] { checked.SetendToEndId(kE2E.left(31)); }),
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { checked.SetendToEndId(kE2E.left(31)); }),
               QStringLiteral("EndToEndIdentification deve ser 32 caracteres alfanuméricos"));
     checked.SetendToEndId(QString());
-    EXPECT_EQ(Raised([&] { checked.Settxid(QStringLiteral("curto")); }), QStringLiteral("Chave TxId inferior a 26 Caracteres"));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { checked.Settxid(QStringLiteral("curto")); }), QStringLiteral("Chave TxId inferior a 26 Caracteres"));
     checked.Settxid(QStringLiteral("  7978c0c97ea847e78e8849634473c1f1 "));
     EXPECT_EQ(checked.txid(), QStringLiteral("7978c0c97ea847e78e8849634473c1f1"));
 }
@@ -80,7 +72,7 @@ TEST(DODaPIXSchemasPix, RefundRequestAndAnswer)
 
     TDODaPIXDevolucao dev;
     dev.SetPadraoBacen(true);
-    EXPECT_EQ(Raised([&] { dev.Setid(QString(36, u'A')); }), QStringLiteral("Chave TxId excede 35 Caracteres"));
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { dev.Setid(QString(36, u'A')); }), QStringLiteral("Chave TxId excede 35 Caracteres"));
     dev.Setid(QStringLiteral("D1"));
     EXPECT_EQ(dev.id(), QStringLiteral("D1"));
 

@@ -1,4 +1,5 @@
 #include "doda/banking/pix/DODaPIXSchemasProblema.h"
+#include "support/message_of.h"
 
 #include <gtest/gtest.h>
 
@@ -56,13 +57,9 @@ TEST(DODaPIXSchemasProblema, HostileAnswersAreRefusedNotCrashedOnOrWrapped)
     auto erro = [](const QString& json) {
         TDODaPIXProblema p;
         p.title = QStringLiteral("anterior");
-        try {
-            p.SetAsJSON(json);
-        } catch (const EDODaPixException& e) {
-            EXPECT_TRUE(p.title.isEmpty()); // cleared before the text was read
-            return e.message();
-        }
-        return QStringLiteral("<sem erro>");
+        const QString mensagem = MessageOf<EDODaPixException>([&] { p.SetAsJSON(json); });
+        EXPECT_TRUE(p.title.isEmpty()); // cleared before the text was read
+        return mensagem;
     };
     const int fundo = 200000;
     const QString aninhado = QStringLiteral(R"({"title":)") + QString(fundo, u'[') + QString(fundo, u']')

@@ -1,20 +1,9 @@
 #include "doda/banking/pix/DODaShipaySchemas.h"
 
 #include <gtest/gtest.h>
+#include "support/message_of.h"
 
 using namespace doda;
-
-namespace {
-QString Raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EDODaPixException& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no exception>");
-}
-} // namespace
 
 TEST(DODaShipaySchemas, StatusTexts)
 {
@@ -55,7 +44,7 @@ TEST(DODaShipaySchemas, OrderWithDueDate)
     order.total = platform::Currency(100);
     order.buyer.name = QStringLiteral("Fulano");
     order.buyer.Setcpf_cnpj(QStringLiteral("529.982.247-25"));
-    EXPECT_NE(Raised([&] { order.buyer.Setcpf_cnpj(QStringLiteral("11.222.333/0001-82")); }), QStringLiteral("<no exception>"));
+    EXPECT_NE(MessageOf<EDODaPixException>([&] { order.buyer.Setcpf_cnpj(QStringLiteral("11.222.333/0001-82")); }), QStringLiteral("<no exception>"));
     order.amount_details.discount.modalidade = 2;
     for (int day : {1, 5}) {
         auto& d = order.amount_details.discount.descontosDataFixa.New();
@@ -107,5 +96,5 @@ TEST(DODaShipaySchemas, Answers)
     EXPECT_EQ(list.data.Items(0).status, TShipayOrderStatus::spsExpired);
     EXPECT_EQ(list.data.Items(0).total_order, platform::Currency(7));
 
-    EXPECT_NE(Raised([] { ShipayTextToDateTime(QStringLiteral("amanhã cedo")); }), QStringLiteral("<no exception>"));
+    EXPECT_NE(MessageOf<EDODaPixException>([] { ShipayTextToDateTime(QStringLiteral("amanhã cedo")); }), QStringLiteral("<no exception>"));
 }

@@ -6,21 +6,11 @@
 
 #include <functional>
 #include <vector>
+#include "support/message_of.h"
 
 using namespace doda;
 
 namespace {
-
-// The message a raising conversion gives, or an empty text when it does not raise.
-QString MensagemDe(const std::function<void()>& acao)
-{
-    try {
-        acao();
-    } catch (const EDODaException& e) {
-        return e.message();
-    }
-    return QString();
-}
 
 // Every value of a family converts to a code that reads back as the same value (codes unique).
 template <typename E>
@@ -113,7 +103,7 @@ TEST(DODaDFeConversao, IcmsCodesWrittenAndAcceptedDiffer)
     // A shared written code reads back as the plain value.
     EXPECT_EQ(StrToCSTIcms("10"), TCSTIcms::cst10);
     EXPECT_EQ(StrToCSTIcms("90"), TCSTIcms::cst90);
-    EXPECT_EQ(MensagemDe([] { StrToCSTIcms("10PART"); }),
+    EXPECT_EQ(MessageOf<EDODaException>([] { StrToCSTIcms("10PART"); }),
               QStringLiteral("Valor string inválido para TCSTIcms: 10PART"));
 }
 
@@ -138,7 +128,7 @@ TEST(DODaDFeConversao, UnknownCodesRaiseWithTheTypeAndTheTextAsGiven)
         {[] { StrToCSOSNIcms("101 "); }, QStringLiteral("Valor string inválido para TCSOSNIcms: 101 ")},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(MensagemDe(c.acao), c.mensagem);
+        EXPECT_EQ(MessageOf<EDODaException>(c.acao), c.mensagem);
 }
 
 TEST(DODaDFeConversao, EmptyTextReadsAsTheNoneValue)
@@ -243,9 +233,9 @@ TEST(DODaDFeConversao, SchemaNames)
     EXPECT_EQ(StrToSchemaDFe("schRESEVENTO"), TSchemaDFe::schresEvento); // name ignores case
     EXPECT_EQ(StrToSchemaDFe("PROCMDFE_v3.00.xsd"), TSchemaDFe::schprocMDFe);
     // The prefix test counts letter case: "SCH..." is prefixed again and names nothing.
-    EXPECT_EQ(MensagemDe([] { StrToSchemaDFe("SCHresNFe"); }),
+    EXPECT_EQ(MessageOf<EDODaException>([] { StrToSchemaDFe("SCHresNFe"); }),
               QStringLiteral("\"schSCHresNFe\" não é um valor TSchemaDFe válido."));
-    EXPECT_EQ(MensagemDe([] { StrToSchemaDFe("resNF_v1.00.xsd"); }),
+    EXPECT_EQ(MessageOf<EDODaException>([] { StrToSchemaDFe("resNF_v1.00.xsd"); }),
               QStringLiteral("\"schresNF\" não é um valor TSchemaDFe válido."));
 }
 

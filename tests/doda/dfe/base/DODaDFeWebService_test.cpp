@@ -10,6 +10,7 @@
 #include "doda/dfe/base/DODaDFeUtil.h"
 #include "doda/dfe/base/DODaDFeWebService.h"
 #include "support/TestPki.h"
+#include "support/local_server.h"
 
 #include <gtest/gtest.h>
 
@@ -78,39 +79,19 @@ const char* const kResposta =
     "</soap:Envelope>";
 
 // The local tax authority: HTTPS on 127.0.0.1, client certificate required.
-class Servidor {
+class Servidor : public testsupport::LocalHttpsServer {
 public:
-    Servidor(const QString& crt, const QString& key, const QString& ca)
-        : m_svr(crt.toUtf8().constData(), key.toUtf8().constData(), ca.toUtf8().constData())
+    Servidor(const QString& crt, const QString& key, const QString& ca) : LocalHttpsServer(crt, key, ca)
     {
-        m_svr.Post("/ws", [this](const httplib::Request& req, httplib::Response& res) {
-            ++pedidos;
-            corpo = req.body;
-            contentType = req.get_header_value("Content-Type");
+        server().Post("/ws", [this](const httplib::Request&, httplib::Response& res) {
             res.status = status.load();
             res.set_content(kResposta, "application/soap+xml; charset=utf-8");
         });
-        porta = m_svr.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_svr.listen_after_bind(); });
-        while (!m_svr.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ~Servidor()
-    {
-        m_svr.stop();
-        m_thread.join();
-    }
-    QString Url() const { return QStringLiteral("https://127.0.0.1:%1/ws").arg(porta); }
+    QString Url() const { return LocalHttpsServer::Url(QStringLiteral("/ws")); }
+    int Pedidos() const { return Hits("/ws"); }
 
-    std::atomic<int> pedidos{0};
     std::atomic<int> status{200};
-    std::string corpo;
-    std::string contentType;
-    int porta = 0;
-
-private:
-    httplib::SSLServer m_svr;
-    std::thread m_thread;
 };
 
 struct Pki {
@@ -140,7 +121,7 @@ struct WebServiceHttps : ::testing::Test {
         const auto& srv = PkiTeste().srv;
         srv.WritePem(dir.path());
         servidor = std::make_unique<Servidor>(srv.CertPath(dir.path()), srv.KeyPath(dir.path()), caPem);
-        ASSERT_GT(servidor->porta, 0);
+        ASSERT_GT(servidor->port, 0);
         Certificado(PkiTeste().a1);
         dfe.SSL().SetCABundle(caPem);
         TConfiguracoes& c = dfe.Configuracoes();
@@ -196,9 +177,10 @@ TEST_F(WebServiceHttps, StatusRequestIsAnsweredReadAndBothPairsOfFilesSaved)
     QStringList log;
     dfe.OnGerarLog = [&](const QString& l, bool&) { log << l; };
     ASSERT_TRUE(ws.ExecutarChamada());
-    EXPECT_EQ(servidor->pedidos.load(), 1);
-    EXPECT_EQ(QString::fromStdString(servidor->corpo), ws.EnvelopeSoap);
-    EXPECT_TRUE(QString::fromStdString(servidor->contentType).startsWith(QLatin1String("application/soap+xml")));
+    ASSERT_EQ(servidor->Pedidos(), 1);
+    const testsupport::RecordedRequest pedido = servidor->Requests().back();
+    EXPECT_EQ(QString::fromStdString(pedido.body), ws.EnvelopeSoap);
+    EXPECT_TRUE(QString::fromStdString(pedido.Header("Content-Type")).startsWith(QLatin1String("application/soap+xml")));
     EXPECT_EQ(ws.Retorno.xMotivo, QStringLiteral("Serviço em Operação"));
     EXPECT_EQ(ws.Retorno.cUF, 35);
     EXPECT_EQ(log.value(0), QStringLiteral("Inicio TStatusTeste"));
@@ -239,7 +221,7 @@ TEST_F(WebServiceHttps, Http500FailsAndRetriesAreCounted)
     } catch (const EDODaDFeException& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Retorno diferente de 200-202"));
     }
-    EXPECT_EQ(servidor->pedidos.load(), 3);
+    EXPECT_EQ(servidor->Pedidos(), 3);
     EXPECT_EQ(chamadas, 3);
     EXPECT_EQ(ultimoHttp, 500);
     // The request files were saved; the answer files were not (the transmission failed).
@@ -264,7 +246,7 @@ TEST_F(WebServiceHttps, HandledErrorNeverBecomesSuccess)
     ws.Endereco.clear();
     EXPECT_FALSE(ws.ExecutarChamada());
     EXPECT_EQ(log.last(), QStringLiteral("ERRO: URL não definida para: TStatusTeste"));
-    EXPECT_EQ(servidor->pedidos.load(), 1);
+    EXPECT_EQ(servidor->Pedidos(), 1);
 }
 
 TEST_F(WebServiceHttps, ExpiredCertificateIsRefusedUnlessValidityIsNotChecked)
@@ -283,7 +265,7 @@ TEST_F(WebServiceHttps, ExpiredCertificateIsRefusedUnlessValidityIsNotChecked)
                                    dfe.SSL().CertDataVenc().toString(QStringLiteral("dd/MM/yyyy")));
         EXPECT_TRUE(e.message().endsWith(QLatin1String("/01/2020")));
     }
-    EXPECT_EQ(servidor->pedidos.load(), 0);
+    EXPECT_EQ(servidor->Pedidos(), 0);
 
     dfe.Configuracoes().Certificados().VerificarValidade = false;
     dfe.OnTransmit = [](const QString&, const QString&, const QString&, const QString&, QString& resposta, int& http,
@@ -304,7 +286,7 @@ TEST_F(WebServiceHttps, OnTransmitReplacesTheNetworkAndTratadoLeavesAnEmptyAnswe
         http = 200;
     };
     EXPECT_TRUE(ws.ExecutarChamada());
-    EXPECT_EQ(servidor->pedidos.load(), 0);
+    EXPECT_EQ(servidor->Pedidos(), 0);
 
     dfe.OnTransmit = [](const QString&, const QString&, const QString&, const QString&, QString&, int&, int& interno) {
         interno = 1;
@@ -327,13 +309,13 @@ TEST_F(WebServiceHttps, ServerWithoutTrustOrClientWithoutCertificateFails)
     TStatusTeste ws(&dfe);
     ws.Endereco = servidor->Url();
     EXPECT_THROW(ws.ExecutarChamada(), EDODaDFeException);
-    EXPECT_EQ(servidor->pedidos.load(), 0);
+    EXPECT_EQ(servidor->Pedidos(), 0);
 
     // The server demands the client certificate.
     dfe.SSL().SetCABundle(caPem);
     dfe.Configuracoes().Certificados().SetDadosPFX(QByteArray());
     EXPECT_THROW(ws.ExecutarChamada(), EDODaDFeException);
-    EXPECT_EQ(servidor->pedidos.load(), 0);
+    EXPECT_EQ(servidor->Pedidos(), 0);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Component base: service address table, schema file lookup, saving XML files and the error route.
 #include "doda/dfe/base/DODaDFe.h"
 #include "doda/dfe/base/DODaXml.h"
+#include "support/message_of.h"
 
 #include <gtest/gtest.h>
 
@@ -63,12 +64,7 @@ struct DFeComTabela : ::testing::Test {
     {
         double versao = 4.0;
         QString url;
-        try {
-            dfe.BuscarURLServicoSimples(modelo, uf, amb, servico, versao, url);
-        } catch (const EDODaDFeException& e) {
-            return e.message();
-        }
-        return QStringLiteral("<sem erro>");
+        return MessageOf<EDODaDFeException>([&] { dfe.BuscarURLServicoSimples(modelo, uf, amb, servico, versao, url); });
     }
 };
 

@@ -5,20 +5,11 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include "support/message_of.h"
 
 using namespace doda;
 
 namespace {
-
-QString MensagemDe(const std::function<void()>& acao)
-{
-    try {
-        acao();
-    } catch (const EDODaException& e) {
-        return e.message();
-    }
-    return QString();
-}
 
 // Every value writes a code that reads back as itself.
 template <typename E>
@@ -131,10 +122,10 @@ TEST(DODaNFeConversao, DirectTablesCompareExactlyAndRaise)
     EXPECT_EQ(StrTotpNFCredito("06"), TtpNFCredito::tcRetornoRecusaParcial);
     EXPECT_EQ(tpNFCreditoToStr(TtpNFCredito::tcMultaJuros), "01");
     EXPECT_EQ(tpGuiaToStr(TtpGuia::tpgNenhum), "");
-    EXPECT_EQ(MensagemDe([] { StrToIndicadorPagamento("3"); }),
+    EXPECT_EQ(MessageOf<EDODaException>([] { StrToIndicadorPagamento("3"); }),
               QStringLiteral("Valor string inválido para TdfeIndicadorPagamento: 3"));
-    EXPECT_EQ(MensagemDe([] { StrTotpGuia("8"); }), QStringLiteral("Valor string inválido para TtpGuia: 8"));
-    EXPECT_EQ(MensagemDe([] { StrTotpNFCredito("1"); }),
+    EXPECT_EQ(MessageOf<EDODaException>([] { StrTotpGuia("8"); }), QStringLiteral("Valor string inválido para TtpGuia: 8"));
+    EXPECT_EQ(MessageOf<EDODaException>([] { StrTotpNFCredito("1"); }),
               QStringLiteral("Valor string inválido para TtpNFCredito: 1"));
 }
 

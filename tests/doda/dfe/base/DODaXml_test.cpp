@@ -7,23 +7,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include "support/message_of.h"
 
 using namespace doda;
 using ::testing::HasSubstr;
-
-namespace {
-
-QString MensagemDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EDODaXmlException& e) {
-        return e.message();
-    }
-    return QStringLiteral("<nada lançado>");
-}
-
-} // namespace
 
 TEST(DODaXmlDocument, NewDocumentHasDeclarationAndIndentationWriterOptionsHaveNeither)
 {
@@ -129,14 +116,14 @@ TEST(DODaXmlDocument, LoadReplacesTreeAndFailedLoadKeepsIt)
     doc.CarregarTexto(QStringLiteral("<x><y>2</y></x>"));
     EXPECT_EQ(doc.Raiz()->GetNome(), QStringLiteral("x"));
 
-    const QString msg = MensagemDe([&] { doc.CarregarTexto(QStringLiteral("<x><y>3</y><z")); });
+    const QString msg = MessageOf<EDODaXmlException>([&] { doc.CarregarTexto(QStringLiteral("<x><y>3</y><z")); });
     EXPECT_THAT(msg.toStdString(), HasSubstr("Premature end of data"));
     ASSERT_NE(doc.Raiz(), nullptr);
     EXPECT_EQ(doc.Raiz()->Filhos().Buscar(QStringLiteral("y"))->GetConteudo(), QStringLiteral("2"));
     doc.Raiz()->AdicionarFilho(QStringLiteral("w"))->SetConteudo(QStringLiteral("ok"));
     EXPECT_THAT(doc.GetTextoXml().toStdString(), HasSubstr("<w>ok</w>"));
 
-    EXPECT_FALSE(MensagemDe([&] { doc.CarregarTexto(QString()); }).isEmpty());
+    EXPECT_FALSE(MessageOf<EDODaXmlException>([&] { doc.CarregarTexto(QString()); }).isEmpty());
     EXPECT_EQ(doc.Raiz()->GetNome(), QStringLiteral("x"));
 
     // A text already decoded is read as such; bytes follow their declaration.
@@ -160,7 +147,7 @@ TEST(DODaXmlDocument, FileRoundTrip)
     TDODaXmlDocument lido;
     lido.CarregarArquivo(arquivo);
     EXPECT_EQ(lido.Raiz()->Filhos().Buscar(QStringLiteral("xNome"))->GetConteudo(), QStringLiteral("Açúcar & Café"));
-    EXPECT_FALSE(MensagemDe([&] { lido.CarregarArquivo(dir.filePath(QStringLiteral("falta.xml"))); }).isEmpty());
+    EXPECT_FALSE(MessageOf<EDODaXmlException>([&] { lido.CarregarArquivo(dir.filePath(QStringLiteral("falta.xml"))); }).isEmpty());
     EXPECT_EQ(lido.Raiz()->GetNome(), QStringLiteral("nota"));
 }
 
@@ -177,14 +164,14 @@ TEST(DODaXmlDocument, ADoctypeIsRefusedFromTextBytesAndFilesAndTheTreeIsKept)
     };
     for (const QString& xml : casos) {
         SCOPED_TRACE(xml.toStdString());
-        EXPECT_THAT(MensagemDe([&] { doc.CarregarTexto(xml); }).toStdString(), HasSubstr("DOCTYPE"));
-        EXPECT_THAT(MensagemDe([&] { doc.CarregarTexto(xml.toUtf8()); }).toStdString(), HasSubstr("DOCTYPE"));
+        EXPECT_THAT(MessageOf<EDODaXmlException>([&] { doc.CarregarTexto(xml); }).toStdString(), HasSubstr("DOCTYPE"));
+        EXPECT_THAT(MessageOf<EDODaXmlException>([&] { doc.CarregarTexto(xml.toUtf8()); }).toStdString(), HasSubstr("DOCTYPE"));
         const QString arquivo = dir.filePath(QStringLiteral("doc.xml"));
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(xml.toUtf8());
         f.close();
-        EXPECT_THAT(MensagemDe([&] { doc.CarregarArquivo(arquivo); }).toStdString(), HasSubstr("DOCTYPE"));
+        EXPECT_THAT(MessageOf<EDODaXmlException>([&] { doc.CarregarArquivo(arquivo); }).toStdString(), HasSubstr("DOCTYPE"));
         ASSERT_NE(doc.Raiz(), nullptr);
         EXPECT_EQ(doc.Raiz()->GetNome(), QStringLiteral("antes"));
     }
@@ -208,13 +195,13 @@ TEST(DODaXmlNodeList, RemoveAndErrors)
     EXPECT_EQ(doc.GetTextoXml().trimmed(), QStringLiteral("<r><b><b1/></b><c/></r>"));
 
     auto solto = doc.CriarElemento(QStringLiteral("solto"));
-    EXPECT_EQ(MensagemDe([&] { r->Filhos().Remover(solto.get()); }), QStringLiteral("Item não se encontra na lista."));
-    EXPECT_EQ(MensagemDe([&] { r->AdicionarNamespace(QStringLiteral(" "), QStringLiteral("p")); }),
+    EXPECT_EQ(MessageOf<EDODaXmlException>([&] { r->Filhos().Remover(solto.get()); }), QStringLiteral("Item não se encontra na lista."));
+    EXPECT_EQ(MessageOf<EDODaXmlException>([&] { r->AdicionarNamespace(QStringLiteral(" "), QStringLiteral("p")); }),
               QStringLiteral("Erro Namespace não pode ser vazio ou nulo"));
     r->AdicionarNamespace(QStringLiteral("http://a"), QStringLiteral("p"));
-    EXPECT_EQ(MensagemDe([&] { r->AdicionarNamespace(QStringLiteral("http://b"), QStringLiteral("p")); }),
+    EXPECT_EQ(MessageOf<EDODaXmlException>([&] { r->AdicionarNamespace(QStringLiteral("http://b"), QStringLiteral("p")); }),
               QStringLiteral("Erro ao adicionar namespace"));
-    EXPECT_EQ(MensagemDe([&] { TDODaXmlNode(&doc, nullptr); }), QStringLiteral("XmlNode não pode ser nulo."));
+    EXPECT_EQ(MessageOf<EDODaXmlException>([&] { TDODaXmlNode(&doc, nullptr); }), QStringLiteral("XmlNode não pode ser nulo."));
 
     // Setting an attribute again changes its value and keeps one wrapper.
     r->DefinirAtributo(QStringLiteral("Id"), QStringLiteral("1"));

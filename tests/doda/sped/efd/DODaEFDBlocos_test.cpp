@@ -3,6 +3,7 @@
 #include "doda/sped/efd/DODaEFDBloco_C.h"
 #include "doda/sped/efd/DODaEFDTabelaMunicipios.h"
 #include "doda/sped/efd/DODaEFDValidacao.h"
+#include "support/message_of.h"
 
 #include <gtest/gtest.h>
 
@@ -41,19 +42,11 @@ TEST(SpedCodesTest, EnumerationsGiveTheirLayoutCodes)
 
 TEST(SpedCodesTest, ValuesOutsideTheListRaiseTheirMessages)
 {
-    auto message = [](auto f) {
-        try {
-            f();
-        } catch (const EDODaSPEDFiscalException& e) {
-            return e.message();
-        }
-        return QStringLiteral("<none>");
-    };
-    EXPECT_EQ(message([] { FinalidadeEmissaoDocumentoEletronicoToStr(TDODaFinalidadeEmissaoDocumentoEletronico(4)); }),
+    EXPECT_EQ(MessageOf<EDODaSPEDFiscalException>([] { FinalidadeEmissaoDocumentoEletronicoToStr(TDODaFinalidadeEmissaoDocumentoEletronico(4)); }),
               QStringLiteral("TDODaFinalidadeEmissaoDocumentoEletronico com valor inválido."));
-    EXPECT_EQ(message([] { IndicadorDestinatarioAcessanteToInt(TDODaIndicadorDestinatarioAcessante(3)); }),
+    EXPECT_EQ(MessageOf<EDODaSPEDFiscalException>([] { IndicadorDestinatarioAcessanteToInt(TDODaIndicadorDestinatarioAcessante(3)); }),
               QStringLiteral("TDODaIndicadorDestinatarioAcessante com valor inválido."));
-    EXPECT_EQ(message([] { FinEmissaoFaturaEletronicaToStr(TDODaFinEmissaoFaturaEletronica(7)); }),
+    EXPECT_EQ(MessageOf<EDODaSPEDFiscalException>([] { FinEmissaoFaturaEletronicaToStr(TDODaFinEmissaoFaturaEletronica(7)); }),
               QStringLiteral("TDODaFinEmissaoFaturaEletronica com valor inválido"));
 }
 
@@ -66,14 +59,7 @@ TEST(SpedRecordsTest, OpeningRecordsStartWithoutDataExceptBlock9)
 TEST(SpedRecordsTest, ListKeepsCreationOrderAndChecksIndex)
 {
     TRegistro9900List list;
-    auto indexError = [&](int i) {
-        try {
-            list.Items(i);
-        } catch (const platform::Exception& e) {
-            return e.message();
-        }
-        return QStringLiteral("<none>");
-    };
+    auto indexError = [&](int i) { return MessageOf<platform::Exception>([&] { list.Items(i); }); };
     EXPECT_EQ(indexError(0), "List index (0) out of bounds");
     list.New()->REG_BLC = "0000";
     list.New()->REG_BLC = "0001";

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include "support/message_of.h"
 
 using namespace doda;
 
@@ -18,16 +19,6 @@ QByteArray ReadAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QString Raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EDODaSPEDFiscalException& e) {
-        return e.message();
-    }
-    return QStringLiteral("<none>");
 }
 
 QStringList Lines(const QByteArray& bytes)
@@ -144,25 +135,25 @@ TEST_F(SpedFixture, MissingSettingsRaiseAndWriteNothing)
         f.write("antigo");
     }
     sped.SetDT_INI(QDate(2015, 3, 1));
-    EXPECT_EQ(Raised([&] { sped.GerarArquivo(); }),
+    EXPECT_EQ(MessageOf<EDODaSPEDFiscalException>([&] { sped.GerarArquivo(); }),
               QStringLiteral("Informe a data final das informações contidas no arquivo!"));
     EXPECT_EQ(ReadAll(old), QByteArray("antigo"));
 
     TDODaSPEDFiscal semData;
     semData.SetPath(dir.path());
     semData.SetArquivo(QStringLiteral("outro.txt"));
-    EXPECT_EQ(Raised([&] { semData.GerarArquivo(); }),
+    EXPECT_EQ(MessageOf<EDODaSPEDFiscalException>([&] { semData.GerarArquivo(); }),
               QStringLiteral("Informe a data inicial das informações contidas no arquivo!"));
 
     TDODaSPEDFiscal semNome;
     semNome.SetPath(dir.path());
     semNome.SetDT_INI(QDate(2015, 3, 1));
     semNome.SetDT_FIN(QDate(2015, 3, 31));
-    EXPECT_EQ(Raised([&] { semNome.GerarArquivo(); }), QStringLiteral("Caminho ou nome do arquivo não informado!"));
+    EXPECT_EQ(MessageOf<EDODaSPEDFiscalException>([&] { semNome.GerarArquivo(); }), QStringLiteral("Caminho ou nome do arquivo não informado!"));
     EXPECT_FALSE(semNome.Inicializado());
 
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"sped.txt"}));
-    EXPECT_EQ(Raised([&] { sped.GerarBloco_0(); }), QStringLiteral("Métodos \"IniciaGeracao\" não foi executado"));
+    EXPECT_EQ(MessageOf<EDODaSPEDFiscalException>([&] { sped.GerarBloco_0(); }), QStringLiteral("Métodos \"IniciaGeracao\" não foi executado"));
 }
 
 TEST_F(SpedFixture, PeriodNotOnMonthBoundsIsOnlyReported)
@@ -260,9 +251,9 @@ TEST_F(SpedFixture, BlockCWithoutDataClosesAtOnce)
 
 TEST_F(SpedFixture, SettersCheckAndPropagate)
 {
-    EXPECT_EQ(Raised([&] { sped.SetDelimitador(""); }), QStringLiteral("Campo não pode ser vazio!"));
-    EXPECT_EQ(Raised([&] { sped.SetPath(""); }), QStringLiteral("Campo não pode ser vazio!"));
-    EXPECT_EQ(Raised([&] { sped.SetCurMascara(""); }),
+    EXPECT_EQ(MessageOf<EDODaSPEDFiscalException>([&] { sped.SetDelimitador(""); }), QStringLiteral("Campo não pode ser vazio!"));
+    EXPECT_EQ(MessageOf<EDODaSPEDFiscalException>([&] { sped.SetPath(""); }), QStringLiteral("Campo não pode ser vazio!"));
+    EXPECT_EQ(MessageOf<EDODaSPEDFiscalException>([&] { sped.SetCurMascara(""); }),
               QStringLiteral("Campo não pode ser vazio! Para deixar sem mascara digite #"));
     EXPECT_EQ(sped.Delimitador(), "|");
     EXPECT_EQ(sped.CurMascara(), "#0.00");

@@ -3,6 +3,7 @@
 
 #include "platform/FormatSettings.h"
 #include "support/format_guard.h"
+#include "support/message_of.h"
 
 #include <gtest/gtest.h>
 
@@ -82,16 +83,6 @@ protected:
             out.append(l);
         }
         return out;
-    }
-
-    QString ErroDe(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const EDODaSintegraException& e) {
-            return e.message();
-        }
-        return {};
     }
 
     std::unique_ptr<TRegistro54> Item(const QString& doc, int item)
@@ -293,7 +284,7 @@ TEST_F(SintegraTest, WrongLengthLineStopsAndLeavesNoFile)
     s.Registros50.Add(std::move(r));
     s.Registros75.Add(std::make_unique<TRegistro75>());
 
-    const QString erro = ErroDe([&] { s.GerarArquivo(); });
+    const QString erro = MessageOf<EDODaSintegraException>([&] { s.GerarArquivo(); });
     EXPECT_TRUE(erro.startsWith(QStringLiteral("Registro inválido!\rDeve conter 126 posições. \rRegistro: 50")))
         << erro.toStdString();
     EXPECT_TRUE(erro.endsWith(QStringLiteral("\rpossui 127 posições."))) << erro.toStdString();
@@ -307,11 +298,11 @@ TEST_F(SintegraTest, MissingFileNameOrFolder)
 {
     s.Registros50.Add(std::make_unique<TRegistro50>());
     s.FileName = QStringLiteral("   ");
-    EXPECT_EQ(ErroDe([&] { s.GerarArquivo(); }), QStringLiteral("Informe um nome de arquivo!"));
+    EXPECT_EQ(MessageOf<EDODaSintegraException>([&] { s.GerarArquivo(); }), QStringLiteral("Informe um nome de arquivo!"));
     EXPECT_EQ(s.Registros50.Count(), 1);
 
     s.FileName = dir.filePath(QStringLiteral("nao/existe/sintegra.txt"));
-    EXPECT_FALSE(ErroDe([&] { s.GerarArquivo(); }).isEmpty());
+    EXPECT_FALSE(MessageOf<EDODaSintegraException>([&] { s.GerarArquivo(); }).isEmpty());
     EXPECT_EQ(s.Registros50.Count(), 1);
 }
 
@@ -340,7 +331,7 @@ TEST_F(SintegraTest, AmountsThatCannotBeWrittenFailTheGenerationAndKeepTheEarlie
         r->Valor = c.valor;
         r->Outras = c.outras;
         s.Registros61.Add(std::move(r));
-        const QString erro = ErroDe([&] { s.GerarArquivo(); });
+        const QString erro = MessageOf<EDODaSintegraException>([&] { s.GerarArquivo(); });
         EXPECT_TRUE(erro.contains(QStringLiteral("Registro 61")) && erro.contains(QString::fromLatin1(c.campo)))
             << erro.toStdString();
         EXPECT_EQ(s.Registros61.Count(), 0);
@@ -418,7 +409,7 @@ TEST_F(SintegraTest, DetailWithoutDailySummaryIsRefusedUnder524)
     for (const auto& c : casos) {
         s.Registros60M.Add(Reducao(Dt(2024, 1, 2), 1));
         s.Registros60A.Add(Detalhe<TRegistro60A>(c.dia, c.serie, QStringLiteral("F")));
-        const QString erro = ErroDe([&] { s.GerarArquivo(); });
+        const QString erro = MessageOf<EDODaSintegraException>([&] { s.GerarArquivo(); });
         EXPECT_TRUE(erro.startsWith(QStringLiteral("Registro 60A sem registro 60M correspondente!\r"))) << erro.toStdString();
         EXPECT_TRUE(erro.endsWith(QStringLiteral(" - ") + c.serie)) << erro.toStdString();
         EXPECT_EQ(s.Registros60M.Count(), 0);
@@ -426,7 +417,7 @@ TEST_F(SintegraTest, DetailWithoutDailySummaryIsRefusedUnder524)
     }
     s.Registros60M.Add(Reducao(Dt(2024, 1, 2), 1));
     s.Registros60I.Add(Detalhe<TRegistro60I>(Dt(2024, 1, 9), QStringLiteral("ECF01"), QStringLiteral("F")));
-    EXPECT_TRUE(ErroDe([&] { s.GerarArquivo(); }).startsWith(QStringLiteral("Registro 60I sem registro 60M")));
+    EXPECT_TRUE(MessageOf<EDODaSintegraException>([&] { s.GerarArquivo(); }).startsWith(QStringLiteral("Registro 60I sem registro 60M")));
 }
 
 TEST_F(SintegraTest, Version523WritesDetailsUnlinked)
@@ -553,7 +544,7 @@ TEST_F(SintegraTest, EanVersion)
     auto r = std::make_unique<TRegistro88Ean>();
     r->VersaoEan = 5;
     s.Registros88Ean.Add(std::move(r));
-    EXPECT_TRUE(ErroDe([&] { s.GerarArquivo(); }).contains(QStringLiteral("possui 124 posições.")));
+    EXPECT_TRUE(MessageOf<EDODaSintegraException>([&] { s.GerarArquivo(); }).contains(QStringLiteral("possui 124 posições.")));
 }
 
 TEST_F(SintegraTest, EveryOtherRecordTypeHasItsWidth)

@@ -1,9 +1,9 @@
 #pragma once
-// A fresh embedded Firebird database for the core database tests, with a Firebird manager
+// A fresh embedded Firebird database file in a temporary folder, with a Firebird manager
 // connected to it, inside a throw-away installation (settings and logs folders, error dialogs
 // collected).
-#include "FbTestRoot.h"
-#include "temp_install.h"
+#include "support/fb_test_root.h"
+#include "support/temp_install.h"
 
 #include "core/libDBManager.h"
 #include "platform/data/FbSQLConnection.h"
@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace coretest {
+namespace testsupport {
 
 // One database: its connection and the manager that drives it.
 struct TestDatabase {
@@ -55,4 +55,4 @@ protected:
     TestDatabase db;
 };
 
-} // namespace coretest
+} // namespace testsupport

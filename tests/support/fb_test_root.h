@@ -1,6 +1,6 @@
 #pragma once
-// The one Firebird root of the core test program: the client takes its root once per process, so
-// every core database test prepares it through here. It is the program's own installation root
+// The one Firebird root of a test program: the client takes its root once per process, so every
+// database test prepares it through here. It is the program's own installation root
 // (the start-up's step), made in an installation folder that lives as long as the test program.
 #include "core/libfirebird.h"
 
@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace coretest {
+namespace testsupport {
 
 inline void FbTestRoot()
 {
@@ -20,4 +20,4 @@ inline void FbTestRoot()
     ASSERT_TRUE(ready) << "the installation's Firebird root could not be prepared";
 }
 
-} // namespace coretest
+} // namespace testsupport

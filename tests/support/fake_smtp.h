@@ -12,7 +12,7 @@
 #include <future>
 #include <thread>
 
-namespace coretest {
+namespace testsupport {
 
 class FakeSmtp {
 public:
@@ -117,4 +117,4 @@ private:
     std::thread thread;
 };
 
-} // namespace coretest
+} // namespace testsupport
