@@ -4,7 +4,7 @@
 #include "doda/banking/boleto/BancoTeste.h"
 #include "doda/banking/boleto/DODaBoleto.h"
 
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QBuffer>
 #include <QDate>

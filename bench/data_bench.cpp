@@ -1,5 +1,5 @@
 // Dataset costs: a till scrolls, searches and fills memory datasets of many rows.
-#include "platform/Currency.h"
+#include "platform/base/Currency.h"
 #include "platform/data/MemDataset.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 // Formatting routines that run on hot paths: every trace line stamps the date and time.
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 
 #include <benchmark/benchmark.h>
 

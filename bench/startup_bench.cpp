@@ -5,7 +5,7 @@
 #include "core/libApplication.h"
 #include "core/libfiles.h"
 #include "core/liblog.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 #include <QApplication>
 #include <QDir>

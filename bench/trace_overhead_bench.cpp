@@ -1,7 +1,7 @@
 // What the traced routine shape adds to a call while tracing is off (the program's normal state):
 // at most 50 ns over the same routine written plainly, measured side by side in one run.
 #include "core/liblog.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 #include <benchmark/benchmark.h>
 #include <ctime>

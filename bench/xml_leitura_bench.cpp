@@ -1,6 +1,6 @@
 // The reader for outside XML (DOCTYPE refused through the parser's own hooks) against a plain
 // libxml2 parse of the same 100-item document: the refusal must cost next to nothing (within 5%).
-#include "platform/ssl/XmlLeitura.h"
+#include "platform/net/XmlLeitura.h"
 
 #include <QString>
 

@@ -8,10 +8,11 @@ function(ordavo_qt_pch target)
   target_precompile_headers(${target} PRIVATE ${_headers})
 endfunction()
 
-# ordavo_library(name [DIR folder...] [WIDGETS] LIBS ...): one static library per layer folder, sources
-# globbed from it (the current folder unless DIR names others).
+# ordavo_library(name [DIR folder...] [WIDGETS] LIBS ... [PRIVATE_LIBS ...]): one static library per layer
+# folder, sources globbed from it (the current folder unless DIR names others). LIBS are handed on to
+# every user (what the library's headers expose); PRIVATE_LIBS only serve its own units.
 function(ordavo_library name)
-  cmake_parse_arguments(ARG "WIDGETS" "" "DIR;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "DIR;LIBS;PRIVATE_LIBS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -22,7 +23,7 @@ function(ordavo_library name)
   endforeach()
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   ordavo_target_defaults(${name})
   if(ARG_WIDGETS)
     ordavo_qt_pch(${name} Widgets)

@@ -8,10 +8,10 @@
 #include "core/liblog.h"
 #include "core/libsystem.h"
 #include "core/libtext.h"
-#include "platform/DODaValidador.h"
-#include "platform/Exceptions.h"
-#include "platform/FormatSettings.h"
-#include "platform/traced.h"
+#include "platform/base/DODaValidador.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/FormatSettings.h"
+#include "platform/base/traced.h"
 #include "ui/libDialogs.h"
 
 #include <QComboBox>

@@ -5,10 +5,10 @@
 
 #include "core/libDB.h"
 #include "core/liblog.h"
-#include "platform/Exceptions.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/FormatSettings.h"
 #include "platform/data/SQLConnection.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 #include "ui/libDialogs.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "core/libApplication.h"
 
 #include "core/liblog.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

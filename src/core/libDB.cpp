@@ -1,8 +1,8 @@
 #include "core/libDB.h"
 
-#include "platform/Exceptions.h"
-#include "platform/FormatSettings.h"
-#include "platform/traced.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/FormatSettings.h"
+#include "platform/base/traced.h"
 
 #include <cmath>
 

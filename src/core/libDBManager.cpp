@@ -7,7 +7,7 @@
 #include "core/libinifile.h"
 #include "core/liblog.h"
 #include "core/libtext.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -3,7 +3,7 @@
 #include "core/libDB.h"
 #include "core/libDBQuery.h"
 #include "core/liblog.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 #include <QRegularExpression>
 

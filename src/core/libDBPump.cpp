@@ -4,7 +4,7 @@
 #include "core/libDBQuery.h"
 #include "core/libfiles.h"
 #include "core/liblog.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "core/liblog.h"
 #include "platform/data/SQLQuery.h"
 #include "platform/data/firebird/FbRoot.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -10,9 +10,9 @@
 #include "core/liblog.h"
 #include "core/libtext.h"
 #include "core/uniDataSistema.h"
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/data/SQLConnection.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "core/libcrypt.h"
 #include "core/libinifile.h"
 #include "core/liblog.h"
-#include "platform/mail/DODaMail.h"
-#include "platform/traced.h"
+#include "platform/net/DODaMail.h"
+#include "platform/base/traced.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

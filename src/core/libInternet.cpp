@@ -5,10 +5,10 @@
 #include "core/libinifile.h"
 #include "core/liblog.h"
 #include "core/libtracedsimple.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 #include "platform/net/DODaCEP.h"
 #include "platform/net/PingSend.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 
 #include "core/liblog.h"
 #include "core/libtracedsimple.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 #include <QDir>
 #include <QDirIterator>

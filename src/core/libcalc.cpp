@@ -2,8 +2,8 @@
 
 #include "core/libdate.h"
 #include "core/liblog.h"
-#include "platform/Exceptions.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/FormatSettings.h"
 
 #include <array>
 #include <charconv>

@@ -6,7 +6,7 @@
 //
 // These routines do not catch errors: MedidaMultiplica raises its message to the caller, and
 // Arredonda raises for a value that has no decimal text (NaN, infinity).
-#include "platform/Currency.h"
+#include "platform/base/Currency.h"
 
 #include <QDateTime>
 #include <QString>

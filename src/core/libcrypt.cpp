@@ -2,8 +2,8 @@
 
 #include "core/liblog.h"
 #include "core/libtext.h"
-#include "platform/Exceptions.h"
-#include "platform/traced.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/traced.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>

@@ -1,8 +1,8 @@
 #include "core/libdate.h"
 
 #include "core/liblog.h"
-#include "platform/FormatSettings.h"
-#include "platform/traced.h"
+#include "platform/base/FormatSettings.h"
+#include "platform/base/traced.h"
 
 #include <QLocale>
 #include <QTime>

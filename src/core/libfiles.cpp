@@ -1,13 +1,13 @@
 #include "core/libfiles.h"
 
 #include "core/liblog.h"
-#include "platform/Cp1252.h"
-#include "platform/DODaUtil.h"
-#include "platform/Exceptions.h"
-#include "platform/FormatSettings.h"
-#include "platform/traced.h"
-#include "platform/win/DesktopEntry.h"
-#include "platform/win/FileLock.h"
+#include "platform/base/Cp1252.h"
+#include "platform/base/DODaUtil.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/FormatSettings.h"
+#include "platform/base/traced.h"
+#include "platform/os/DesktopEntry.h"
+#include "platform/os/FileLock.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,12 +9,12 @@
 #include "core/libservices.h"
 #include "core/libsystem.h"
 #include "core/libtext.h"
-#include "platform/Exceptions.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/FormatSettings.h"
 #include "platform/data/firebird/FbRoot.h"
-#include "platform/traced.h"
-#include "platform/win/FirebirdTools.h"
-#include "platform/win/Services.h"
+#include "platform/base/traced.h"
+#include "platform/os/FirebirdTools.h"
+#include "platform/os/Services.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -2,8 +2,8 @@
 
 #include "core/libinifile.h"
 #include "core/liblog.h"
-#include "platform/FormatSettings.h"
-#include "platform/traced.h"
+#include "platform/base/FormatSettings.h"
+#include "platform/base/traced.h"
 
 namespace ordavo {
 

@@ -1,8 +1,8 @@
 #include "core/libhtml.h"
 
 #include "core/liblog.h"
-#include "platform/Cp1252.h"
-#include "platform/traced.h"
+#include "platform/base/Cp1252.h"
+#include "platform/base/traced.h"
 
 #include <QGuiApplication>
 

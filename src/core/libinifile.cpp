@@ -2,9 +2,9 @@
 
 #include "core/libfiles.h"
 #include "core/liblog.h"
-#include "platform/Currency.h"
-#include "platform/IniFile.h"
-#include "platform/traced.h"
+#include "platform/base/Currency.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/traced.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "core/liblog.h"
 
 #include "core/libfiles.h"
-#include "platform/Cp1252.h"
-#include "platform/Exceptions.h"
-#include "platform/FormatSettings.h"
-#include "platform/traced.h"
+#include "platform/base/Cp1252.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/FormatSettings.h"
+#include "platform/base/traced.h"
 
 #include <QDateTime>
 #include <QFile>

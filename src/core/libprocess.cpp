@@ -1,9 +1,9 @@
 #include "core/libprocess.h"
 
 #include "core/liblog.h"
-#include "platform/Exceptions.h"
-#include "platform/traced.h"
-#include "platform/win/Processes.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/traced.h"
+#include "platform/os/Processes.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,9 +1,9 @@
 #include "core/libservices.h"
 
 #include "core/liblog.h"
-#include "platform/Exceptions.h"
-#include "platform/traced.h"
-#include "platform/win/Services.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/traced.h"
+#include "platform/os/Services.h"
 
 using platform::traced;
 

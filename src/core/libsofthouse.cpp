@@ -2,7 +2,7 @@
 
 #include "core/libinifile.h"
 #include "core/liblog.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 using platform::traced;
 

@@ -2,7 +2,7 @@
 
 #include "core/libDB.h"
 #include "core/libtext.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 namespace ordavo {
 

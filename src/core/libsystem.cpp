@@ -2,12 +2,12 @@
 
 #include "core/libfiles.h"
 #include "core/liblog.h"
-#include "platform/Exceptions.h"
-#include "platform/FormatSettings.h"
-#include "platform/traced.h"
-#include "platform/win/Autostart.h"
-#include "platform/win/Printers.h"
-#include "platform/win/SystemInfo.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/FormatSettings.h"
+#include "platform/base/traced.h"
+#include "platform/os/Autostart.h"
+#include "platform/os/Printers.h"
+#include "platform/os/SystemInfo.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

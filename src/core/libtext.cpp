@@ -1,10 +1,10 @@
 #include "core/libtext.h"
 
 #include "core/liblog.h"
-#include "platform/Cp1252.h"
-#include "platform/DODaUtil.h"
-#include "platform/Exceptions.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/Cp1252.h"
+#include "platform/base/DODaUtil.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QStringConverter>
 #include <QStringDecoder>

@@ -3,7 +3,7 @@
 // body runs under platform::traced; an abort passes through, any other error is written as a
 // simple error entry of `unit` (line and routine of the caller) and the fallback is returned.
 #include "core/liblog.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 #include <QString>
 #include <source_location>

@@ -6,7 +6,7 @@
 #include "core/libDBQuery.h"
 #include "core/liblog.h"
 #include "platform/data/SQLQuery.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 namespace ordavo {
 

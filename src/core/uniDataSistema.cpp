@@ -5,10 +5,10 @@
 #include "core/libDBManager.h"
 #include "core/libDBQuery.h"
 #include "core/liblog.h"
-#include "platform/Exceptions.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/FormatSettings.h"
 #include "platform/data/SQLQuery.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "launcher/Arvelo.h"
 
-#include "platform/win/Elevation.h"
+#include "platform/os/Elevation.h"
 
 #include <QCoreApplication>
 #include <QDir>

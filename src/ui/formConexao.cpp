@@ -3,8 +3,8 @@
 #include "core/libDBManager.h"
 #include "core/libfiles.h"
 #include "core/liblog.h"
-#include "platform/Exceptions.h"
-#include "platform/traced.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/traced.h"
 #include "ui/libDialogs.h"
 #include "ui/libicons.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/libdate.h"
 #include "core/libinifile.h"
-#include "platform/FormatSettings.h"
-#include "platform/traced.h"
+#include "platform/base/FormatSettings.h"
+#include "platform/base/traced.h"
 #include "ui/libDialogs.h"
 #include "ui/libForms.h"
 #include "ui/libKeyboard.h"

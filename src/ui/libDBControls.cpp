@@ -1,6 +1,6 @@
 #include "ui/libDBControls.h"
 
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 #include "ui/libForms.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "ui/libFormTheme.h"
 
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 #include <QCheckBox>
 #include <QComboBox>

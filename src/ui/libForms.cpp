@@ -4,7 +4,7 @@
 #include "core/libsystem.h"
 #include "core/libtext.h"
 #include "ui/BCControls.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 #include "ui/libControls.h"
 #include "ui/libDBControls.h"
 #include "ui/libDialogs.h"

@@ -4,8 +4,8 @@
 #include "core/liblog.h"
 #include "core/libsystem.h"
 #include "core/libtext.h"
-#include "platform/Exceptions.h"
-#include "platform/traced.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/traced.h"
 #include "ui/BCControls.h"
 #include "ui/libFormTheme.h"
 

@@ -1,7 +1,7 @@
 #include "ui/libKeyMap.h"
 
 #include "core/libinifile.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 #include "ui/libDialogs.h"
 
 #include <QCheckBox>

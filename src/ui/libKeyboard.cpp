@@ -2,7 +2,7 @@
 
 #include "core/liblog.h"
 #include "core/libsystem.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 #include "ui/BCControls.h"
 #include "ui/libInterface.h"
 

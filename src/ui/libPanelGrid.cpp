@@ -1,6 +1,6 @@
 #include "ui/libPanelGrid.h"
 
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 #include "ui/libDBControls.h"
 #include "ui/libInterface.h"
 

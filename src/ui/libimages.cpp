@@ -1,9 +1,9 @@
 #include "ui/libimages.h"
 
 #include "core/liblog.h"
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/data/Field.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 #include <QBuffer>
 #include <QFile>

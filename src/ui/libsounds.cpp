@@ -2,8 +2,8 @@
 
 #include "core/libfiles.h"
 #include "core/liblog.h"
-#include "platform/traced.h"
-#include "platform/win/Sound.h"
+#include "platform/base/traced.h"
+#include "platform/os/Sound.h"
 
 #include <QFileInfo>
 

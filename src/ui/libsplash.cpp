@@ -2,7 +2,7 @@
 
 #include "core/libfiles.h"
 #include "core/liblog.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 #include "ui/libInterface.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // in one transaction, delete rules, linked records and linked lists.
 #include "case/case_db.h"
 #include "core/libDB.h"
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "support/message_of.h"
 #include "ui/libForms.h"
 

@@ -2,8 +2,8 @@
 // datasets and a manager answering from memory.
 #include "case/case_support.h"
 #include "core/libDB.h"
-#include "platform/Exceptions.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/FormatSettings.h"
 
 using namespace ordavo;
 using platform::data::TFieldType;

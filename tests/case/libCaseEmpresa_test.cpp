@@ -2,7 +2,7 @@
 // a table EMPRESA made from that definition's columns, on an embedded database.
 #include "case/case_db.h"
 #include "core/libDB.h"
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "ui/libDialogs.h"
 #include "ui/libForms.h"
 

@@ -1,6 +1,6 @@
 // The case model and its screen definition file.
 #include "case/case_support.h"
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "ui/libDialogs.h"
 
 #include <QDir>

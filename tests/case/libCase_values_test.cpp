@@ -1,9 +1,9 @@
 // Field values, lookups and record values of a case over memory datasets.
 #include "case/case_support.h"
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "ui/libDialogs.h"
 #include "core/libcrypt.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QApplication>
 #include <QClipboard>

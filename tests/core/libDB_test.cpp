@@ -3,7 +3,7 @@
 #include "support/fb_test_root.h"
 #include "support/format_guard.h"
 
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 #include "platform/data/MemDataset.h"
 #include "platform/data/firebird/FbConnection.h"
 #include "platform/data/firebird/FbStatement.h"

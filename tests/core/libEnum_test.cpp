@@ -1,6 +1,6 @@
 #include "core/libEnum.h"
 
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/libcalc.h"
 
 #include "core/liblog.h"
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

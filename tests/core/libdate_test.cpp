@@ -1,6 +1,6 @@
 #include "core/libdate.h"
 
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 
 #include <gtest/gtest.h>
 

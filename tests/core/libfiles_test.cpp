@@ -2,7 +2,7 @@
 
 #include "support/temp_install.h"
 #include "support/scoped_state.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -6,10 +6,10 @@
 
 #include "core/libDBManager.h"
 #include "core/libfiles.h"
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/data/FbSQLConnection.h"
-#include "platform/win/FirebirdTools.h"
-#include "platform/win/Services.h"
+#include "platform/os/FirebirdTools.h"
+#include "platform/os/Services.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "core/libformat.h"
 
 #include "support/temp_install.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 #include "support/format_guard.h"
 
 using namespace ordavo;

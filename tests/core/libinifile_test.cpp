@@ -1,7 +1,7 @@
 #include "core/libinifile.h"
 
 #include "support/temp_install.h"
-#include "platform/Currency.h"
+#include "platform/base/Currency.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 #include "support/db_fixture.h"
 #include "core/libDBQuery.h"
 #include "core/libfiles.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "core/libprocess.h"
-#include "platform/win/Processes.h"
+#include "platform/os/Processes.h"
 #include "support/temp_install.h"
 
 #include <QCoreApplication>

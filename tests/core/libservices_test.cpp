@@ -1,5 +1,5 @@
 #include "core/libservices.h"
-#include "platform/win/Services.h"
+#include "platform/os/Services.h"
 #include "support/temp_install.h"
 
 using namespace ordavo;

@@ -1,7 +1,7 @@
 #include "core/libsystem.h"
-#include "platform/win/Autostart.h"
-#include "platform/win/Printers.h"
-#include "platform/win/SystemInfo.h"
+#include "platform/os/Autostart.h"
+#include "platform/os/Printers.h"
+#include "platform/os/SystemInfo.h"
 #include "support/temp_install.h"
 
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "core/libtext.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QRegularExpression>
 #include <QSet>

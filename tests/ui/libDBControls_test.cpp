@@ -1,7 +1,7 @@
 #include "ui/libDBControls.h"
 
 #include "dialog_driver.h"
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/data/MemDataset.h"
 #include "ui/libForms.h"
 #include "ui_install.h"

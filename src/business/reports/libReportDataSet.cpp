@@ -1,6 +1,6 @@
 #include "business/reports/libReportDataSet.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 

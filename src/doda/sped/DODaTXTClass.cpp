@@ -1,7 +1,7 @@
 #include "doda/sped/DODaTXTClass.h"
 
-#include "platform/Cp1252.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/Cp1252.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QFile>
 #include <QIODevice>

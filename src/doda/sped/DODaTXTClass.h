@@ -6,9 +6,9 @@
 // closing one. Values are reduced to Windows-1252 before they are cut or filled, so a width always
 // counts bytes of the file; numbers always use "," as decimal separator, whatever the process-wide
 // regional settings say. Lines are written as Windows-1252 bytes, each followed by CR LF, no BOM.
-#include "platform/Currency.h"
-#include "platform/DODaException.h"
-#include "platform/Exceptions.h"
+#include "platform/base/Currency.h"
+#include "platform/base/DODaException.h"
+#include "platform/base/Exceptions.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "platform/Currency.h"
+#include "platform/base/Currency.h"
 
-#include "platform/DecimalText.h"
-#include "platform/Exceptions.h"
+#include "platform/base/DecimalText.h"
+#include "platform/base/Exceptions.h"
 
 #include <cmath>
 #include <limits>

@@ -3,7 +3,7 @@
 // Every rounding (from double, multiplication, division, Round) is half away from zero, the
 // program's rule for amounts. Results outside the 64-bit range raise platform::Exception instead
 // of wrapping.
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QChar>
 #include <QString>

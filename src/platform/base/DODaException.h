@@ -1,7 +1,7 @@
 #pragma once
 // Base error of the DODa library (fiscal documents, bank slips, Pix, SPED files). Every routine of
 // the library that raises does so with this class or one derived from it; the message is UTF-8 text.
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "platform/DODaUtil.h"
+#include "platform/base/DODaUtil.h"
 
 namespace platform {
 

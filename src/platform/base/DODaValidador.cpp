@@ -1,4 +1,4 @@
-#include "platform/DODaValidador.h"
+#include "platform/base/DODaValidador.h"
 
 #include <vector>
 

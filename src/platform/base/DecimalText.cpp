@@ -1,4 +1,4 @@
-#include "platform/DecimalText.h"
+#include "platform/base/DecimalText.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 
-#include "platform/DecimalText.h"
+#include "platform/base/DecimalText.h"
 
 #include <QList>
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "platform/IniFile.h"
+#include "platform/base/IniFile.h"
 
-#include "platform/Cp1252.h"
-#include "platform/Exceptions.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/Cp1252.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QFile>
 #include <QSaveFile>

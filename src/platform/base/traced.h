@@ -8,7 +8,7 @@
 // Unit, line and routine come from the call site. The reporting itself belongs to the
 // application's trace facility, which installs itself as the sink; without a sink nothing is
 // written and errors are still swallowed.
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "platform/data/DataSet.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "platform/data/Field.h"
 
-#include "platform/Exceptions.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/FormatSettings.h"
 #include "platform/data/DataSet.h"
 
 #include <cmath>

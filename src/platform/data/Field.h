@@ -13,7 +13,7 @@
 //   date / time / date-time, timestamp                      QDate / QTime / QDateTime
 //   blob, graphic, bytes                                    QByteArray
 // A null value is an invalid QVariant.
-#include "platform/Currency.h"
+#include "platform/base/Currency.h"
 
 #include <QByteArray>
 #include <QDate>

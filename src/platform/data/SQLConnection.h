@@ -16,7 +16,7 @@
 // position (TSQLQuery::SavePosition / RestorePosition).
 //
 // One connection, its queries and commands belong to one thread.
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/data/Field.h"
 
 #include <QString>

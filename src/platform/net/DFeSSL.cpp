@@ -1,7 +1,7 @@
-#include "platform/ssl/DFeSSL.h"
+#include "platform/net/DFeSSL.h"
 
-#include "platform/DODaValidador.h"
-#include "platform/ssl/XmlLeitura.h"
+#include "platform/base/DODaValidador.h"
+#include "platform/net/XmlLeitura.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -9,7 +9,7 @@
 // the CA bundle setting, or the system's store when it is empty) and TLS is 1.2 or higher.
 //
 // Secrets (certificate password, proxy password, private key) are never logged nor written to disk.
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "platform/net/DODaCEP.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

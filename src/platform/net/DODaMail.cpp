@@ -1,6 +1,6 @@
-#include "platform/mail/DODaMail.h"
+#include "platform/net/DODaMail.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/ssl/XmlLeitura.h"
+#include "platform/net/XmlLeitura.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "platform/win/Autostart.h"
+#include "platform/os/Autostart.h"
 
-#include "platform/Exceptions.h"
-#include "platform/win/DesktopEntry.h"
+#include "platform/base/Exceptions.h"
+#include "platform/os/DesktopEntry.h"
 
 #include <QDir>
 #include <QFile>

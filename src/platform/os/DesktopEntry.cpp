@@ -1,6 +1,6 @@
-#include "platform/win/DesktopEntry.h"
+#include "platform/os/DesktopEntry.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QFile>
 #include <QSaveFile>

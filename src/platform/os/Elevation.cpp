@@ -1,4 +1,4 @@
-#include "platform/win/Elevation.h"
+#include "platform/os/Elevation.h"
 
 #include <QFile>
 

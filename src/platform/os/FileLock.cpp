@@ -1,4 +1,4 @@
-#include "platform/win/FileLock.h"
+#include "platform/os/FileLock.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "platform/win/FirebirdTools.h"
+#include "platform/os/FirebirdTools.h"
 
 #include <QDir>
 #include <QMutex>

@@ -1,4 +1,4 @@
-#include "platform/win/Printers.h"
+#include "platform/os/Printers.h"
 
 #include <QMutex>
 #include <QMutexLocker>

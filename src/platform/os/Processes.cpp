@@ -1,6 +1,6 @@
-#include "platform/win/Processes.h"
+#include "platform/os/Processes.h"
 
-#include "platform/win/Elevation.h"
+#include "platform/os/Elevation.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "platform/win/Services.h"
+#include "platform/os/Services.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QMutex>
 #include <QMutexLocker>

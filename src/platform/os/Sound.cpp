@@ -1,4 +1,4 @@
-#include "platform/win/Sound.h"
+#include "platform/os/Sound.h"
 
 #include <QProcess>
 #include <QStandardPaths>

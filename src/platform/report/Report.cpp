@@ -1,7 +1,7 @@
 #include "platform/report/Report.h"
 
-#include "platform/Exceptions.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QDateTime>
 #include <QFileInfo>

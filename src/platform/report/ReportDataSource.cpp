@@ -1,7 +1,7 @@
 #include "platform/report/ReportDataSource.h"
 
-#include "platform/Exceptions.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QDate>
 #include <QDateTime>

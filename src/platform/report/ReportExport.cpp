@@ -1,7 +1,7 @@
 // Outputs of prepared pages: PDF, HTML, RTF, the Excel 2003 XML spreadsheet and XLSX.
 #include "platform/report/Report.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QBuffer>
 #include <QFile>

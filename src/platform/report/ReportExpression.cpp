@@ -1,7 +1,7 @@
 #include "platform/report/ReportExpression.h"
 
-#include "platform/Currency.h"
-#include "platform/Exceptions.h"
+#include "platform/base/Currency.h"
+#include "platform/base/Exceptions.h"
 #include "platform/report/ReportDataSource.h"
 
 #include <algorithm>

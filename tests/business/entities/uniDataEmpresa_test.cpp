@@ -6,7 +6,7 @@
 #include "core/libfiles.h"
 #include "core/libtext.h"
 #include "business/entities/uniDataEmpresa.h"
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "business/reports/libReport.h"
 #include "ui/libDialogs.h"
 

@@ -5,7 +5,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/data/MemDataset.h"
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 #include "business/reports/libReport.h"
 #include "business/reports/libReportPreview.h"
 #include "ui/libForms.h"

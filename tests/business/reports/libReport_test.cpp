@@ -1,6 +1,6 @@
 // The report builder: geometry of the controls, the standard header, list reports with totals
 // and groups, page types; checked on the engine's tree and on the PDF it writes.
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/data/MemDataset.h"

@@ -1,5 +1,5 @@
-#include "platform/Currency.h"
-#include "platform/Exceptions.h"
+#include "platform/base/Currency.h"
+#include "platform/base/Exceptions.h"
 
 #include <gtest/gtest.h>
 

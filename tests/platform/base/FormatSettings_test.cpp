@@ -1,4 +1,4 @@
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/Exceptions.h"
-#include "platform/IniFile.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "platform/traced.h"
+#include "platform/base/traced.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #endif
 #include <httplib.h>
 
-#include "platform/ssl/DFeSSL.h"
+#include "platform/net/DFeSSL.h"
 #include "support/TestPki.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "platform/Exceptions.h"
-#include "platform/win/Autostart.h"
-#include "platform/win/DesktopEntry.h"
+#include "platform/base/Exceptions.h"
+#include "platform/os/Autostart.h"
+#include "platform/os/DesktopEntry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "platform/win/Elevation.h"
-#include "platform/win/Processes.h"
+#include "platform/os/Elevation.h"
+#include "platform/os/Processes.h"
 
 #include <QCoreApplication>
 #include <QFile>

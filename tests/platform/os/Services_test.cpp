@@ -1,5 +1,5 @@
-#include "platform/Exceptions.h"
-#include "platform/win/Services.h"
+#include "platform/base/Exceptions.h"
+#include "platform/os/Services.h"
 
 #include <QFile>
 #include <QTemporaryDir>

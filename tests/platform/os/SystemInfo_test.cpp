@@ -1,4 +1,4 @@
-#include "platform/win/SystemInfo.h"
+#include "platform/os/SystemInfo.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // Layout rules checked on the prepared pages (no file output).
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/report/Report.h"
 
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 #include "DODaBoleto.h"
 
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QDir>
 #include <QFileInfo>

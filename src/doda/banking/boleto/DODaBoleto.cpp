@@ -4,8 +4,8 @@
 #include "DODaBancos.h"
 #include "doda/banking/pix/DODaPIXBRCode.h"
 
-#include "platform/Cp1252.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/Cp1252.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QBuffer>
 #include <QDateTime>

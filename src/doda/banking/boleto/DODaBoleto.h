@@ -8,7 +8,7 @@
 #include "DODaPIXQRCodeIntf.h"
 #include "EDODaBoleto.h"
 
-#include "platform/Currency.h"
+#include "platform/base/Currency.h"
 
 #include <QDateTime>
 #include <QIODevice>

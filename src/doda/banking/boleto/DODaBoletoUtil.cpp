@@ -1,8 +1,8 @@
 #include "DODaBoletoUtil.h"
 
 #include "EDODaBoleto.h"
-#include "platform/Cp1252.h"
-#include "platform/DODaValidador.h"
+#include "platform/base/Cp1252.h"
+#include "platform/base/DODaValidador.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // Text, number and date rules that every slip field and CNAB column depends on.
-#include "platform/Currency.h"
-#include "platform/DODaUtil.h"
+#include "platform/base/Currency.h"
+#include "platform/base/DODaUtil.h"
 
 #include <QByteArray>
 #include <QIODevice>

@@ -3,9 +3,9 @@
 #include "DODaBoletoUtil.h"
 #include "EDODaBoleto.h"
 
-#include "platform/Cp1252.h"
-#include "platform/Exceptions.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/Cp1252.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QFile>
 #include <QFileInfo>

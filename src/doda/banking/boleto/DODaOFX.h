@@ -1,7 +1,7 @@
 #pragma once
 // Reader of OFX and OFC bank statements (SGML or XML form): the account fields and the list of
 // statement entries the cash book imports.
-#include "platform/Currency.h"
+#include "platform/base/Currency.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 // The one error class of the slip component, its slips, the bank facade and the bank layouts.
-#include "platform/DODaException.h"
+#include "platform/base/DODaException.h"
 
 #include <QString>
 

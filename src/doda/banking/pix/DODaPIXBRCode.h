@@ -3,7 +3,7 @@
 // TDODaTLV is one data object, TDODaEMVList a list of data objects with its text form, TDODaBRCode
 // the Pix payload with its fixed fields and nested templates, TDODaPIXQRCodeDinamico the payload
 // of a charge whose content lives at a location URL of the provider.
-#include "platform/Currency.h"
+#include "platform/base/Currency.h"
 
 #include <QString>
 #include <cstdint>

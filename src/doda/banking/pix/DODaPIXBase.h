@@ -4,8 +4,8 @@
 // the amount and date-time forms of the Pix interfaces and the exception of the Pix unit.
 //
 // Member order matters in the written JSON, so documents use nlohmann::ordered_json.
-#include "platform/DODaException.h"
-#include "platform/Currency.h"
+#include "platform/base/DODaException.h"
+#include "platform/base/Currency.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -4,7 +4,7 @@
 // (calendar, debtor and receiver data, location, additional information, charge base).
 #include "doda/banking/pix/DODaPIXBase.h"
 #include "doda/banking/pix/DODaPIXSchemasPix.h"
-#include "platform/IniFile.h"
+#include "platform/base/IniFile.h"
 
 namespace doda {
 

@@ -2,7 +2,7 @@
 // Pix utilities shared by the documents, the BR Code and the provider clients: key kinds and
 // their checks, txid and end-to-end id rules, new txids, GUID dashes, amount text and the CRC
 // of the BR Code. None of them raises: checks return the message, or an empty text when valid.
-#include "platform/Currency.h"
+#include "platform/base/Currency.h"
 
 #include <QString>
 

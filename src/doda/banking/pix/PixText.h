@@ -3,8 +3,8 @@
 // checks of CPF, CNPJ, e-mail and state code used by the key detection and the debtor data.
 // The filters, the accent remover and the CPF and CNPJ checks are the platform's, re-exported
 // here. They live in their own namespace so that other DODa units may keep helpers of the same name.
-#include "platform/DODaUtil.h"
-#include "platform/DODaValidador.h"
+#include "platform/base/DODaUtil.h"
+#include "platform/base/DODaValidador.h"
 
 #include <QString>
 

@@ -6,8 +6,8 @@
 #include "doda/dfe/base/DODaDFeConfiguracoes.h"
 #include "doda/dfe/base/DODaDFeConversao.h"
 #include "doda/dfe/base/DODaDFeException.h"
-#include "platform/IniFile.h"
-#include "platform/ssl/DFeSSL.h"
+#include "platform/base/IniFile.h"
+#include "platform/net/DFeSSL.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,8 +5,8 @@
 #include "doda/dfe/base/DODaDFeConversao.h"
 #include "doda/dfe/base/DODaDFeException.h"
 #include "doda/dfe/base/DODaUtil.h"
-#include "platform/IniFile.h"
-#include "platform/ssl/DFeSSL.h"
+#include "platform/base/IniFile.h"
+#include "platform/net/DFeSSL.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 
 #include "doda/dfe/base/DODaException.h"
 #include "doda/dfe/base/DODaUtil.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QDate>
 #include <QRegularExpression>

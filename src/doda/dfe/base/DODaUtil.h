@@ -3,7 +3,7 @@
 // zero padding, the modulo-11 check digit, XML text escaping and the UTC offsets of the states.
 // The digit and letter filters and the accent remover are the platform's, under the library's
 // namespace.
-#include "platform/DODaUtil.h"
+#include "platform/base/DODaUtil.h"
 
 #include <QDateTime>
 #include <QString>

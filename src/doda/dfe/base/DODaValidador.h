@@ -1,6 +1,6 @@
 #pragma once
 // The registration and product code validators of the platform, under the library's namespace.
-#include "platform/DODaValidador.h"
+#include "platform/base/DODaValidador.h"
 
 namespace doda {
 

@@ -1,6 +1,6 @@
 #include "doda/dfe/base/DODaXml.h"
 
-#include "platform/ssl/XmlLeitura.h"
+#include "platform/net/XmlLeitura.h"
 
 #include <QByteArray>
 #include <QFile>

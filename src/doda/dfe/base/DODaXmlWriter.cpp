@@ -2,7 +2,7 @@
 
 #include "doda/dfe/base/DODaUtil.h"
 #include "doda/dfe/base/DODaValidador.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #pragma once
 // Enumerations shared by the SPED Fiscal (EFD ICMS/IPI) block writers, their layout codes, the
 // base of the blocks' opening records, the owning register list and the component's exceptions.
-#include "platform/DODaException.h"
-#include "platform/Exceptions.h"
+#include "platform/base/DODaException.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 

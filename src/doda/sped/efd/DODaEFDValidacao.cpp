@@ -1,6 +1,6 @@
 #include "doda/sped/efd/DODaEFDValidacao.h"
 
-#include "platform/DODaValidador.h"
+#include "platform/base/DODaValidador.h"
 #include "doda/sped/efd/DODaEFDTabelaMunicipios.h"
 
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 #include "doda/sped/sintegra/SintegraCampos.h"
 
-#include "platform/Cp1252.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/Cp1252.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QSaveFile>
 

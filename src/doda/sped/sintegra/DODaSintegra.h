@@ -6,8 +6,8 @@
 // (handing each new record to the list's Add, which takes ownership), sets FileName and calls
 // GerarArquivo. Texts are written as single-byte Windows-1252. After a generation that opened
 // the file every list is empty; the single records keep their values.
-#include "platform/DODaException.h"
-#include "platform/Exceptions.h"
+#include "platform/base/DODaException.h"
+#include "platform/base/Exceptions.h"
 
 #include <QDateTime>
 #include <QString>

@@ -4,7 +4,7 @@
 // Every text is first turned into Windows-1252 bytes, so that widths, padding and cuts count
 // bytes, and a line of 126 characters is a line of 126 bytes in the file. These helpers are
 // private to the Sintegra writer.
-#include "platform/DODaUtil.h"
+#include "platform/base/DODaUtil.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 // The error raised by the Firebird units: the client's own status text (as the client library
 // formats it), with the error code and SQL code for callers that react to a kind of failure.
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 namespace platform::data {
 

@@ -1,6 +1,6 @@
 #include "platform/data/firebird/FbRoot.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 #include "platform/data/firebird/FbClient.h"
 
 #include <QDir>

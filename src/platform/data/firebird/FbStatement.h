@@ -11,7 +11,7 @@
 // CHAR, VARCHAR -> QString (OCTETS character set -> QByteArray); BLOB SUB_TYPE TEXT -> QString,
 // other BLOBs -> QByteArray; DATE -> QDate; TIME -> QTime; TIMESTAMP -> QDateTime (local);
 // BOOLEAN -> bool; NULL -> an invalid QVariant.
-#include "platform/Currency.h"
+#include "platform/base/Currency.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "doda/banking/boleto/DODaBancos.h"
 #include "doda/banking/boleto/DODaBoleto.h"
 
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QDate>
 #include <QString>

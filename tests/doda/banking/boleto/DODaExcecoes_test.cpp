@@ -1,7 +1,7 @@
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "doda/banking/boleto/EDODaBoleto.h"
 #include "doda/banking/pix/DODaPIXSchemasCob.h"
-#include "platform/DODaException.h"
+#include "platform/base/DODaException.h"
 
 #include <gtest/gtest.h>
 #include "support/message_of.h"

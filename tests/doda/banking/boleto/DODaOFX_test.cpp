@@ -3,8 +3,8 @@
 #include "doda/banking/boleto/DODaOFX.h"
 #include "doda/banking/boleto/EDODaBoleto.h"
 
-#include "platform/Cp1252.h"
-#include "platform/FormatSettings.h"
+#include "platform/base/Cp1252.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // and the interest, discount, fine and protest fields of the detail writers.
 #include "BancoTeste.h"
 
-#include "platform/Cp1252.h"
+#include "platform/base/Cp1252.h"
 
 #include <QBuffer>
 #include <QDir>

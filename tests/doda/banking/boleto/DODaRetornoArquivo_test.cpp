@@ -2,7 +2,7 @@
 // occurrences and motives, and what a failed or empty file leaves behind.
 #include "BancoTeste.h"
 
-#include "platform/Cp1252.h"
+#include "platform/base/Cp1252.h"
 
 #include <QBuffer>
 #include <QDir>

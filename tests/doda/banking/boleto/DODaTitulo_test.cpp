@@ -3,7 +3,7 @@
 #include "doda/banking/boleto/DODaBancoClass.h"
 #include "doda/banking/boleto/DODaBoleto.h"
 
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 #include "doda/sped/DODaTXTClass.h"
 
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 #include "support/format_guard.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "doda/sped/sintegra/DODaSintegra.h"
 #include "doda/sped/sintegra/SintegraCampos.h"
 
-#include "platform/FormatSettings.h"
+#include "platform/base/FormatSettings.h"
 #include "support/format_guard.h"
 #include "support/message_of.h"
 

@@ -6,7 +6,7 @@
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "doda/banking/boleto/DODaOFX.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QBuffer>
 #include <QByteArray>
