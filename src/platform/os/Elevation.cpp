@@ -1,4 +1,5 @@
 #include "platform/os/Elevation.h"
+#include "platform/os/Processes.h"
 
 #include <QFile>
 
@@ -51,12 +52,8 @@ bool ExecReplace(const QStringList& argv, QString* error)
         if (error) *error = QStringLiteral("nenhum programa indicado por caminho absoluto");
         return false;
     }
-    std::vector<QByteArray> bytes;
-    bytes.reserve(argv.size());
-    for (const QString& arg : argv) bytes.push_back(QFile::encodeName(arg));
-    std::vector<char*> args;
-    for (QByteArray& b : bytes) args.push_back(b.data());
-    args.push_back(nullptr);
+    ExecArgv exec(argv);
+    std::vector<char*>& args = exec.args;
     std::fflush(nullptr);
     ::execv(args.front(), args.data());
     const int code = errno;

@@ -94,18 +94,22 @@ void ResetRunAsCommand()
     g_runAs.reset();
 }
 
+ExecArgv::ExecArgv(const QStringList& argv)
+{
+    bytes.reserve(argv.size());
+    for (const QString& arg : argv) bytes.push_back(QFile::encodeName(arg));
+    for (QByteArray& b : bytes) args.push_back(b.data());
+    args.push_back(nullptr);
+}
+
 bool StartWatched(const QStringList& argv, ChildEnded ended, QString* error)
 {
     if (argv.isEmpty() || argv.first().isEmpty()) {
         if (error) *error = QStringLiteral("nenhum programa indicado");
         return false;
     }
-    std::vector<QByteArray> bytes;
-    bytes.reserve(argv.size());
-    for (const QString& arg : argv) bytes.push_back(QFile::encodeName(arg));
-    std::vector<char*> args;
-    for (QByteArray& b : bytes) args.push_back(b.data());
-    args.push_back(nullptr);
+    ExecArgv exec(argv);
+    std::vector<char*>& args = exec.args;
     pid_t pid = 0;
     const int code = ::posix_spawnp(&pid, args.front(), nullptr, nullptr, args.data(), environ);
     if (code != 0) {

@@ -1,11 +1,13 @@
 #pragma once
 // The running programs of this machine (the stand-in for the process snapshot) and the command
 // that starts a program with raised rights (the stand-in for the "runas" verb).
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +33,13 @@ void ResetRunAsCommand();
 // as a child of this process, without waiting for it. When the child ends, ended(exitCode,
 // normalExit) runs on a thread of its own (normalExit false: ended by a signal, exitCode its
 // number). False, with the reason in *error, when it could not be started; ended never runs then.
+// The arguments in the file-name encoding, in the NULL-ended array exec and spawn take; the array
+// points into the bytes, which must outlive it.
+struct ExecArgv {
+    explicit ExecArgv(const QStringList& argv);
+    std::vector<QByteArray> bytes;
+    std::vector<char*> args;
+};
 using ChildEnded = std::function<void(int exitCode, bool normalExit)>;
 bool StartWatched(const QStringList& argv, ChildEnded ended, QString* error = nullptr);
 
