@@ -1,11 +1,43 @@
-# ordavo_qt_pch(target [Widgets]): precompiled Qt headers of a library.
+# Two precompiled headers serve the whole tree: one over Qt Core (and the standard library), one adding
+# Qt Widgets. Each is built once, by a small host target, and every library and test program reuses it
+# (REUSE_FROM), so the compile flags that matter to a precompiled header are the same everywhere:
+# ordavo_target_defaults' options and definitions, position-independent code, and the Qt definitions of the
+# kit (a target with more Qt modules than its header's host only adds macros the header never reads).
+set(_ordavo_pch_core <QString> <QStringList> <QByteArray> <QDateTime> <QDir> <QFile> <QFileInfo>
+                     <QList> <QMap> <QHash> <QVariant> <vector> <string> <memory> <functional>)
+set(_ordavo_pch_widgets ${_ordavo_pch_core} <QWidget> <QApplication>)
+
+file(WRITE ${CMAKE_BINARY_DIR}/ordavo_pch/host.cpp "// Host of a shared precompiled header.\n")
+foreach(_kind core widgets)
+  add_library(ordavo_pch_${_kind} STATIC ${CMAKE_BINARY_DIR}/ordavo_pch/host.cpp)
+  target_precompile_headers(ordavo_pch_${_kind} PRIVATE ${_ordavo_pch_${_kind}})
+  ordavo_target_defaults(ordavo_pch_${_kind})
+endforeach()
+target_link_libraries(ordavo_pch_core PRIVATE Qt6::Core)
+target_link_libraries(ordavo_pch_widgets PRIVATE Qt6::Widgets)
+
+# ordavo_qt_pch(target [Widgets]): the target reuses the shared Core (or Widgets) precompiled header.
 function(ordavo_qt_pch target)
-  set(_headers <QString> <QStringList> <QByteArray> <QDateTime> <QDir> <QFile> <QFileInfo>
-               <QList> <QMap> <QHash> <QVariant> <vector> <string> <memory> <functional>)
   if("Widgets" IN_LIST ARGN)
-    list(APPEND _headers <QWidget> <QApplication>)
+    target_precompile_headers(${target} REUSE_FROM ordavo_pch_widgets)
+  else()
+    target_precompile_headers(${target} REUSE_FROM ordavo_pch_core)
   endif()
-  target_precompile_headers(${target} PRIVATE ${_headers})
+endfunction()
+
+# ordavo_automoc(target sources...): runs moc for the target only when one of its sources declares a Qt
+# meta-object (Q_OBJECT, Q_GADGET, Q_NAMESPACE); the others compile without moc's extra step and object.
+# The sources are read at configure time: adding the first Q_OBJECT to a target's existing file needs a
+# fresh configure (cmake . in the build folder).
+function(ordavo_automoc target)
+  foreach(_file IN LISTS ARGN)
+    file(STRINGS ${_file} _hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+    if(_hits)
+      set_target_properties(${target} PROPERTIES AUTOMOC ON)
+      return()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
 # ordavo_library(name [DIR folder...] [WIDGETS] LIBS ... [PRIVATE_LIBS ...]): one static library per layer
@@ -25,6 +57,7 @@ function(ordavo_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   ordavo_target_defaults(${name})
+  ordavo_automoc(${name} ${_src})
   if(ARG_WIDGETS)
     ordavo_qt_pch(${name} Widgets)
   else()
