@@ -38,6 +38,9 @@ void BM_BoletoRetornoCNAB400(benchmark::State& state)
 {
     TDODaBoleto boleto;
     Preparar(boleto);
+    // The payer's name lies where a return line carries its amounts: left out of the file read back.
+    for (int i = 0; i < kTitulos; ++i)
+        boleto.ListadeBoletos(i).Sacado().NomeSacado.clear();
     QByteArray arquivo = Remessa(boleto);
     arquivo.replace(0, 9, "02RETORNO");  // the remittance read back as the bank's answer
     for (auto _ : state) {
