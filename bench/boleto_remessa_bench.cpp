@@ -1,39 +1,22 @@
 // A CNAB 400 remittance of 10,000 slips written by the component (fields made single-byte,
 // every line composed, converted and checked for its width), against the same records joined
 // as raw bytes. Target: the remittance under 110 ms.
-#include "doda/banking/boleto/BancoTeste.h"
-#include "doda/banking/boleto/DODaBoleto.h"
-
-#include "platform/base/FormatSettings.h"
+#include "BenchBoleto.h"
 
 #include <QBuffer>
-#include <QDate>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
 using namespace doda;
 
-constexpr int kTitulos = 10000;
+constexpr int kTitulos = benchboleto::Titulos;
 
 void PrepararRemessa(TDODaBoleto& boleto)
 {
-    teste::PrepararBoleto(boleto);
-    boleto.Relogio = [] { return QDateTime(QDate(2025, 2, 22), QTime(9, 0)); };
-    const double vencimento = platform::DateTimeToPascal(QDate(2025, 3, 10));
-    for (int i = 0; i < kTitulos; ++i) {
-        TDODaTitulo& t = boleto.AdicionarTitulo();
-        t.SetCarteira(QStringLiteral("9"));
-        t.SetNossoNumero(QString::number(i + 1));
-        t.SeuNumero = QStringLiteral("Pedido ação %1").arg(i);
-        t.NumeroDocumento = QString::number(100000 + i);
-        t.SetVencimento(vencimento + i % 60);
-        t.SetValorDocumento(platform::Currency::FromRaw(1234500 + i * 100));
-        t.Sacado().NomeSacado = QStringLiteral("Cliente Conceição %1").arg(i);
-    }
+    benchboleto::Preparar(boleto, QStringLiteral("Pedido ação %1"));
 }
 
 void BM_RemessaCNAB400Componente(benchmark::State& state)

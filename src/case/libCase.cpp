@@ -8,7 +8,7 @@
 #include "core/liblog.h"
 #include "core/libsystem.h"
 #include "core/libtext.h"
-#include "platform/base/DODaValidador.h"
+#include "doda/common/DODaValidador.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/traced.h"
@@ -1405,7 +1405,7 @@ bool TCaseForm::ValidateFields()
         TField* column = f->GetField();
         if (!column) continue;
         if (f->Has(TCaseFieldOption::cfoCnpjCpf) && !f->IsEmpty()) {
-            const QString error = platform::ValidarCNPJouCPF(OnlyLettersAndDigits(column->AsString()));
+            const QString error = doda::ValidarCNPJouCPF(OnlyLettersAndDigits(column->AsString()));
             if (!error.isEmpty()) {
                 if (f->ControlInput) f->ControlInput->setFocus();
                 throw platform::Exception(QStringLiteral("O CPF/CNPJ preenchido é inválido!\r\nCampo: ") +
@@ -1414,7 +1414,7 @@ bool TCaseForm::ValidateFields()
         }
         if (f->Has(TCaseFieldOption::cfoGTIN) && !f->IsEmpty() &&
             column->AsString().trimmed().toUpper() != QLatin1String("SEM GTIN")) {
-            const QString error = platform::ValidarGTIN(OnlyDigits(column->AsString()));
+            const QString error = doda::ValidarGTIN(OnlyDigits(column->AsString()));
             if (!error.isEmpty()) {
                 if (f->ControlInput) f->ControlInput->setFocus();
                 throw platform::Exception(QStringLiteral("O gtin/ean preenchido é inválido!\r\nCampo: ") +

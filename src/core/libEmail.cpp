@@ -3,7 +3,7 @@
 #include "core/libcrypt.h"
 #include "core/libinifile.h"
 #include "core/liblog.h"
-#include "platform/net/DODaMail.h"
+#include "doda/common/DODaMail.h"
 #include "platform/base/traced.h"
 
 #include <QCoreApplication>
@@ -177,7 +177,7 @@ bool MailEnviarMensagem(const QString& recipient, const QString& subject, const 
             return false;
         }
 
-        platform::TDODaMail mail;
+        doda::TDODaMail mail;
         QString to = recipient;
         QString subj = subject;
         QString text = message;
@@ -210,7 +210,7 @@ bool MailEnviarMensagem(const QString& recipient, const QString& subject, const 
                     throw platform::Exception(QStringLiteral("Arquivo anexo não encontrado: ") + file);
                 mail.AddAttachment(file);
             }
-            for (platform::TDODaMailAttachment& a : mail.Attachments) a.Inline = false;
+            for (doda::TDODaMailAttachment& a : mail.Attachments) a.Inline = false;
             progress.Status(QStringLiteral("Enviando..."), 80);
             QCoreApplication::processEvents();
             mail.Send();

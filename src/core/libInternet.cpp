@@ -6,7 +6,7 @@
 #include "core/liblog.h"
 #include "core/libtracedsimple.h"
 #include "platform/base/FormatSettings.h"
-#include "platform/net/DODaCEP.h"
+#include "doda/common/DODaCEP.h"
 #include "platform/net/PingSend.h"
 #include "platform/base/traced.h"
 
@@ -333,10 +333,10 @@ TEnderecoCep InternetFindCep(const QString& cep)
 {
     return Guarded(TEnderecoCep(), [&] {
         TEnderecoCep result;
-        const platform::TDODaCEPWebService services[] = {
-            platform::TDODaCEPWebService::wsRepublicaVirtual, platform::TDODaCEPWebService::wsViaCep,
-            platform::TDODaCEPWebService::wsCorreiosSIGEP, platform::TDODaCEPWebService::wsCepAwesomeAPI};
-        platform::TDODaCEP lookup;
+        const doda::TDODaCEPWebService services[] = {
+            doda::TDODaCEPWebService::wsRepublicaVirtual, doda::TDODaCEPWebService::wsViaCep,
+            doda::TDODaCEPWebService::wsCorreiosSIGEP, doda::TDODaCEPWebService::wsCepAwesomeAPI};
+        doda::TDODaCEP lookup;
         for (int i = 0; i < 4; ++i) {
             lookup.WebService = services[i];
             lookup.URL = i < S().cepUrls.size() ? S().cepUrls[i] : QString();
@@ -345,7 +345,7 @@ TEnderecoCep InternetFindCep(const QString& cep)
             } catch (const platform::Exception&) {
                 continue;  // the next service is asked
             }
-            const platform::TDODaEndereco& e = lookup.Enderecos.first();
+            const doda::TDODaEndereco& e = lookup.Enderecos.first();
             result.Bairro = e.Bairro;
             result.CEP = e.CEP;
             result.Complemento = e.Complemento;

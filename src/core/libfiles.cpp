@@ -2,7 +2,7 @@
 
 #include "core/liblog.h"
 #include "platform/base/Cp1252.h"
-#include "platform/base/DODaUtil.h"
+#include "doda/common/DODaUtil.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/traced.h"
@@ -80,7 +80,7 @@ QString FolderOf(Folder folder)
 }
 
 // Lines of a text: CR LF, LF and a lone CR all end a line; a last line end adds no empty line.
-QStringList SplitLines(const QString& text) { return platform::TextoParaLinhas(text); }
+QStringList SplitLines(const QString& text) { return doda::TextoParaLinhas(text); }
 
 QString LineListText(const QStringList& lines)
 {

@@ -2,7 +2,7 @@
 
 #include "core/liblog.h"
 #include "platform/base/Cp1252.h"
-#include "platform/base/DODaUtil.h"
+#include "doda/common/DODaUtil.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/FormatSettings.h"
 
@@ -52,7 +52,7 @@ QString TrimLeft(const QString& s)
     return s.mid(i);
 }
 
-QString TrimRight(const QString& s) { return platform::TrimRightCtrl(s); }
+QString TrimRight(const QString& s) { return doda::TrimRightCtrl(s); }
 
 bool Present(const QString& s) { return !TextTrim(s).isEmpty(); }
 
@@ -177,11 +177,11 @@ QString TextCopy(const QString& text, qsizetype start, qsizetype count)
     return text.mid(from, Advance(text, from, count) - from);
 }
 
-QString TextTrim(const QString& text) { return platform::TrimCtrl(text); }
+QString TextTrim(const QString& text) { return doda::TrimCtrl(text); }
 
 qsizetype TextLength(const QString& text) { return CharCount(text, 0, text.size()); }
 
-QString TextTiraAcentos(const QString& text) { return platform::TiraAcentos(text); }
+QString TextTiraAcentos(const QString& text) { return doda::TiraAcentos(text); }
 
 QString TextToUTF8(const QByteArray& text)
 {

@@ -7,7 +7,7 @@
 // counts bytes of the file; numbers always use "," as decimal separator, whatever the process-wide
 // regional settings say. Lines are written as Windows-1252 bytes, each followed by CR LF, no BOM.
 #include "platform/base/Currency.h"
-#include "platform/base/DODaException.h"
+#include "doda/common/DODaException.h"
 #include "platform/base/Exceptions.h"
 
 #include <QDate>
@@ -21,9 +21,9 @@ class QIODevice;
 
 namespace doda {
 
-class EDODaTXTClassErro : public platform::EDODaException {
+class EDODaTXTClassErro : public doda::EDODaException {
 public:
-    explicit EDODaTXTClassErro(const QString& message) : platform::EDODaException(message) {}
+    explicit EDODaTXTClassErro(const QString& message) : doda::EDODaException(message) {}
 };
 
 // Handler for reported data problems; receives the message.

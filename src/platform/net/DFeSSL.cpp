@@ -1,6 +1,6 @@
 #include "platform/net/DFeSSL.h"
 
-#include "platform/base/DODaValidador.h"
+#include "platform/base/Cnpj.h"
 #include "platform/net/XmlLeitura.h"
 
 #include <QFile>
@@ -767,7 +767,7 @@ void TDFeSSL::ValidarCNPJCertificado(const QString& CNPJDocumento) {
     const QString cert = onlyCnpjChars(CertCNPJ());
     if (doc.size() != 14 || cert.size() != 14)
         return;
-    const QString reason = ValidarCNPJ(doc);
+    const QString reason = CnpjReason(doc);
     if (!reason.isEmpty())
         fail(QStringLiteral("Erro CNPJ Documento: ") + reason);
     if (doc.left(8) != cert.left(8))

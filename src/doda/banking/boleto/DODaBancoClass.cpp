@@ -135,13 +135,13 @@ TDODaBancoClass::~TDODaBancoClass() = default;
 QString TDODaBancoClass::PadLeft(const QString& text, int width, QChar fill) const
 {
     const bool semAcentos = DODaBanco && DODaBanco->DODaBoleto() && DODaBanco->DODaBoleto()->RemoveAcentosArqRemessa;
-    return platform::PadLeft(TextoUmByte(text, semAcentos), width, fill);
+    return doda::PadLeft(TextoUmByte(text, semAcentos), width, fill);
 }
 
 QString TDODaBancoClass::PadRight(const QString& text, int width, QChar fill) const
 {
     const bool semAcentos = DODaBanco && DODaBanco->DODaBoleto() && DODaBanco->DODaBoleto()->RemoveAcentosArqRemessa;
-    return platform::PadRight(TextoUmByte(text, semAcentos), width, fill);
+    return doda::PadRight(TextoUmByte(text, semAcentos), width, fill);
 }
 
 TDODaBoleto& TDODaBancoClass::Boleto() const

@@ -2,7 +2,7 @@
 
 #include "EDODaBoleto.h"
 #include "platform/base/Cp1252.h"
-#include "platform/base/DODaValidador.h"
+#include "doda/common/DODaValidador.h"
 
 #include <algorithm>
 #include <cmath>
@@ -177,13 +177,13 @@ QString CleanDocument(const QString& document)
 
 void ValidarCPF(const QString& document)
 {
-    if (const QString erro = platform::ValidarCPF(document); !erro.isEmpty())
+    if (const QString erro = doda::ValidarCPF(document); !erro.isEmpty())
         throw EDODaBoleto(erro);
 }
 
 void ValidarCNPJ(const QString& document)
 {
-    if (const QString erro = platform::ValidarCNPJ(document); !erro.isEmpty())
+    if (const QString erro = doda::ValidarCNPJ(document); !erro.isEmpty())
         throw EDODaBoleto(erro);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Text, number and date rules that every slip field and CNAB column depends on.
 #include "platform/base/Currency.h"
-#include "platform/base/DODaUtil.h"
+#include "doda/common/DODaUtil.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -14,20 +14,10 @@ namespace doda {
 using TDateTime = double;
 
 // The slip unit's text and number rules (a nested namespace: other DODa units have helpers of
-// the same names with other rules). The shared ones are the platform's, brought in by name.
+// the same names with other rules). Padding, digit and letter filters, accent removal, trimming of
+// blanks and control characters (codes below 33) and splitting into lines (CR LF, LF or CR) are the
+// shared DODa ones (doda::PadLeft, doda::OnlyNumber...).
 namespace DODaBoletoUtil {
-
-// Padding, digit and letter filters, accent removal, trimming of blanks and control characters
-// (codes below 33) and splitting into lines (CR LF, LF or CR): the platform's.
-using platform::IntToStrZero;
-using platform::OnlyAlphaNum;
-using platform::OnlyNumber;
-using platform::PadLeft;
-using platform::PadRight;
-using platform::TextoParaLinhas;
-using platform::TiraAcentos;
-using platform::TrimCtrl;
-using platform::TrimRightCtrl;
 
 // The text one byte per character, as a bank file carries it: composed first (a letter followed
 // by a combining accent becomes the accented letter), then every character that Windows-1252
@@ -67,7 +57,7 @@ int BusinessDaysBetween(TDateTime from, TDateTime to);
 TDateTime IncBusinessDays(TDateTime from, int days);
 
 // CPF and CNPJ check digits (the CNPJ may hold letters); the text may carry ".", "/" and "-".
-// The platform's validators; raise EDODaBoleto with the checker's message when the document is
+// The shared DODa validators; raise EDODaBoleto with the checker's message when the document is
 // invalid.
 void ValidarCPF(const QString& document);
 void ValidarCNPJ(const QString& document);

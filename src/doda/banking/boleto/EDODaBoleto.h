@@ -1,14 +1,14 @@
 #pragma once
 // The one error class of the slip component, its slips, the bank facade and the bank layouts.
-#include "platform/base/DODaException.h"
+#include "doda/common/DODaException.h"
 
 #include <QString>
 
 namespace doda {
 
-class EDODaBoleto : public platform::EDODaException {
+class EDODaBoleto : public doda::EDODaException {
 public:
-    explicit EDODaBoleto(const QString& message) : platform::EDODaException(message) {}
+    explicit EDODaBoleto(const QString& message) : doda::EDODaException(message) {}
 };
 
 } // namespace doda

@@ -155,7 +155,7 @@ void TDODaBRCode::SetMerchantCity(const QString& value)
     SetTagValue(60, pixtext::ToPlainAscii(value.trimmed().left(15)));
 }
 
-void TDODaBRCode::SetPostalCode(const QString& value) { SetTagValue(61, pixtext::OnlyNumber(value)); }
+void TDODaBRCode::SetPostalCode(const QString& value) { SetTagValue(61, doda::OnlyNumber(value)); }
 
 void TDODaBRCode::SetTxId(const QString& value)
 {

@@ -4,7 +4,7 @@
 // the amount and date-time forms of the Pix interfaces and the exception of the Pix unit.
 //
 // Member order matters in the written JSON, so documents use nlohmann::ordered_json.
-#include "platform/base/DODaException.h"
+#include "doda/common/DODaException.h"
 #include "platform/base/Currency.h"
 
 #include <QDate>
@@ -19,7 +19,7 @@ namespace doda {
 
 using TDODaJSONObject = nlohmann::ordered_json;
 
-class EDODaPixException : public platform::EDODaException {
+class EDODaPixException : public doda::EDODaException {
 public:
     explicit EDODaPixException(const QString& message) : EDODaException(message) {}
 };

@@ -88,9 +88,9 @@ void TDODaPIXDevedorRecebedorBase::Setcnpj(const QString& value)
 {
     if (value == Fcnpj)
         return;
-    const QString v = pixtext::OnlyAlphaNum(value).toUpper();
+    const QString v = doda::OnlyAlphaNum(value).toUpper();
     if (!v.isEmpty())
-        CheckOrRaise(pixtext::ValidarCNPJ(v));
+        CheckOrRaise(doda::ValidarCNPJ(v));
     Fcnpj = v;
 }
 
@@ -98,9 +98,9 @@ void TDODaPIXDevedorRecebedorBase::Setcpf(const QString& value)
 {
     if (value == Fcpf)
         return;
-    const QString v = pixtext::OnlyAlphaNum(value).toUpper();
+    const QString v = doda::OnlyAlphaNum(value).toUpper();
     if (!v.isEmpty())
-        CheckOrRaise(pixtext::ValidarCPF(v));
+        CheckOrRaise(doda::ValidarCPF(v));
     Fcpf = v;
 }
 
@@ -108,7 +108,7 @@ void TDODaPIXDevedorRecebedorBase::Setcep(const QString& value)
 {
     if (value == Fcep)
         return;
-    QString v = pixtext::OnlyAlphaNum(value).toUpper();
+    QString v = doda::OnlyAlphaNum(value).toUpper();
     if (!v.isEmpty())
         v = v.rightJustified(8, u'0', true);
     Fcep = v;

@@ -18,7 +18,7 @@ bool AllDigits(const QString& s)
     return true;
 }
 
-bool AllAlphaNum(const QString& s) { return pixtext::OnlyAlphaNum(s) == s; }
+bool AllAlphaNum(const QString& s) { return doda::OnlyAlphaNum(s) == s; }
 
 } // namespace
 
@@ -27,9 +27,9 @@ TDODaPIXTipoChave DetectKeyKind(const QString& key)
     const QString k = key.trimmed();
     const qsizetype n = k.size();
     if (AllDigits(k)) {
-        if (n == 11 && pixtext::ValidarCPF(k).isEmpty())
+        if (n == 11 && doda::ValidarCPF(k).isEmpty())
             return TDODaPIXTipoChave::tchCPF;
-        if (n == 14 && pixtext::ValidarCNPJ(k).isEmpty())
+        if (n == 14 && doda::ValidarCNPJ(k).isEmpty())
             return TDODaPIXTipoChave::tchCNPJ;
         return TDODaPIXTipoChave::tchNenhuma;
     }

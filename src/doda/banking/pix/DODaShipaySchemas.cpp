@@ -141,9 +141,9 @@ void TShipayItem::DoReadFromJSon(TDODaJSONObject& j)
 
 void TShipayBuyer::Setcpf_cnpj(const QString& value)
 {
-    const QString v = pixtext::OnlyAlphaNum(value).toUpper();
+    const QString v = doda::OnlyAlphaNum(value).toUpper();
     if (!v.isEmpty())
-        CheckOrRaise(v.size() == 11 ? pixtext::ValidarCPF(v) : pixtext::ValidarCNPJ(v));
+        CheckOrRaise(v.size() == 11 ? doda::ValidarCPF(v) : doda::ValidarCNPJ(v));
     Fcpf_cnpj = v;
 }
 

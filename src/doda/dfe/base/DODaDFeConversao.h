@@ -7,7 +7,7 @@
 // "Valor string inválido para <type>: <text>"), XToDescricao (printable text).
 // Codes are compared exactly: letter case counts and nothing is trimmed. The empty code is a real
 // code where a table has one (the "none" value).
-#include "doda/dfe/base/DODaException.h"
+#include "doda/common/DODaException.h"
 
 #include <QString>
 

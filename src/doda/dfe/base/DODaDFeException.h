@@ -1,7 +1,7 @@
 #pragma once
 // Errors of the fiscal document framework: the component base, its settings and the SOAP
 // web-service base raise these (all derive from EDODaException).
-#include "doda/dfe/base/DODaException.h"
+#include "doda/common/DODaException.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "doda/dfe/base/DODaDFeUtil.h"
 
-#include "doda/dfe/base/DODaException.h"
-#include "doda/dfe/base/DODaValidador.h"
+#include "doda/common/DODaException.h"
+#include "doda/common/DODaValidador.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "doda/dfe/base/DODaIBGE.h"
 
 #include "doda/dfe/base/DODaDFeUtil.h"
-#include "doda/dfe/base/DODaException.h"
+#include "doda/common/DODaException.h"
 #include "doda/dfe/base/DODaUtil.h"
 
 #include <QCoreApplication>

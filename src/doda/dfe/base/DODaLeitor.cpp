@@ -1,6 +1,6 @@
 #include "doda/dfe/base/DODaLeitor.h"
 
-#include "doda/dfe/base/DODaException.h"
+#include "doda/common/DODaException.h"
 #include "doda/dfe/base/DODaUtil.h"
 
 #include <QDate>

@@ -6,12 +6,12 @@ namespace doda {
 
 QString Poem_Zeros(const QString& text, int width)
 {
-    return platform::PadLeft(text, width, u'0');
+    return PadLeft(text, width, u'0');
 }
 
 QString Poem_Zeros(qint64 value, int width)
 {
-    return platform::IntToStrZero(value, width);
+    return IntToStrZero(value, width);
 }
 
 int Modulo11(const QString& valor, int pesoInicial, int pesoFinal)

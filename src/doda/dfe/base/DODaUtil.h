@@ -1,19 +1,14 @@
 #pragma once
 // Small text, number and time-zone helpers shared by the fiscal document units: digit filters,
 // zero padding, the modulo-11 check digit, XML text escaping and the UTC offsets of the states.
-// The digit and letter filters and the accent remover are the platform's, under the library's
-// namespace.
-#include "platform/base/DODaUtil.h"
+// The digit and letter filters and the accent remover are the shared DODa ones, whose header this
+// one includes.
+#include "doda/common/DODaUtil.h"
 
 #include <QDateTime>
 #include <QString>
 
 namespace doda {
-
-using platform::OnlyAlphaNum;
-using platform::OnlyCPFCNPJAlphaNum;
-using platform::OnlyNumber;
-using platform::TiraAcentos;
 
 // The text padded on the left with "0" to the width; a longer text keeps its leftmost characters.
 QString Poem_Zeros(const QString& text, int width);

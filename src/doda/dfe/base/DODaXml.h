@@ -6,7 +6,7 @@
 //
 // Nodes made by CriarElemento / CriarCDATA belong to the caller until attached (AnexarFilho,
 // SetRaiz); they must not outlive their document, nor a load that replaces it.
-#include "doda/dfe/base/DODaException.h"
+#include "doda/common/DODaException.h"
 
 #include <QFlags>
 #include <QString>

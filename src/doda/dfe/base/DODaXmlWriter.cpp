@@ -1,7 +1,7 @@
 #include "doda/dfe/base/DODaXmlWriter.h"
 
 #include "doda/dfe/base/DODaUtil.h"
-#include "doda/dfe/base/DODaValidador.h"
+#include "doda/common/DODaValidador.h"
 #include "platform/base/FormatSettings.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #pragma once
 // Enumerations shared by the SPED Fiscal (EFD ICMS/IPI) block writers, their layout codes, the
 // base of the blocks' opening records, the owning register list and the component's exceptions.
-#include "platform/base/DODaException.h"
+#include "doda/common/DODaException.h"
 #include "platform/base/Exceptions.h"
 
 #include <QString>
@@ -12,9 +12,9 @@
 
 namespace doda {
 
-class EDODaSPEDException : public platform::EDODaException {
+class EDODaSPEDException : public doda::EDODaException {
 public:
-    explicit EDODaSPEDException(const QString& message) : platform::EDODaException(message) {}
+    explicit EDODaSPEDException(const QString& message) : doda::EDODaException(message) {}
 };
 
 class EDODaSPEDFiscalException : public EDODaSPEDException {

@@ -1,6 +1,6 @@
 #include "doda/sped/efd/DODaEFDValidacao.h"
 
-#include "platform/base/DODaValidador.h"
+#include "doda/common/DODaValidador.h"
 #include "doda/sped/efd/DODaEFDTabelaMunicipios.h"
 
 #include <QStringList>
@@ -89,17 +89,17 @@ namespace DODaEFDValidacao {
 
 bool CNPJValido(const QString& CNPJ)
 {
-    return CNPJ.isEmpty() || platform::ValidarCNPJ(CNPJ).isEmpty();
+    return CNPJ.isEmpty() || doda::ValidarCNPJ(CNPJ).isEmpty();
 }
 
 bool CPFValido(const QString& CPF)
 {
-    return CPF.isEmpty() || platform::ValidarCPF(CPF).isEmpty();
+    return CPF.isEmpty() || doda::ValidarCPF(CPF).isEmpty();
 }
 
 bool IEValida(const QString& IE, const QString& UF)
 {
-    return platform::ValidarIE(IE, UF).isEmpty();
+    return doda::ValidarIE(IE, UF).isEmpty();
 }
 
 } // namespace DODaEFDValidacao

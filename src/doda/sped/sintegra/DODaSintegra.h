@@ -6,7 +6,7 @@
 // (handing each new record to the list's Add, which takes ownership), sets FileName and calls
 // GerarArquivo. Texts are written as single-byte Windows-1252. After a generation that opened
 // the file every list is empty; the single records keep their values.
-#include "platform/base/DODaException.h"
+#include "doda/common/DODaException.h"
 #include "platform/base/Exceptions.h"
 
 #include <QDateTime>
@@ -18,9 +18,9 @@
 namespace doda {
 
 // Every failure of the Sintegra writer (message in Portuguese).
-class EDODaSintegraException : public platform::EDODaException {
+class EDODaSintegraException : public doda::EDODaException {
 public:
-    explicit EDODaSintegraException(const QString& message) : platform::EDODaException(message) {}
+    explicit EDODaSintegraException(const QString& message) : doda::EDODaException(message) {}
 };
 
 enum class TVersaoValidador : std::uint8_t { vv523, vv524 };

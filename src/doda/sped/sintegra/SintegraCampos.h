@@ -4,7 +4,7 @@
 // Every text is first turned into Windows-1252 bytes, so that widths, padding and cuts count
 // bytes, and a line of 126 characters is a line of 126 bytes in the file. These helpers are
 // private to the Sintegra writer.
-#include "platform/base/DODaUtil.h"
+#include "doda/common/DODaUtil.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -18,9 +18,6 @@ QByteArray Ansi(const QString& text);
 
 // Removes blanks, "(", ")" and every character from "," to "/" (comma, hyphen, full stop, slash).
 QString TiraPontos(const QString& text);
-// Removes leading and trailing characters with codes below 33 (the platform's).
-using platform::TrimCtrl;
-
 // Fill on the right up to n; a longer text keeps its first n bytes.
 QByteArray PadRight(const QByteArray& text, int n, char fill = ' ');
 // Fill on the left up to n; a longer text keeps its first n bytes.

@@ -1,5 +1,5 @@
 #include "doda/dfe/base/DODaLeitor.h"
-#include "doda/dfe/base/DODaException.h"
+#include "doda/common/DODaException.h"
 
 #include <gtest/gtest.h>
 

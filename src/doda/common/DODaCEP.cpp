@@ -1,4 +1,4 @@
-#include "platform/net/DODaCEP.h"
+#include "doda/common/DODaCEP.h"
 
 #include "platform/base/Exceptions.h"
 
@@ -8,7 +8,7 @@
 #include <curl/curl.h>
 #include <memory>
 
-namespace platform {
+namespace doda {
 
 namespace {
 
@@ -30,7 +30,7 @@ QByteArray Fetch(const QString& url, int timeout, long& status, const QByteArray
                  const char* contentType = nullptr)
 {
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) throw Exception(QStringLiteral("Não foi possível iniciar o cliente HTTP"));
+    if (!curl) throw platform::Exception(QStringLiteral("Não foi possível iniciar o cliente HTTP"));
     CURL* c = curl.get();
     QByteArray body;
     char errbuf[CURL_ERROR_SIZE] = {};
@@ -54,7 +54,7 @@ QByteArray Fetch(const QString& url, int timeout, long& status, const QByteArray
     if (rc != CURLE_OK) {
         QString why = QString::fromUtf8(errbuf).trimmed();
         if (why.isEmpty()) why = QString::fromUtf8(curl_easy_strerror(rc));
-        throw Exception(why);
+        throw platform::Exception(why);
     }
     status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
@@ -66,7 +66,7 @@ QJsonObject JsonObject(const QByteArray& body)
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(body, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject())
-        throw Exception(QStringLiteral("Resposta inválida do serviço de CEP"));
+        throw platform::Exception(QStringLiteral("Resposta inválida do serviço de CEP"));
     return doc.object();
 }
 
@@ -109,8 +109,8 @@ int TDODaCEP::BuscarPorCEP(const QString& cep)
 {
     Enderecos.clear();
     const QString code = Digits(cep);
-    if (code.size() != 8) throw Exception(QStringLiteral("CEP inválido: \"%1\"").arg(cep));
-    if (WebService == TDODaCEPWebService::wsNenhum) throw Exception(QStringLiteral("Nenhum serviço de CEP escolhido"));
+    if (code.size() != 8) throw platform::Exception(QStringLiteral("CEP inválido: \"%1\"").arg(cep));
+    if (WebService == TDODaCEPWebService::wsNenhum) throw platform::Exception(QStringLiteral("Nenhum serviço de CEP escolhido"));
     const QString base = URL.isEmpty() ? DefaultUrl(WebService) : URL;
     long status = 0;
     TDODaEndereco e;
@@ -119,7 +119,7 @@ int TDODaCEP::BuscarPorCEP(const QString& cep)
     case TDODaCEPWebService::wsViaCep: {
         const QByteArray body = Fetch(Slash(base) + QStringLiteral("ws/") + code + QStringLiteral("/json/"), TimeOut, status);
         if (status == 400 || status == 404) return 0;
-        if (status != 200) throw Exception(QStringLiteral("Serviço de CEP respondeu %1").arg(status));
+        if (status != 200) throw platform::Exception(QStringLiteral("Serviço de CEP respondeu %1").arg(status));
         const QJsonObject o = JsonObject(body);
         if (o.contains(QLatin1String("erro"))) return 0;
         e.CEP = Digits(Text(o, "cep"));
@@ -133,7 +133,7 @@ int TDODaCEP::BuscarPorCEP(const QString& cep)
     case TDODaCEPWebService::wsRepublicaVirtual: {
         const QByteArray body =
             Fetch(Slash(base) + QStringLiteral("web_cep.php?cep=") + code + QStringLiteral("&formato=json"), TimeOut, status);
-        if (status != 200) throw Exception(QStringLiteral("Serviço de CEP respondeu %1").arg(status));
+        if (status != 200) throw platform::Exception(QStringLiteral("Serviço de CEP respondeu %1").arg(status));
         const QJsonObject o = JsonObject(body);
         if (Text(o, "resultado") != QLatin1String("1") && Text(o, "resultado") != QLatin1String("2")) return 0;
         e.CEP = code;
@@ -147,7 +147,7 @@ int TDODaCEP::BuscarPorCEP(const QString& cep)
     case TDODaCEPWebService::wsCepAwesomeAPI: {
         const QByteArray body = Fetch(Slash(base) + QStringLiteral("json/") + code, TimeOut, status);
         if (status == 400 || status == 404) return 0;
-        if (status != 200) throw Exception(QStringLiteral("Serviço de CEP respondeu %1").arg(status));
+        if (status != 200) throw platform::Exception(QStringLiteral("Serviço de CEP respondeu %1").arg(status));
         const QJsonObject o = JsonObject(body);
         e.CEP = Digits(Text(o, "cep"));
         e.Tipo_Logradouro = Text(o, "address_type");
@@ -179,7 +179,7 @@ int TDODaCEP::BuscarPorCEP(const QString& cep)
                 if (name == QLatin1String("faultstring")) {
                     const QString fault = xml.readElementText();
                     if (fault.contains(QLatin1String("CEP"), Qt::CaseInsensitive)) return 0;  // not found
-                    throw Exception(fault);
+                    throw platform::Exception(fault);
                 }
                 continue;
             }
@@ -191,9 +191,9 @@ int TDODaCEP::BuscarPorCEP(const QString& cep)
             else if (name == QLatin1String("end")) e.Logradouro = value;
             else if (name == QLatin1String("uf")) e.UF = value;
         }
-        if (xml.hasError()) throw Exception(QStringLiteral("Resposta inválida do serviço de CEP"));
+        if (xml.hasError()) throw platform::Exception(QStringLiteral("Resposta inválida do serviço de CEP"));
         if (!found) {
-            if (status != 200) throw Exception(QStringLiteral("Serviço de CEP respondeu %1").arg(status));
+            if (status != 200) throw platform::Exception(QStringLiteral("Serviço de CEP respondeu %1").arg(status));
             return 0;
         }
         break;
@@ -205,4 +205,4 @@ int TDODaCEP::BuscarPorCEP(const QString& cep)
     return int(Enderecos.size());
 }
 
-} // namespace platform
+} // namespace doda

@@ -1,8 +1,8 @@
-#include "platform/base/DODaUtil.h"
+#include "doda/common/DODaUtil.h"
 
 #include <gtest/gtest.h>
 
-using namespace platform;
+using namespace doda;
 
 namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }

@@ -5,11 +5,11 @@
 
 #include <QString>
 
-namespace platform {
+namespace doda {
 
-class EDODaException : public Exception {
+class EDODaException : public platform::Exception {
 public:
-    explicit EDODaException(const QString& message) : Exception(message) {}
+    explicit EDODaException(const QString& message) : platform::Exception(message) {}
 };
 
-} // namespace platform
+} // namespace doda

@@ -5,7 +5,7 @@
 // a GTIN takes digits only (blanks around it aside) and is refused with any punctuation.
 #include <QString>
 
-namespace platform {
+namespace doda {
 
 // 14 characters (the first 12 may be letters, the alphanumeric form), two modulo-11 check digits.
 QString ValidarCNPJ(const QString& documento);
@@ -23,4 +23,4 @@ QString ValidarGTIN(const QString& gtin);
 // (internal numbering, coupons, demonstration).
 QString ValidarPrefixoGTIN(const QString& gtin);
 
-} // namespace platform
+} // namespace doda

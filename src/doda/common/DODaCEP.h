@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-namespace platform {
+namespace doda {
 
 enum class TDODaCEPWebService { wsNenhum, wsRepublicaVirtual, wsViaCep, wsCorreiosSIGEP, wsCepAwesomeAPI };
 
@@ -34,4 +34,4 @@ public:
     static QString DefaultUrl(TDODaCEPWebService service);
 };
 
-} // namespace platform
+} // namespace doda

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace doda {
 
 // Only the characters 0 to 9.
 QString OnlyNumber(const QString& text);
@@ -33,4 +33,4 @@ QString TrimRightCtrl(const QString& text);
 // The lines of a text, split at CR LF, LF or CR; a break at the very end adds no empty line.
 QStringList TextoParaLinhas(const QString& text);
 
-} // namespace platform
+} // namespace doda

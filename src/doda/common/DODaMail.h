@@ -15,7 +15,7 @@
 #include <QList>
 #include <QString>
 
-namespace platform {
+namespace doda {
 
 struct TDODaMailAddress {
     QString Address;
@@ -61,4 +61,4 @@ public:
     static QByteArray EncodeHeader(const QString& text);
 };
 
-} // namespace platform
+} // namespace doda

@@ -1,8 +1,10 @@
-#include "platform/base/DODaValidador.h"
+#include "doda/common/DODaValidador.h"
+
+#include "platform/base/Cnpj.h"
 
 #include <vector>
 
-namespace platform {
+namespace doda {
 
 namespace {
 
@@ -58,24 +60,7 @@ bool SoDigitos(const QString& t)
 
 QString ValidarCNPJ(const QString& documento)
 {
-    const QString d = SemPontuacao(documento);
-    if (d.isEmpty())
-        return QStringLiteral("CNPJ não informado");
-    if (d.size() != 14)
-        return QStringLiteral("CNPJ deve ter 14 caracteres. (%1)").arg(documento);
-    for (qsizetype i = 0; i < 14; ++i) {
-        const QChar c = d.at(i);
-        const bool digito = c >= u'0' && c <= u'9';
-        if (!digito && (i >= 12 || c < u'A' || c > u'Z'))
-            return QStringLiteral("CNPJ com caracteres inválidos. (%1)").arg(documento);
-    }
-    if (TodosIguais(d))
-        return QStringLiteral("CNPJ inválido. (%1)").arg(documento);
-    const int dv1 = DigitoMod11(SomaPesos(d, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
-    const int dv2 = DigitoMod11(SomaPesos(d.left(12) + QString::number(dv1), {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
-    if (Valor(d.at(12)) != dv1 || Valor(d.at(13)) != dv2)
-        return QStringLiteral("CNPJ inválido. Dígito verificador incorreto. (%1)").arg(documento);
-    return {};
+    return platform::CnpjReason(documento);
 }
 
 QString ValidarCPF(const QString& documento)
@@ -426,4 +411,4 @@ QString ValidarPrefixoGTIN(const QString& gtin)
     return {};
 }
 
-} // namespace platform
+} // namespace doda

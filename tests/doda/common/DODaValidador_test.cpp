@@ -1,8 +1,8 @@
-#include "platform/base/DODaValidador.h"
+#include "doda/common/DODaValidador.h"
 
 #include <gtest/gtest.h>
 
-using namespace platform;
+using namespace doda;
 
 TEST(DODaValidador, CnpjAndCpf)
 {

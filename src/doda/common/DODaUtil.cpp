@@ -1,6 +1,6 @@
-#include "platform/base/DODaUtil.h"
+#include "doda/common/DODaUtil.h"
 
-namespace platform {
+namespace doda {
 
 QString OnlyNumber(const QString& text)
 {
@@ -128,4 +128,4 @@ QStringList TextoParaLinhas(const QString& text)
     return lines;
 }
 
-} // namespace platform
+} // namespace doda

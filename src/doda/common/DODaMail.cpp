@@ -1,4 +1,4 @@
-#include "platform/net/DODaMail.h"
+#include "doda/common/DODaMail.h"
 
 #include "platform/base/Exceptions.h"
 
@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace doda {
 
 namespace {
 
@@ -30,7 +30,7 @@ using SlistPtr = std::unique_ptr<curl_slist, SlistDeleter>;
 void Append(SlistPtr& list, const QByteArray& line)
 {
     curl_slist* grown = curl_slist_append(list.get(), line.constData());
-    if (!grown) throw Exception(QStringLiteral("Memória insuficiente para montar a mensagem"));
+    if (!grown) throw platform::Exception(QStringLiteral("Memória insuficiente para montar a mensagem"));
     list.release();
     list.reset(grown);
 }
@@ -58,7 +58,7 @@ QByteArray CheckedAddress(const QString& address)
     const bool bad = a.isEmpty() || !a.contains(u'@') || a.startsWith(u'@') || a.endsWith(u'@') ||
                      a.contains(u'<') || a.contains(u'>') || a.contains(u'"') || a.contains(u'\r') ||
                      a.contains(u'\n') || a.contains(u' ') || a.contains(u',') || a.contains(u';');
-    if (bad) throw Exception(QStringLiteral("Endereço de e-mail inválido: \"%1\"").arg(OneLine(address)));
+    if (bad) throw platform::Exception(QStringLiteral("Endereço de e-mail inválido: \"%1\"").arg(OneLine(address)));
     return a.toUtf8();
 }
 
@@ -122,7 +122,7 @@ int SeekAttachment(void* arg, curl_off_t offset, int origin)
 void Check(CURLcode rc, const char* what)
 {
     if (rc != CURLE_OK)
-        throw Exception(QStringLiteral("Falha ao preparar a mensagem (%1): %2")
+        throw platform::Exception(QStringLiteral("Falha ao preparar a mensagem (%1): %2")
                             .arg(QString::fromLatin1(what), QString::fromUtf8(curl_easy_strerror(rc))));
 }
 
@@ -174,8 +174,8 @@ QByteArray TDODaMail::EncodeHeader(const QString& text)
 
 void TDODaMail::Send()
 {
-    if (Host.trimmed().isEmpty()) throw Exception(QStringLiteral("Servidor SMTP não informado"));
-    if (Addresses.isEmpty()) throw Exception(QStringLiteral("Nenhum destinatário informado"));
+    if (Host.trimmed().isEmpty()) throw platform::Exception(QStringLiteral("Servidor SMTP não informado"));
+    if (Addresses.isEmpty()) throw platform::Exception(QStringLiteral("Nenhum destinatário informado"));
     const QByteArray from = CheckedAddress(From);
 
     // Every attachment must be readable before anything is sent.
@@ -184,14 +184,14 @@ void TDODaMail::Send()
         auto r = std::make_unique<AttachmentReader>();
         r->file.setFileName(a.FileName);
         if (!QFileInfo(a.FileName).isFile())
-            throw Exception(QStringLiteral("Arquivo anexo não encontrado: %1").arg(a.FileName));
+            throw platform::Exception(QStringLiteral("Arquivo anexo não encontrado: %1").arg(a.FileName));
         if (!r->file.open(QIODevice::ReadOnly))
-            throw Exception(QStringLiteral("Não foi possível abrir o anexo %1: %2").arg(a.FileName, r->file.errorString()));
+            throw platform::Exception(QStringLiteral("Não foi possível abrir o anexo %1: %2").arg(a.FileName, r->file.errorString()));
         readers.push_back(std::move(r));
     }
 
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) throw Exception(QStringLiteral("Não foi possível iniciar o cliente SMTP"));
+    if (!curl) throw platform::Exception(QStringLiteral("Não foi possível iniciar o cliente SMTP"));
     CURL* c = curl.get();
 
     QString port = Port.trimmed();
@@ -275,8 +275,8 @@ void TDODaMail::Send()
     if (rc != CURLE_OK) {
         QString why = QString::fromUtf8(errbuf).trimmed();
         if (why.isEmpty()) why = QString::fromUtf8(curl_easy_strerror(rc));
-        throw Exception(why);
+        throw platform::Exception(why);
     }
 }
 
-} // namespace platform
+} // namespace doda
