@@ -381,6 +381,11 @@ void SetSegmentoCaseServices(const TSegmentoCaseServices& services)
     if (services.SetDashboard) s.SetDashboard = services.SetDashboard;
 }
 
+void CaseCloseScreens(TCaseForm& aCase, bool inputOnly)
+{
+    Services().CloseScreens(aCase, inputOnly);
+}
+
 void seg_applycase(TCaseForm& aCase)
 {
     platform::traced([&] {

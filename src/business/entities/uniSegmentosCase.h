@@ -39,5 +39,8 @@ struct TSegmentoCaseServices {
 };
 // Replaces the hooks; an empty hook keeps its default.
 void SetSegmentoCaseServices(const TSegmentoCaseServices& services);
+// Closes the case's open edit screen (inputOnly) or its edit screen and search dialog, through the
+// hook.
+void CaseCloseScreens(TCaseForm& aCase, bool inputOnly);
 
 } // namespace ordavo
