@@ -74,7 +74,7 @@ void seg_setatual(TGestaoSegmento segmento)
 
 void seg_setatual(const QString& identificador)
 {
-    Atual() = TOvEnumHelper<TGestaoSegmento>::StringToEnum(identificador.trimmed());
+    Atual() = TOvEnumHelper<TGestaoSegmento>::StringToEnum(identificador);
 }
 
 QString seg_caption(TGestaoSegmento segmento)
