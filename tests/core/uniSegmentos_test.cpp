@@ -145,14 +145,15 @@ TEST_F(SegmentosTest, CaptionsAndTheServicedObject)
 
 TEST_F(SegmentosTest, ChoiceListsTheCaptionsInOrderWithTheirIdentifiers)
 {
-    QString caption, prompt, items, keys;
+    QString caption, prompt;
+    QStringList captions, ids;
     QString answer = QStringLiteral("gsPizzaria");
-    SetSegmentoEscolha([&](const QString& c, const QString& p, const QString& def, const QString& i, const QString& k,
-                           QString& result) {
+    SetSegmentoEscolha([&](const QString& c, const QString& p, const QString& def, const QStringList& i,
+                           const QStringList& k, QString& result) {
         caption = c;
         prompt = p;
-        items = i;
-        keys = k;
+        captions = i;
+        ids = k;
         EXPECT_TRUE(def.isEmpty());
         result = answer;
         return !answer.isEmpty();
@@ -162,8 +163,6 @@ TEST_F(SegmentosTest, ChoiceListsTheCaptionsInOrderWithTheirIdentifiers)
     EXPECT_EQ(id, QStringLiteral("gsPizzaria"));
     EXPECT_EQ(caption, QStringLiteral("Criar Nova Empresa"));
     EXPECT_EQ(prompt, QStringLiteral("Selecione o Segmento:"));
-    const QStringList captions = items.split(QStringLiteral("\r\n"));
-    const QStringList ids = keys.split(QStringLiteral("\r\n"));
     ASSERT_EQ(captions.size(), kCount);
     ASSERT_EQ(ids.size(), kCount);
     EXPECT_EQ(captions.first(), QStringLiteral("ADEGAS E DISTRIBUIDORAS"));
@@ -179,7 +178,7 @@ TEST_F(SegmentosTest, ChoiceListsTheCaptionsInOrderWithTheirIdentifiers)
 TEST_F(SegmentosTest, NewDatabaseSegmentFromTheInstallerFileElseTheChoice)
 {
     int asked = 0;
-    SetSegmentoEscolha([&](const QString&, const QString&, const QString&, const QString&, const QString&,
+    SetSegmentoEscolha([&](const QString&, const QString&, const QString&, const QStringList&, const QStringList&,
                            QString& result) {
         ++asked;
         result = QStringLiteral("gsOficina");
