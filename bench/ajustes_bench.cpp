@@ -44,9 +44,13 @@ struct TAjustesBenchDatabase {
         Manager.ConnectionOpen(false);
         Ajustes.Manager = &Manager;
         Ajustes.FileName = Dir.filePath(QStringLiteral("ajustes.xml"));
+        // As many definitions as the program ships, the one read last in the file.
+        QByteArray definitions = "<CONFIG>";
+        for (int i = 0; i < 153; ++i)
+            if (i != 42) definitions += "<AJUSTE><UUID>cfgAjuste" + QByteArray::number(i) + "</UUID></AJUSTE>";
+        definitions += "<AJUSTE><UUID>cfgAjuste42</UUID><VALUE>0</VALUE></AJUSTE></CONFIG>";
         QFile file(Ajustes.FileName);
-        if (file.open(QIODevice::WriteOnly))
-            file.write("<CONFIG><AJUSTE><UUID>cfgAjuste42</UUID><VALUE>0</VALUE></AJUSTE></CONFIG>");
+        if (file.open(QIODevice::WriteOnly)) file.write(definitions);
         file.close();
         Ajustes.Start();
     }

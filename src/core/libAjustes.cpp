@@ -151,6 +151,7 @@ QString TOvAjustes::GetFileName() const
 bool TOvAjustes::LoadFromText(const QByteArray& text, QString& error)
 {
     Items.clear();
+    FIndex.clear();
     error.clear();
     if (text.size() > kMaxFileSize) {
         error = QStringLiteral("Arquivo grande demais");
@@ -187,17 +188,20 @@ bool TOvAjustes::LoadFromText(const QByteArray& text, QString& error)
         }
     }
     if (xml.hasError()) {
-        error = xml.errorString() + QStringLiteral(" (linha %1, coluna %2)").arg(xml.lineNumber()).arg(xml.columnNumber());
+        error = xml.errorString() +
+                QStringLiteral(" (linha %1, coluna %2)").arg(xml.lineNumber()).arg(xml.columnNumber());
         return false;
     }
     Items = std::move(items);
-    for (auto& i : Items) i->Cached = false;
+    // The first definition of a key is the one found.
+    for (auto it = Items.rbegin(); it != Items.rend(); ++it) FIndex.insert((*it)->UUID, it->get());
     return true;
 }
 
 bool TOvAjustes::LoadFromFile()
 {
     Items.clear();
+    FIndex.clear();
     return traced(false, [&] {
         const QString path = GetFileName();
         QFile file(path);
@@ -220,7 +224,8 @@ bool TOvAjustes::LoadFromFile()
 
 TAjusteItem* TOvAjustes::FindConfig(const QString& key) const
 {
-    for (const auto& item : Items)
+    if (FIndex.size() == qsizetype(Items.size())) return FIndex.value(key, nullptr);
+    for (const auto& item : Items) // the list was changed from outside: look it through
         if (item->UUID == key) return item.get();
     return nullptr;
 }
@@ -363,7 +368,9 @@ double TOvAjustes::GetLucroCalc(const QString& regra, Currency custo, Currency p
 
 double TOvAjustes::GetLucro(Currency custo, Currency preco)
 {
-    return traced(0.0, [&] { return GetLucroCalc(GetConfigValue(QStringLiteral("cfgRegraCalculoLucro")), custo, preco); });
+    return traced(0.0, [&] {
+        return GetLucroCalc(GetConfigValue(QStringLiteral("cfgRegraCalculoLucro")), custo, preco);
+    });
 }
 
 Currency TOvAjustes::GetPreco(Currency custo, double percentual)
@@ -395,6 +402,7 @@ void TOvAjustes::Start()
 void TOvAjustes::Reset()
 {
     Items.clear();
+    FIndex.clear();
     FStarted = false;
 }
 

@@ -193,6 +193,18 @@ TEST_F(AjustesTest, CodeHintOnlyForASettingWithACode)
     EXPECT_TRUE(ajustes.GetConfigIdent(QStringLiteral("cfgNenhum")).isEmpty());
 }
 
+TEST_F(AjustesTest, DashboardNeedsTheSettingAndThePermission)
+{
+    Set(QStringLiteral("cfgDashboard"), QStringLiteral("1"));
+    EXPECT_TRUE(ajustes.DashBoardLiberado());
+    EXPECT_EQ(gAsked, QStringList{QStringLiteral("{EST-DASHBOARD}")}); // no other login offered
+    gBlocked = true;
+    EXPECT_FALSE(ajustes.DashBoardLiberado());
+    gBlocked = false;
+    Set(QStringLiteral("cfgDashboard"), QStringLiteral("0"));
+    EXPECT_FALSE(ajustes.DashBoardLiberado());
+}
+
 TEST_F(AjustesTest, ProfitAndPriceByTheConfiguredRule)
 {
     Set(QStringLiteral("cfgRegraCalculoLucro"), QStringLiteral("itemCusto"));
