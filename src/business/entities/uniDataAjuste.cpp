@@ -6,6 +6,7 @@
 #include "case/libCaseField.h"
 #include "case/libCaseItems.h"
 #include "case/libCaseManager.h"
+#include "core/liblog.h"
 #include "core/uniSegmentos.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/traced.h"
@@ -426,7 +427,12 @@ TCaseAjuste& CaseAjuste()
 void InstallAjusteDialogs()
 {
     TAjusteServices services;
-    services.ShowError = [](const QString& message) { DialogError(message); };
+    // The unattended modes (silent tracing or a log memo) show no boxes: the trace facility
+    // takes the message there.
+    services.ShowError = [](const QString& message) {
+        if (TraceSilent() || HasTraceMemo()) ShowErrorDialog(message);
+        else DialogError(message);
+    };
     SetAjusteServices(services);
     // The choice dialog takes its texts and keys separated by ";" (no caption holds one).
     SetSegmentoEscolha([](const QString& caption, const QString& prompt, const QString& defaultValue,
