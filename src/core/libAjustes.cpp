@@ -309,8 +309,7 @@ QString TOvAjustes::GetTimeFormatPonto()
         QString text = GetConfigValue(QStringLiteral("cfgCasasHoras")).trimmed();
         if (text.isEmpty()) text = QStringLiteral("3");
         double casas = 0;
-        if (!platform::TryStrToFloat(text, casas))
-            throw platform::Exception(QStringLiteral("\"%1\" não é um número válido").arg(text));
+        if (!platform::TryStrToFloat(text, casas)) return text; // not a number: taken as the format itself
         const int n = std::clamp(int(Arredonda(0, casas)), 0, 15);
         return QStringLiteral(",0.") + QString(n, u'#');
     });

@@ -103,7 +103,8 @@ public:
     // "É possível ajustar isso alterando a configuração código <code> em "ajustes globais"."
     // for a key with a code; empty otherwise.
     QString GetConfigIdent(const QString& key);
-    // ",0." followed by "cfgCasasHoras" characters "#" (3 when blank).
+    // ",0." followed by "cfgCasasHoras" characters "#" (3 when blank); a setting that is not a
+    // number is returned as it is.
     QString GetTimeFormatPonto();
     // The automatic delivery fee for a district ("cfgPDVFreteAutomatico", overridden per district
     // by the lines "DISTRICT=fee" of "cfgPDVFreteAutomaticoBairro", the last matching one wins).

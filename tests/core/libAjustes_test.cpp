@@ -133,7 +133,8 @@ TEST_F(AjustesTest, DeliveryFeeByDistrict)
 
 TEST_F(AjustesTest, HourFormatOfTheTimeClock)
 {
-    const std::pair<const char*, const char*> cases[] = {{"", ",0.###"}, {"0", ",0."}, {"2", ",0.##"}, {" 1 ", ",0.#"}};
+    const std::pair<const char*, const char*> cases[] = {{"", ",0.###"}, {"0", ",0."}, {"2", ",0.##"}, {" 1 ", ",0.#"},
+                                                          {"abc", "abc"}};
     for (const auto& [stored, format] : cases) {
         Set(QStringLiteral("cfgCasasHoras"), QString::fromLatin1(stored));
         EXPECT_EQ(ajustes.GetTimeFormatPonto(), QString::fromLatin1(format)) << stored;
