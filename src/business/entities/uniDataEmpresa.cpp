@@ -443,7 +443,7 @@ QString Restrict(const QString& sql, const QString& condition)
 QString TCaseEmpresa::GetSQLCompartilha(const QString& sql, const QString& extra, const QString& nivel,
                                         const QString& tableName)
 {
-    auto condition = [&] {
+    auto condition = [&]() -> QString {
         const QString table = sql.isEmpty() ? tableName : DBExtractSQLTable(sql);
         if (table.isEmpty()) throw platform::Exception(QStringLiteral("Tabela não identificada no SQL: ") + sql);
         return QStringLiteral(" WHERE (") + table + QStringLiteral(".EMP_UUID = ") + DBQuotedStr(EmpresaLogadaUUID()) +
