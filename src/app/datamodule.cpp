@@ -1,13 +1,14 @@
 #include "app/datamodule.h"
 
-#include "business/entities/uniConfigRead.h"
 #include "business/entities/uniDataEmpresa.h"
 #include "business/entities/uniDataLogSIS.h"
 #include "business/entities/uniDataLogSpeed.h"
+#include "business/entities/uniSegmentosCase.h"
 #include "case/libCaseData.h"
 #include "case/libCaseField.h"
 #include "case/libCaseItems.h"
 #include "case/libCaseManager.h"
+#include "core/libAjustes.h"
 #include "core/libDB.h"
 #include "core/libDBManager.h"
 #include "core/libDBQuery.h"
@@ -39,7 +40,6 @@ TTrataEventoServices Defaults()
     s.BloqFormasEspeciais = [] { return QString(); };
     s.LoginDatabase = [] {};
     s.FuncionarioLogado = [] { return QString(); };
-    s.SegApplyCase = [](TCaseForm&) {};
     return s;
 }
 
@@ -190,7 +190,7 @@ void Audit(TCaseForm& sender, TCaseEventCode code, int phase, TCaseObject* obj)
 // Step 14: the default values of "cfgValorPadrao", lines of "name=value".
 void ApplyValorPadrao(TCaseForm& sender)
 {
-    const QString setting = ConfigRead(QStringLiteral("cfgValorPadrao")).trimmed();
+    const QString setting = GetConfigValue(QStringLiteral("cfgValorPadrao")).trimmed();
     if (setting.isEmpty()) return;
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     for (const QString& line : setting.split(lineBreak)) {
@@ -306,7 +306,7 @@ bool TrataEventoBody(TCaseForm& sender, const QString& name, TCaseEventCode code
     if (code == Code::cevUpdateControlInput && Before(phase) && sender.ID != QLatin1String("AJUSTE")) {
         if (auto* field = dynamic_cast<TCaseField*>(obj)) {
             if (field->FIELDTYPE == TCaseFieldType::cftTime)
-                field->EDITFORMAT = ConfigRead(QStringLiteral("cfgMascaraHorarios")) == QLatin1String("mhHHNN")
+                field->EDITFORMAT = GetConfigValue(QStringLiteral("cfgMascaraHorarios")) == QLatin1String("mhHHNN")
                                         ? QStringLiteral("HH:NN")
                                         : QString();
             if (field->GetID() == QLatin1String("FOR_UUID") && field->FIELDTYPE == TCaseFieldType::cftLookup)
@@ -316,7 +316,7 @@ bool TrataEventoBody(TCaseForm& sender, const QString& name, TCaseEventCode code
 
     // 12. time display formats
     if (code == Code::cevView && Before(phase) && sender.ID != QLatin1String("AJUSTE")) {
-        const QString format = ConfigRead(QStringLiteral("cfgFormatoHorarios")) == QLatin1String("mhHHNN")
+        const QString format = GetConfigValue(QStringLiteral("cfgFormatoHorarios")) == QLatin1String("mhHHNN")
                                    ? QStringLiteral("HH:NN")
                                    : QStringLiteral("HH:NN:SS");
         for (const auto& f : sender.Fields) {
@@ -332,7 +332,7 @@ bool TrataEventoBody(TCaseForm& sender, const QString& name, TCaseEventCode code
 
     // 13, 14. the segment and the default values
     if ((code == Code::cevView || code == Code::cevInput) && Before(phase)) {
-        s.SegApplyCase(sender);
+        seg_applycase(sender);
         if (name != QLatin1String("AJUSTE")) ApplyValorPadrao(sender);
     }
 
@@ -349,7 +349,7 @@ bool TrataEventoBody(TCaseForm& sender, const QString& name, TCaseEventCode code
     // 16, 17. imports: the companies stay untouched while one runs
     if (code == Code::cevImport || code == Code::cevImportModule) {
         const bool applies = sender.ImportFormat.toUpper() != QLatin1String("CSV") ||
-                             ConfigReadBool(QStringLiteral("cfgImportaEmpresa"));
+                             GetConfigValueBool(QStringLiteral("cfgImportaEmpresa"));
         if (applies && code == Code::cevImport) CaseEmpresa().Enabled = !Before(phase);
         if (applies && code == Code::cevImportModule) {
             if (TCaseField* emp = sender.FieldByName(QStringLiteral("EMP_UUID"))) {
@@ -377,7 +377,6 @@ void SetTrataEventoServices(const TTrataEventoServices& services)
     if (services.BloqFormasEspeciais) s.BloqFormasEspeciais = services.BloqFormasEspeciais;
     if (services.LoginDatabase) s.LoginDatabase = services.LoginDatabase;
     if (services.FuncionarioLogado) s.FuncionarioLogado = services.FuncionarioLogado;
-    if (services.SegApplyCase) s.SegApplyCase = services.SegApplyCase;
 }
 
 void ResetTrataEventoServices()

@@ -37,8 +37,6 @@ struct TTrataEventoServices {
     std::function<void()> LoginDatabase;
     // The session's employee key. Default: empty.
     std::function<QString()> FuncionarioLogado;
-    // The segment map applied to a case. Default: nothing.
-    std::function<void(TCaseForm& sender)> SegApplyCase;
 };
 // Replaces the services; an empty member keeps the one set before.
 void SetTrataEventoServices(const TTrataEventoServices& services);

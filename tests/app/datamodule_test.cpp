@@ -4,7 +4,6 @@
 // the import switches, all through case events.
 #include "app/datamodule.h"
 #include "business/entities/structure_db.h"
-#include "business/entities/uniConfigRead.h"
 #include "business/entities/uniDataEmpresa.h"
 #include "business/entities/uniDataLogSIS.h"
 #include "business/entities/uniDataLogSpeed.h"
@@ -19,13 +18,11 @@
 #include "ui/libDialogs.h"
 
 #include <QFile>
-#include <QHash>
 
 using namespace ordavo;
 
 namespace {
 
-QHash<QString, QString> gConfig;
 const QString kEmpresa = QStringLiteral("IDDEFAULT");
 const QString kFuncionario = QStringLiteral("FUNC-1");
 
@@ -49,7 +46,7 @@ protected:
     void SetUp() override
     {
         casetest::StructureDbTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(Structure({"tb_usuariologado.sql", "tb_empresa.sql", "tb_logsis.sql", "tb_logspeed.sql",
+        ASSERT_NO_FATAL_FAILURE(Structure({"tb_usuariologado.sql", "tb_ajuste.sql", "tb_empresa.sql", "tb_logsis.sql", "tb_logspeed.sql",
                                            "tb_semaforo.sql", "tr_logsis_sessao.sql", "tr_logspeed_sessao.sql"}));
         ASSERT_NO_FATAL_FAILURE(Installed({"empresa.xml", "logsis.xml", "logspeed.xml"}));
         Definition(HookFixture(QStringLiteral("movimento.xml")));
@@ -61,10 +58,9 @@ protected:
         Exec(QStringLiteral("ALTER TABLE SEMAFORO ADD SINCRO_DATAHORA TIMESTAMP"));
         Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_COMPARTILHA) VALUES ('IDDEFAULT', "
                             "'PADRAO', 'itemParcial1')"));
+        Setting(QStringLiteral("cfgLogApagarDias"), QStringLiteral("15"));
         // the session row the login leaves
         Exec(QStringLiteral("INSERT INTO USUARIOLOGADO (USU_UUID, EMP_UUID) VALUES ('USU-1', 'IDDEFAULT')"));
-        gConfig.clear();
-        SetConfigReader([](const QString& key) { return gConfig.value(key); });
         TEmpresaServices empresa;
         empresa.EmpresaLogada = [] { return kEmpresa; };
         SetEmpresaServices(empresa);
@@ -79,7 +75,6 @@ protected:
     {
         SetTrataEvento({});
         ResetTrataEventoServices();
-        SetConfigReader({});
         SetDBMainManager(nullptr);
         RestartGlobals();
         TEmpresaServices empresa;
@@ -205,7 +200,7 @@ TEST_F(HookTest, AuditEntriesByEventAndPhase)
             << label.toStdString();
     }
     // no rows while the log is switched off
-    gConfig[QStringLiteral("cfgLogApagarDias")] = QStringLiteral("0");
+    Setting(QStringLiteral("cfgLogApagarDias"), QStringLiteral("0"));
     Exec(QStringLiteral("DELETE FROM LOGSIS"));
     EXPECT_TRUE(Raise(*mov, TCaseEventCode::cevView, cepBefore));
     EXPECT_EQ(Logged(), QStringList());
@@ -231,8 +226,7 @@ TEST_F(HookTest, ExportEntriesFollowTheBlockFileAtEveryModuleAccess)
 
 TEST_F(HookTest, DefaultValuesOfTheSettingFillNewRecords)
 {
-    gConfig[QStringLiteral("cfgValorPadrao")] =
-        QStringLiteral("  CIDADE=CURITIBA\r\n\r\nEstado=pr\n mov_tipo = B=C \nsem sinal de igual\n");
+    Setting(QStringLiteral("cfgValorPadrao"), QStringLiteral("  CIDADE=CURITIBA\r\n\r\nEstado=pr\n mov_tipo = B=C \nsem sinal de igual\n"));
     auto mov = Open(QStringLiteral("movimento.xml"));
     EXPECT_TRUE(Raise(*mov, TCaseEventCode::cevView, cepBefore));
     // by DISPLAYNAME (a read-only one is left alone), by FIELDNAME with upper-case, the value kept
@@ -433,8 +427,8 @@ TEST_F(HookTest, TimeFormatsAndThePaymentFormsLookup)
     };
     const Case cases[] = {{"mhHHNN", "HH:NN", "HH:NN"}, {"mhHHNNSS", "", "HH:NN:SS"}, {"", "", "HH:NN:SS"}};
     for (const Case& c : cases) {
-        gConfig[QStringLiteral("cfgMascaraHorarios")] = gConfig[QStringLiteral("cfgFormatoHorarios")] =
-            QString::fromLatin1(c.Setting);
+        Setting(QStringLiteral("cfgMascaraHorarios"), QString::fromLatin1(c.Setting));
+        Setting(QStringLiteral("cfgFormatoHorarios"), QString::fromLatin1(c.Setting));
         EXPECT_TRUE(Raise(*mov, TCaseEventCode::cevUpdateControlInput, cepBefore, hora));
         EXPECT_EQ(hora->EDITFORMAT, QString::fromLatin1(c.Edit)) << c.Setting;
         EXPECT_TRUE(Raise(*mov, TCaseEventCode::cevView, cepBefore));
@@ -469,7 +463,7 @@ TEST_F(HookTest, ImportsKeepTheCompaniesAndTheCompanyFieldUntouched)
     const Case cases[] = {{"XLSX", "", true}, {"CSV", "0", false}, {"csv", "1", true}};
     for (const Case& c : cases) {
         mov->ImportFormat = QString::fromLatin1(c.Format);
-        gConfig[QStringLiteral("cfgImportaEmpresa")] = QString::fromLatin1(c.ImportaEmpresa);
+        Setting(QStringLiteral("cfgImportaEmpresa"), QString::fromLatin1(c.ImportaEmpresa));
         EXPECT_TRUE(Raise(*mov, TCaseEventCode::cevImport, cepBefore));
         EXPECT_TRUE(Raise(*mov, TCaseEventCode::cevImportModule, cepBefore));
         EXPECT_EQ(CaseEmpresa().Enabled, !c.Applies) << c.Format;

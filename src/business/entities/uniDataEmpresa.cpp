@@ -7,6 +7,7 @@
 #include "core/libfiles.h"
 #include "core/liblog.h"
 #include "core/libtext.h"
+#include "core/uniSegmentos.h"
 #include "doda/dfe/base/DODaIBGE.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/traced.h"
@@ -31,7 +32,7 @@ TEmpresaServices& Services()
     static TEmpresaServices services = [] {
         TEmpresaServices s;
         s.EmpresaLogada = [] { return QString(); };
-        s.CompartilhaPessoa = [] { return false; };
+        s.CompartilhaPessoa = [] { return seg_compartilhapessoa(); };
         s.CodigoMunicipio = [](const QString& cidade, const QString& uf) {
             try {
                 return doda::BuscarCodigoMunicipio(cidade, uf);

@@ -23,7 +23,7 @@ namespace ordavo {
 struct TEmpresaServices {
     // EMP_UUID of the logged user's login; default: empty.
     std::function<QString()> EmpresaLogada;
-    // The business segment shares people look-ups; default: false.
+    // The business segment shares people look-ups; default: seg_compartilhapessoa.
     std::function<bool()> CompartilhaPessoa;
     // IBGE code of a city by name and state (0 when unknown); default: the local municipality
     // file of the document library.

@@ -1,9 +1,9 @@
 #include "business/entities/uniDataLogSIS.h"
 
-#include "business/entities/uniConfigRead.h"
 #include "business/entities/uniDataEmpresa.h"
 #include "business/screens/dialogs/formLogDetalhes.h"
 #include "case/libCaseManager.h"
+#include "core/libAjustes.h"
 #include "core/libDBManager.h"
 #include "core/libsystem.h"
 #include "core/libtext.h"
@@ -41,7 +41,7 @@ void TCaseLogSIS::OnCaseEvent(TCaseForm& sender, const QString& name, TCaseEvent
 void TCaseLogSIS::AddLog(const QString& operacao, const QString& modulo, const QString& detalhes)
 {
     platform::traced([&] {
-        if (ConfigReadInt(QStringLiteral("cfgLogApagarDias"), 15) <= 0) return;
+        if (GetConfigValueInt(QStringLiteral("cfgLogApagarDias")) <= 0) return;
         QString texto = QStringLiteral("IP: ") + sys_netip() + QStringLiteral("\r\n") + detalhes;
         if (texto.size() > LogSisMaxDetalhes) {
             texto.truncate(LogSisMaxDetalhes);

@@ -3,6 +3,7 @@
 // named by the test, each file run as the structure script runs it (one statement a file), and
 // the installed screen definitions copied into the installation's "Estrutura" folder.
 #include "case/case_db.h"
+#include "core/libDB.h"
 
 #include <QFile>
 
@@ -31,6 +32,12 @@ protected:
     {
         for (const QString& d : definitions)
             Definition(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Estrutura/") + d);
+    }
+    // A global setting's stored value (table AJUSTE of the installed structure).
+    void Setting(const QString& key, const QString& value)
+    {
+        Exec(QStringLiteral("UPDATE OR INSERT INTO AJUSTE (AJU_UUID, AJU_VALOR) VALUES (") + ordavo::DBQuotedStr(key) +
+             QStringLiteral(", ") + ordavo::DBQuotedStr(value) + QStringLiteral(") MATCHING (AJU_UUID)"));
     }
     QString Value(const QString& sql)
     {

@@ -2,22 +2,20 @@
 // rows (switch, size, quoting), the speed log's rows and stopwatch, and the details dialog of each
 // log's screen.
 #include "business/entities/structure_db.h"
-#include "business/entities/uniConfigRead.h"
 #include "business/entities/uniDataEmpresa.h"
 #include "business/entities/uniDataLogDB.h"
 #include "business/entities/uniDataLogSIS.h"
 #include "business/entities/uniDataLogSpeed.h"
 #include "case/libCaseItems.h"
+#include "core/libDBManager.h"
 #include "support/format_guard.h"
 #include "ui/libDialogs.h"
 
-#include <QHash>
 
 using namespace ordavo;
 
 namespace {
 
-QHash<QString, QString> gConfig;
 const QString kEmpresa = QStringLiteral("IDDEFAULT");
 
 class LogTest : public casetest::StructureDbTest {
@@ -25,23 +23,23 @@ protected:
     void SetUp() override
     {
         casetest::StructureDbTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(Structure({"tb_usuariologado.sql", "tb_empresa.sql", "tb_logsis.sql", "tb_logspeed.sql",
+        ASSERT_NO_FATAL_FAILURE(Structure({"tb_usuariologado.sql", "tb_ajuste.sql", "tb_empresa.sql", "tb_logsis.sql", "tb_logspeed.sql",
                                            "tb_logdb.sql", "tr_logsis_sessao.sql", "tr_logspeed_sessao.sql",
                                            "tr_logdb_sessao.sql"}));
         ASSERT_NO_FATAL_FAILURE(Installed({"logsis.xml", "logspeed.xml", "logdb.xml"}));
         Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA) VALUES ('IDDEFAULT', 'PADRAO')"));
-        gConfig.clear();
-        SetConfigReader([](const QString& key) { return gConfig.value(key); });
+        Setting(QStringLiteral("cfgLogApagarDias"), QStringLiteral("15"));
+        SetDBMainManager(db.Manager.get()); // the settings are read through it
         TEmpresaServices services;
         services.EmpresaLogada = [] { return kEmpresa; };
         SetEmpresaServices(services);
     }
     void TearDown() override
     {
-        SetConfigReader({});
         TEmpresaServices services;
         services.EmpresaLogada = [] { return QString(); };
         SetEmpresaServices(services);
+        SetDBMainManager(nullptr);
         casetest::StructureDbTest::TearDown();
     }
 };
@@ -53,9 +51,9 @@ TEST_F(LogTest, OperationLogRowsFollowTheSwitchAndKeepTheirTexts)
         const char* Dias; // "cfgLogApagarDias"
         int Rows;         // rows written by one call
     };
-    const Case cases[] = {{"0", 0}, {"-3", 0}, {"1", 1}, {"30", 1}, {"", 1}};
+    const Case cases[] = {{"0", 0}, {"-3", 0}, {"", 0}, {"x", 0}, {"1", 1}, {"30", 1}};
     for (const Case& c : cases) {
-        gConfig[QStringLiteral("cfgLogApagarDias")] = QString::fromLatin1(c.Dias);
+        Setting(QStringLiteral("cfgLogApagarDias"), QString::fromLatin1(c.Dias));
         const int before = Count(QStringLiteral("SELECT COUNT(*) FROM LOGSIS"));
         log.AddLog(QStringLiteral("ACESSAR"), QStringLiteral("Empresas"), QStringLiteral("x"));
         EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM LOGSIS")) - before, c.Rows) << c.Dias;
