@@ -450,6 +450,7 @@ QString TCaseEmpresa::GetSQLCompartilha(const QString& sql, const QString& extra
         return QStringLiteral(" WHERE (") + table + QStringLiteral(".EMP_UUID = ") + DBQuotedStr(EmpresaLogadaUUID()) +
                u' ' + extra + u')';
     };
+    if (NivelOrdem(nivel) <= 1) return sql; // every level reaches it
     try {
         OpenLogged();
         if (NivelOrdem(NivelLogado()) >= NivelOrdem(nivel)) return sql;
