@@ -284,8 +284,11 @@ bool TrataEventoBody(TCaseForm& sender, const QString& name, TCaseEventCode code
         return true;
     }
 
-    // 8. sharing between companies
-    CaseEmpresa().AdjustCompartilha(&sender, code, phase, obj);
+    // 8. sharing between companies (module access, control updates, look-ups that rebuild
+    // their own SQL)
+    if (Before(phase) && (code == Code::cevView || code == Code::cevUpdateControlInput ||
+                          code == Code::cevRefreshLookupSql))
+        CaseEmpresa().AdjustCompartilha(&sender, code, phase, obj);
 
     // 9. an open point-of-sale session: its refusal cancels the step
     if (Before(phase) && (code == Code::cevView || code == Code::cevInput || code == Code::cevInsert ||
