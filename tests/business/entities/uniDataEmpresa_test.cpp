@@ -207,6 +207,31 @@ TEST_F(EmpresaTest, PositionsOnTheLoggedCompanyOrByCnpj)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
+TEST_F(EmpresaTest, DocumentReportAndPostalCodeButtonReachTheirServices)
+{
+    QStringList calls;
+    TEmpresaServices services;
+    services.Documento = [&calls](TCaseForm& caso, const QString& descricao, const QString& chave) {
+        calls << caso.ID + u'|' + descricao + u'|' + chave;
+    };
+    services.ConsultarCep = [&calls](TCaseForm& caso, const QStringList& campos) {
+        calls << caso.ID + u'|' + campos.join(u',');
+    };
+    SetEmpresaServices(services);
+    empresa->OpenLogged();
+    for (const char* name : {"DOCUMENTO", "RELLISTA"})
+        empresa->DoEvent(QString::fromLatin1(name), TCaseEventCode::cevReport, cepBefore, empresa.get());
+    empresa->DoEvent(QStringLiteral("DOCUMENTO"), TCaseEventCode::cevReport, cepAfter, empresa.get());
+    for (const char* name : {"EMP_ENDLOG", "EMP_ENDCEP"})
+        empresa->DoEvent(QString::fromLatin1(name), TCaseEventCode::cevFieldButton, cepBefore, empresa.get());
+    EXPECT_EQ(calls, (QStringList{"EMPRESA|da empresa PADRAO|IDDEFAULT",
+                                  "EMPRESA|EMP_ENDLOG,EMP_ENDCOM,EMP_ENDBAI,EMP_ENDMUN,EMP_ENDUF,EMP_ENDCEP"}));
+    services.Documento = [](TCaseForm&, const QString&, const QString&) {};
+    services.ConsultarCep = [](TCaseForm&, const QStringList&) {};
+    SetEmpresaServices(services);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
 TEST_F(EmpresaTest, ReportHeaderLogoAndAddress)
 {
     EXPECT_EQ(empresa->GetLogotipo(), QString()) << "no logo";
