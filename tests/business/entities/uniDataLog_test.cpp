@@ -11,6 +11,9 @@
 #include "support/format_guard.h"
 #include "ui/libDialogs.h"
 
+#include <QCoreApplication>
+#include <QPixmap>
+
 
 using namespace ordavo;
 
@@ -156,9 +159,17 @@ struct Shown {
 Shown Detalhes(TCaseForm& caso)
 {
     Shown shown;
-    DialogTestAnswer([&shown](TOvForm& form) {
+    DialogTestAnswer([&shown, &caso](TOvForm& form) {
         for (const auto& c : form.Controls)
             shown.Rows << c->Name + u'|' + c->Caption + u'|' + form.GetValueStr(c->Name);
+        // for a person to look at: ORDAVO_SCREENSHOT names the folder of the pictures
+        const QString folder = qEnvironmentVariable("ORDAVO_SCREENSHOT");
+        if (!folder.isEmpty() && form.Form) {
+            form.Form->show();
+            QCoreApplication::processEvents();
+            form.Form->grab().save(folder + QStringLiteral("/detalhes_") + caso.ID.toLower() + QStringLiteral(".png"));
+            form.Form->hide();
+        }
         return int(mrOk);
     });
     TCaseAction* detalhes = caso.Actions.empty() ? nullptr : caso.Actions.front().get();
