@@ -14,6 +14,7 @@
 #include "case/libCaseItems.h"
 #include "core/libDB.h"
 #include "core/libfiles.h"
+#include "core/uniSegmentos.h"
 #include "platform/base/Exceptions.h"
 #include "ui/libDialogs.h"
 
@@ -412,6 +413,25 @@ TEST_F(HookTest, SharingRestrictsAModuleOnceHoweverOftenItOpens)
     }
     EXPECT_EQ(venda->SQL.count(QStringLiteral("(VENDA.EMP_UUID = 'IDDEFAULT' )")), 1) << venda->SQL.toStdString();
     EXPECT_EQ(pessoa->SQL, pessoa->BaseSQL);
+
+    // an isolated company: the built-in people stay visible only while the segment shares them
+    Exec(QStringLiteral("UPDATE EMPRESA SET EMP_COMPARTILHA = 'itemIsolado'"));
+    CaseEmpresa().DataObject()->Close();
+    const TGestaoSegmento before = seg_atual();
+    struct Case {
+        TGestaoSegmento Segmento;
+        bool Extra;
+    };
+    for (const Case& c : {Case{TGestaoSegmento::gsFrota, true}, Case{TGestaoSegmento::gsPonto, false},
+                          Case{TGestaoSegmento::gsComercio, true}}) {
+        seg_setatual(c.Segmento);
+        EXPECT_FALSE(datamodule::TrataEvento(*pessoa, pessoa->ID, TCaseEventCode::cevView, cepBefore, pessoa.get()));
+        EXPECT_TRUE(pessoa->SQL.contains(QStringLiteral("PESSOA.EMP_UUID = 'IDDEFAULT'"))) << pessoa->SQL.toStdString();
+        EXPECT_EQ(pessoa->SQL.contains(QStringLiteral("OR PES_IDINTERNO IS NOT NULL")), c.Extra)
+            << seg_caption(c.Segmento).toStdString();
+    }
+    seg_setatual(before);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
 TEST_F(HookTest, TimeFormatsAndThePaymentFormsLookup)
