@@ -8,6 +8,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/traced.h"
+#include "platform/data/SQLConnection.h"
 #include "platform/data/SQLQuery.h"
 
 #include <QDate>
@@ -150,6 +151,7 @@ QString TOvAjustes::GetFileName() const
 bool TOvAjustes::LoadFromText(const QByteArray& text, QString& error)
 {
     Items.clear();
+    FIndex.clear();
     error.clear();
     if (text.size() > kMaxFileSize) {
         error = QStringLiteral("Arquivo grande demais");
@@ -186,17 +188,20 @@ bool TOvAjustes::LoadFromText(const QByteArray& text, QString& error)
         }
     }
     if (xml.hasError()) {
-        error = xml.errorString() + QStringLiteral(" (linha %1, coluna %2)").arg(xml.lineNumber()).arg(xml.columnNumber());
+        error = xml.errorString() +
+                QStringLiteral(" (linha %1, coluna %2)").arg(xml.lineNumber()).arg(xml.columnNumber());
         return false;
     }
     Items = std::move(items);
-    for (auto& i : Items) i->Cached = false;
+    // The first definition of a key is the one found.
+    for (auto it = Items.rbegin(); it != Items.rend(); ++it) FIndex.insert((*it)->UUID, it->get());
     return true;
 }
 
 bool TOvAjustes::LoadFromFile()
 {
     Items.clear();
+    FIndex.clear();
     return traced(false, [&] {
         const QString path = GetFileName();
         QFile file(path);
@@ -219,7 +224,8 @@ bool TOvAjustes::LoadFromFile()
 
 TAjusteItem* TOvAjustes::FindConfig(const QString& key) const
 {
-    for (const auto& item : Items)
+    if (FIndex.size() == qsizetype(Items.size())) return FIndex.value(key, nullptr);
+    for (const auto& item : Items) // the list was changed from outside: look it through
         if (item->UUID == key) return item.get();
     return nullptr;
 }
@@ -362,7 +368,9 @@ double TOvAjustes::GetLucroCalc(const QString& regra, Currency custo, Currency p
 
 double TOvAjustes::GetLucro(Currency custo, Currency preco)
 {
-    return traced(0.0, [&] { return GetLucroCalc(GetConfigValue(QStringLiteral("cfgRegraCalculoLucro")), custo, preco); });
+    return traced(0.0, [&] {
+        return GetLucroCalc(GetConfigValue(QStringLiteral("cfgRegraCalculoLucro")), custo, preco);
+    });
 }
 
 Currency TOvAjustes::GetPreco(Currency custo, double percentual)
@@ -394,6 +402,7 @@ void TOvAjustes::Start()
 void TOvAjustes::Reset()
 {
     Items.clear();
+    FIndex.clear();
     FStarted = false;
 }
 
@@ -404,25 +413,38 @@ void TOvAjustes::SetDefaultValues()
         if (!Services().StructureChanged()) return;
         TOvAbstractManager* manager = GetManager();
         if (!manager) throw platform::Exception(QStringLiteral("Nenhum gerenciador de banco de dados definido!"));
-        using platform::data::TFieldType;
-        const QString sql = QStringLiteral(
-            "UPDATE OR INSERT INTO AJUSTE (AJU_UUID, AJU_CATEGORIA, AJU_NOME, AJU_DETALHES, AJU_IDCONFIG, "
-            "AJU_PADRAO, AJU_LASTLOAD) VALUES (:UUID, :CATEGORIA, :NOME, :DETALHES, :IDCONFIG, :PADRAO, :LASTLOAD)");
-        const QStringList names{QStringLiteral("UUID"),     QStringLiteral("CATEGORIA"), QStringLiteral("NOME"),
-                                QStringLiteral("DETALHES"), QStringLiteral("IDCONFIG"),  QStringLiteral("PADRAO"),
-                                QStringLiteral("LASTLOAD")};
-        const TFieldTypeList types{TFieldType::ftString, TFieldType::ftString, TFieldType::ftString,
-                                   TFieldType::ftMemo,   TFieldType::ftString, TFieldType::ftMemo,
-                                   TFieldType::ftDate};
-        const QDate today = QDate::currentDate();
-        for (const auto& item : Items) {
-            const QVariantList values{item->UUID,     item->CATEGORIA, item->NOME, item->DETALHES,
-                                      item->IDCONFIG, item->VALUE,     today};
-            if (!manager->ExecuteSQLParams(sql, names, values, types)) return; // reported
+        // One statement prepared once, its values bound for each definition; all of it in one
+        // transaction, so that a failure leaves the table as it was.
+        std::unique_ptr<platform::data::TSQLQuery> query = manager->CreateQuery(
+            QStringLiteral("UPDATE OR INSERT INTO AJUSTE (AJU_UUID, AJU_CATEGORIA, AJU_NOME, AJU_DETALHES, "
+                           "AJU_IDCONFIG, AJU_PADRAO, AJU_LASTLOAD) VALUES (:UUID, :CATEGORIA, :NOME, :DETALHES, "
+                           ":IDCONFIG, :PADRAO, :LASTLOAD)"),
+            false, false);
+        if (!query) return; // the connection failure was reported
+        platform::data::TSQLConnection* connection = query->Connection();
+        const bool own = connection && !connection->InTransaction();
+        if (own) connection->StartTransaction();
+        try {
+            const QDate today = QDate::currentDate();
+            for (const auto& item : Items) {
+                query->ParamByName(QStringLiteral("UUID")).SetAsString(item->UUID);
+                query->ParamByName(QStringLiteral("CATEGORIA")).SetAsString(item->CATEGORIA);
+                query->ParamByName(QStringLiteral("NOME")).SetAsString(item->NOME);
+                query->ParamByName(QStringLiteral("DETALHES")).SetAsString(item->DETALHES);
+                query->ParamByName(QStringLiteral("IDCONFIG")).SetAsString(item->IDCONFIG);
+                query->ParamByName(QStringLiteral("PADRAO")).SetAsString(item->VALUE);
+                query->ParamByName(QStringLiteral("LASTLOAD")).SetAsDate(today);
+                query->ExecSQL();
+            }
+            query->SetSQL(QStringLiteral("UPDATE AJUSTE SET AJU_VALOR = AJU_PADRAO WHERE AJU_VALOR IS NULL"));
+            query->ExecSQL();
+            query->SetSQL(QStringLiteral("DELETE FROM AJUSTE WHERE AJU_LASTLOAD < CURRENT_DATE-2"));
+            query->ExecSQL();
+            if (own) connection->Commit();
+        } catch (...) {
+            if (own) connection->Rollback();
+            throw;
         }
-        if (!manager->ExecuteSQL(QStringLiteral("UPDATE AJUSTE SET AJU_VALOR = AJU_PADRAO WHERE AJU_VALOR IS NULL")))
-            return;
-        manager->ExecuteSQL(QStringLiteral("DELETE FROM AJUSTE WHERE AJU_LASTLOAD < CURRENT_DATE-2"));
     });
 }
 

@@ -17,6 +17,7 @@
 // text, 0, false). User-interface thread only.
 #include "platform/base/Currency.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -132,6 +133,8 @@ public:
 
 private:
     bool FStarted = false;
+    // The definitions by key (rebuilt with the list).
+    QHash<QString, TAjusteItem*> FIndex;
 };
 
 // The program's one settings object (created on first use, lives for the whole run).

@@ -74,7 +74,7 @@ void seg_setatual(TGestaoSegmento segmento)
 
 void seg_setatual(const QString& identificador)
 {
-    Atual() = TOvEnumHelper<TGestaoSegmento>::StringToEnum(identificador.trimmed());
+    Atual() = TOvEnumHelper<TGestaoSegmento>::StringToEnum(identificador);
 }
 
 QString seg_caption(TGestaoSegmento segmento)
@@ -369,9 +369,8 @@ bool seg_selecionar(QString& identificador)
         for (const QString& caption : captions) ids << seg_captiontoid(caption);
         if (!Escolha()) return false;
         QString chosen;
-        const QString lineBreak = QStringLiteral("\r\n");
         if (!Escolha()(QStringLiteral("Criar Nova Empresa"), QStringLiteral("Selecione o Segmento:"), QString(),
-                       captions.join(lineBreak), ids.join(lineBreak), chosen))
+                       captions, ids, chosen))
             return false;
         identificador = chosen;
         return !identificador.isEmpty();

@@ -85,12 +85,12 @@ bool seg_vidracaria();
 bool seg_modulo(QChar codigo);
 
 // ---- segment choice
-// The key-and-text choice dialog: caption, prompt, preselected text, texts and keys (one a line,
-// CR LF); true with the chosen key in `result`. Installed by the screens; without it the choice
-// is answered as cancelled.
+// The key-and-text choice dialog: caption, prompt, preselected text, the texts and their keys;
+// true with the chosen key in `result`. Installed by the screens; without it the choice is
+// answered as cancelled.
 using TSegmentoEscolha = std::function<bool(const QString& caption, const QString& prompt,
-                                            const QString& defaultValue, const QString& items,
-                                            const QString& keys, QString& result)>;
+                                            const QString& defaultValue, const QStringList& items,
+                                            const QStringList& keys, QString& result)>;
 void SetSegmentoEscolha(TSegmentoEscolha dialog);
 // Asks the user for a segment (captions in alphabetical order); the identifier, or empty when the
 // user cancels.

@@ -428,9 +428,10 @@ void InstallAjusteDialogs()
     TAjusteServices services;
     services.ShowError = [](const QString& message) { DialogError(message); };
     SetAjusteServices(services);
+    // The choice dialog takes its texts and keys separated by ";" (no caption holds one).
     SetSegmentoEscolha([](const QString& caption, const QString& prompt, const QString& defaultValue,
-                          const QString& items, const QString& keys, QString& result) {
-        return DialogInputComboLookup(caption, prompt, defaultValue, items, keys, result);
+                          const QStringList& items, const QStringList& keys, QString& result) {
+        return DialogInputComboLookup(caption, prompt, defaultValue, items.join(u';'), keys.join(u';'), result);
     });
 }
 
