@@ -1,5 +1,6 @@
 #include "app/libApplication.h"
 
+#include "app/datamodule.h"
 #include "app/formStartPlaceholder.h"
 #include "core/libApplication.h"
 #include "core/libcrypt.h"
@@ -133,6 +134,8 @@ std::unique_ptr<QWidget> ApplicationStart()
         QThread::msleep(static_cast<unsigned long>(delay) * 1000UL);
     }
 
+    // Every case event passes the data module's hook from here on.
+    InstallTrataEvento();
     splash_start();
     StartupLog(QStringLiteral("criando forms"), 1);
     std::unique_ptr<QWidget> form = CreateStartForm(StartModeFromParams());

@@ -35,6 +35,7 @@ QString DisplayModeCompact;
 QString DisplayModeIgnoreForms;
 bool ClearSearchFields = false;
 bool DashBoardDisabled = false;
+bool ExportBlocked = false;
 int LookupLimit = 4000;
 
 int EffectiveLookupLimit()

@@ -269,6 +269,9 @@ extern QString DisplayModeIgnoreForms;
 extern bool ClearSearchFields;
 // The list screens show no dashboard (set by the main window).
 extern bool DashBoardDisabled;
+// The list screens' extra menu is built without its export entries (refreshed by the data
+// module's hook at every module access).
+extern bool ExportBlocked;
 // Largest number of rows a lookup lists (setting "cfgLimiteLookup"); below 1 counts as 4000.
 extern int LookupLimit;
 int EffectiveLookupLimit();

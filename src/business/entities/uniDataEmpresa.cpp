@@ -5,7 +5,9 @@
 #include "case/libCaseItems.h"
 #include "case/libCaseManager.h"
 #include "core/libfiles.h"
+#include "core/liblog.h"
 #include "core/libtext.h"
+#include "core/uniSegmentos.h"
 #include "doda/dfe/base/DODaIBGE.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/traced.h"
@@ -30,7 +32,7 @@ TEmpresaServices& Services()
     static TEmpresaServices services = [] {
         TEmpresaServices s;
         s.EmpresaLogada = [] { return QString(); };
-        s.CompartilhaPessoa = [] { return false; };
+        s.CompartilhaPessoa = [] { return seg_compartilhapessoa(); };
         s.CodigoMunicipio = [](const QString& cidade, const QString& uf) {
             try {
                 return doda::BuscarCodigoMunicipio(cidade, uf);
@@ -42,6 +44,8 @@ TEmpresaServices& Services()
             return pais.trimmed().compare(QLatin1String("BRASIL"), Qt::CaseInsensitive) == 0 ? 1058 : 0;
         };
         s.PaisesNomes = [] { return QStringList{QStringLiteral("BRASIL")}; };
+        s.Documento = [](TCaseForm&, const QString&, const QString&) {};
+        s.ConsultarCep = [](TCaseForm&, const QStringList&) {};
         return s;
     }();
     return services;
@@ -155,6 +159,8 @@ void SetEmpresaServices(const TEmpresaServices& services)
     if (services.CodigoMunicipio) s.CodigoMunicipio = services.CodigoMunicipio;
     if (services.CodigoPais) s.CodigoPais = services.CodigoPais;
     if (services.PaisesNomes) s.PaisesNomes = services.PaisesNomes;
+    if (services.Documento) s.Documento = services.Documento;
+    if (services.ConsultarCep) s.ConsultarCep = services.ConsultarCep;
 }
 
 QString EmpresaLogadaUUID()
@@ -256,6 +262,17 @@ void TCaseEmpresa::OnCaseEvent(TCaseForm& sender, const QString& name, TCaseEven
             refuse(QStringLiteral("O país informado é inválido, corrija o cadastro para salvar!"));
         break;
     }
+    case TCaseEventCode::cevReport:
+        if (name == QLatin1String("DOCUMENTO"))
+            Services().Documento(*this, QStringLiteral("da empresa ") + GetValueStr(QStringLiteral("EMP_FANTASIA")),
+                                 GetKeyValue());
+        break;
+    case TCaseEventCode::cevFieldButton:
+        if (name == QLatin1String("EMP_ENDLOG"))
+            Services().ConsultarCep(*this, {QStringLiteral("EMP_ENDLOG"), QStringLiteral("EMP_ENDCOM"),
+                                            QStringLiteral("EMP_ENDBAI"), QStringLiteral("EMP_ENDMUN"),
+                                            QStringLiteral("EMP_ENDUF"), QStringLiteral("EMP_ENDCEP")});
+        break;
     default:
         break;
     }
@@ -371,9 +388,19 @@ bool TCaseEmpresa::PodeVerTudo(TCaseForm* aCase)
 
 bool TCaseEmpresa::PodeVerTudo(const QString& nivel)
 {
-    return traced(false, [&] {
-        return NivelOrdem(GetValueStr(QStringLiteral("EMP_COMPARTILHA"))) >= NivelOrdem(nivel);
-    });
+    return traced(false, [&] { return NivelOrdem(NivelLogado()) >= NivelOrdem(nivel); });
+}
+
+QString TCaseEmpresa::NivelLogado()
+{
+    Start();
+    const QString logada = EmpresaLogadaUUID();
+    if (DataObject() && DataObject()->Active() && !logada.isEmpty() && GetKeyValue() == logada)
+        return GetValueStr(QStringLiteral("EMP_COMPARTILHA"));
+    auto query = Manager->OpenQuery(QStringLiteral("SELECT EMP_COMPARTILHA FROM EMPRESA WHERE EMP_UUID = ") +
+                                    DBQuotedStr(logada));
+    if (!query || query->IsEmpty()) return QString(); // no such company: isolated
+    return query->Fields()[0].AsString();
 }
 
 QString TCaseEmpresa::GetNivelRequeridoCompartilha(TCaseForm* aCase)
@@ -398,24 +425,43 @@ QString TCaseEmpresa::GetSQLExtraCompartilha(TCaseForm* aCase)
     });
 }
 
+namespace {
+// `sql` with `condition` (" WHERE (...)") joined to its WHERE clause, or as its WHERE clause;
+// `condition` alone for an empty `sql`. Raises when the SQL cannot be parsed.
+QString Restrict(const QString& sql, const QString& condition)
+{
+    if (sql.isEmpty()) return condition;
+    auto select = DBExtractSQL(sql);
+    if (!select) throw platform::Exception(QStringLiteral("Não foi possível interpretar o SQL: ") + sql);
+    if (!select->WhereClause.trimmed().isEmpty())
+        select->WhereClause += ReplaceFirst(condition, QStringLiteral("WHERE "), QStringLiteral("AND "));
+    else
+        select->WhereClause = condition;
+    return DBCombineSQL(*select);
+}
+} // namespace
+
 QString TCaseEmpresa::GetSQLCompartilha(const QString& sql, const QString& extra, const QString& nivel,
                                         const QString& tableName)
 {
-    return traced(sql, [&]() -> QString {
-        OpenLogged();
-        if (PodeVerTudo(nivel)) return sql;
+    auto condition = [&]() -> QString {
         const QString table = sql.isEmpty() ? tableName : DBExtractSQLTable(sql);
-        const QString condition = QStringLiteral(" WHERE (") + table + QStringLiteral(".EMP_UUID = ") +
-                                  DBQuotedStr(EmpresaLogadaUUID()) + u' ' + extra + u')';
-        if (sql.isEmpty()) return condition;
-        auto select = DBExtractSQL(sql);
-        if (!select) return sql;
-        if (!select->WhereClause.trimmed().isEmpty())
-            select->WhereClause += ReplaceFirst(condition, QStringLiteral("WHERE "), QStringLiteral("AND "));
-        else
-            select->WhereClause = condition;
-        return DBCombineSQL(*select);
-    });
+        if (table.isEmpty()) throw platform::Exception(QStringLiteral("Tabela não identificada no SQL: ") + sql);
+        return QStringLiteral(" WHERE (") + table + QStringLiteral(".EMP_UUID = ") + DBQuotedStr(EmpresaLogadaUUID()) +
+               u' ' + extra + u')';
+    };
+    if (NivelOrdem(nivel) <= 1) return sql; // every level reaches it
+    try {
+        OpenLogged();
+        if (NivelOrdem(NivelLogado()) >= NivelOrdem(nivel)) return sql;
+    } catch (const platform::EAbort&) {
+    } catch (...) {
+        TraceError(QStringLiteral("uniDataEmpresa"), QString(), QStringLiteral("TCaseEmpresa.GetSQLCompartilha"),
+                   platform::CurrentExceptionMessage());
+    }
+    // Below the level, or the level could not be read: restricted to the logged company. A text
+    // that cannot be restricted is refused (empty), never handed back unrestricted.
+    return traced(QString(), [&] { return Restrict(sql, condition()); });
 }
 
 void TCaseEmpresa::AdjustCompartilha(TCaseForm* aCase, TCaseEventCode code, int phase, TCaseObject* obj)
@@ -453,13 +499,24 @@ void TCaseEmpresa::AdjustFormVisibility(TCaseForm* aCase)
         const QString nivel = GetNivelRequeridoCompartilha(aCase);
         aCase->SQL = GetSQLCompartilha(aCase->BaseSQL, extra, nivel, aCase->TABLENAME);
         const QString where = QStringLiteral("WHERE ");
+        // A text with a WHERE keeps it whole in parentheses and gains the condition with AND; a
+        // text without one gets the condition as its WHERE.
+        auto join = [&where](const QString& base, const QString& condition, bool isSelect) -> QString {
+            if (base.contains(where, Qt::CaseInsensitive))
+                return ReplaceFirst(base, where, QStringLiteral("WHERE (")) + u')' +
+                       ReplaceFirst(condition, where, QStringLiteral(" AND "));
+            if (condition.isEmpty()) return base;
+            if (!isSelect) return condition.trimmed();
+            return Restrict(base, condition);
+        };
         for (const auto& search : aCase->Searches) {
-            const QString countCondition = GetSQLCompartilha(QString(), extra, nivel, CountTable(search->SQLCOUNT));
-            search->SQLCOUNT = ReplaceFirst(search->BaseSQLCOUNT, where, QStringLiteral("WHERE (")) + u')' +
-                               ReplaceFirst(countCondition, where, QStringLiteral(" AND "));
+            if (!search->BaseSQLCOUNT.trimmed().isEmpty()) {
+                const QString countCondition =
+                    GetSQLCompartilha(QString(), extra, nivel, CountTable(search->BaseSQLCOUNT));
+                search->SQLCOUNT = join(search->BaseSQLCOUNT, countCondition, true);
+            }
             const QString filterCondition = GetSQLCompartilha(QString(), extra, nivel, aCase->TABLENAME);
-            search->SQLFILTER = ReplaceFirst(search->BaseSQLFILTER, where, QStringLiteral("WHERE (")) + u')' +
-                                ReplaceFirst(filterCondition, where, QStringLiteral(" AND "));
+            search->SQLFILTER = join(search->BaseSQLFILTER, filterCondition, false);
         }
     });
 }

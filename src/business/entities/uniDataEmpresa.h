@@ -23,7 +23,7 @@ namespace ordavo {
 struct TEmpresaServices {
     // EMP_UUID of the logged user's login; default: empty.
     std::function<QString()> EmpresaLogada;
-    // The business segment shares people look-ups; default: false.
+    // The business segment shares people look-ups; default: seg_compartilhapessoa.
     std::function<bool()> CompartilhaPessoa;
     // IBGE code of a city by name and state (0 when unknown); default: the local municipality
     // file of the document library.
@@ -32,6 +32,12 @@ struct TEmpresaServices {
     // "BRASIL" (1058).
     std::function<int(const QString& pais)> CodigoPais;
     std::function<QStringList()> PaisesNomes;
+    // The document from a template ("DOCUMENTO" report of the company screen): the case, the
+    // description and the current record's key. Default: nothing (the template reports come later).
+    std::function<void(TCaseForm& caso, const QString& descricao, const QString& chave)> Documento;
+    // The postal-code look-up of the address button: the case and its street, complement,
+    // district, city, state and postal-code fields. Default: nothing.
+    std::function<void(TCaseForm& caso, const QStringList& campos)> ConsultarCep;
 };
 // Replaces the hooks; an empty hook keeps its default.
 void SetEmpresaServices(const TEmpresaServices& services);
@@ -66,7 +72,8 @@ public:
     bool UpdateCodigoPais();
 
     // ---- sharing between companies
-    // The current company's level is at least the case's required level / at least `nivel`.
+    // The logged company's level is at least the case's required level / at least `nivel`
+    // (wherever another routine left the case). False when the level cannot be read.
     bool PodeVerTudo(TCaseForm* aCase);
     bool PodeVerTudo(const QString& nivel);
     // "itemIsolado" .. "itemTotal" by the case's ID; "itemIsolado" for none.
@@ -74,7 +81,8 @@ public:
     // The extra term that keeps the built-in records visible; empty for none.
     QString GetSQLExtraCompartilha(TCaseForm* aCase);
     // `sql` restricted to the logged company's records of `tableName` unless its level is at
-    // least `nivel`; with an empty `sql` the bare condition (" WHERE (...)").
+    // least `nivel`; with an empty `sql` the bare condition (" WHERE (...)"). On an error the
+    // result is still restricted (empty when even that cannot be built), never the SQL unchanged.
     QString GetSQLCompartilha(const QString& sql, const QString& extra, const QString& nivel,
                               const QString& tableName);
     // The sharing hook of the case events (codes 1, 22 and 23, phase 0).
@@ -92,6 +100,9 @@ public:
     QString GetMemoryLookupUUID();
 
 private:
+    // EMP_COMPARTILHA of the logged company: from the current record when it is that company,
+    // else read from the table. Raises on errors.
+    QString NivelLogado();
     void OnCaseEvent(TCaseForm& sender, const QString& name, TCaseEventCode code, int phase, TCaseObject* obj);
     void FillComboLists();
     bool UpdateCodigo(const QString& cidadeField, const QString& ufField, const QString& codeField);

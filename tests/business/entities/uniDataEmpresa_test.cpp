@@ -207,6 +207,31 @@ TEST_F(EmpresaTest, PositionsOnTheLoggedCompanyOrByCnpj)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
+TEST_F(EmpresaTest, DocumentReportAndPostalCodeButtonReachTheirServices)
+{
+    QStringList calls;
+    TEmpresaServices services;
+    services.Documento = [&calls](TCaseForm& caso, const QString& descricao, const QString& chave) {
+        calls << caso.ID + u'|' + descricao + u'|' + chave;
+    };
+    services.ConsultarCep = [&calls](TCaseForm& caso, const QStringList& campos) {
+        calls << caso.ID + u'|' + campos.join(u',');
+    };
+    SetEmpresaServices(services);
+    empresa->OpenLogged();
+    for (const char* name : {"DOCUMENTO", "RELLISTA"})
+        empresa->DoEvent(QString::fromLatin1(name), TCaseEventCode::cevReport, cepBefore, empresa.get());
+    empresa->DoEvent(QStringLiteral("DOCUMENTO"), TCaseEventCode::cevReport, cepAfter, empresa.get());
+    for (const char* name : {"EMP_ENDLOG", "EMP_ENDCEP"})
+        empresa->DoEvent(QString::fromLatin1(name), TCaseEventCode::cevFieldButton, cepBefore, empresa.get());
+    EXPECT_EQ(calls, (QStringList{"EMPRESA|da empresa PADRAO|IDDEFAULT",
+                                  "EMPRESA|EMP_ENDLOG,EMP_ENDCOM,EMP_ENDBAI,EMP_ENDMUN,EMP_ENDUF,EMP_ENDCEP"}));
+    services.Documento = [](TCaseForm&, const QString&, const QString&) {};
+    services.ConsultarCep = [](TCaseForm&, const QStringList&) {};
+    SetEmpresaServices(services);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
 TEST_F(EmpresaTest, ReportHeaderLogoAndAddress)
 {
     EXPECT_EQ(empresa->GetLogotipo(), QString()) << "no logo";
@@ -425,6 +450,81 @@ TEST_F(EmpresaTest, FormAndFieldVisibilityAreRebuiltFromTheBaseTexts)
     EXPECT_EQ(EmpresaLookupRegistry().count(QStringLiteral("VENDA.") + origem->GetID() + u';'), 1);
     empresa->AdjustCompartilha(venda.get(), TCaseEventCode::cevUpdateControlInput, cepBefore, origem);
     EXPECT_EQ(origem->LISTSQL, origem->ListBaseSQL);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(EmpresaTest, SharingComparesTheLoggedCompanyAndFailsClosed)
+{
+    const QString vendas = QStringLiteral("SELECT VENDA.* FROM VENDA WHERE VENDA.VEN_TOTAL > 0");
+    const QString restricted = empresa->GetSQLCompartilha(vendas, QString(), QStringLiteral("itemTotal"),
+                                                          QStringLiteral("VENDA"));
+    ASSERT_NE(restricted, vendas);
+    ASSERT_TRUE(restricted.contains(QStringLiteral("AND (VENDA.EMP_UUID = 'IDDEFAULT' )")));
+
+    // the level is the logged company's, wherever OpenCNPJ left the case
+    Exec(QStringLiteral("UPDATE EMPRESA SET EMP_DOCCNPJ = '99888777000166', EMP_COMPARTILHA = 'itemTotal' "
+                        "WHERE EMP_UUID = '") + kFilial + u'\'');
+    empresa->DataObject()->Close();
+    auto venda = Kind(QStringLiteral("VENDA"));
+    empresa->OpenCNPJ(QStringLiteral("99888777000166"));
+    ASSERT_EQ(empresa->GetKeyValue(), kFilial);
+    EXPECT_FALSE(empresa->PodeVerTudo(venda.get()));
+    EXPECT_FALSE(empresa->PodeVerTudo(QStringLiteral("itemParcial1")));
+    EXPECT_TRUE(empresa->PodeVerTudo(QStringLiteral("itemIsolado")));
+    SetLevel(kPadrao, QStringLiteral("itemTotal"));
+    SetLevel(kFilial, QStringLiteral("itemIsolado"));
+    empresa->OpenCNPJ(QStringLiteral("99888777000166"));
+    EXPECT_TRUE(empresa->PodeVerTudo(venda.get()));
+    EXPECT_EQ(empresa->GetKeyValue(), kFilial) << "PodeVerTudo does not move the case";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+
+    // a logged key that no company has counts as isolated
+    gLogada = QStringLiteral("NINGUEM");
+    EXPECT_FALSE(empresa->PodeVerTudo(venda.get()));
+    gLogada = kPadrao;
+
+    // the level cannot be read: the error is reported and the SQL stays restricted
+    empresa->DataObject()->Close();
+    Exec(QStringLiteral("ALTER TABLE EMPRESA DROP EMP_COMPARTILHA"));
+    EXPECT_EQ(empresa->GetSQLCompartilha(vendas, QString(), QStringLiteral("itemTotal"), QStringLiteral("VENDA")),
+              restricted);
+    EXPECT_FALSE(errors.isEmpty());
+    EXPECT_FALSE(empresa->PodeVerTudo(venda.get()));
+    // a kind that needs no level is never restricted
+    EXPECT_EQ(empresa->GetSQLCompartilha(vendas, QString(), QStringLiteral("itemIsolado"), QStringLiteral("VENDA")),
+              vendas);
+    // a text that cannot be restricted is refused, never handed back as it was
+    const QString other = QStringLiteral("EXECUTE PROCEDURE SP_QUALQUER");
+    EXPECT_EQ(empresa->GetSQLCompartilha(other, QString(), QStringLiteral("itemTotal"), QString()), QString());
+}
+
+TEST_F(EmpresaTest, SearchTextsWithoutWhereGetTheConditionAsTheirWhere)
+{
+    auto venda = Kind(QStringLiteral("VENDA"), QStringLiteral("SELECT VENDA.* FROM VENDA"));
+    TCaseSearch* todas = venda->AddSearch();
+    todas->SQLCOUNT = todas->BaseSQLCOUNT = QStringLiteral("SELECT COUNT(*) FROM VENDA");
+    todas->SQLFILTER = todas->BaseSQLFILTER = QString();
+    TCaseSearch* rapida = venda->AddSearch(); // a quick search without a count
+    rapida->SQLFILTER = rapida->BaseSQLFILTER = QStringLiteral("WHERE VEN_STATUS = 1");
+    for (int i = 0; i < 2; ++i) {
+        empresa->AdjustFormVisibility(venda.get());
+        EXPECT_EQ(todas->SQLCOUNT.simplified(),
+                  QStringLiteral("SELECT COUNT(*) FROM VENDA WHERE (VENDA.EMP_UUID = 'IDDEFAULT' )"));
+        EXPECT_EQ(todas->SQLFILTER, QStringLiteral("WHERE (VENDA.EMP_UUID = 'IDDEFAULT' )"));
+        EXPECT_EQ(rapida->SQLCOUNT, QString());
+        EXPECT_EQ(rapida->SQLFILTER, QStringLiteral("WHERE (VEN_STATUS = 1)  AND (VENDA.EMP_UUID = 'IDDEFAULT' )"));
+    }
+    // the counts run on the database as written
+    Exec(QStringLiteral("CREATE TABLE VENDA (VEN_UUID VARCHAR(36), EMP_UUID VARCHAR(36), VEN_STATUS INTEGER)"));
+    Exec(QStringLiteral("INSERT INTO VENDA VALUES ('V1', 'IDDEFAULT', 1)"));
+    Exec(QStringLiteral("INSERT INTO VENDA VALUES ('V2', '") + kFilial + QStringLiteral("', 1)"));
+    EXPECT_EQ(Count(todas->SQLCOUNT), 1);
+    // enough level: the texts stay as they were
+    SetLevel(kPadrao, QStringLiteral("itemTotal"));
+    empresa->AdjustFormVisibility(venda.get());
+    EXPECT_EQ(todas->SQLCOUNT, todas->BaseSQLCOUNT);
+    EXPECT_EQ(todas->SQLFILTER, QString());
+    EXPECT_EQ(Count(todas->SQLCOUNT), 2);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
