@@ -1213,18 +1213,6 @@ void TCaseField::UpdateLookupMemory()
     });
 }
 
-void TCaseField::GetNoDBValue()
-{
-    // The input controls of the edit screen carry the no-database values; without a control
-    // there is nothing to move.
-    if (!ControlInput || FIELDNAME.isEmpty()) return;
-}
-
-void TCaseField::SetNoDBValue()
-{
-    if (!ControlInput || FIELDNAME.isEmpty()) return;
-}
-
 } // namespace ordavo
 
 // =============================================================================================
