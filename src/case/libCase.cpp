@@ -1,6 +1,8 @@
 // The case object: registry, start, items, events and the dataset hooks of its fields.
 #include "case/libCase.h"
 
+#include "case/formCaseInput.h"
+
 #include "core/libDB.h"
 #include "core/libcalc.h"
 #include "core/libcrypt.h"
@@ -107,6 +109,8 @@ TCaseForm::~TCaseForm()
         auto& registry = CaseRegistry();
         auto it = std::find_if(registry.begin(), registry.end(), [this](const auto& e) { return e->Case == this; });
         if (it != registry.end()) registry.erase(it);
+        // The edit screen goes first: its controls are the fields' and its frames use the datasets.
+        FInputHolder.reset();
         FDataObject.reset();
         ClearLists();
     });
