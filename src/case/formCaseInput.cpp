@@ -303,7 +303,11 @@ protected:
                 FScreen.btSalvaClick(mrOk);
                 return true;
             }
-            if (w != form) break; // handled once, when it reaches the window
+            if (w != form) break; // handled when it reaches the window
+            // The window may see one release twice (delivered, then passed on to it again).
+            if (event == FLastRelease && ke->timestamp() == FLastStamp) break;
+            FLastRelease = event;
+            FLastStamp = ke->timestamp();
             FScreen.KeyUp(KeyVirtualCode(ke));
             break;
         }
@@ -321,6 +325,8 @@ protected:
 private:
     TfrCaseInput& FScreen;
     bool FPressedEnter = false;
+    const QEvent* FLastRelease = nullptr;
+    quint64 FLastStamp = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -710,10 +716,17 @@ int TfrCaseInput::Execute()
         pnImage->setVisible(!FCase->IMAGEFIELD.isEmpty());
         if (!FCase->IMAGEFIELD.isEmpty()) ShowImage();
         if (FPageControl) {
-            for (const auto& f : SubFrames)
-                if (f->Item) f->Item->OpenDataSet();
-            for (const auto& f : ImageFrames)
-                if (f->Item) f->Item->OpenDataSet();
+            // The frames list the rows of this record; a new record has none yet.
+            auto reopen = [](TCaseSubdetail* item) {
+                if (!item || !item->SubCase) return;
+                if (item->MasterKeyLiteral().isEmpty()) {
+                    if (TCaseDataObject* data = item->SubCase->DataObject(); data && data->Active()) data->Close();
+                } else {
+                    item->OpenDataSet();
+                }
+            };
+            for (const auto& f : SubFrames) reopen(f->Item);
+            for (const auto& f : ImageFrames) reopen(f->Item);
             FPageControl->setCurrentIndex(0);
         }
         for (const auto& f : FCase->Fields) {
@@ -917,12 +930,19 @@ void TfrCaseInput::itLocalizarClick()
     });
 }
 
+bool CaseRecordIsNew(TCaseForm& aCase)
+{
+    TCaseDataObject* data = aCase.DataObject();
+    TDataSet* write = data ? data->WriteDataset() : nullptr;
+    return (write && write->State() == platform::data::TDataSetState::dsInsert) || aCase.GetKeyValue().isEmpty();
+}
+
 bool TfrCaseInput::StoreMaster(bool ask)
 {
     try {
         TCaseDataObject* data = FCase->DataObject();
         if (!data) return false;
-        if (ask && FCase->GetKeyValue().isEmpty()) {
+        if (ask && CaseRecordIsNew(*FCase)) {
             if (!DialogQuestion(QStringLiteral("É necessário salvar o registro para continuar, deseja salvar?")))
                 return false;
         }
