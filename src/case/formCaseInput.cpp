@@ -256,9 +256,35 @@ int TCaseFormInput::Show()
 // ---------------------------------------------------------------------------------------------
 // The screen's event routing: focus of the field controls, keys, the close button, frame sizes.
 
+// The keys that reach the window itself (installed on the window only: an application filter
+// may see one delivery more than once).
+class TScreenKeys : public QObject {
+public:
+    explicit TScreenKeys(TfrCaseInput& screen) : FScreen(screen) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease && watched == FScreen.Form.data()) {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            if (!ke->isAutoRepeat()) FScreen.KeyUp(KeyVirtualCode(ke));
+        }
+        return false;
+    }
+
+private:
+    TfrCaseInput& FScreen;
+};
+
 class TfrCaseInput::TFilter : public QObject {
 public:
-    explicit TFilter(TfrCaseInput& screen) : FScreen(screen) { qApp->installEventFilter(this); }
+    explicit TFilter(TfrCaseInput& screen) : FScreen(screen)
+    {
+        qApp->installEventFilter(this);
+        auto* keys = new TScreenKeys(screen);
+        keys->setParent(screen.Form);
+        screen.Form->installEventFilter(keys);
+    }
     ~TFilter() override
     {
         if (qApp) qApp->removeEventFilter(this);
@@ -303,12 +329,6 @@ protected:
                 FScreen.btSalvaClick(mrOk);
                 return true;
             }
-            if (w != form) break; // handled when it reaches the window
-            // The window may see one release twice (delivered, then passed on to it again).
-            if (event == FLastRelease && ke->timestamp() == FLastStamp) break;
-            FLastRelease = event;
-            FLastStamp = ke->timestamp();
-            FScreen.KeyUp(KeyVirtualCode(ke));
             break;
         }
         case QEvent::Resize:
@@ -325,8 +345,6 @@ protected:
 private:
     TfrCaseInput& FScreen;
     bool FPressedEnter = false;
-    const QEvent* FLastRelease = nullptr;
-    quint64 FLastStamp = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
