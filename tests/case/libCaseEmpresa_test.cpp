@@ -44,7 +44,24 @@ protected:
     {
         casetest::CaseDbTest::SetUp();
         Definition(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Estrutura/empresa.xml"));
-        CreateTableOf(QStringLiteral("empresa.xml"));
+        // The table from the definition's columns.
+        TCaseForm definition;
+        ASSERT_TRUE(definition.LoadFromFile(FileDirEstrutura() + QStringLiteral("empresa.xml")));
+        QStringList columns;
+        for (const auto& f : definition.Fields) {
+            QString type = QStringLiteral("VARCHAR(200)");
+            switch (f->FIELDTYPE) {
+            case TCaseFieldType::cftBoolean: type = QStringLiteral("SMALLINT"); break;
+            case TCaseFieldType::cftDate: type = QStringLiteral("DATE"); break;
+            case TCaseFieldType::cftNumeric: type = QStringLiteral("INTEGER"); break;
+            case TCaseFieldType::cftImage: type = QStringLiteral("BLOB SUB_TYPE 0"); break;
+            case TCaseFieldType::cftMemo: type = QStringLiteral("BLOB SUB_TYPE 1"); break;
+            default: break;
+            }
+            if (f->FIELDNAME == definition.KEYFIELD) type = QStringLiteral("VARCHAR(38) NOT NULL PRIMARY KEY");
+            columns << f->FIELDNAME + u' ' + type;
+        }
+        Exec(QStringLiteral("CREATE TABLE EMPRESA (") + columns.join(QStringLiteral(", ")) + u')');
         Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_RAZAO, EMP_ATIVO, EMP_IDINTERNO) "
                             "VALUES ('IDDEFAULT', 'PADRAO', 'EMPRESA PADRAO LTDA', 1, 'IDDEFAULT')"));
         empresa = std::make_unique<TCaseEmpresa>(&manager);
