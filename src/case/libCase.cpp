@@ -1,6 +1,8 @@
 // The case object: registry, start, items, events and the dataset hooks of its fields.
 #include "case/libCase.h"
 
+#include "case/formCaseInput.h"
+
 #include "core/libDB.h"
 #include "core/libcalc.h"
 #include "core/libcrypt.h"
@@ -108,6 +110,8 @@ TCaseForm::~TCaseForm()
         auto& registry = CaseRegistry();
         auto it = std::find_if(registry.begin(), registry.end(), [this](const auto& e) { return e->Case == this; });
         if (it != registry.end()) registry.erase(it);
+        // The edit screen goes first: its controls are the fields' and its frames use the datasets.
+        FInputHolder.reset();
         FDataObject.reset();
         ClearLists();
     });
@@ -1214,18 +1218,6 @@ void TCaseField::UpdateLookupMemory()
     });
 }
 
-void TCaseField::GetNoDBValue()
-{
-    // The input controls of the edit screen carry the no-database values; without a control
-    // there is nothing to move.
-    if (!ControlInput || FIELDNAME.isEmpty()) return;
-}
-
-void TCaseField::SetNoDBValue()
-{
-    if (!ControlInput || FIELDNAME.isEmpty()) return;
-}
-
 } // namespace ordavo
 
 // =============================================================================================
@@ -1399,7 +1391,7 @@ bool TCaseForm::ValidateFields()
 {
     for (const auto& f : Fields) {
         if (f->Has(TCaseFieldOption::cfoRequired) && f->GetActive() && f->IsEmpty()) {
-            if (f->ControlInput) f->ControlInput->setFocus();
+            if (f->ControlInput && !f->SetControlInputFocus()) f->ControlInput->setFocus();
             throw platform::Exception(QStringLiteral("É necessário preencher o campo ") + f->DISPLAYNAME +
                                       QStringLiteral("!"));
         }
@@ -1408,7 +1400,7 @@ bool TCaseForm::ValidateFields()
         if (f->Has(TCaseFieldOption::cfoCnpjCpf) && !f->IsEmpty()) {
             const QString error = doda::ValidarCNPJouCPF(OnlyLettersAndDigits(column->AsString()));
             if (!error.isEmpty()) {
-                if (f->ControlInput) f->ControlInput->setFocus();
+                if (f->ControlInput && !f->SetControlInputFocus()) f->ControlInput->setFocus();
                 throw platform::Exception(QStringLiteral("O CPF/CNPJ preenchido é inválido!\r\nCampo: ") +
                                           f->DISPLAYNAME + QStringLiteral("!\r\nRetorno da validação: ") + error);
             }
@@ -1417,7 +1409,7 @@ bool TCaseForm::ValidateFields()
             column->AsString().trimmed().toUpper() != QLatin1String("SEM GTIN")) {
             const QString error = doda::ValidarGTIN(OnlyDigits(column->AsString()));
             if (!error.isEmpty()) {
-                if (f->ControlInput) f->ControlInput->setFocus();
+                if (f->ControlInput && !f->SetControlInputFocus()) f->ControlInput->setFocus();
                 throw platform::Exception(QStringLiteral("O gtin/ean preenchido é inválido!\r\nCampo: ") +
                                           f->DISPLAYNAME + QStringLiteral("!\r\nRetorno da validação: ") + error);
             }

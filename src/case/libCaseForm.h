@@ -54,6 +54,7 @@ class TCaseDataObject;
 class TCaseDelete;
 class TCaseForm;
 class TCaseField;
+class TCaseFormInput;
 class TCaseGridColor;
 class TCaseManager;
 class TCaseReport;
@@ -176,6 +177,16 @@ public:
     // ---- commands (raise their errors; a phase-0 handler's abort ends them unchanged)
     // The list screen (through CaseListScreen); false while disabled.
     bool ExecuteView();
+    // A new record in the edit screen; true when it was saved (a save-and-include chains the next
+    // one).
+    bool ExecuteInsert();
+    // The current record in the edit screen ("Nenhum registro para alterar!" without one); true
+    // when saved.
+    bool ExecuteEdit(const QString& focusField = QString(), bool noSaveAndNew = false);
+    // The edit screen around the record already being inserted or edited; true when saved.
+    bool ExecuteInput(const QString& focusField = QString(), bool noSaveAndNew = false);
+    // The edit screen's holder, created on first use; the screen it builds stays between uses.
+    TCaseFormInput& InputHolder();
     // Saves the record being inserted or edited (edit mode is started when needed), in one
     // transaction with what the handlers write meanwhile. True when posted.
     bool ExecuteSave();
@@ -252,6 +263,7 @@ private:
     QString LinkCondition(TCaseForm& target, const QString& linkField, const QString& error);
 
     std::unique_ptr<TCaseDataObject> FDataObject;
+    std::unique_ptr<TCaseFormInput> FInputHolder;
 };
 
 // ---------------------------------------------------------------------------------------------
