@@ -1,6 +1,9 @@
 // The case object: registry, start, items, events and the dataset hooks of its fields.
 #include "case/libCase.h"
 
+#include "case/formCaseSearch.h"
+#include "case/libCaseDashboard.h"
+
 #include "core/libDB.h"
 #include "core/libcalc.h"
 #include "core/libcrypt.h"
@@ -107,9 +110,16 @@ TCaseForm::~TCaseForm()
         auto& registry = CaseRegistry();
         auto it = std::find_if(registry.begin(), registry.end(), [this](const auto& e) { return e->Case == this; });
         if (it != registry.end()) registry.erase(it);
+        FSearchHolder.reset();
         FDataObject.reset();
         ClearLists();
     });
+}
+
+TCaseFormSearch* TCaseForm::GetSearchHolder()
+{
+    if (!FSearchHolder) FSearchHolder = std::make_unique<TCaseFormSearch>(*this);
+    return FSearchHolder.get();
 }
 
 void TCaseForm::SetDataObject(std::unique_ptr<TCaseDataObject> dataObject)
@@ -148,6 +158,7 @@ void TCaseForm::ClearLists()
     Searches.clear();
     Subdetails.clear();
     KeyFieldCache = nullptr;
+    if (DashBoard) DashBoard->Clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -671,6 +682,14 @@ bool TCaseForm::LoadFromFile(const QString& fileName)
             else if (name == QLatin1String("SQL")) SQL = BaseSQL = value;
             else if (name == QLatin1String("TABLENAME")) TABLENAME = value;
             else if (name == QLatin1String("VISIBLEBUTTONS")) VISIBLEBUTTONS = TCaseFormButtons::FromText(value);
+        }
+        if (!DASHBOARDFILE.isEmpty()) {
+            // Beside the definition first, then the name as it is.
+            if (!DashBoard) DashBoard = CreateDashBoard();
+            DashBoard->Manager = Manager;
+            const QString beside = QFileInfo(fileName).absolutePath() + u'/' + DASHBOARDFILE;
+            if (QFileInfo::exists(beside)) DashBoard->LoadFromXML(beside);
+            else if (QFileInfo::exists(DASHBOARDFILE)) DashBoard->LoadFromXML(DASHBOARDFILE);
         }
     });
     return read;

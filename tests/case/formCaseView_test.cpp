@@ -1,0 +1,415 @@
+// The list screen over real cases: the companies of the installation and a small definition of
+// postings with every kind of panel, on an embedded database, driven through its widgets.
+#include "case/case_empresa.h"
+#include "case/case_view.h"
+#include "case/formViewSearch.h"
+#include "case/libCaseDashboard.h"
+#include "core/libDB.h"
+#include "core/libinifile.h"
+#include "ui/libControls.h"
+#include "ui/libDBControls.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace ordavo;
+using casetest::Fixture;
+using casetest::OnListScreen;
+using casetest::ShownButtons;
+
+namespace {
+
+QStringList VisibleTitles(TDBGrid* grid)
+{
+    QStringList titles;
+    for (int i = 0; i < grid->ColumnCount(); ++i) {
+        const int c = grid->ColumnAt(i);
+        if (grid->ColumnVisible(c)) titles << grid->ColumnTitle(c);
+    }
+    return titles;
+}
+
+QStringList Texts(QWidget* container)
+{
+    QStringList texts;
+    for (auto* l : container->findChildren<QLabel*>()) texts << l->text();
+    return texts;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The companies
+
+class CompanyList : public casetest::CaseEmpresaDb {};
+
+TEST_F(CompanyList, ShowsTheDefinitionButtonsCountsAndColours)
+{
+    ASSERT_TRUE(OnListScreen(*empresa, [&](TfrCaseView& v) {
+        EXPECT_EQ(v.Form->windowTitle(), QStringLiteral("Empresas"));
+        EXPECT_EQ(v.pnTitle->Caption, QStringLiteral("Empresas"));
+        EXPECT_EQ(ShownButtons(v.pnButtons), (QStringList{"PESQUISA F2", "ADICIONA F3", "ALTERA F4", "EXCLUI F5",
+                                                          "IMPRIME F6", "FECHA ESC"}));
+        EXPECT_EQ(VisibleTitles(v.grView), (QStringList{"Nome Fantasia", "Ativa", "Razão Social", "CNPJ"}));
+        // the other list columns wait in the column chooser
+        QStringList hidden;
+        for (const auto& c : v.PopGrid()->Columns)
+            if (!c->Visible) hidden << c->FieldName;
+        EXPECT_TRUE(hidden.contains(QStringLiteral("EMP_UUID")));
+        EXPECT_TRUE(hidden.contains(QStringLiteral("EMP_DOCIE")));
+        EXPECT_EQ(ShownButtons(v.sbSearch), (QStringList{"Ativas (1)", "Inativas (0)"}));
+        EXPECT_TRUE(v.btAviso->isHidden()) << "no alert searches";
+        EXPECT_FALSE(v.btPesquisaRapida->isHidden());
+        EXPECT_TRUE(v.pnSearch->isHidden());
+        EXPECT_FALSE(v.pnLegend->isHidden());
+        EXPECT_EQ(Texts(v.pnLegend), QStringList{"Inativa"});
+        EXPECT_TRUE(v.btDashboard->isHidden()) << "no dashboard file";
+        EXPECT_EQ(v.nbDados->currentWidget(), v.npLista);
+    }));
+
+    Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_RAZAO, EMP_ATIVO) "
+                        "VALUES ('Z1', 'ZETA', 'ZETA LTDA', 0)"));
+    empresa->OpenDataset(QString(), QStringLiteral("ORDER BY EMP_FANTASIA"));
+    ASSERT_TRUE(OnListScreen(*empresa, [&](TfrCaseView& v) {
+        EXPECT_EQ(ShownButtons(v.sbSearch), (QStringList{"Ativas (1)", "Inativas (1)"}));
+        EXPECT_TRUE(v.pnMsg->isHidden()) << "the list has records";
+        QColor back, font;
+        ASSERT_EQ(v.grView->Model()->rowCount(), 2);
+        EXPECT_FALSE(v.GetColorFromConditionsAt(0, back, font)) << "PADRAO is active";
+        ASSERT_TRUE(v.GetColorFromConditionsAt(1, back, font));
+        QLabel* legend = v.pnLegend->findChild<QLabel*>();
+        ASSERT_NE(legend, nullptr);
+        EXPECT_EQ(back, legend->palette().color(QPalette::Window)) << "the row in the legend's colour";
+        // the inactive companies' button lists them
+        QTest::mouseClick(v.sbSearch->findChild<TBCButton*>(QStringLiteral("search_INATIVAS")), Qt::LeftButton);
+        EXPECT_EQ(v.lbVisualSQL->text(), QStringLiteral("Pesquisa: Inativas"));
+        EXPECT_EQ(empresa->GetValueStr(QStringLiteral("EMP_FANTASIA")), QStringLiteral("ZETA"));
+        v.btPesquisaRapidaClick();
+        casetest::Snapshot(v.Form, QStringLiteral("empresas.png"));
+    }));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(CompanyList, TypingALetterOrDigitOpensTheQuickSearch)
+{
+    struct Case {
+        Qt::Key Key;
+        QString Text; // typed
+        bool Opens;
+    };
+    const Case cases[] = {{Qt::Key_A, QStringLiteral("a"), true},
+                          {Qt::Key_7, QStringLiteral("7"), true},
+                          {Qt::Key_Ccedilla, QStringLiteral("ç"), false},
+                          {Qt::Key_Space, QStringLiteral(" "), false},
+                          {Qt::Key_Minus, QStringLiteral("-"), false}};
+    for (const Case& c : cases) {
+        QString held;
+        const int before = int(DialogTestShown().size());
+        ASSERT_TRUE(OnListScreen(*empresa, [&](TfrCaseView& v) {
+            DialogTestAnswer([&](TOvForm& form) {
+                held = form.GetValueStr(QStringLiteral("ctinput"));
+                return mrCancel;
+            });
+            QTest::sendKeyEvent(QTest::Click, v.grView, c.Key, c.Text, Qt::NoModifier);
+        }));
+        const auto shown = DialogTestShown();
+        const bool opened = shown.size() > before + 1 && shown[before + 1].Caption == QStringLiteral("Pesquisa Rápida");
+        EXPECT_EQ(opened, c.Opens) << c.Text.toStdString();
+        if (c.Opens) EXPECT_EQ(held, c.Text);
+        DialogTestEnd();
+        DialogTestBegin();
+    }
+}
+
+TEST_F(CompanyList, QuickSearchFiltersAndDescribesTheList)
+{
+    Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_RAZAO, EMP_ATIVO) "
+                        "VALUES ('Z1', 'ZETA', 'ZETA LTDA', 0)"));
+    ASSERT_TRUE(OnListScreen(*empresa, [&](TfrCaseView& v) {
+        DialogTestAnswer(mrOk, QStringLiteral("zet"));
+        QTest::keyClick(v.grView, Qt::Key_Z);
+        EXPECT_EQ(v.lbVisualSQL->text(), QStringLiteral("Pesquisa rápida por \"zet\""));
+        EXPECT_EQ(v.grView->Model()->rowCount(), 1);
+        EXPECT_EQ(empresa->GetValueStr(QStringLiteral("EMP_FANTASIA")), QStringLiteral("ZETA"));
+    }));
+}
+
+// ---------------------------------------------------------------------------------------------
+// A definition with every panel
+
+class PostingList : public casetest::CaseDbTest {
+protected:
+    void SetUp() override
+    {
+        casetest::CaseDbTest::SetUp();
+        Exec(QStringLiteral("CREATE TABLE LISTA (LIS_ID VARCHAR(38) NOT NULL PRIMARY KEY, LIS_NOME VARCHAR(60), "
+                            "LIS_VALOR NUMERIC(18,2), LIS_ATIVO SMALLINT, LIS_OBS VARCHAR(60))"));
+        Exec(QStringLiteral("INSERT INTO LISTA VALUES ('L1', 'ALUGUEL', 250, 1, NULL)"));
+        Exec(QStringLiteral("INSERT INTO LISTA VALUES ('L2', 'LUZ', 100, 0, NULL)"));
+        Exec(QStringLiteral("INSERT INTO LISTA VALUES ('L3', 'AGUA', 40, 1, NULL)"));
+        Definition(Fixture(QStringLiteral("lista.xml")));
+        Definition(Fixture(QStringLiteral("lista_dash.xml")));
+        lista = std::make_unique<casetest::TTestCase>(QStringLiteral("lista.xml"), &manager);
+        lista->Start();
+        lista->OpenDataset(QString(), QStringLiteral("ORDER BY LIS_ID"));
+    }
+    void TearDown() override
+    {
+        lista.reset();
+        casetest::CaseDbTest::TearDown();
+    }
+    QStringList Phases(TCaseEventCode code) const
+    {
+        QStringList r;
+        for (int p : lista->Phases(code)) r << QString::number(p);
+        return r;
+    }
+    std::unique_ptr<casetest::TTestCase> lista;
+};
+
+TEST_F(PostingList, BuildsActionsNoticesMenusAndTotals)
+{
+    ASSERT_TRUE(OnListScreen(*lista, [&](TfrCaseView& v) {
+        // the dashboard's button has a picture only
+        EXPECT_EQ(ShownButtons(v.pnButtons), (QStringList{"PESQUISA F2", "ADICIONA F3", "EXCLUI F5", "IMPRIME F6",
+                                                          "AÇÃO F7", "FECHA ESC", ""}));
+        EXPECT_EQ(ShownButtons(v.pnActionsInside), QStringList{"Marcar"});
+        EXPECT_EQ(v.pnActionsInside->findChild<TBCButton*>()->toolTip(), QStringLiteral("Marca o lançamento"));
+        EXPECT_EQ(casetest::MenuItems(v.PopAcao), QStringList{"Arquivar"});
+        EXPECT_EQ(casetest::MenuItems(v.PopImprime), QStringList{"Ficha"});
+        EXPECT_FALSE(v.btAviso->isHidden());
+        EXPECT_EQ(v.btAviso->text(), QStringLiteral("AVISOS (1)"));
+        EXPECT_EQ(casetest::MenuItems(v.PopAviso), QStringList{"Acima de 100 (1)"});
+        EXPECT_EQ(ShownButtons(v.sbSearch), QStringList{"Ativos (2)"});
+        // the totals under the visible columns: a count, a sum, nothing under the flag
+        EXPECT_FALSE(v.pnTotais->isHidden());
+        EXPECT_EQ(Texts(v.pnTotais), (QStringList{"3", "390", "-"}));
+        EXPECT_EQ(v.pnTotais->findChildren<QLabel*>()[1]->toolTip(), QStringLiteral("Soma do campo Valor: 390"));
+
+        // F4 without the edit button, and a double click, edit nothing
+        QTest::keyClick(v.grView, Qt::Key_F4);
+        QTest::mouseDClick(v.grView->viewport(), Qt::LeftButton, {}, v.grView->visualRect(v.grView->Model()->index(0, 0)).center());
+        EXPECT_TRUE(lista->Phases(TCaseEventCode::cevEdit).isEmpty());
+
+        // the top action: its events, then the counts again
+        Exec(QStringLiteral("UPDATE LISTA SET LIS_ATIVO = 1"));
+        QTest::mouseClick(v.pnActionsInside->findChild<TBCButton*>(QStringLiteral("action_MARCAR")), Qt::LeftButton);
+        EXPECT_EQ(Phases(TCaseEventCode::cevAction), (QStringList{"0", "1"}));
+        EXPECT_EQ(ShownButtons(v.sbSearch), QStringList{"Ativos (3)"});
+
+        // a rapid search narrows the list and the totals
+        QTest::mouseClick(v.sbSearch->findChild<TBCButton*>(QStringLiteral("search_ATIVOS")), Qt::LeftButton);
+        EXPECT_EQ(v.lbVisualSQL->text(), QStringLiteral("Pesquisa: Ativos"));
+        EXPECT_EQ(Texts(v.pnTotais), (QStringList{"3", "390", "-"}));
+
+        // two rows selected: the sub-totals of those rows
+        v.grView->selectRow(0);
+        EXPECT_TRUE(v.pnSubTotais->isHidden());
+        v.grView->selectionModel()->select(v.grView->Model()->index(2, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        EXPECT_FALSE(v.pnSubTotais->isHidden());
+        EXPECT_EQ(Texts(v.pnSubTotais), (QStringList{"2", "290", "-"}));
+        casetest::Snapshot(v.Form, QStringLiteral("lancamentos.png"));
+    }));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(PostingList, DashboardButtonAndPanelStateSurviveReopening)
+{
+    ASSERT_NE(lista->DashBoard, nullptr);
+    EXPECT_EQ(lista->DashBoard->ActiveCount(), 2);
+    const QString file = QStringLiteral("view_LISTA.ini");
+    ASSERT_TRUE(OnListScreen(*lista, [&](TfrCaseView& v) {
+        EXPECT_FALSE(v.btDashboard->isHidden());
+        EXPECT_TRUE(v.pnDashBoard->isHidden()) << "hidden until asked for";
+        QTest::mouseClick(v.btDashboard, Qt::LeftButton);
+        EXPECT_FALSE(v.pnDashBoard->isHidden());
+        auto* value = v.pnDashBoard->findChild<QLabel*>(QStringLiteral("lbValor_TOTAL"));
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->text(), QStringLiteral("R$ 390,00"));
+        EXPECT_EQ(v.pnDashBoard->findChild<QLabel*>(QStringLiteral("lbPeriodo_ATIVOS"))->text(), QStringLiteral("Hoje"));
+        casetest::Snapshot(v.Form, QStringLiteral("lancamentos_dashboard.png"));
+    }));
+    EXPECT_TRUE(IniLoadBool(file, QStringLiteral("dashboard"), QStringLiteral("visualizar"), false));
+    ASSERT_TRUE(OnListScreen(*lista, [&](TfrCaseView& v) {
+        EXPECT_FALSE(v.pnDashBoard->isHidden()) << "shown again";
+        QTest::mouseClick(v.btDashboard, Qt::LeftButton);
+        EXPECT_TRUE(v.pnDashBoard->isHidden());
+    }));
+    EXPECT_FALSE(IniLoadBool(file, QStringLiteral("dashboard"), QStringLiteral("visualizar"), true));
+    // no dashboards on the list screens while the main window says so
+    DashBoardDisabled = true;
+    ASSERT_TRUE(OnListScreen(*lista, [&](TfrCaseView& v) { EXPECT_TRUE(v.btDashboard->isHidden()); }));
+    DashBoardDisabled = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Title clicks, on a list in memory
+
+class TitleClicks : public casetest::CaseInstall {
+protected:
+    void SetUp() override
+    {
+        casetest::CaseInstall::SetUp();
+        ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("lista.xml")), FileDirEstrutura() + QStringLiteral("lista.xml")));
+        lista = std::make_unique<casetest::TTestCase>(QStringLiteral("lista.xml"), &fake);
+        lista->Start();
+        auto object = std::make_unique<casetest::MemDataObject>(std::vector<casetest::Column>{
+            {QStringLiteral("LIS_ID"), platform::data::TFieldType::ftString, 38},
+            {QStringLiteral("LIS_NOME"), platform::data::TFieldType::ftString, 60},
+            {QStringLiteral("LIS_ATIVO"), platform::data::TFieldType::ftInteger, 0}});
+        // "Valor" is worked out on the list, not read
+        object->Read.Close();
+        object->Read.CreateField(QStringLiteral("LIS_VALOR"), platform::data::TFieldType::ftFloat, 0,
+                                 platform::data::TFieldKind::fkCalculated);
+        object->Read.Open();
+        object->Read.AppendRecord({QStringLiteral("L1"), QStringLiteral("A"), 1});
+        object->SetSql(QStringLiteral("SELECT LISTA.* FROM LISTA"));
+        lista->SetDataObject(std::move(object));
+    }
+    casetest::FakeManager fake;
+    std::unique_ptr<casetest::TTestCase> lista;
+};
+
+TEST_F(TitleClicks, AlternateTheOrderOfTheClickedColumn)
+{
+    struct Case {
+        QString Start;          // order before the clicks
+        QStringList Clicks;     // column titles
+        QString Order;          // the ORDER BY clause after them
+    };
+    const Case cases[] = {
+        {QString(), {"Nome"}, "ORDER BY LIS_NOME"},
+        {QString(), {"Nome", "Nome"}, "ORDER BY LIS_NOME DESC"},
+        {QString(), {"Nome", "Nome", "Nome"}, "ORDER BY LIS_NOME"},
+        {QString(), {"Nome", "Ativo"}, "ORDER BY LIS_ATIVO"},
+        {"ORDER BY LIS_NOME, LIS_ATIVO", {"Nome"}, "ORDER BY LIS_NOME"},
+        {"ORDER BY LIS_NOME DESC", {"Nome"}, "ORDER BY LIS_NOME"},
+        {"ORDER BY LIS_NOME", {"Valor"}, "ORDER BY LIS_NOME"},
+    };
+    for (const Case& c : cases) {
+        lista->DataObject()->SetSql(QStringLiteral("SELECT LISTA.* FROM LISTA ") + c.Start);
+        ASSERT_TRUE(OnListScreen(*lista, [&](TfrCaseView& v) {
+            for (const QString& title : c.Clicks) {
+                int column = -1;
+                for (int i = 0; i < v.grView->ColumnCount(); ++i)
+                    if (v.grView->ColumnTitle(i) == title) column = i;
+                ASSERT_GE(column, 0) << title.toStdString();
+                const QHeaderView* header = v.grView->horizontalHeader();
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                  QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+            }
+        }));
+        const auto select = DBExtractSQL(lista->DataObject()->GetSql());
+        ASSERT_NE(select, nullptr);
+        EXPECT_EQ(select->OrderClause.trimmed(), c.Order) << c.Clicks.join(u',').toStdString() << " from "
+                                                           << c.Start.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The dashboard file
+
+class DashBoardFile : public casetest::CaseInstall {
+protected:
+    QString Write(const QString& name, const QByteArray& text)
+    {
+        const QString path = tmp.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return path;
+    }
+};
+
+TEST_F(DashBoardFile, ReadsItemsUntilTheFirstOtherNode)
+{
+    TDashBoardCards board;
+    board.LoadFromXML(Fixture(QStringLiteral("lista_dash.xml")));
+    ASSERT_EQ(board.Items.size(), 2u) << "the comment ends the list";
+    const TDashBoardItem& total = *board.Items[0];
+    EXPECT_EQ(total.ID, QStringLiteral("TOTAL"));
+    EXPECT_EQ(total.Nome, QStringLiteral("Valor lançado"));
+    EXPECT_EQ(total.Formato, TDashFormato::dfMoeda);
+    EXPECT_EQ(total.Color, TDashColor::dcGreen) << "identifiers in any letter case";
+    EXPECT_EQ(total.SqlConsulta, QStringLiteral("SELECT SUM(LIS_VALOR) FROM LISTA WHERE LIS_VALOR > 0"));
+    EXPECT_EQ(board.Items[1]->Tipo, TDashTipo::dtTotal) << "\"grafbar\" is no identifier";
+    EXPECT_EQ(board.ActiveCount(), 2);
+    board.Items[1]->Visible = false;
+    EXPECT_EQ(board.ActiveCount(), 1);
+
+    // another root leaves the items as they were
+    board.LoadFromXML(Write(QStringLiteral("painel.xml"), "<PAINEL><ITEMS><ITEM><ID>X</ID></ITEM></ITEMS></PAINEL>"));
+    EXPECT_EQ(board.Items.size(), 2u);
+    board.LoadFromXML(Write(QStringLiteral("d.xml"), "<dashboard><items><item><TIPO>DTGRAFBAR</TIPO><SQLCONSULTA>"
+                                                     "A[#LB#]B [#MENOR#] C</SQLCONSULTA></item></items></dashboard>"));
+    ASSERT_EQ(board.Items.size(), 1u);
+    EXPECT_EQ(board.Items[0]->Tipo, TDashTipo::dtGrafBar);
+    EXPECT_EQ(board.Items[0]->SqlConsulta, QStringLiteral("A\r\nB < C"));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(DashBoardFile, RefusesDocumentTypesAndHugeFiles)
+{
+    TDashBoardCards board;
+    board.LoadFromXML(Fixture(QStringLiteral("lista_dash.xml")));
+    board.LoadFromXML(Write(QStringLiteral("dtd.xml"),
+                            "<?xml version=\"1.0\"?><!DOCTYPE DASHBOARD [<!ENTITY x \"SELECT 1\">]>"
+                            "<DASHBOARD><ITEMS><ITEM><SQLCONSULTA>&x;</SQLCONSULTA></ITEM></ITEMS></DASHBOARD>"));
+    EXPECT_EQ(board.Items.size(), 2u) << "nothing read";
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("DTD"))) << errors[0].toStdString();
+    board.LoadFromXML(Write(QStringLiteral("big.xml"), "<DASHBOARD>" + QByteArray(DashBoardMaxFileSize, ' ') +
+                                                           "</DASHBOARD>"));
+    EXPECT_EQ(board.Items.size(), 2u);
+    EXPECT_EQ(errors.size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The record picker
+
+class CompanyPicker : public casetest::CaseEmpresaDb {};
+
+TEST_F(CompanyPicker, EnterSearchesThenChoosesTheRow)
+{
+    Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_RAZAO, EMP_ATIVO) "
+                        "VALUES ('Z1', 'ZETA', 'ZETA LTDA', 0)"));
+    Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_RAZAO, EMP_ATIVO) "
+                        "VALUES ('Z2', 'ZEBU', 'ZEBU LTDA', 1)"));
+    empresa->OpenDataset(QString(), QStringLiteral("ORDER BY EMP_FANTASIA"));
+    QStringList titles;
+    int rows = -1;
+    int closedWith = -1;
+    DialogTestAnswer([&](TOvForm& form) {
+        auto* picker = dynamic_cast<TFormViewSearch*>(&form);
+        if (!picker) return mrCancel;
+        form.Form->show();
+        for (int i = 0; i < picker->grGrid->ColumnCount(); ++i) titles << picker->grGrid->ColumnTitle(i);
+        picker->edBusca->setFocus();
+        QTest::keyClicks(picker->edBusca, QStringLiteral("ze"));
+        QTest::keyClick(picker->edBusca, Qt::Key_Return);
+        rows = picker->grGrid->Model()->rowCount();
+        picker->grGrid->setFocus();
+        picker->grGrid->selectRow(0);
+        QTest::keyClick(picker->grGrid, Qt::Key_Return);
+        closedWith = form.Form->result();
+        return closedWith;
+    });
+    EXPECT_TRUE(empresa->ExecuteViewSearch(QStringLiteral("Empresas"), QStringLiteral("EMP_FANTASIA;EMP_DOCCNPJ;NADA;"),
+                                           QStringLiteral("AND EMPRESA.EMP_ATIVO = 1")));
+    EXPECT_EQ(titles, (QStringList{"Nome Fantasia", "CNPJ"}));
+    EXPECT_EQ(rows, 1) << "ZETA is inactive";
+    EXPECT_EQ(closedWith, mrOk);
+    EXPECT_EQ(empresa->GetValueStr(QStringLiteral("EMP_FANTASIA")), QStringLiteral("ZEBU")) << "the chosen record";
+
+    DialogTestAnswer(mrCancel);
+    EXPECT_FALSE(empresa->ExecuteViewSearch(QStringLiteral("Empresas"), QStringLiteral("EMP_FANTASIA")));
+}
+
+} // namespace
