@@ -1,6 +1,7 @@
 // The case object: registry, start, items, events and the dataset hooks of its fields.
 #include "case/libCase.h"
 
+#include "case/formCaseInput.h"
 #include "case/formCaseSearch.h"
 #include "case/libCaseDashboard.h"
 
@@ -110,6 +111,8 @@ TCaseForm::~TCaseForm()
         auto& registry = CaseRegistry();
         auto it = std::find_if(registry.begin(), registry.end(), [this](const auto& e) { return e->Case == this; });
         if (it != registry.end()) registry.erase(it);
+        // The edit screen goes first: its controls are the fields' and its frames use the datasets.
+        FInputHolder.reset();
         FSearchHolder.reset();
         FDataObject.reset();
         ClearLists();
@@ -1230,18 +1233,6 @@ void TCaseField::UpdateLookupMemory()
         }
         LookupMemory->First();
     });
-}
-
-void TCaseField::GetNoDBValue()
-{
-    // The input controls of the edit screen carry the no-database values; without a control
-    // there is nothing to move.
-    if (!ControlInput || FIELDNAME.isEmpty()) return;
-}
-
-void TCaseField::SetNoDBValue()
-{
-    if (!ControlInput || FIELDNAME.isEmpty()) return;
 }
 
 } // namespace ordavo

@@ -4,6 +4,7 @@
 #include "case/libCaseItems.h"
 #include "case/libCaseTypes.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -102,6 +103,35 @@ public:
     // the field has no control).
     void GetNoDBValue();
     void SetNoDBValue();
+    // Positions the lookup case on the record this field points at (true when it was reopened).
+    bool OpenLookupDataset();
+
+    // ---- controls of the edit screen and the search dialog
+    // The label and input control of the field's type on the parent (nothing for search-only
+    // types or when the control exists), between cevCreateControlInput phase 0 and 1, then
+    // UpdateControlInput.
+    void CreateControlInput(QWidget* parent);
+    // Caption, names, tags, type settings and read-only state of the label and control.
+    void UpdateControlInput();
+    // A new lookup SQL: stored, the control refreshed and the column kept only when the new list
+    // still holds its value.
+    void RefreshInputLookupSql(const QString& sql);
+    // Focuses the field's control (showing its page first); false when it could not.
+    bool SetControlInputFocus();
+    int GetControlLeft(int width);
+    int GetControlWidth(int width) const;
+    // The field shows no control of its own on screen and does not take a value there.
+    bool ReadOnlyOnScreen() const;
+    void AddComboItem(const QString& text);
+    void CreateControlSearch(QWidget* parent);
+    // keepWidth false: every search control gets GetWidth as its width.
+    void UpdateControlSearch(bool keepWidth);
+    void ClearControlSearch();
+    // The field's SQL condition from its search controls (empty when they ask for nothing); keeps
+    // SearchValue and SearchValueTo.
+    QString GetSearchWhere();
+    QString GetSearchDescription();
+    QString GetHint() const;
 
 private:
     // The hooks reach the field through this cell, cleared when the field goes, so that a column
@@ -110,6 +140,16 @@ private:
     // The current column value as an SQL literal, quoted for the quoted kinds.
     QString ValueLiteral(const platform::data::TField* field) const;
     TCaseManager* OwnerManager() const;
+    // The column name of conditions: TABLENAME "." FIELDNAME.
+    QString SearchColumn() const;
+    bool SearchQuoted() const;
+    QString BoolItemCondition(const QString& item) const;
 };
+
+// The lines of the search dialog's period list ("TUDO" ... "OUTRO"), index 0 to 16.
+QStringList CaseSearchPeriods();
+// The dates a period line sets, counted from `today` (weeks from Sunday to Saturday); the last
+// line leaves them unchanged. "End of day" bounds end at 23:59:59.999.
+void CaseSearchPeriodDates(int index, const QDate& today, QDateTime& from, QDateTime& to);
 
 } // namespace ordavo

@@ -62,6 +62,7 @@ class TOvPopGrid;
 class TCaseDelete;
 class TCaseForm;
 class TCaseField;
+class TCaseFormInput;
 class TCaseGridColor;
 class TCaseManager;
 class TCaseReport;
@@ -206,6 +207,16 @@ public:
     bool ExecuteViewSearch(const QString& caption, const QString& columns, const QString& extraWhere = QString());
     // The rows selected on the open list screen's grid (none without one).
     QList<platform::data::TBookmark> GetSelectedRecords();
+    // A new record in the edit screen; true when it was saved (a save-and-include chains the next
+    // one).
+    bool ExecuteInsert();
+    // The current record in the edit screen ("Nenhum registro para alterar!" without one); true
+    // when saved.
+    bool ExecuteEdit(const QString& focusField = QString(), bool noSaveAndNew = false);
+    // The edit screen around the record already being inserted or edited; true when saved.
+    bool ExecuteInput(const QString& focusField = QString(), bool noSaveAndNew = false);
+    // The edit screen's holder, created on first use; the screen it builds stays between uses.
+    TCaseFormInput& InputHolder();
     // Saves the record being inserted or edited (edit mode is started when needed), in one
     // transaction with what the handlers write meanwhile. True when posted.
     bool ExecuteSave();
@@ -283,6 +294,7 @@ private:
 
     std::unique_ptr<TCaseDataObject> FDataObject;
     std::unique_ptr<TCaseFormSearch> FSearchHolder;
+    std::unique_ptr<TCaseFormInput> FInputHolder;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -78,6 +78,32 @@ protected:
         ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
     }
     void Exec(const QString& sql) { db.Exec(sql); }
+    // The table of an installed definition, one column per field: booleans SMALLINT, dates DATE,
+    // numbers INTEGER, pictures and memos blobs, the rest VARCHAR(200); the key field the key.
+    void CreateTableOf(const QString& definition)
+    {
+        ordavo::TCaseForm d;
+        ASSERT_TRUE(d.LoadFromFile(ordavo::FileDirEstrutura() + definition));
+        QStringList columns;
+        for (const auto& f : d.Fields) {
+            if (f->FIELDNAME.isEmpty()) continue;
+            QString type = QStringLiteral("VARCHAR(200)");
+            switch (f->FIELDTYPE) {
+            case ordavo::TCaseFieldType::cftBoolean: type = QStringLiteral("SMALLINT"); break;
+            case ordavo::TCaseFieldType::cftDate: type = QStringLiteral("DATE"); break;
+            case ordavo::TCaseFieldType::cftNumeric: type = QStringLiteral("INTEGER"); break;
+            case ordavo::TCaseFieldType::cftImage:
+            case ordavo::TCaseFieldType::cftFile: type = QStringLiteral("BLOB SUB_TYPE 0"); break;
+            case ordavo::TCaseFieldType::cftMemo: type = QStringLiteral("BLOB SUB_TYPE 1"); break;
+            default: break;
+            }
+            if (f->FIELDNAME == d.KEYFIELD) type = QStringLiteral("VARCHAR(38) NOT NULL PRIMARY KEY");
+            const QString column = f->FIELDNAME + u' ' + type;
+            if (!columns.contains(column)) columns << column;
+        }
+        Exec(QStringLiteral("CREATE TABLE ") + d.TABLENAME + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) +
+             u')');
+    }
     int Count(const QString& sql)
     {
         auto q = manager.OpenQuery(sql);

@@ -1,0 +1,208 @@
+// The edit screen on the companies' installed definition, driven through its real widgets on an
+// embedded database; the windows it opens are answered through the dialog test seam.
+#include "case/case_db.h"
+#include "case/formCaseInput.h"
+#include "core/libDB.h"
+#include "core/libfiles.h"
+#include "ui/libDialogs.h"
+#include "ui/libForms.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace ordavo;
+
+namespace {
+
+class EditScreenTest : public casetest::CaseDbTest {
+protected:
+    void SetUp() override
+    {
+        casetest::CaseDbTest::SetUp();
+        Definition(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Estrutura/empresa.xml"));
+        CreateTableOf(QStringLiteral("empresa.xml"));
+        Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_RAZAO, EMP_ATIVO, EMP_SEGMENTO, "
+                            "EMP_COMPARTILHA, EMP_IDINTERNO) VALUES ('IDDEFAULT', 'PADRAO', 'EMPRESA PADRAO LTDA', 1, "
+                            "'gsComercio', 'itemIsolado', 'IDDEFAULT')"));
+        empresa = std::make_unique<casetest::TTestCase>(QStringLiteral("empresa.xml"), &manager);
+        empresa->Start();
+        empresa->OpenDataset();
+    }
+    void TearDown() override
+    {
+        empresa.reset();
+        casetest::CaseDbTest::TearDown();
+    }
+
+    // The live edit screen of an answer, shown and active.
+    static TfrCaseInput& Shown(TOvForm& form)
+    {
+        auto& screen = dynamic_cast<TfrCaseInput&>(form);
+        screen.Form->show();
+        QApplication::setActiveWindow(screen.Form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.Form));
+        return screen;
+    }
+    QWidget* Control(const QString& field) { return empresa->FieldByName(field)->ControlInput; }
+    void Type(const QString& field, const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(Control(field));
+        ASSERT_NE(edit, nullptr) << field.toStdString();
+        empresa->FieldByName(field)->SetControlInputFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void Choose(const QString& field)
+    {
+        auto* combo = qobject_cast<QComboBox*>(Control(field));
+        ASSERT_NE(combo, nullptr) << field.toStdString();
+        empresa->FieldByName(field)->SetControlInputFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+    }
+    static void Key(TOvForm& form, Qt::Key key)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.Form.data();
+        QTest::keyPress(target, key);
+        QTest::keyRelease(form.Form.data(), key);
+    }
+    // The messages of the message boxes (the edit screen's own windows left out).
+    static QStringList Messages()
+    {
+        QStringList result;
+        for (const auto& d : DialogTestShown())
+            if (d.Kind >= 0) result << d.Message;
+        return result;
+    }
+    QList<int> CancelPhases() const { return empresa->Phases(TCaseEventCode::cevCancel); }
+
+    std::unique_ptr<casetest::TTestCase> empresa;
+};
+
+TEST_F(EditScreenTest, CompanyScreenHasItsPagesAndPicturePanel)
+{
+    QStringList pages;
+    bool picture = false;
+    QString title;
+    DialogTestAnswer([&](TOvForm& form) {
+        TfrCaseInput& screen = Shown(form);
+        title = screen.Form->windowTitle();
+        for (int i = 0; i < screen.FPageControl->count(); ++i) pages << screen.FPageControl->tabText(i);
+        picture = screen.pnImage->isVisible();
+        EXPECT_EQ(QApplication::focusWidget(), Control(QStringLiteral("EMP_FANTASIA")));
+        EXPECT_TRUE(screen.btSalvaInclui->isVisible());
+        if (const QString dir = qEnvironmentVariable("ORDAVO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            QDir().mkpath(dir);
+            for (int i = 0; i < screen.FPageControl->count(); ++i) {
+                screen.FPageControl->setCurrentIndex(i);
+                QApplication::processEvents();
+                screen.Form->grab().save(dir + QStringLiteral("/empresa_edicao_%1.png").arg(i + 1));
+            }
+        }
+        return mrCancel;
+    });
+    EXPECT_FALSE(empresa->ExecuteInsert());
+    EXPECT_EQ(title, QStringLiteral("Cadastro de Empresas"));
+    EXPECT_EQ(pages, (QStringList{"GERAL", "ENDEREÇO", "FISCAL", "RELATÓRIOS"}));
+    EXPECT_TRUE(picture);
+    EXPECT_EQ(CancelPhases(), (QList<int>{0, 1}));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM EMPRESA")), 1);
+}
+
+TEST_F(EditScreenTest, SaveStopsOnTheFirstFailingFieldThenStores)
+{
+    QWidget* focusedAfterRequired = nullptr;
+    DialogTestAnswer([&](TOvForm& form) {
+        Shown(form);
+        Type(QStringLiteral("EMP_DOCCNPJ"), QStringLiteral("11.111.111/1111-11"));
+        Key(form, Qt::Key_F2); // Nome Fantasia is empty
+        EXPECT_TRUE(form.Form->isVisible());
+        focusedAfterRequired = QApplication::focusWidget();
+        Type(QStringLiteral("EMP_FANTASIA"), QStringLiteral("acme"));
+        Type(QStringLiteral("EMP_RAZAO"), QStringLiteral("acme comercio ltda"));
+        Choose(QStringLiteral("EMP_SEGMENTO"));
+        Key(form, Qt::Key_F2); // the CNPJ is invalid
+        EXPECT_TRUE(form.Form->isVisible());
+        EXPECT_TRUE(CancelPhases().isEmpty());
+        Type(QStringLiteral("EMP_DOCCNPJ"), QStringLiteral("11.222.333/0001-81"));
+        Key(form, Qt::Key_F2);
+        return form.Form->result();
+    });
+    EXPECT_TRUE(empresa->ExecuteInsert());
+    const QStringList dialogs = Messages();
+    ASSERT_GE(dialogs.size(), 2);
+    EXPECT_EQ(dialogs[0], QStringLiteral("É necessário preencher o campo Nome Fantasia!"));
+    EXPECT_TRUE(dialogs[1].startsWith(QStringLiteral("O CPF/CNPJ preenchido é inválido!\r\nCampo: CNPJ!")))
+        << dialogs[1].toStdString();
+    EXPECT_EQ(focusedAfterRequired, Control(QStringLiteral("EMP_FANTASIA")));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM EMPRESA WHERE EMP_FANTASIA = 'ACME' AND "
+                                   "EMP_RAZAO = 'ACME COMERCIO LTDA' AND EMP_DOCCNPJ = '11222333000181'")),
+              1);
+    // cevCancel once, during the close after the save.
+    EXPECT_EQ(CancelPhases(), (QList<int>{0, 1}));
+    EXPECT_EQ(empresa->Phases(TCaseEventCode::cevSave), (QList<int>{0, 0, 0, 1}));
+}
+
+TEST_F(EditScreenTest, EditAltersTheCurrentRecordAndTheScreenIsReused)
+{
+    TfrCaseInput* first = nullptr;
+    DialogTestAnswer([&](TOvForm& form) {
+        first = &Shown(form);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Control(QStringLiteral("EMP_FANTASIA")))->text(), QStringLiteral("PADRAO"));
+        Type(QStringLiteral("EMP_FANTASIA"), QStringLiteral("matriz"));
+        return mrOk;
+    });
+    EXPECT_TRUE(empresa->ExecuteEdit());
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM EMPRESA WHERE EMP_FANTASIA = 'MATRIZ'")), 1);
+    TfrCaseInput* second = nullptr;
+    QString shown;
+    DialogTestAnswer([&](TOvForm& form) {
+        second = &Shown(form);
+        shown = qobject_cast<QLineEdit*>(Control(QStringLiteral("EMP_FANTASIA")))->text();
+        return mrCancel;
+    });
+    EXPECT_FALSE(empresa->ExecuteEdit(QStringLiteral("EMP_RAZAO")));
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(shown, QStringLiteral("MATRIZ"));
+    EXPECT_FALSE(empresa->DataObject()->Editing());
+}
+
+TEST_F(EditScreenTest, FindFieldListsMatchingEditableFields)
+{
+    QStringList rows;
+    QWidget* focused = nullptr;
+    DialogTestAnswer([&](TOvForm& form) {
+        Shown(form);
+        Key(form, Qt::Key_F12);
+        focused = QApplication::focusWidget();
+        Key(form, Qt::Key_F12);
+        return mrCancel;
+    });
+    // First search: "cpf", the first row chosen.
+    DialogTestAnswer([&](TOvForm& find) {
+        auto* edit = find.Form->findChild<QLineEdit*>(QStringLiteral("edBusca"));
+        auto* list = find.Form->findChild<QListWidget*>(QStringLiteral("lbCampos"));
+        EXPECT_EQ(list->count(), 0);
+        QTest::keyClicks(edit, QStringLiteral("cpf"));
+        for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text().section(u'\n', 0, 0);
+        return mrOk;
+    });
+    // Second search: nothing found, OK refused, then cancelled.
+    DialogTestAnswer([&](TOvForm& find) {
+        QTest::keyClicks(find.Form->findChild<QLineEdit*>(QStringLiteral("edBusca")), QStringLiteral("zzzz"));
+        return mrOk;
+    });
+    DialogTestAnswer(mrCancel);
+    empresa->ExecuteInsert();
+    EXPECT_EQ(rows, (QStringList{"CNPJ", "CPF do Responsável"}));
+    EXPECT_EQ(focused, Control(QStringLiteral("EMP_DOCCNPJ")));
+    EXPECT_TRUE(Messages().contains(QStringLiteral("Nenhum item selecionado!")));
+}
+
+} // namespace
