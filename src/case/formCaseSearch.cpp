@@ -130,6 +130,8 @@ TfrCaseSearch::TfrCaseSearch()
                                                           QStringLiteral("CANCELA ESC"), 28, vkEscape, mrCancel, false));
         btPesquisa = static_cast<TBCButton*>(FormAddButton(pnButtons, QStringLiteral("btPesquisa"),
                                                            QStringLiteral("PESQUISA F2"), 4, vkF2, mrOk, false));
+        btCancela->setMinimumWidth(150);
+        btPesquisa->setMinimumWidth(150);
         SetControlTag(btCancela, 8192);
         SetControlTag(btPesquisa, 8192);
         bar->addWidget(btCancela);
@@ -183,20 +185,18 @@ void TfrCaseSearch::MakePanel(TCaseField& field)
         auto* label = new QLabel(field.DISPLAYNAME + u':', row);
         label->setObjectName(QStringLiteral("lbSearch_") + field.GetID());
         label->setFixedWidth(200);
+        label->setToolTip(field.DISPLAYNAME);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         SetControlTag(label, sys_maketag({16384, 2097152}));
         lay->addWidget(label);
         field.CreateControlSearch(row);
-        const QList<QWidget*> controls = SearchControls(field);
-        if (!controls.isEmpty()) {
-            const int w = int(std::lround((Form->width() - 156) / double(controls.size())));
-            const int less[] = {6, 3, 4};
-            for (int i = 0; i < controls.size(); ++i) {
-                controls[i]->setFixedWidth(std::max(1, w - less[std::min(i, 2)]));
-                lay->addWidget(controls[i]);
-            }
+        // The controls share the rest of the row evenly, whatever the dialog's width.
+        for (QWidget* control : SearchControls(field)) {
+            control->setMinimumWidth(40);
+            control->setMaximumWidth(QWIDGETSIZE_MAX);
+            control->setSizePolicy(QSizePolicy::Expanding, control->sizePolicy().verticalPolicy());
+            lay->addWidget(control, 1);
         }
-        lay->addStretch(1);
         auto* rows = static_cast<QVBoxLayout*>(sbSearch->layout());
         rows->insertWidget(rows->count() - 1, row);
     });

@@ -45,26 +45,10 @@ protected:
         using namespace ordavo;
         CaseDbTest::SetUp();
         Definition(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Estrutura/empresa.xml"));
-        // The table from the definition's columns.
-        TCaseForm definition;
-        ASSERT_TRUE(definition.LoadFromFile(FileDirEstrutura() + QStringLiteral("empresa.xml")));
-        QStringList columns;
-        for (const auto& f : definition.Fields) {
-            QString type = QStringLiteral("VARCHAR(200)");
-            switch (f->FIELDTYPE) {
-            case TCaseFieldType::cftBoolean: type = QStringLiteral("SMALLINT"); break;
-            case TCaseFieldType::cftDate: type = QStringLiteral("DATE"); break;
-            case TCaseFieldType::cftNumeric: type = QStringLiteral("INTEGER"); break;
-            case TCaseFieldType::cftImage: type = QStringLiteral("BLOB SUB_TYPE 0"); break;
-            case TCaseFieldType::cftMemo: type = QStringLiteral("BLOB SUB_TYPE 1"); break;
-            default: break;
-            }
-            if (f->FIELDNAME == definition.KEYFIELD) type = QStringLiteral("VARCHAR(38) NOT NULL PRIMARY KEY");
-            columns << f->FIELDNAME + u' ' + type;
-        }
-        Exec(QStringLiteral("CREATE TABLE EMPRESA (") + columns.join(QStringLiteral(", ")) + u')');
-        Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_RAZAO, EMP_ATIVO, EMP_IDINTERNO) "
-                            "VALUES ('IDDEFAULT', 'PADRAO', 'EMPRESA PADRAO LTDA', 1, 'IDDEFAULT')"));
+        CreateTableOf(QStringLiteral("empresa.xml"));
+        Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_RAZAO, EMP_ATIVO, EMP_SEGMENTO, "
+                            "EMP_COMPARTILHA, EMP_IDINTERNO) VALUES ('IDDEFAULT', 'PADRAO', 'EMPRESA PADRAO LTDA', 1, "
+                            "'gsComercio', 'itemIsolado', 'IDDEFAULT')"));
         empresa = std::make_unique<TCaseEmpresa>(&manager);
         empresa->Start();
         ASSERT_NE(empresa->DataObject(), nullptr);

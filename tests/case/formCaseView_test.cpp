@@ -2,13 +2,19 @@
 // postings with every kind of panel, on an embedded database, driven through its widgets.
 #include "case/case_empresa.h"
 #include "case/case_view.h"
+#include "case/formCaseInput.h"
+#include "case/formCaseSearch.h"
 #include "case/formViewSearch.h"
+#include "core/libcrypt.h"
 #include "case/libCaseDashboard.h"
 #include "core/libDB.h"
 #include "core/libinifile.h"
 #include "ui/libControls.h"
 #include "ui/libDBControls.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -410,6 +416,208 @@ TEST_F(CompanyPicker, EnterSearchesThenChoosesTheRow)
 
     DialogTestAnswer(mrCancel);
     EXPECT_FALSE(empresa->ExecuteViewSearch(QStringLiteral("Empresas"), QStringLiteral("EMP_FANTASIA")));
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The companies through the screens only
+
+class CompanyScreens : public casetest::CaseEmpresaDb {
+protected:
+    static TfrCaseInput& ShownInput(TOvForm& form)
+    {
+        auto& screen = dynamic_cast<TfrCaseInput&>(form);
+        screen.Form->show();
+        QApplication::setActiveWindow(screen.Form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.Form));
+        return screen;
+    }
+    void Type(const QString& field, const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(empresa->FieldByName(field)->ControlInput.data());
+        ASSERT_NE(edit, nullptr) << field.toStdString();
+        empresa->FieldByName(field)->SetControlInputFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    static void Key(TOvForm& form, Qt::Key key)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.Form.data();
+        QTest::keyPress(target, key);
+        QTest::keyRelease(form.Form.data(), key);
+    }
+    static int Shown(const QString& caption)
+    {
+        int n = 0;
+        for (const auto& d : DialogTestShown())
+            if (d.Caption == caption) ++n;
+        return n;
+    }
+    // The trade names listed, in grid order.
+    static QStringList Listed(TfrCaseView& v)
+    {
+        QStringList names;
+        for (int column = 0; column < v.grView->Model()->columnCount(); ++column) {
+            if (v.grView->Model()->FieldNameAt(column) != QLatin1String("EMP_FANTASIA")) continue;
+            for (int row = 0; row < v.grView->Model()->rowCount(); ++row)
+                names << v.grView->Model()->index(row, column).data().toString();
+        }
+        return names;
+    }
+    void SelectRow(TfrCaseView& v, const QString& fantasia)
+    {
+        const int row = int(Listed(v).indexOf(fantasia));
+        ASSERT_GE(row, 0) << fantasia.toStdString();
+        v.grView->selectRow(row);
+        ASSERT_EQ(empresa->GetValueStr(QStringLiteral("EMP_FANTASIA")), fantasia);
+    }
+};
+
+TEST_F(CompanyScreens, AddAlterAndRemoveACompany)
+{
+    ASSERT_TRUE(OnListScreen(*empresa, [&](TfrCaseView& v) {
+        // F3: the edit screen; a first F2 misses the name
+        DialogTestAnswer([&](TOvForm& form) {
+            ShownInput(form);
+            Key(form, Qt::Key_F2);
+            Type(QStringLiteral("EMP_FANTASIA"), QStringLiteral("acme"));
+            Type(QStringLiteral("EMP_RAZAO"), QStringLiteral("acme comercio ltda"));
+            auto* segment = qobject_cast<QComboBox*>(empresa->FieldByName(QStringLiteral("EMP_SEGMENTO"))->ControlInput.data());
+            segment->setFocus();
+            QTest::keyClick(segment, Qt::Key_Down);
+            Key(form, Qt::Key_F2);
+            return form.Form->result();
+        });
+        QTest::keyClick(v.grView, Qt::Key_F3);
+        EXPECT_EQ(ShownButtons(v.sbSearch), (QStringList{"Ativas (2)", "Inativas (0)"}));
+        EXPECT_TRUE(v.pnMsg->isHidden());
+        SelectRow(v, QStringLiteral("ACME"));
+
+        // F4 alters it
+        DialogTestAnswer([&](TOvForm& form) {
+            ShownInput(form);
+            Type(QStringLiteral("EMP_FANTASIA"), QStringLiteral("acme matriz"));
+            Key(form, Qt::Key_F2);
+            return form.Form->result();
+        });
+        QApplication::setActiveWindow(v.Form);
+        QTest::keyClick(v.grView, Qt::Key_F4);
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM EMPRESA WHERE EMP_FANTASIA = 'ACME MATRIZ'")), 1);
+
+        // F5 asks, and removes it
+        SelectRow(v, QStringLiteral("ACME MATRIZ"));
+        DialogTestAnswer(mrYes);
+        QTest::keyClick(v.grView, Qt::Key_F5);
+        EXPECT_EQ(ShownButtons(v.sbSearch), (QStringList{"Ativas (1)", "Inativas (0)"}));
+    }));
+    EXPECT_EQ(Shown(QStringLiteral("Cadastro de Empresas")), 2);
+    QStringList messages;
+    for (const auto& d : DialogTestShown())
+        if (d.Kind >= 0) messages << d.Message;
+    EXPECT_EQ(messages, (QStringList{"É necessário preencher o campo Nome Fantasia!", "Deseja remover este registro?"}));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM EMPRESA")), 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(CompanyScreens, AddClickedTwiceQuicklyOpensOneEditScreen)
+{
+    ASSERT_TRUE(OnListScreen(*empresa, [&](TfrCaseView& v) {
+        DialogTestAnswer([&](TOvForm&) {
+            // the second click arrives while the first one's edit screen is open
+            QTest::mouseClick(v.btAdiciona, Qt::LeftButton);
+            return mrCancel;
+        });
+        QTest::mouseClick(v.btAdiciona, Qt::LeftButton);
+    }));
+    EXPECT_EQ(Shown(QStringLiteral("Cadastro de Empresas")), 1);
+    QList<int> inserts;
+    for (const auto& e : empresa->Events)
+        if (e.Code == TCaseEventCode::cevInsert) inserts << e.Phase;
+    EXPECT_EQ(inserts, (QList<int>{0, 1}));
+}
+
+// The search dialog: the clause and the description of the filled rows, and the search kept for
+// the next opening of the list.
+TEST_F(CompanyScreens, SearchDialogFiltersDescribesAndKeepsTheSearch)
+{
+    for (const char* row : {"('A1', 'ACME', 1)", "('A2', 'ACME NORTE', 0)", "('B1', 'BETA', 1)"})
+        Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_ATIVO) VALUES ") + QString::fromUtf8(row));
+    TCaseField* fantasia = empresa->FieldByName(QStringLiteral("EMP_FANTASIA"));
+    TCaseField* ativa = empresa->FieldByName(QStringLiteral("EMP_ATIVO"));
+    QString title, where;
+    QStringList listed;
+    ASSERT_TRUE(OnListScreen(*empresa, [&](TfrCaseView& v) {
+        DialogTestAnswer([&](TOvForm& form) {
+            auto& search = dynamic_cast<TfrCaseSearch&>(form);
+            search.Form->show();
+            title = search.Form->windowTitle();
+            QTest::keyClicks(fantasia->ControlSearch, QStringLiteral("ACME"));
+            auto* sim = qobject_cast<QAbstractButton*>(ativa->ControlSearchFrom.data());
+            EXPECT_EQ(sim->text(), QStringLiteral("SIM"));
+            QApplication::processEvents();
+            QTest::mouseClick(sim, Qt::LeftButton, {}, QPoint(8, sim->height() / 2));
+            EXPECT_TRUE(sim->isChecked());
+            search.ckSalvaPesquisa->setChecked(true);
+            casetest::Snapshot(search.Form, QStringLiteral("empresas_pesquisa.png"));
+            return mrOk;
+        });
+        QTest::keyClick(v.grView, Qt::Key_F2);
+        where = empresa->GetSearchHolder()->Screen->FWhere;
+        EXPECT_EQ(v.lbVisualSQL->text(), QStringLiteral("Pesquisa: Nome Fantasia CONTÉM ACME e Ativa = SIM"));
+        listed = Listed(v);
+    }));
+    EXPECT_EQ(title, QStringLiteral("Pesquisa de Empresas"));
+    EXPECT_EQ(where, QStringLiteral(" WHERE ") + fantasia->GetSearchWhere() + QStringLiteral(" AND ") +
+                         ativa->GetSearchWhere());
+    EXPECT_EQ(listed, QStringList{"ACME"});
+    const QString ini = QStringLiteral("autosearch.ini");
+    EXPECT_TRUE(IniLoadBool(ini, QStringLiteral("EMPRESA"), QStringLiteral("SALVAR"), false));
+    EXPECT_FALSE(IniValueExists(ini, QStringLiteral("EMPRESA"), QStringLiteral("SQL"))) << "no SQL is kept";
+    EXPECT_EQ(IniLoadString(ini, QStringLiteral("EMPRESA"), QStringLiteral("EMP_FANTASIA_1"), QString()),
+              QStringLiteral("ACME"));
+
+    // the next opening of the list applies the same filter, from a dialog built anew
+    empresa->GetSearchHolder()->Finish();
+    empresa->OpenDataset();
+    listed.clear();
+    ASSERT_TRUE(OnListScreen(*empresa, [&](TfrCaseView& v) {
+        listed = Listed(v);
+    }));
+    EXPECT_EQ(listed, QStringList{"ACME"});
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+// What the file holds only fills the search controls: a clause written in it is never run, and a
+// value cannot change the statement.
+TEST_F(CompanyScreens, KeptSearchRunsNoSqlFromTheFile)
+{
+    Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_ATIVO) VALUES ('B1', 'BETA', 1)"));
+    const QString ini = QStringLiteral("autosearch.ini");
+    IniSaveBool(ini, QStringLiteral("EMPRESA"), QStringLiteral("SALVAR"), true);
+    IniSaveString(ini, QStringLiteral("EMPRESA"), QStringLiteral("SQL"),
+                  EncryptDouble(QStringLiteral(" WHERE EMP_FANTASIA = 'BETA'") + QString(40, u' ')));
+    struct Case {
+        QString Value; // kept for Nome Fantasia
+        QStringList Listed;
+    };
+    const Case cases[] = {{QString(), {"BETA", "PADRAO"}},
+                          {QStringLiteral("x' OR '1'='1"), {}},
+                          {QStringLiteral("pad"), {"PADRAO"}}};
+    for (const Case& c : cases) {
+        IniSaveString(ini, QStringLiteral("EMPRESA"), QStringLiteral("EMP_FANTASIA_1"), c.Value);
+        empresa->GetSearchHolder()->Finish();
+        empresa->OpenDataset(QString(), QStringLiteral("ORDER BY EMP_FANTASIA"));
+        QStringList listed;
+        ASSERT_TRUE(OnListScreen(*empresa, [&](TfrCaseView& v) {
+            listed = Listed(v);
+        }));
+        listed.sort();
+        EXPECT_EQ(listed, c.Listed) << c.Value.toStdString();
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
 } // namespace
