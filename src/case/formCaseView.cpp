@@ -110,6 +110,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Resize && FView->Form && (watched == FView->Form || watched == FView->pnFotos)) {
+            FView->FormResize();
+            return false;
+        }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || !FView->Form || w->window() != FView->Form) return false;
@@ -626,9 +630,11 @@ void TfrCaseView::PrepareFotoCell(int, int, bool selected)
                                               : (matched ? back : FPanelGrid->NormalColor()));
         cell->setPalette(p);
         cell->setAutoFillBackground(true);
+        FFotoImage->clear();
         if (TCaseField* image = FCase->FieldByName(FCase->IMAGEFIELD))
             if (TField* column = image->GetField()) {
-                LoadImageFromField(FFotoImage, *column, QString());
+                LoadImageFromField(FFotoImage, *column,
+                                   FCase->MiniatureImageFile(200, QStringLiteral("mini"), QString(), 1.5));
                 if (!FFotoImage->pixmap().isNull())
                     FFotoImage->setPixmap(FFotoImage->pixmap().scaled(150, 170, Qt::KeepAspectRatio,
                                                                       Qt::SmoothTransformation));
@@ -695,6 +701,16 @@ void TfrCaseView::ViewMensagem(const QString& text, bool show)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             Form->repaint();
         }
+    });
+}
+
+void TfrCaseView::FormResize()
+{
+    platform::traced([&] {
+        if (!pnMsg->isHidden())
+            pnMsg->move(int(std::lround((Form->width() - pnMsg->width()) / 2.0)),
+                        int(std::lround((Form->height() - pnMsg->height()) / 2.0)));
+        ViewNotebook();
     });
 }
 

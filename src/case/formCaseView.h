@@ -70,6 +70,8 @@ public:
     // The shared handler of the buttons and menu items built at run time, by the sender's name.
     void ExecuteClick(QObject* sender);
     void ViewMensagem(const QString& text, bool show);
+    // The message panel in the middle again, the photo cells for the new size.
+    void FormResize();
     // The dataset is closed or holds no records.
     bool MostraMensagem();
     void ViewPanelSearch();

@@ -207,6 +207,13 @@ public:
     bool ExecuteViewSearch(const QString& caption, const QString& columns, const QString& extraWhere = QString());
     // The rows selected on the open list screen's grid (none without one).
     QList<platform::data::TBookmark> GetSelectedRecords();
+    // The miniature of the current record's picture in `folder` (the temporary folder when empty):
+    // an existing ID_key_suffix file of a picture kind, else one made from the picture with its
+    // largest side `size` (200 for 0). Empty without a picture.
+    QString MiniatureImageFile(int size, const QString& suffix, const QString& folder, double ratio);
+    // Deletes the current record's picture files and miniatures of that suffix from the temporary
+    // folder.
+    void DeleteMiniatureImageFile(const QString& suffix);
     // A new record in the edit screen; true when it was saved (a save-and-include chains the next
     // one).
     bool ExecuteInsert();
@@ -327,6 +334,15 @@ void CaseGlobalEvent(TCaseForm& sender, const QString& name, TCaseEventCode code
 
 // Replaces the list screen that ExecuteView shows (tests of the commands); none: the list screen.
 extern std::function<void(TCaseForm& aCase)> CaseListScreen;
+
+// The discount or increase prompt over `baseField`: `targetField` gets the amount given as a
+// value or a percentage.
+void CalcDescAcre(TCaseForm& aCase, const QString& baseField, const QString& targetField);
+// The postal-code look-up of address screens: asks the CEP and fills the given fields (empty
+// names are left alone) with the address found.
+void ConsultarCep(TCaseForm& aCase, const QString& streetField, const QString& complementField,
+                  const QString& districtField, const QString& cityField, const QString& stateField,
+                  const QString& cepField);
 
 // A telephone number formatted by its digit count: "(dd)dddd-dddd" and the like, "0800-ddd-dddd";
 // other counts give the text unchanged.

@@ -6,6 +6,8 @@
 #include "case/formCaseSearch.h"
 #include "case/formViewSearch.h"
 #include "core/libcrypt.h"
+#include "core/libfiles.h"
+#include "ui/libPanelGrid.h"
 #include "case/libCaseDashboard.h"
 #include "core/libDB.h"
 #include "core/libinifile.h"
@@ -13,6 +15,8 @@
 #include "ui/libDBControls.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -151,10 +155,10 @@ protected:
     {
         casetest::CaseDbTest::SetUp();
         Exec(QStringLiteral("CREATE TABLE LISTA (LIS_ID VARCHAR(38) NOT NULL PRIMARY KEY, LIS_NOME VARCHAR(60), "
-                            "LIS_VALOR NUMERIC(18,2), LIS_ATIVO SMALLINT, LIS_OBS VARCHAR(60))"));
-        Exec(QStringLiteral("INSERT INTO LISTA VALUES ('L1', 'ALUGUEL', 250, 1, NULL)"));
-        Exec(QStringLiteral("INSERT INTO LISTA VALUES ('L2', 'LUZ', 100, 0, NULL)"));
-        Exec(QStringLiteral("INSERT INTO LISTA VALUES ('L3', 'AGUA', 40, 1, NULL)"));
+                            "LIS_VALOR NUMERIC(18,2), LIS_ATIVO SMALLINT, LIS_FOTO BLOB SUB_TYPE 0, LIS_OBS VARCHAR(60))"));
+        Exec(QStringLiteral("INSERT INTO LISTA VALUES ('L1', 'ALUGUEL', 250, 1, NULL, NULL)"));
+        Exec(QStringLiteral("INSERT INTO LISTA VALUES ('L2', 'LUZ', 100, 0, NULL, NULL)"));
+        Exec(QStringLiteral("INSERT INTO LISTA VALUES ('L3', 'AGUA', 40, 1, NULL, NULL)"));
         Definition(Fixture(QStringLiteral("lista.xml")));
         Definition(Fixture(QStringLiteral("lista_dash.xml")));
         lista = std::make_unique<casetest::TTestCase>(QStringLiteral("lista.xml"), &manager);
@@ -249,6 +253,60 @@ TEST_F(PostingList, DashboardButtonAndPanelStateSurviveReopening)
     DashBoardDisabled = true;
     ASSERT_TRUE(OnListScreen(*lista, [&](TfrCaseView& v) { EXPECT_TRUE(v.btDashboard->isHidden()); }));
     DashBoardDisabled = false;
+}
+
+TEST_F(PostingList, PhotoPageShowsMiniaturesOfThePictures)
+{
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    Exec(QStringLiteral("UPDATE LISTA SET LIS_FOTO = x'") + QString::fromLatin1(png.toHex()) +
+         QStringLiteral("' WHERE LIS_ID = 'L1'"));
+    lista->OpenDataset(QString(), QStringLiteral("ORDER BY LIS_ID"));
+    IniSaveInteger(QStringLiteral("view_LISTA.ini"), QStringLiteral("note"), QStringLiteral("activepage"), 0);
+    const QString mini = FileDirTemp() + QStringLiteral("LISTA_L1_mini.png");
+    const QString full = FileDirTemp() + QStringLiteral("LISTA_L1.png");
+    ASSERT_TRUE(OnListScreen(*lista, [&](TfrCaseView& v) {
+        EXPECT_EQ(v.nbDados->currentWidget(), v.npFotos) << "the page kept in view_LISTA.ini";
+        ASSERT_NE(v.PanelGrid(), nullptr);
+        v.PanelGrid()->grab();
+        EXPECT_TRUE(QFile::exists(mini));
+        EXPECT_EQ(lista->GetKeyValue(), QStringLiteral("L1")) << "drawing puts the cursor back";
+        casetest::Snapshot(v.Form, QStringLiteral("lancamentos_fotos.png"));
+    }));
+    // an existing miniature is taken as it is
+    lista->OpenDataset(QStringLiteral("WHERE LIS_ID = 'L1'"));
+    QFile::remove(full);
+    EXPECT_EQ(lista->MiniatureImageFile(200, QStringLiteral("mini"), QString(), 1.5), mini);
+    EXPECT_FALSE(QFile::exists(full));
+    lista->DeleteMiniatureImageFile(QStringLiteral("mini"));
+    EXPECT_FALSE(QFile::exists(mini));
+    // no picture, no miniature
+    lista->OpenDataset(QStringLiteral("WHERE LIS_ID = 'L3'"));
+    EXPECT_TRUE(lista->MiniatureImageFile(200, QStringLiteral("mini"), QString(), 1.5).isEmpty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(PostingList, DiscountPromptNamesWhatItAsksFor)
+{
+    struct Case {
+        QString DisplayName;
+        QString Caption;
+    };
+    const Case cases[] = {{QStringLiteral("Observação"), QStringLiteral("VALOR")},
+                          {QStringLiteral("Desconto Concedido"), QStringLiteral("DESCONTO")},
+                          {QStringLiteral("Desconto ou Acréscimo"), QStringLiteral("ACRÉSCIMO")}};
+    lista->OpenDataset(QStringLiteral("WHERE LIS_ID = 'L1'"));
+    for (const Case& c : cases) {
+        lista->FieldByName(QStringLiteral("LIS_VALOR"))->DISPLAYNAME = c.DisplayName;
+        DialogTestAnswer(mrCancel);
+        CalcDescAcre(*lista, QStringLiteral("LIS_VALOR"), QStringLiteral("LIS_VALOR"));
+        EXPECT_EQ(DialogTestShown().last().Caption.toUpper(), c.Caption) << c.DisplayName.toStdString();
+    }
+    EXPECT_EQ(lista->GetValueFloat(QStringLiteral("LIS_VALOR")), 250) << "cancelled: unchanged";
 }
 
 // ---------------------------------------------------------------------------------------------
