@@ -164,7 +164,7 @@ TfrCaseView::~TfrCaseView()
 void TfrCaseView::CreateComponents()
 {
     platform::traced([&] {
-        FormStart(QStringLiteral("TITULO"), 900, false, false, true);
+        FormStart(QStringLiteral("TITULO"), 900, false, false, false);
         Form->setObjectName(QStringLiteral("frCaseView"));
         // The caption strip of the form builder is the title strip; the description of the
         // search sits at its right end.
@@ -387,6 +387,11 @@ void TfrCaseView::ViewStart(TCaseForm& aCase)
         FPopGrid->CreateMenu();
 
         Form->setWindowTitle(aCase.FORMNAME);
+        // The theme's own title bar carries the name (its "MAIS..." button comes with the data tools).
+        if (ApplyTheme().Started) {
+            ApplyTheme().TitleBarCreate(Form, aCase.FORMNAME, false);
+            ApplyTheme().TitleBarUpdate(Form);
+        }
         pnTitle->Caption = aCase.FORMNAME;
         pnTitle->update();
 

@@ -7,6 +7,7 @@
 #include "case/formViewSearch.h"
 #include "core/libcrypt.h"
 #include "core/libfiles.h"
+#include "ui/libInterface.h"
 #include "ui/libPanelGrid.h"
 #include "case/libCaseDashboard.h"
 #include "core/libDB.h"
@@ -676,6 +677,59 @@ TEST_F(CompanyScreens, KeptSearchRunsNoSqlFromTheFile)
         EXPECT_EQ(listed, c.Listed) << c.Value.toStdString();
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Pictures for a person to look at: the program's company list and its search dialog, with the
+// installation's icons and theme. Disabled in the ordinary runs; scripts/screenshot-case runs it
+// under Xvfb with ORDAVO_SCREENSHOT naming the folder.
+
+class CaseScreenshot : public casetest::CaseEmpresaDb {
+protected:
+    void SetUp() override
+    {
+        casetest::CaseEmpresaDb::SetUp();
+        const QString pictures = QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Imagens/");
+        for (const QString& name : QDir(pictures).entryList(QDir::Files))
+            QFile::copy(pictures + name, FileDirImagens() + name);
+        ApplyTheme().LoadThemeFromFile();
+        ApplyTheme().StartTheme();
+    }
+    void TearDown() override
+    {
+        ApplyTheme().EndTheme();
+        casetest::CaseEmpresaDb::TearDown();
+    }
+};
+
+TEST_F(CaseScreenshot, DISABLED_CompanyListAndSearchToPng)
+{
+    const char* rows[] = {"('E1', 'ANALIA MODAS', 'ANALIA MODAS LTDA', 1, '11222333000181')",
+                          "('E2', 'BAZAR SANTANA', 'BAZAR SANTANA ME', 1, '04252011000110')",
+                          "('E3', 'CASA DO PAO', 'PANIFICADORA CASA DO PAO LTDA', 0, '33000167000101')"};
+    for (const char* row : rows)
+        Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_RAZAO, EMP_ATIVO, EMP_DOCCNPJ) VALUES ") +
+             QString::fromUtf8(row));
+    empresa->OpenDataset(QString(), QStringLiteral("ORDER BY EMP_FANTASIA"));
+    ASSERT_TRUE(OnListScreen(*empresa, [&](TfrCaseView& v) {
+        v.Form->resize(1024, 768);
+        QApplication::setActiveWindow(v.Form);
+        QTest::qWait(300);
+        casetest::Snapshot(v.Form, QStringLiteral("empresas-lista.png"));
+        DialogTestAnswer([&](TOvForm& form) {
+            form.Form->show();
+            QApplication::setActiveWindow(form.Form);
+            QTest::keyClicks(empresa->FieldByName(QStringLiteral("EMP_FANTASIA"))->ControlSearch, QStringLiteral("CASA"));
+            QTest::qWait(300);
+            casetest::Snapshot(form.Form, QStringLiteral("empresas-pesquisa.png"));
+            return mrCancel;
+        });
+        QTest::keyClick(v.grView, Qt::Key_F2);
+    }));
 }
 
 } // namespace
