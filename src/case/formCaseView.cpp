@@ -60,7 +60,7 @@ TBCButton* NewButton(QWidget* parent, const QString& name, const QString& captio
     b->setText(caption);
     b->setFocusPolicy(Qt::NoFocus);
     b->setMinimumHeight(40);
-    SetIcon(b, icon, 24);
+    if (icon >= 0) SetIcon(b, icon, 24);
     if (tag) SetControlTag(b, tag);
     return b;
 }
@@ -479,7 +479,7 @@ void TfrCaseView::ViewPanelSearch()
         for (const auto& s : FCase->Searches) {
             if (!s->Active || s->SEARCHTYPE != TCaseSearchType::cstRapid) continue;
             TBCButton* b = NewButton(sbSearch, QStringLiteral("search_") + s->ID,
-                                     s->DISPLAYTEXT + QStringLiteral(" (") + QString::number(s->GetCount()) + u')', 0,
+                                     s->DISPLAYTEXT + QStringLiteral(" (") + QString::number(s->GetCount()) + u')', -1,
                                      kTagButton);
             b->setFixedHeight(45);
             lay->insertWidget(counter, b);
@@ -950,8 +950,11 @@ QList<TBookmark> TfrCaseView::SelectedRecords() const
     TCaseDataObject* object = FCase ? FCase->DataObject() : nullptr;
     if (!object || !object->Active() || !grView->selectionModel()) return result;
     TDataSet* dataset = object->ReadDataset();
+    const QModelIndexList rows = grView->selectionModel()->selectedRows();
+    // The grid does not follow these moves: its selection stays as the person made it.
+    const QSignalBlocker quiet(grView->Model());
     const TBookmark current = dataset->GetBookmark();
-    for (const QModelIndex& row : grView->selectionModel()->selectedRows()) {
+    for (const QModelIndex& row : rows) {
         dataset->SetRecNo(row.row() + 1);
         result << dataset->GetBookmark();
     }

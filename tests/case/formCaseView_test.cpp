@@ -222,8 +222,15 @@ TEST_F(PostingList, BuildsActionsNoticesMenusAndTotals)
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
         EXPECT_FALSE(v.pnSubTotais->isHidden());
         EXPECT_EQ(Texts(v.pnSubTotais), (QStringList{"2", "290", "-"}));
+        // the actions of the screen get the selected rows; the selection stays
+        const auto marks = lista->GetSelectedRecords();
+        ASSERT_EQ(marks.size(), 2);
+        EXPECT_EQ(v.grView->selectionModel()->selectedRows().size(), 2);
+        lista->DataObject()->ReadDataset()->GotoBookmark(marks[1]);
+        EXPECT_EQ(lista->GetKeyValue(), QStringLiteral("L3"));
         casetest::Snapshot(v.Form, QStringLiteral("lancamentos.png"));
     }));
+    EXPECT_TRUE(lista->GetSelectedRecords().isEmpty()) << "no list screen open";
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
