@@ -256,9 +256,35 @@ int TCaseFormInput::Show()
 // ---------------------------------------------------------------------------------------------
 // The screen's event routing: focus of the field controls, keys, the close button, frame sizes.
 
+// The keys that reach the window itself (installed on the window only: an application filter
+// may see one delivery more than once).
+class TScreenKeys : public QObject {
+public:
+    explicit TScreenKeys(TfrCaseInput& screen) : FScreen(screen) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease && watched == FScreen.Form.data()) {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            if (!ke->isAutoRepeat()) FScreen.KeyUp(KeyVirtualCode(ke));
+        }
+        return false;
+    }
+
+private:
+    TfrCaseInput& FScreen;
+};
+
 class TfrCaseInput::TFilter : public QObject {
 public:
-    explicit TFilter(TfrCaseInput& screen) : FScreen(screen) { qApp->installEventFilter(this); }
+    explicit TFilter(TfrCaseInput& screen) : FScreen(screen)
+    {
+        qApp->installEventFilter(this);
+        auto* keys = new TScreenKeys(screen);
+        keys->setParent(screen.Form);
+        screen.Form->installEventFilter(keys);
+    }
     ~TFilter() override
     {
         if (qApp) qApp->removeEventFilter(this);
@@ -303,8 +329,6 @@ protected:
                 FScreen.btSalvaClick(mrOk);
                 return true;
             }
-            if (w != form) break; // handled once, when it reaches the window
-            FScreen.KeyUp(KeyVirtualCode(ke));
             break;
         }
         case QEvent::Resize:
@@ -710,10 +734,17 @@ int TfrCaseInput::Execute()
         pnImage->setVisible(!FCase->IMAGEFIELD.isEmpty());
         if (!FCase->IMAGEFIELD.isEmpty()) ShowImage();
         if (FPageControl) {
-            for (const auto& f : SubFrames)
-                if (f->Item) f->Item->OpenDataSet();
-            for (const auto& f : ImageFrames)
-                if (f->Item) f->Item->OpenDataSet();
+            // The frames list the rows of this record; a new record has none yet.
+            auto reopen = [](TCaseSubdetail* item) {
+                if (!item || !item->SubCase) return;
+                if (item->MasterKeyLiteral().isEmpty()) {
+                    if (TCaseDataObject* data = item->SubCase->DataObject(); data && data->Active()) data->Close();
+                } else {
+                    item->OpenDataSet();
+                }
+            };
+            for (const auto& f : SubFrames) reopen(f->Item);
+            for (const auto& f : ImageFrames) reopen(f->Item);
             FPageControl->setCurrentIndex(0);
         }
         for (const auto& f : FCase->Fields) {
@@ -917,12 +948,19 @@ void TfrCaseInput::itLocalizarClick()
     });
 }
 
+bool CaseRecordIsNew(TCaseForm& aCase)
+{
+    TCaseDataObject* data = aCase.DataObject();
+    TDataSet* write = data ? data->WriteDataset() : nullptr;
+    return (write && write->State() == platform::data::TDataSetState::dsInsert) || aCase.GetKeyValue().isEmpty();
+}
+
 bool TfrCaseInput::StoreMaster(bool ask)
 {
     try {
         TCaseDataObject* data = FCase->DataObject();
         if (!data) return false;
-        if (ask && FCase->GetKeyValue().isEmpty()) {
+        if (ask && CaseRecordIsNew(*FCase)) {
             if (!DialogQuestion(QStringLiteral("É necessário salvar o registro para continuar, deseja salvar?")))
                 return false;
         }

@@ -211,5 +211,7 @@ private:
 QString CaseSearchImage(const QString& term);
 // Writes a file through a temporary file beside it: a failed write leaves the old file whole.
 bool CaseWriteFile(const QString& fileName, const QByteArray& bytes);
+// The case's record being edited was never stored (its key may be filled already).
+bool CaseRecordIsNew(TCaseForm& aCase);
 
 } // namespace ordavo

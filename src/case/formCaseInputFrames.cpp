@@ -163,7 +163,10 @@ void TfrCaseInputSub::btAdicionaClick()
             DialogError(QString::fromUtf8(e.what()));
             return;
         }
-        if (Master->GetKeyValue().isEmpty() && !Screen->StoreMaster(true)) return;
+        if (CaseRecordIsNew(*Master)) {
+            if (!Screen->StoreMaster(true)) return;
+            Item->OpenDataSet();
+        }
         LinkDefault(*this);
         if (!SubCase->ExecuteInsert()) return;
         Master->SetDefaultValues();
@@ -311,10 +314,11 @@ void TfrCaseInputImg::OpenImage(const QString& file)
         if (!QFileInfo(file).isFile() || !SubCase || !Screen || !Item) return;
         TCaseForm* master = Item->Owner;
         if (!master) return;
-        if (master->GetKeyValue().isEmpty() && !Screen->StoreMaster(true)) return;
+        const bool stored = !CaseRecordIsNew(*master);
+        if (!stored && !Screen->StoreMaster(true)) return;
         TCaseDataObject* data = SubCase->DataObject();
         if (!data) return;
-        if (!data->Active()) Item->OpenDataSet();
+        if (!stored || !data->Active()) Item->OpenDataSet();
         if (!data->Append()) return;
         SubCase->SetDefaultValues();
         SubCase->SetValueStr(Item->DETAILFIELD, master->GetKeyValue());

@@ -1408,7 +1408,7 @@ bool TCaseForm::ValidateFields()
 {
     for (const auto& f : Fields) {
         if (f->Has(TCaseFieldOption::cfoRequired) && f->GetActive() && f->IsEmpty()) {
-            if (f->ControlInput) f->ControlInput->setFocus();
+            if (f->ControlInput && !f->SetControlInputFocus()) f->ControlInput->setFocus();
             throw platform::Exception(QStringLiteral("É necessário preencher o campo ") + f->DISPLAYNAME +
                                       QStringLiteral("!"));
         }
@@ -1417,7 +1417,7 @@ bool TCaseForm::ValidateFields()
         if (f->Has(TCaseFieldOption::cfoCnpjCpf) && !f->IsEmpty()) {
             const QString error = platform::ValidarCNPJouCPF(OnlyLettersAndDigits(column->AsString()));
             if (!error.isEmpty()) {
-                if (f->ControlInput) f->ControlInput->setFocus();
+                if (f->ControlInput && !f->SetControlInputFocus()) f->ControlInput->setFocus();
                 throw platform::Exception(QStringLiteral("O CPF/CNPJ preenchido é inválido!\r\nCampo: ") +
                                           f->DISPLAYNAME + QStringLiteral("!\r\nRetorno da validação: ") + error);
             }
@@ -1426,7 +1426,7 @@ bool TCaseForm::ValidateFields()
             column->AsString().trimmed().toUpper() != QLatin1String("SEM GTIN")) {
             const QString error = platform::ValidarGTIN(OnlyDigits(column->AsString()));
             if (!error.isEmpty()) {
-                if (f->ControlInput) f->ControlInput->setFocus();
+                if (f->ControlInput && !f->SetControlInputFocus()) f->ControlInput->setFocus();
                 throw platform::Exception(QStringLiteral("O gtin/ean preenchido é inválido!\r\nCampo: ") +
                                           f->DISPLAYNAME + QStringLiteral("!\r\nRetorno da validação: ") + error);
             }

@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QRegularExpression>
 #include <QValidator>
 
 #include <cmath>
@@ -1099,6 +1100,79 @@ QString TCaseField::GetHint() const
         }
         return hint;
     });
+}
+
+QString TCaseField::GetDocumentation()
+{
+    auto quoted = [](const QString& text) -> QString { return QLatin1Char('"') + text + QLatin1Char('"'); };
+    QString doc;
+    switch (FIELDTYPE) {
+    case TCaseFieldType::cftBoolean:
+        doc = QStringLiteral("Quando está marcado (verdadeiro) grava o valor ") + GetBoolFormatItem(1) +
+              QStringLiteral(" no banco de dados, e quando está desmarcado (falso) grava o valor ") +
+              GetBoolFormatItem(0) + QLatin1Char('.');
+        break;
+    case TCaseFieldType::cftCombo: {
+        doc = QStringLiteral("A lista pode assumir os valores ");
+        if (!LISTITEMS.isEmpty()) {
+            QStringList items;
+            for (const QString& item : LISTITEMS) items << quoted(item);
+            doc += items.join(QStringLiteral(", "));
+        } else {
+            const QString column = LISTFIELDVIEW.isEmpty() ? FIELDNAME : LISTFIELDVIEW;
+            const QString table = LISTTABLENAME.isEmpty() ? TABLENAME : LISTTABLENAME;
+            if (column == FIELDNAME && table == TABLENAME) doc += QStringLiteral("digitados no próprio campo anteriormente: ");
+            else doc += QStringLiteral("informados no campo ") + column + QStringLiteral(" da tabela ") + table + QStringLiteral(": ");
+            doc += GetComboInputListItens().join(QStringLiteral(", "));
+        }
+        doc += QLatin1Char('.');
+        break;
+    }
+    case TCaseFieldType::cftLookup:
+        doc = QStringLiteral("A lista pode assumir os valores ");
+        if (!LookupGetType()) {
+            TCaseField* view = LookupCase ? LookupCase->FieldByName(LISTFIELDVIEW) : nullptr;
+            if (view && view->FIELDNAME == LISTFIELDVIEW)
+                doc += QStringLiteral("do campo ") + quoted(view->DISPLAYNAME) + QStringLiteral(" do módulo ") +
+                       quoted(QStringLiteral("Controle de ") + LookupCase->FORMNAME) + QStringLiteral(". ");
+            else
+                doc += QStringLiteral("do campo ") + LISTFIELDVIEW + QStringLiteral(" da tabela ") + LISTTABLENAME;
+            doc += QStringLiteral(" Internamente ele armazena o valor do campo ") + LISTFIELDKEY +
+                   QStringLiteral(" da tabela ") + LISTTABLENAME + QStringLiteral(". ");
+        } else {
+            QStringList pairs;
+            for (int i = 0; i < LISTVALUES.size(); ++i) {
+                if (i >= LISTITEMS.size())
+                    throw platform::Exception(QStringLiteral("Há um provável erro na estrutura do sistema. Campo ") +
+                                              DISPLAYNAME + QStringLiteral(", o item ") + LISTVALUES[i] +
+                                              QStringLiteral(" não foi encontrado!"));
+                pairs << quoted(LISTVALUES[i]) + QStringLiteral(" - ") + quoted(LISTITEMS[i]);
+            }
+            doc += QStringLiteral(" (VALOR - ITEM NA LISTA): ") + pairs.join(QStringLiteral(", "));
+        }
+        doc += QLatin1Char('.');
+        break;
+    default: break;
+    }
+    if (!DEFAULTVALUE.isEmpty()) {
+        // Words of the default that stand for the moment of the save, read as a phrase once.
+        static const QRegularExpression words(
+            QStringLiteral("\\b(current_date|current_time|date|data|hoje|time|hora)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        QString value;
+        qsizetype last = 0;
+        for (auto it = words.globalMatch(DEFAULTVALUE); it.hasNext();) {
+            const auto m = it.next();
+            value += DEFAULTVALUE.mid(last, m.capturedStart() - last);
+            const QString w = m.captured(1).toLower();
+            value += w == u"current_time" || w == u"time" || w == u"hora" ? QStringLiteral("hora atual")
+                                                                         : QStringLiteral("data atual");
+            last = m.capturedEnd();
+        }
+        value += DEFAULTVALUE.mid(last);
+        doc += QStringLiteral(" O valor padrão deste campo é ") + quoted(value) + QLatin1Char('.');
+    }
+    return doc;
 }
 
 } // namespace ordavo

@@ -132,6 +132,8 @@ public:
     QString GetSearchWhere();
     QString GetSearchDescription();
     QString GetHint() const;
+    // The text of the field documentation report; raises on a list value without its item.
+    QString GetDocumentation();
 
 private:
     // The hooks reach the field through this cell, cleared when the field goes, so that a column

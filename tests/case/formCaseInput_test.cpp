@@ -47,7 +47,9 @@ protected:
         auto& screen = dynamic_cast<TfrCaseInput&>(form);
         screen.Form->show();
         QApplication::setActiveWindow(screen.Form);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.Form));
+        // A virtual X server without a window manager shows the window without activating it.
+        if (QGuiApplication::platformName() == u"offscreen") EXPECT_TRUE(QTest::qWaitForWindowActive(screen.Form));
+        else EXPECT_TRUE(QTest::qWaitForWindowExposed(screen.Form));
         return screen;
     }
     QWidget* Control(const QString& field) { return empresa->FieldByName(field)->ControlInput; }
@@ -97,14 +99,11 @@ TEST_F(EditScreenTest, CompanyScreenHasItsPagesAndPicturePanel)
         picture = screen.pnImage->isVisible();
         EXPECT_EQ(QApplication::focusWidget(), Control(QStringLiteral("EMP_FANTASIA")));
         EXPECT_TRUE(screen.btSalvaInclui->isVisible());
-        if (const QString dir = qEnvironmentVariable("ORDAVO_SCREENSHOT_DIR"); !dir.isEmpty()) {
-            QDir().mkpath(dir);
-            for (int i = 0; i < screen.FPageControl->count(); ++i) {
-                screen.FPageControl->setCurrentIndex(i);
-                QApplication::processEvents();
-                screen.Form->grab().save(dir + QStringLiteral("/empresa_edicao_%1.png").arg(i + 1));
-            }
-        }
+        // The hint line follows the focus; a page change is an event of the case.
+        EXPECT_EQ(screen.lbDica->text(), empresa->FieldByName(QStringLiteral("EMP_FANTASIA"))->GetHint());
+        const qsizetype before = empresa->Phases(TCaseEventCode::cevInputPageChange).size();
+        screen.FPageControl->setCurrentIndex(2);
+        EXPECT_EQ(empresa->Phases(TCaseEventCode::cevInputPageChange).mid(before), (QList<int>{0, 1}));
         return mrCancel;
     });
     EXPECT_FALSE(empresa->ExecuteInsert());
@@ -147,6 +146,23 @@ TEST_F(EditScreenTest, SaveStopsOnTheFirstFailingFieldThenStores)
     // cevCancel once, during the close after the save.
     EXPECT_EQ(CancelPhases(), (QList<int>{0, 1}));
     EXPECT_EQ(empresa->Phases(TCaseEventCode::cevSave), (QList<int>{0, 0, 0, 1}));
+}
+
+TEST_F(EditScreenTest, EnterInTheLastControlOfAPageSaves)
+{
+    DialogTestAnswer([&](TOvForm& form) {
+        Shown(form);
+        Type(QStringLiteral("EMP_FANTASIA"), QStringLiteral("beta"));
+        QTest::keyClick(Control(QStringLiteral("EMP_FANTASIA")), Qt::Key_Return); // moves on only
+        EXPECT_EQ(QApplication::focusWidget(), Control(QStringLiteral("EMP_ATIVO")));
+        Type(QStringLiteral("EMP_RAZAO"), QStringLiteral("beta ltda"));
+        Choose(QStringLiteral("EMP_SEGMENTO"));
+        empresa->FieldByName(QStringLiteral("EMP_COMPARTILHA"))->SetControlInputFocus();
+        QTest::keyClick(Control(QStringLiteral("EMP_COMPARTILHA")), Qt::Key_Return);
+        return form.Form->result();
+    });
+    EXPECT_TRUE(empresa->ExecuteInsert());
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM EMPRESA WHERE EMP_FANTASIA = 'BETA'")), 1);
 }
 
 TEST_F(EditScreenTest, EditAltersTheCurrentRecordAndTheScreenIsReused)
@@ -203,6 +219,23 @@ TEST_F(EditScreenTest, FindFieldListsMatchingEditableFields)
     EXPECT_EQ(rows, (QStringList{"CNPJ", "CPF do Responsável"}));
     EXPECT_EQ(focused, Control(QStringLiteral("EMP_DOCCNPJ")));
     EXPECT_TRUE(Messages().contains(QStringLiteral("Nenhum item selecionado!")));
+}
+
+// The company edit pages as PNG files for a person to look at (scripts/screenshot-case).
+TEST_F(EditScreenTest, DISABLED_ScreenshotCompanyEditPages)
+{
+    const QString dir = qEnvironmentVariable("ORDAVO_SCREENSHOT", QDir::tempPath() + QStringLiteral("/screenshots"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    DialogTestAnswer([&](TOvForm& form) {
+        TfrCaseInput& screen = Shown(form);
+        for (int i = 0; i < screen.FPageControl->count(); ++i) {
+            screen.FPageControl->setCurrentIndex(i);
+            QTest::qWait(50);
+            EXPECT_TRUE(screen.Form->grab().save(dir + QStringLiteral("/empresa-edicao-%1.png").arg(i + 1)));
+        }
+        return mrCancel;
+    });
+    empresa->ExecuteInsert();
 }
 
 } // namespace

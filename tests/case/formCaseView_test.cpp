@@ -713,7 +713,7 @@ protected:
     }
 };
 
-TEST_F(CaseScreenshot, DISABLED_CompanyListAndSearchToPng)
+TEST_F(CaseScreenshot, DISABLED_ScreenshotCompanyListAndSearch)
 {
     const char* rows[] = {"('E1', 'ANALIA MODAS', 'ANALIA MODAS LTDA', 1, '11222333000181')",
                           "('E2', 'BAZAR SANTANA', 'BAZAR SANTANA ME', 1, '04252011000110')",

@@ -2,6 +2,7 @@
 // and description, and its help text.
 #include "case/case_support.h"
 #include "core/libsystem.h"
+#include "platform/base/Exceptions.h"
 #include "ui/libForms.h"
 #include "ui/libInterface.h"
 
@@ -429,6 +430,26 @@ TEST_F(CaseControlsTest, HintTakesTheModuleNameAndTheOptionTexts)
     TCaseField& g = Field(QStringLiteral("CLI_ATIVO"), TCaseFieldType::cftBoolean, QStringLiteral("Ativo"));
     g.HINT = QStringLiteral("Já termina.");
     EXPECT_EQ(g.GetHint(), QStringLiteral("Já termina."));
+}
+
+TEST_F(CaseControlsTest, DocumentationPerKind)
+{
+    TCaseField& flag = Field(QStringLiteral("CLI_ATIVO"), TCaseFieldType::cftBoolean, QStringLiteral("Ativo"));
+    flag.SetBoolFormat(QStringLiteral("N;S;-;"));
+    flag.DEFAULTVALUE = QStringLiteral("S");
+    EXPECT_EQ(flag.GetDocumentation(), QStringLiteral("Quando está marcado (verdadeiro) grava o valor S no banco de "
+                                                      "dados, e quando está desmarcado (falso) grava o valor N. O "
+                                                      "valor padrão deste campo é \"S\"."));
+    TCaseField& kind = Field(QStringLiteral("CLI_TIPO"), TCaseFieldType::cftLookup, QStringLiteral("Tipo"));
+    kind.LISTITEMS = QStringList{QStringLiteral("FÍSICA"), QStringLiteral("JURÍDICA")};
+    kind.LISTVALUES = QStringList{QStringLiteral("F"), QStringLiteral("J")};
+    EXPECT_EQ(kind.GetDocumentation(), QStringLiteral("A lista pode assumir os valores  (VALOR - ITEM NA LISTA): "
+                                                      "\"F\" - \"FÍSICA\", \"J\" - \"JURÍDICA\"."));
+    kind.LISTVALUES << QStringLiteral("X");
+    EXPECT_THROW(kind.GetDocumentation(), platform::Exception);
+    TCaseField& date = Field(QStringLiteral("CLI_DATA"), TCaseFieldType::cftDate, QStringLiteral("Data"));
+    date.DEFAULTVALUE = QStringLiteral("Current_Date + 30; HORA");
+    EXPECT_EQ(date.GetDocumentation(), QStringLiteral(" O valor padrão deste campo é \"data atual + 30; hora atual\"."));
 }
 
 } // namespace
