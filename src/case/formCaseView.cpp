@@ -951,14 +951,20 @@ QList<TBookmark> TfrCaseView::SelectedRecords() const
     if (!object || !object->Active() || !grView->selectionModel()) return result;
     TDataSet* dataset = object->ReadDataset();
     const QModelIndexList rows = grView->selectionModel()->selectedRows();
-    // The grid does not follow these moves: its selection stays as the person made it.
-    const QSignalBlocker quiet(grView->Model());
-    const TBookmark current = dataset->GetBookmark();
-    for (const QModelIndex& row : rows) {
-        dataset->SetRecNo(row.row() + 1);
-        result << dataset->GetBookmark();
+    {
+        // The grid does not follow these moves.
+        const QSignalBlocker quiet(grView->Model());
+        const TBookmark current = dataset->GetBookmark();
+        for (const QModelIndex& row : rows) {
+            dataset->SetRecNo(row.row() + 1);
+            result << dataset->GetBookmark();
+        }
+        dataset->GotoBookmark(current);
     }
-    dataset->GotoBookmark(current);
+    // The selection stays as the person made it.
+    QItemSelection selection;
+    for (const QModelIndex& row : rows) selection.select(row, row);
+    grView->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     return result;
 }
 
