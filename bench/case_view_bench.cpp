@@ -105,7 +105,7 @@ void BM_CompanyListDatasetOpen(benchmark::State& state)
     TViewBenchDatabase& b = Database();
     auto empresa = b.NewCase();
     for (auto _ : state) {
-        empresa->OpenDataset(QString(), QStringLiteral("ORDER BY EMP_FANTASIA"));
+        empresa->OpenDataset();
         platform::data::TDataSet* list = empresa->DataObject()->ReadDataset();
         for (int i = 0; i < 30 && !list->Eof(); ++i, list->Next())
             benchmark::DoNotOptimize(empresa->GetValueStr(QStringLiteral("EMP_FANTASIA")));
@@ -120,7 +120,7 @@ void BM_CompanyListScreenFirstPage(benchmark::State& state)
     auto empresa = b.NewCase();
     int rows = 0;
     for (auto _ : state) {
-        empresa->OpenDataset(QString(), QStringLiteral("ORDER BY EMP_FANTASIA"));
+        empresa->OpenDataset();
         TfrCaseView view;
         view.ViewStart(*empresa);
         view.Form->resize(1280, 800);
@@ -141,7 +141,7 @@ void BM_CompanyListDatasetScrollMemory(benchmark::State& state)
     for (auto _ : state) {
         const double before = ResidentMb();
         auto empresa = b.NewCase();
-        empresa->OpenDataset(QString(), QStringLiteral("ORDER BY EMP_FANTASIA"));
+        empresa->OpenDataset();
         empresa->DataObject()->ReadDataset()->Last();
         growth = ResidentMb() - before;
     }
@@ -156,7 +156,7 @@ void BM_CompanyListScreenScrollMemory(benchmark::State& state)
     for (auto _ : state) {
         const double before = ResidentMb();
         auto empresa = b.NewCase();
-        empresa->OpenDataset(QString(), QStringLiteral("ORDER BY EMP_FANTASIA"));
+        empresa->OpenDataset();
         TfrCaseView view;
         view.ViewStart(*empresa);
         view.Form->resize(1280, 800);

@@ -298,6 +298,21 @@ TEST_F(PostingList, PhotoPageShowsMiniaturesOfThePictures)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
+// A long list read as it is shown: the photo grid counts it once, without a call per record read.
+TEST_F(PostingList, PhotoGridOfALongListOpens)
+{
+    Exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 30000) DO BEGIN "
+                        "INSERT INTO LISTA (LIS_ID, LIS_NOME, LIS_VALOR, LIS_ATIVO) VALUES ('X' || :I, 'ITEM ' || :I, "
+                        "1, 1); I = I + 1; END END"));
+    IniSaveInteger(QStringLiteral("view_LISTA.ini"), QStringLiteral("note"), QStringLiteral("activepage"), 0);
+    lista->OpenDataset();
+    ASSERT_TRUE(OnListScreen(*lista, [&](TfrCaseView& v) {
+        ASSERT_NE(v.PanelGrid(), nullptr);
+        v.PanelGrid()->grab();
+        EXPECT_EQ(v.grView->Model()->rowCount(), 30003);
+    }));
+}
+
 TEST_F(PostingList, DiscountPromptNamesWhatItAsksFor)
 {
     struct Case {
