@@ -285,6 +285,24 @@ TEST_F(EditPartsTest, F3OnALookupEditsTheLookedUpRecord)
     EXPECT_EQ(Value(QStringLiteral("SELECT CID_NOME FROM CIDADE WHERE CID_ID = 'C1'")), QStringLiteral("SAO VICENTE"));
 }
 
+TEST_F(EditPartsTest, InsertOnALookupAddsARecordAndTakesItsKey)
+{
+    QString taken;
+    OnEditScreen([&](TfrCaseInput& screen) {
+        DialogTestAnswer([&](TOvForm&) {
+            Type(*cidade, QStringLiteral("CID_NOME"), QStringLiteral("guaruja"));
+            return mrOk;
+        });
+        contato->FieldByName(QStringLiteral("CON_CIDADE"))->SetControlInputFocus();
+        Key(screen, Qt::Key_Insert);
+        taken = contato->GetValueStr(QStringLiteral("CON_CIDADE"));
+        return mrCancel;
+    });
+    const QString id = Value(QStringLiteral("SELECT CID_ID FROM CIDADE WHERE CID_NOME = 'GUARUJA'"));
+    ASSERT_EQ(id.size(), 36);
+    EXPECT_EQ(taken, id);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Record picture
 

@@ -1,6 +1,7 @@
 // The controls a field builds for the edit screen and the search dialog, its search condition
 // and description, and its help text.
 #include "case/case_support.h"
+#include "case/formCaseInput.h"
 #include "core/libsystem.h"
 #include "platform/base/Exceptions.h"
 #include "ui/libForms.h"
@@ -11,6 +12,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -450,6 +452,72 @@ TEST_F(CaseControlsTest, DocumentationPerKind)
     TCaseField& date = Field(QStringLiteral("CLI_DATA"), TCaseFieldType::cftDate, QStringLiteral("Data"));
     date.DEFAULTVALUE = QStringLiteral("Current_Date + 30; HORA");
     EXPECT_EQ(date.GetDocumentation(), QStringLiteral(" O valor padrão deste campo é \"data atual + 30; hora atual\"."));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Layout of the edit screen
+
+namespace {
+
+TEST_F(CaseControlsTest, EditScreenPagesAndSideButtonsFollowTheDefinition)
+{
+    auto shown = [](TCaseField& f, const char* options) {
+        f.SetOptions(TCaseFieldOptions::FromText(QStringLiteral("cfoShowInInput;") + QString::fromLatin1(options)));
+    };
+    TCaseField& a = Field(QStringLiteral("CLI_NOME"), TCaseFieldType::cftText, QStringLiteral("Nome"));
+    a.GROUP = QStringLiteral("Dados");
+    shown(a, "cfoShowButton;cfoFone;");
+    TCaseField& b = Field(QStringLiteral("CLI_TIPO"), TCaseFieldType::cftCombo, QStringLiteral("Tipo"));
+    b.GROUP = QStringLiteral("dados ");
+    b.LISTFIELDVIEW = QStringLiteral("TIP_NOME");
+    b.LISTTABLENAME = QStringLiteral("TIPO");
+    shown(b, "");
+    TCaseField& d = Field(QStringLiteral("CLI_DATA"), TCaseFieldType::cftDate, QStringLiteral("Data"));
+    shown(d, "");
+    data->Append();
+
+    TCaseFormInput holder(c);
+    holder.Start();
+    TfrCaseInput& screen = *holder.Screen();
+    ASSERT_TRUE(screen.FPageControl);
+    QStringList pages;
+    for (int i = 0; i < screen.FPageControl->count(); ++i) pages << screen.FPageControl->tabText(i);
+    EXPECT_EQ(pages, (QStringList{"DADOS", "GERAL"}));
+    EXPECT_EQ(screen.FPageControl->widget(0)->objectName(), QStringLiteral("tbDADOS_tab"));
+    EXPECT_EQ(a.ControlInput->parentWidget()->objectName(), QStringLiteral("pnDADOS_tab"));
+    EXPECT_EQ(d.ControlInput->parentWidget()->objectName(), QStringLiteral("pnGERAL_tab"));
+    // Both the action and the phone option: only the action button.
+    QWidget* panel = a.ControlInput->parentWidget();
+    ASSERT_TRUE(a.ControlButton);
+    EXPECT_EQ(a.ControlButton->objectName(), QStringLiteral("bt1"));
+    EXPECT_EQ(panel->findChildren<QPushButton*>(QStringLiteral("bt1")).size(), 1);
+    EXPECT_EQ(a.ControlButton->geometry().right() + 1, a.ControlInput->x() + a.ControlInput->width() + 32);
+    // The editable list: three buttons, the control 96 pixels narrower than its label.
+    for (const char* name : {"btAdd_CLI_TIPO", "btEdit_CLI_TIPO", "btDel_CLI_TIPO"})
+        EXPECT_NE(panel->findChild<QPushButton*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(b.ControlLabel->width() - b.ControlInput->width(), 96);
+    EXPECT_EQ(a.ControlInput->x(), 10);
+
+    // Without any GROUP there are no pages: the fields sit on the data panel.
+    TCaseForm plain;
+    plain.FORMNAME = QStringLiteral("Simples");
+    auto object = std::make_unique<casetest::MemDataObject>(std::vector<casetest::Column>{{"X_NOME", TFieldType::ftString, 20}});
+    auto* mem = object.get();
+    plain.SetDataObject(std::move(object));
+    mem->Open();
+    TCaseField* x = plain.AddField();
+    x->FIELDNAME = QStringLiteral("X_NOME");
+    x->FIELDTYPE = TCaseFieldType::cftText;
+    shown(*x, "");
+    mem->Append();
+    TCaseFormInput other(plain);
+    other.Start();
+    EXPECT_FALSE(other.Screen()->FPageControl);
+    EXPECT_EQ(x->ControlInput->parentWidget(), other.Screen()->pnData.data());
+    other.Finish();
+    EXPECT_FALSE(x->ControlInput);
 }
 
 } // namespace
