@@ -374,6 +374,11 @@ void TfrCaseView::ViewStart(TCaseForm& aCase)
         FCase = &aCase;
         if (!aCase.Started) aCase.Start();
         TCaseDataObject* object = aCase.DataObject();
+        // An open list is read again; before the grid is bound, so that it is read once.
+        if (object && object->Active()) {
+            object->Close();
+            object->Open();
+        }
         grView->SetDataSet(object ? object->ReadDataset() : nullptr);
         if (grView->selectionModel())
             QObject::connect(grView->selectionModel(), &QItemSelectionModel::selectionChanged, Form,
@@ -405,11 +410,6 @@ void TfrCaseView::ViewStart(TCaseForm& aCase)
         ViewVisibleButtons();
         ViewPanelTop();
         ViewNotebook();
-
-        if (object && object->Active()) {
-            object->Close();
-            object->Open();
-        }
         if (!MostraMensagem()) ViewMensagem(QString(), false);
     });
 }
