@@ -2,6 +2,8 @@
 #include "case/libCase.h"
 
 #include "case/formCaseInput.h"
+#include "case/formCaseSearch.h"
+#include "case/libCaseDashboard.h"
 
 #include "core/libDB.h"
 #include "core/libcalc.h"
@@ -112,9 +114,16 @@ TCaseForm::~TCaseForm()
         if (it != registry.end()) registry.erase(it);
         // The edit screen goes first: its controls are the fields' and its frames use the datasets.
         FInputHolder.reset();
+        FSearchHolder.reset();
         FDataObject.reset();
         ClearLists();
     });
+}
+
+TCaseFormSearch* TCaseForm::GetSearchHolder()
+{
+    if (!FSearchHolder) FSearchHolder = std::make_unique<TCaseFormSearch>(*this);
+    return FSearchHolder.get();
 }
 
 void TCaseForm::SetDataObject(std::unique_ptr<TCaseDataObject> dataObject)
@@ -153,6 +162,7 @@ void TCaseForm::ClearLists()
     Searches.clear();
     Subdetails.clear();
     KeyFieldCache = nullptr;
+    if (DashBoard) DashBoard->Clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -676,6 +686,14 @@ bool TCaseForm::LoadFromFile(const QString& fileName)
             else if (name == QLatin1String("SQL")) SQL = BaseSQL = value;
             else if (name == QLatin1String("TABLENAME")) TABLENAME = value;
             else if (name == QLatin1String("VISIBLEBUTTONS")) VISIBLEBUTTONS = TCaseFormButtons::FromText(value);
+        }
+        if (!DASHBOARDFILE.isEmpty()) {
+            // Beside the definition first, then the name as it is.
+            if (!DashBoard) DashBoard = CreateDashBoard();
+            DashBoard->Manager = Manager;
+            const QString beside = QFileInfo(fileName).absolutePath() + u'/' + DASHBOARDFILE;
+            if (QFileInfo::exists(beside)) DashBoard->LoadFromXML(beside);
+            else if (QFileInfo::exists(DASHBOARDFILE)) DashBoard->LoadFromXML(DASHBOARDFILE);
         }
     });
     return read;

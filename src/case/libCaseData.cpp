@@ -3,6 +3,8 @@
 // the dataset hooks, and the commands that save, delete and link records.
 #include "case/libCase.h"
 
+#include "case/formCaseView.h"
+
 #include "core/libDB.h"
 #include "core/liblog.h"
 #include "platform/base/Exceptions.h"
@@ -643,8 +645,12 @@ bool TCaseForm::ExecuteView()
     if (!Started) Start();
     DoEvent(ID, TCaseEventCode::cevView, cepBefore, this);
     CreateDataset();
-    if (!FDataObject) DialogError(QStringLiteral("O dataset não foi inicializado!"));
-    if (CaseListScreen) CaseListScreen(*this);
+    if (CaseListScreen) {
+        if (!FDataObject) DialogError(QStringLiteral("O dataset não foi inicializado!"));
+        CaseListScreen(*this);
+    } else {
+        CaseViewRun(*this);
+    }
     DoEvent(ID, TCaseEventCode::cevView, cepAfter, this);
     return true;
 }

@@ -43,7 +43,10 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
+
 namespace platform::data {
+class TBookmark;
 class TField;
 } // namespace platform::data
 
@@ -51,6 +54,11 @@ namespace ordavo {
 
 class TCaseAction;
 class TCaseDataObject;
+class TCaseFormSearch;
+class TCaseFormView;
+class TDashBoard;
+class TDBGrid;
+class TOvPopGrid;
 class TCaseDelete;
 class TCaseForm;
 class TCaseField;
@@ -117,6 +125,12 @@ public:
     QDateTime TotalStart, TotalEnd, TotalTime;
     TCaseFormButtons VISIBLEBUTTONS;
     QString ActiveSearch;
+    // The dashboard of DASHBOARDFILE (created when the definition names one).
+    std::unique_ptr<TDashBoard> DashBoard;
+    // The list screen's holder while ExecuteView runs.
+    TCaseFormView* ViewHolder = nullptr;
+    // The search dialog's holder (created on first use; the dialog stays between uses).
+    TCaseFormSearch* GetSearchHolder();
 
     // The data object (none until the dataset is created).
     TCaseDataObject* DataObject() const { return FDataObject.get(); }
@@ -174,9 +188,32 @@ public:
     // Another case with rows whose lookup points at the current record; none when there is none.
     TCaseForm* FindVinculos();
 
+    // ---- the list screen's grid
+    // The grid's columns from the fields shown in lists, registered with the column chooser
+    // when one is given.
+    void UpdateGrid(TDBGrid* grid, TOvPopGrid* popGrid);
+    // One coloured panel per grid colour with a legend; the panel is hidden without any.
+    void UpdateColorLegend(QWidget* panel);
+    // The totals row under the grid's visible columns (of the selected rows with `selected`),
+    // by one aggregate query; hidden when no visible column has a SUMMARY.
+    void UpdateTotals(TDBGrid* grid, QWidget* panel, bool selected);
+
     // ---- commands (raise their errors; a phase-0 handler's abort ends them unchanged)
-    // The list screen (through CaseListScreen); false while disabled.
+    // The list screen, modal; false while disabled.
     bool ExecuteView();
+    // The search dialog; true when a search was applied to the list.
+    bool ExecuteSearch();
+    // The record picker: true when a record was chosen (it is then the current record).
+    bool ExecuteViewSearch(const QString& caption, const QString& columns, const QString& extraWhere = QString());
+    // The rows selected on the open list screen's grid (none without one).
+    QList<platform::data::TBookmark> GetSelectedRecords();
+    // The miniature of the current record's picture in `folder` (the temporary folder when empty):
+    // an existing ID_key_suffix file of a picture kind, else one made from the picture with its
+    // largest side `size` (200 for 0). Empty without a picture.
+    QString MiniatureImageFile(int size, const QString& suffix, const QString& folder, double ratio);
+    // Deletes the current record's picture files and miniatures of that suffix from the temporary
+    // folder.
+    void DeleteMiniatureImageFile(const QString& suffix);
     // A new record in the edit screen; true when it was saved (a save-and-include chains the next
     // one).
     bool ExecuteInsert();
@@ -263,6 +300,7 @@ private:
     QString LinkCondition(TCaseForm& target, const QString& linkField, const QString& error);
 
     std::unique_ptr<TCaseDataObject> FDataObject;
+    std::unique_ptr<TCaseFormSearch> FSearchHolder;
     std::unique_ptr<TCaseFormInput> FInputHolder;
 };
 
@@ -297,9 +335,17 @@ bool TrataEvento(TCaseForm& sender, const QString& name, TCaseEventCode code, in
 // TrataEvento, then the silent abort when it answered true: the first line of an entity handler.
 void CaseGlobalEvent(TCaseForm& sender, const QString& name, TCaseEventCode code, int phase, TCaseObject* obj);
 
-// The list screen of a case, shown modally by ExecuteView (set by the screens); none: nothing is
-// shown.
+// Replaces the list screen that ExecuteView shows (tests of the commands); none: the list screen.
 extern std::function<void(TCaseForm& aCase)> CaseListScreen;
+
+// The discount or increase prompt over `baseField`: `targetField` gets the amount given as a
+// value or a percentage.
+void CalcDescAcre(TCaseForm& aCase, const QString& baseField, const QString& targetField);
+// The postal-code look-up of address screens: asks the CEP and fills the given fields (empty
+// names are left alone) with the address found.
+void ConsultarCep(TCaseForm& aCase, const QString& streetField, const QString& complementField,
+                  const QString& districtField, const QString& cityField, const QString& stateField,
+                  const QString& cepField);
 
 // A telephone number formatted by its digit count: "(dd)dddd-dddd" and the like, "0800-ddd-dddd";
 // other counts give the text unchanged.

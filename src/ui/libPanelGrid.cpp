@@ -59,7 +59,18 @@ int TOvPanelDataLink::RecordCount()
 {
     if (!Active()) return 0;
     // The dataset reads all its records the first time it is counted; later counts are direct.
-    const int n = FDataSet->RecordCount();
+    // Each record read is announced: the link is busy meanwhile, or every announcement would count
+    // again, one call deeper each time.
+    const bool busy = Busy;
+    Busy = true;
+    int n = 0;
+    try {
+        n = FDataSet->RecordCount();
+    } catch (...) {
+        Busy = busy;
+        throw;
+    }
+    Busy = busy;
     CountKnown = true;
     return n;
 }

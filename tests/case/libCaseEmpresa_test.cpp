@@ -1,6 +1,6 @@
 // One real entity end to end: the companies case over its installed definition "empresa.xml" and
 // a table EMPRESA made from that definition's columns, on an embedded database.
-#include "case/case_db.h"
+#include "case/case_empresa.h"
 #include "core/libDB.h"
 #include "platform/base/Exceptions.h"
 #include "ui/libDialogs.h"
@@ -10,69 +10,8 @@ using namespace ordavo;
 
 namespace {
 
-// The company case as far as the engine needs it: its definition, its manager and the handler
-// that hands every event to the global hook and keeps the standard company.
-class TCaseEmpresa : public TCaseForm {
-public:
-    explicit TCaseEmpresa(TCaseManager* manager) : FManager(manager)
-    {
-        DefinitionFile = QStringLiteral("empresa.xml");
-    }
-    void Start() override
-    {
-        if (Started) return;
-        Manager = FManager;
-        OnEvent = [this](TCaseForm& sender, const QString& name, TCaseEventCode code, int phase, TCaseObject* obj) {
-            CaseGlobalEvent(sender, name, code, phase, obj);
-            if (phase == cepBefore && code == TCaseEventCode::cevDelete &&
-                !GetValueStr(QStringLiteral("EMP_IDINTERNO")).isEmpty()) {
-                DialogError(QStringLiteral("Esta empresa é utilizada como \"padrão\" pelo sistema e, por isso, não "
-                                           "pode ser removida!"));
-                platform::Abort();
-            }
-        };
-        TCaseForm::Start();
-    }
-
-private:
-    TCaseManager* FManager;
-};
-
-class CaseEmpresaTest : public casetest::CaseDbTest {
+class CaseEmpresaTest : public casetest::CaseEmpresaDb {
 protected:
-    void SetUp() override
-    {
-        casetest::CaseDbTest::SetUp();
-        Definition(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Estrutura/empresa.xml"));
-        // The table from the definition's columns.
-        TCaseForm definition;
-        ASSERT_TRUE(definition.LoadFromFile(FileDirEstrutura() + QStringLiteral("empresa.xml")));
-        QStringList columns;
-        for (const auto& f : definition.Fields) {
-            QString type = QStringLiteral("VARCHAR(200)");
-            switch (f->FIELDTYPE) {
-            case TCaseFieldType::cftBoolean: type = QStringLiteral("SMALLINT"); break;
-            case TCaseFieldType::cftDate: type = QStringLiteral("DATE"); break;
-            case TCaseFieldType::cftNumeric: type = QStringLiteral("INTEGER"); break;
-            case TCaseFieldType::cftImage: type = QStringLiteral("BLOB SUB_TYPE 0"); break;
-            case TCaseFieldType::cftMemo: type = QStringLiteral("BLOB SUB_TYPE 1"); break;
-            default: break;
-            }
-            if (f->FIELDNAME == definition.KEYFIELD) type = QStringLiteral("VARCHAR(38) NOT NULL PRIMARY KEY");
-            columns << f->FIELDNAME + u' ' + type;
-        }
-        Exec(QStringLiteral("CREATE TABLE EMPRESA (") + columns.join(QStringLiteral(", ")) + u')');
-        Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_RAZAO, EMP_ATIVO, EMP_IDINTERNO) "
-                            "VALUES ('IDDEFAULT', 'PADRAO', 'EMPRESA PADRAO LTDA', 1, 'IDDEFAULT')"));
-        empresa = std::make_unique<TCaseEmpresa>(&manager);
-        empresa->Start();
-        ASSERT_NE(empresa->DataObject(), nullptr);
-    }
-    void TearDown() override
-    {
-        empresa.reset();
-        casetest::CaseDbTest::TearDown();
-    }
     QStringList Names()
     {
         QStringList names;
@@ -90,8 +29,6 @@ protected:
         empresa->SetValueStr(QStringLiteral("EMP_COMPARTILHA"), QStringLiteral("ccNenhum"));
         ASSERT_TRUE(empresa->ExecuteSave());
     }
-
-    std::unique_ptr<TCaseEmpresa> empresa;
 };
 
 TEST_F(CaseEmpresaTest, ListsInsertsEditsAndDeletes)

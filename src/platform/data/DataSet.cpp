@@ -817,6 +817,25 @@ QString TDataSet::DisplayTextAt(int position, TField& field)
     return field.DisplayText();
 }
 
+bool TDataSet::ReadRecordAt(int position, const std::function<void()>& read)
+{
+    if (!Active() || !EnsurePosition(position)) return false;
+    const QVariant* data = FRecords[RowOf(position)].Values.data();
+    std::vector<QVariant> calc;
+    if (FCalcCount > 0) {
+        if (position == FCurrent && FState == TDataSetState::dsBrowse)
+            calc = FCalcValues;
+        else
+            CalculateFields(data, calc);
+    }
+    TRestore<const QVariant*> r1(FTempData);
+    TRestore<std::vector<QVariant>*> r2(FTempCalc);
+    FTempData = data;
+    FTempCalc = &calc;
+    read();
+    return true;
+}
+
 // ---- editing
 
 void TDataSet::Edit()

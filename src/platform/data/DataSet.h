@@ -183,6 +183,9 @@ public:
     // the record at a 0-based position. Calculated fields of that record are computed for it.
     QVariant ValueAt(int position, TField& field);
     QString DisplayTextAt(int position, TField& field);
+    // Runs `read` with the fields showing the record at `position` (from 0) instead of the current
+    // one, without moving the cursor or telling the observers. False when there is no such record.
+    bool ReadRecordAt(int position, const std::function<void()>& read);
 
     // ---- events, each called when assigned
     TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
