@@ -399,7 +399,7 @@ private:
         FStack.pop_back();
         switch (ended.Destination) {
         case Dest::Pict:
-            if (FStack.empty() || FStack.back().Destination != Dest::Pict) EndPicture(ended);
+            if (!FStack.empty() && FStack.back().Destination != Dest::Pict) EndPicture(ended);
             break;
         case Dest::FldInst:
             if (!FStack.empty() && FStack.back().Destination != Dest::FldInst) {
