@@ -63,7 +63,7 @@ public:
     {
         Collect(FDoc.rootFrame());
         QString body;
-        WriteFrame(FDoc.rootFrame(), body, false);
+        WriteFrame(FDoc.rootFrame(), body, Place::Body);
         QString head = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl");
         if (FFonts.isEmpty()) head += QStringLiteral("{\\f0 Arial;}");
         for (int i = 0; i < FFonts.size(); ++i) head += QStringLiteral("{\\f%1 %2;}").arg(i).arg(RtfEscape(FFonts[i]));
@@ -134,25 +134,36 @@ private:
         }
     }
 
-    void WriteFrame(QTextFrame* frame, QString& out, bool inTable)
+    // Where a paragraph is written: in the body, in a table cell or in a text box.
+    enum class Place { Body, Cell, Box };
+
+    void WriteFrame(QTextFrame* frame, QString& out, Place place)
     {
         bool first = true;
         for (auto it = frame->begin(); !it.atEnd(); ++it) {
             if (QTextFrame* child = it.currentFrame()) {
-                if (auto* table = qobject_cast<QTextTable*>(child); table && !inTable) {
+                if (place == Place::Body) {
+                    // A table or a text box ends the paragraph before it; the paragraph after it
+                    // follows without a mark.
                     out += QStringLiteral("\\par\n");
-                    WriteTable(table, out);
+                    if (auto* table = qobject_cast<QTextTable*>(child)) {
+                        WriteTable(table, out);
+                    } else {
+                        FBox = child->frameFormat();
+                        WriteFrame(child, out, Place::Box);
+                        out += QStringLiteral("\\par\n");
+                    }
                     first = true;
                     continue;
                 }
-                // A text box or a nested table: its paragraphs are written in line.
+                // A table or a text box inside another: its paragraphs are written in line.
                 if (!first) out += QStringLiteral("\\par\n");
-                WriteFrame(child, out, inTable);
+                WriteFrame(child, out, place);
                 first = false;
                 continue;
             }
             if (!first) out += QStringLiteral("\\par\n");
-            WriteBlock(it.currentBlock(), out, inTable);
+            WriteBlock(it.currentBlock(), out, place);
             first = false;
         }
     }
@@ -179,8 +190,8 @@ private:
                 bool first = true;
                 for (auto it = cell.begin(); !it.atEnd(); ++it) {
                     if (!first) out += QStringLiteral("\\par\n");
-                    if (QTextFrame* child = it.currentFrame()) WriteFrame(child, out, true);
-                    else WriteBlock(it.currentBlock(), out, true);
+                    if (QTextFrame* child = it.currentFrame()) WriteFrame(child, out, Place::Cell);
+                    else WriteBlock(it.currentBlock(), out, Place::Cell);
                     first = false;
                 }
                 out += QStringLiteral("\\cell\n");
@@ -190,11 +201,17 @@ private:
         out += QStringLiteral("\\pard\n");
     }
 
-    void WriteBlock(const QTextBlock& block, QString& out, bool inTable)
+    void WriteBlock(const QTextBlock& block, QString& out, Place place)
     {
         const QTextBlockFormat bf = block.blockFormat();
         out += QStringLiteral("\\pard");
-        if (inTable) out += QStringLiteral("\\intbl");
+        if (place == Place::Cell) out += QStringLiteral("\\intbl");
+        if (place == Place::Box) {
+            const QTextLength w = FBox.width();
+            out += QStringLiteral("\\absw%1").arg(w.type() == QTextLength::FixedLength ? Twips(w.rawValue()) : 0);
+            if (FBox.border() > 0) out += QStringLiteral("\\box\\brdrs\\brdrw%1").arg(Twips(FBox.border()));
+            if (FBox.padding() > 0) out += QStringLiteral("\\brsp%1").arg(Twips(FBox.padding()));
+        }
         const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
         if (bf.hasProperty(QTextFormat::BlockAlignment)) {
             if (a & Qt::AlignHCenter) out += QStringLiteral("\\qc");
@@ -293,6 +310,7 @@ private:
     }
 
     const QTextDocument& FDoc;
+    QTextFrameFormat FBox;
     QStringList FFonts;
     QList<QRgb> FColors;
     QList<QTextList*> FLists;
@@ -310,6 +328,9 @@ struct ParaState {
     int Li = 0, Ri = 0, Fi = 0, Sb = 0, Sa = 0, Sl = 0;
     bool InTable = false;
     int Ls = 0;
+    int BoxWidth = -1; // -1: not in a text box
+    int BoxBorder = 0;
+    int BoxPadding = 0;
 };
 
 struct GroupState {
@@ -551,6 +572,28 @@ private:
             FCursor.setPosition(FTable->lastPosition() + 1);
             FTable = nullptr;
         }
+        if (FTable) return;
+        const ParaState* p = FStack.empty() ? nullptr : &St().Para;
+        if (p && p->BoxWidth >= 0) {
+            if (!FBox) {
+                QTextFrameFormat ff;
+                if (p->BoxWidth > 0) ff.setWidth(p->BoxWidth / TwipsPerPixel);
+                if (p->BoxBorder > 0) ff.setBorder(p->BoxBorder / TwipsPerPixel);
+                if (p->BoxPadding > 0) ff.setPadding(p->BoxPadding / TwipsPerPixel);
+                if (FCursor.block().length() == 1 && FCursor.block().previous().isValid() && !FCursor.currentFrame()->parentFrame())
+                    FCursor.deletePreviousChar();
+                FBox = FCursor.insertFrame(ff);
+                FBoxPar = false;
+            } else if (FBoxPar) {
+                FCursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+                FBoxPar = false;
+            }
+        } else if (FBox) {
+            // The mark that ended the box's last paragraph opens no paragraph in it.
+            FCursor.setPosition(FBox->lastPosition() + 1);
+            FBox = nullptr;
+            FBoxPar = false;
+        }
     }
 
     void ApplyBlock()
@@ -610,6 +653,8 @@ private:
                 ++FTableCol;
                 FCursor = FTable->cellAt(FTableRow, FTableCol).firstCursorPosition();
             }
+        } else if (FBox) {
+            FBoxPar = true;
         } else {
             FCursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         }
@@ -866,7 +911,11 @@ private:
             if (FRow.Columns < RtfMaxTableColumns) ++FRow.Columns;
         } else if (w == "trgaph") FRow.Padding = std::clamp(n, 0, 15000);
         else if (w == "trspdl") FRow.Spacing = std::clamp(n, 0, 15000);
-        else if (w == "brdrw") FRow.Border = std::clamp(n, 0, 1500);
+        else if (w == "brdrw") {
+            FRow.Border = std::clamp(n, 0, 1500);
+            if (p.BoxWidth >= 0) p.BoxBorder = FRow.Border;
+        } else if (w == "absw") p.BoxWidth = std::clamp(n, 0, 100000);
+        else if (w == "brsp") p.BoxPadding = std::clamp(n, 0, 15000);
     }
 
     const QByteArray& FIn;
@@ -902,6 +951,8 @@ private:
 
     RowDef FRow;
     QTextTable* FTable = nullptr;
+    QTextFrame* FBox = nullptr;
+    bool FBoxPar = false;
     int FTableRow = 0, FTableCol = 0;
     bool FRowEnded = false;
     qsizetype FCells = 0;

@@ -28,8 +28,8 @@ inline constexpr int RtfMaxTableColumns = 64;
 inline constexpr int RtfMaxTableCells = 5000; // in one table
 
 // The document as RTF (ASCII bytes, Windows-1252 header). Fonts, colours, character and paragraph
-// formats, lists, tables, PNG and JPEG pictures and hyperlinks are written; the blocks of a text
-// frame other than a table are written as ordinary paragraphs.
+// formats, lists, tables, PNG and JPEG pictures, hyperlinks and text boxes (frames, written as
+// positioned paragraphs) are written; a table or box inside another is written as its paragraphs.
 QByteArray WriteRtf(const QTextDocument& document);
 
 // Replaces the document's content with the RTF. Throws ERtfError on a malformed or oversized file.

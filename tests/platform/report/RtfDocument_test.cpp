@@ -58,6 +58,10 @@ void DescribeFrame(const QTextDocument& doc, QTextFrame* frame, QStringList& out
             continue;
         }
         if (it.currentFrame()) {
+            const QTextFrameFormat ff = it.currentFrame()->frameFormat();
+            out << indent + u"box width %1 border %2 padding %3"_s.arg(ff.width().rawValue())
+                                .arg(ff.border())
+                                .arg(ff.padding());
             DescribeFrame(doc, it.currentFrame(), out, indent + u"  "_s);
             continue;
         }
@@ -187,7 +191,15 @@ void BuildEditorDocument(QTextDocument& doc, const QByteArray& png, const QByteA
     photo.setName(u"foto.jpg"_s);
     c.insertImage(photo);
 
-    c.insertBlock(plain, QTextCharFormat());
+    QTextFrameFormat box;
+    box.setWidth(200);
+    box.setBorder(1);
+    box.setPadding(3);
+    QTextFrame* frame = c.insertFrame(box);
+    c.insertText(u"caixa de texto"_s, bold);
+    c.insertBlock(centred, QTextCharFormat());
+    c.insertText(u"segunda linha da caixa"_s);
+    c.setPosition(frame->lastPosition() + 1);
     QTextCharFormat link;
     link.setAnchor(true);
     link.setAnchorHref(u"https://exemplo.com.br/a?b=1&c=2"_s);
@@ -216,6 +228,7 @@ TEST(RtfDocument, WhatItWritesReadsBackUnchangedAndWritesTheSameBytes)
     EXPECT_TRUE(described.contains(QString::fromLatin1(png.toHex()))) << "PNG bytes kept";
     EXPECT_TRUE(described.contains(QString::fromLatin1(jpeg.toHex()))) << "JPEG bytes kept";
     EXPECT_TRUE(rtf.contains("\\pngblip") && rtf.contains("\\jpegblip"));
+    EXPECT_TRUE(described.contains(u"box width 200 border 1 padding 3\n    block align 1"_s)) << "text box kept";
     EXPECT_TRUE(rtf.contains("HYPERLINK \"https://exemplo.com.br/a?b=1&c=2\""));
 }
 
@@ -293,7 +306,7 @@ TEST(RtfDocument, IndependentReaderShowsTheWrittenText)
     for (const QString& expected : {u"Contrato de loca??o {SP} \\ LTDA"_s, u"it?lico"_s, u"Centralizado"_s,
                                     u"Justificado com recuo"_s, u"primeiro item"_s, u"linha 1, coluna 1"_s,
                                     u"segunda linha da c?lula"_s, u"https://exemplo.com.br/a?b=1&c=2"_s,
-                                    u"Depois da tabela"_s})
+                                    u"Depois da tabela"_s, u"caixa de texto"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
 }
 
