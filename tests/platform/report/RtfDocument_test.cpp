@@ -228,7 +228,7 @@ TEST(RtfDocument, WhatItWritesReadsBackUnchangedAndWritesTheSameBytes)
     EXPECT_TRUE(described.contains(QString::fromLatin1(png.toHex()))) << "PNG bytes kept";
     EXPECT_TRUE(described.contains(QString::fromLatin1(jpeg.toHex()))) << "JPEG bytes kept";
     EXPECT_TRUE(rtf.contains("\\pngblip") && rtf.contains("\\jpegblip"));
-    EXPECT_TRUE(described.contains(u"box width 200 border 1 padding 3\n    block align 1"_s)) << "text box kept";
+    EXPECT_TRUE(described.contains(u"box width 200 border 1 padding 3\n  block align 1"_s)) << "text box kept";
     EXPECT_TRUE(rtf.contains("HYPERLINK \"https://exemplo.com.br/a?b=1&c=2\""));
 }
 
