@@ -476,7 +476,7 @@ private:
         case Dest::ColorTable:
             for (QChar ch : s)
                 if (ch == u';') {
-                    FColors.push_back(FColorSet ? QColor(FRed, FGreen, FBlue) : QColor());
+                    if (FColors.size() < 4096) FColors.push_back(FColorSet ? QColor(FRed, FGreen, FBlue) : QColor());
                     FRed = FGreen = FBlue = 0;
                     FColorSet = false;
                 }
@@ -554,6 +554,7 @@ private:
                 // paragraph it opened goes, so the table comes right after the previous one.
                 if (FCursor.block().length() == 1 && FCursor.block().previous().isValid() && !FCursor.currentTable())
                     FCursor.deletePreviousChar();
+                CountBlocks(cols);
                 FTable = FCursor.insertTable(1, cols, tf);
                 FTableRow = 0;
                 FTableCol = 0;
@@ -562,6 +563,7 @@ private:
             } else if (FRowEnded) {
                 FCells += FTable->columns();
                 if (FCells > RtfMaxTableCells) Fail(QStringLiteral("tabela com células demais (o limite é %1).").arg(RtfMaxTableCells));
+                CountBlocks(FTable->columns());
                 FTable->appendRows(1);
                 ++FTableRow;
                 FTableCol = 0;
@@ -582,9 +584,11 @@ private:
                 if (p->BoxPadding > 0) ff.setPadding(p->BoxPadding / TwipsPerPixel);
                 if (FCursor.block().length() == 1 && FCursor.block().previous().isValid() && !FCursor.currentFrame()->parentFrame())
                     FCursor.deletePreviousChar();
+                CountBlocks(2);
                 FBox = FCursor.insertFrame(ff);
                 FBoxPar = false;
             } else if (FBoxPar) {
+                CountBlocks(1);
                 FCursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
                 FBoxPar = false;
             }
@@ -656,8 +660,17 @@ private:
         } else if (FBox) {
             FBoxPar = true;
         } else {
+            CountBlocks(1);
             FCursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         }
+    }
+
+    // Every paragraph and cell costs memory: their number is bounded.
+    void CountBlocks(int n)
+    {
+        FBlocks += n;
+        if (FBlocks > RtfMaxParagraphs)
+            Fail(QStringLiteral("parágrafos e células demais (o limite é %1).").arg(RtfMaxParagraphs));
     }
 
     void EndPicture(const GroupState& st)
@@ -956,6 +969,7 @@ private:
     int FTableRow = 0, FTableCol = 0;
     bool FRowEnded = false;
     qsizetype FCells = 0;
+    qsizetype FBlocks = 0;
 };
 
 } // namespace

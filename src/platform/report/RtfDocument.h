@@ -26,6 +26,7 @@ inline constexpr int RtfMaxGroupDepth = 256;
 inline constexpr qsizetype RtfMaxPictureBytes = 16 * 1024 * 1024;
 inline constexpr int RtfMaxTableColumns = 64;
 inline constexpr int RtfMaxTableCells = 5000; // in one table
+inline constexpr int RtfMaxParagraphs = 100000; // paragraphs and table cells of the document
 
 // The document as RTF (ASCII bytes, Windows-1252 header). Fonts, colours, character and paragraph
 // formats, lists, tables, PNG and JPEG pictures, hyperlinks and text boxes (frames, written as

@@ -320,11 +320,15 @@ TEST(RtfDocument, HostileInputGivesAClearError)
     QByteArray hugeInput = "{\\rtf1 ";
     hugeInput += QByteArray(RtfMaxInputBytes, 'x');
     hugeInput += "}";
+    QByteArray manyParagraphs = "{\\rtf1 ";
+    for (int i = 0; i <= RtfMaxParagraphs; ++i) manyParagraphs += "\\par ";
+    manyParagraphs += "}";
     struct Case {
         const char* name;
         QByteArray rtf;
         QString message;
     } cases[] = {
+        {"too many paragraphs", manyParagraphs, u"parágrafos e células demais"_s},
         {"not rtf", "<html>", u"não começa"_s},
         {"missing closing brace", "{\\rtf1 {\\b texto}", u"chaves desbalanceadas"_s},
         {"extra closing brace", "{\\rtf1 texto}}", u""_s},
