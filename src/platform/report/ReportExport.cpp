@@ -2,6 +2,7 @@
 #include "platform/report/Report.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/report/RtfDocument.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -104,18 +105,6 @@ QString ImageDataUri(const QImage& img)
     buf.open(QIODevice::WriteOnly);
     img.save(&buf, "PNG");
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
-}
-
-QString RtfEscape(const QString& s)
-{
-    QString out;
-    for (QChar ch : s) {
-        const ushort u = ch.unicode();
-        if (ch == u'\\' || ch == u'{' || ch == u'}') out += u'\\' + QString(ch);
-        else if (u < 128) out += ch;
-        else out += QStringLiteral("\\u%1?").arg(short(u));
-    }
-    return out;
 }
 
 } // namespace
