@@ -211,6 +211,8 @@ private:
 QString CaseSearchImage(const QString& term);
 // Writes a file through a temporary file beside it: a failed write leaves the old file whole.
 bool CaseWriteFile(const QString& fileName, const QByteArray& bytes);
+// Asks where to save a picture (its own kind offered when known) and writes it through CaseWriteFile.
+void CaseSaveImageAs(QByteArray bytes);
 // The case's record being edited was never stored (its key may be filled already).
 bool CaseRecordIsNew(TCaseForm& aCase);
 

@@ -86,6 +86,24 @@ bool CaseWriteFile(const QString& fileName, const QByteArray& bytes)
     return file.commit();
 }
 
+// Asks where to save a picture (offering its own kind when it is known) and writes it there.
+void CaseSaveImageAs(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QString type = ImageDecodeType(buffer);
+    QString file;
+    if (!type.isEmpty())
+        DialogSave(QStringLiteral("Imagem ") + type + QStringLiteral("|*.") + type, QStringLiteral("*.") + type,
+                   QString(), QString(), file);
+    else
+        DialogSave(QStringLiteral("Imagens|*.jpg;*.png;*.gif"), QStringLiteral("*.jpg;*.png;*.gif"), QString(),
+                   QString(), file);
+    if (file.isEmpty()) return;
+    if (!CaseWriteFile(file, bytes))
+        DialogError(QStringLiteral("Não foi possível gravar o arquivo ") + file + QStringLiteral("!"));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Buttons beside fields
 
@@ -400,19 +418,7 @@ void TfrCaseInput::btImgSalvaClick()
             return;
         }
         QByteArray bytes = column->AsBytes();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        const QString type = ImageDecodeType(buffer);
-        QString file;
-        if (!type.isEmpty())
-            DialogSave(QStringLiteral("Imagem ") + type + QStringLiteral("|*.") + type, QStringLiteral("*.") + type,
-                       QString(), QString(), file);
-        else
-            DialogSave(QStringLiteral("Imagens|*.jpg;*.png;*.gif"), QStringLiteral("*.jpg;*.png;*.gif"), QString(),
-                       QString(), file);
-        if (file.isEmpty()) return;
-        if (!CaseWriteFile(file, bytes))
-            DialogError(QStringLiteral("Não foi possível gravar o arquivo ") + file + QStringLiteral("!"));
+        CaseSaveImageAs(bytes);
     });
 }
 

@@ -356,19 +356,7 @@ void TfrCaseInputImg::btSalvaClick()
             return;
         }
         QByteArray bytes = blob->AsBytes();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        const QString type = ImageDecodeType(buffer);
-        QString file;
-        if (!type.isEmpty())
-            DialogSave(QStringLiteral("Imagem ") + type + QStringLiteral("|*.") + type, QStringLiteral("*.") + type,
-                       QString(), QString(), file);
-        else
-            DialogSave(QStringLiteral("Imagens|*.jpg;*.png;*.gif"), QStringLiteral("*.jpg;*.png;*.gif"), QString(),
-                       QString(), file);
-        if (file.isEmpty()) return;
-        if (!CaseWriteFile(file, bytes))
-            DialogError(QStringLiteral("Não foi possível gravar o arquivo ") + file + QStringLiteral("!"));
+        CaseSaveImageAs(bytes);
     });
 }
 
