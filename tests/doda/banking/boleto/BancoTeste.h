@@ -2,7 +2,7 @@
 // A bank layout for the file tests: bank 237's constants, a CNAB 400 detail record that carries
 // what the base return reader reads (one or two records per slip) and readable motive texts.
 #include "doda/banking/boleto/DODaBancoClass.h"
-#include "doda/banking/boleto/DODaBancos.h"
+#include "doda/banking/banks/DODaBancoBradesco.h"
 #include "doda/banking/boleto/DODaBoleto.h"
 
 #include "platform/base/FormatSettings.h"

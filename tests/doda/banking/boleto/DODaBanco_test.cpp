@@ -1,6 +1,13 @@
 // Bank facade, bank selection, the layout base's neutral operations and the occurrence kinds.
+#include "doda/banking/banks/DODaBancoAthenaBradesco.h"
+#include "doda/banking/banks/DODaBancoBocomBBM.h"
+#include "doda/banking/banks/DODaBancoBrasil.h"
+#include "doda/banking/banks/DODaBancoCresol.h"
+#include "doda/banking/banks/DODaBancoMercantil.h"
+#include "doda/banking/banks/DODaBancoPineBradesco.h"
+#include "doda/banking/banks/DODaBancoSisprime.h"
+#include "doda/banking/banks/DODaBancoSofisaItau.h"
 #include "doda/banking/boleto/DODaBancoClass.h"
-#include "doda/banking/boleto/DODaBancos.h"
 #include "doda/banking/boleto/DODaBoleto.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,13 @@
+#pragma once
+// A bank layout: its constructor sets the bank's constants; an operation the bank does its own
+// way is replaced in this unit.
+#include "DODaBancoBradesco.h"
+
+namespace doda {
+
+class TDODaBancoUY3 : public TDODaBancoBradesco {
+public:
+    explicit TDODaBancoUY3(TDODaBanco* AOwner);
+};
+
+} // namespace doda
