@@ -20,14 +20,14 @@ inline void Preparar(doda::TDODaBoleto& boleto, const QString& seuNumero)
 {
     doda::teste::PrepararBoleto(boleto);
     boleto.Relogio = [] { return QDateTime(QDate(2025, 2, 22), QTime(9, 0)); };
-    const double vencimento = platform::DateTimeToPascal(QDate(2025, 3, 10));
+    const QDate vencimento(2025, 3, 10);
     for (int i = 0; i < Titulos; ++i) {
         doda::TDODaTitulo& t = boleto.AdicionarTitulo();
         t.SetCarteira(QStringLiteral("9"));
         t.SetNossoNumero(QString::number(i + 1));
         t.SeuNumero = seuNumero.arg(i);
         t.NumeroDocumento = QString::number(100000 + i);
-        t.SetVencimento(vencimento + i % 60);
+        t.SetVencimento(vencimento.addDays(i % 60));
         t.SetValorDocumento(platform::Currency::FromRaw(1234500 + i * 100));
         t.Sacado().NomeSacado = QStringLiteral("Cliente Conceição %1").arg(i);
     }

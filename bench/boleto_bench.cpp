@@ -26,10 +26,10 @@ void BM_BoletoCodigoBarrasLinhaDigitavel(benchmark::State& state)
     TDODaBoleto boleto;
     boleto.Banco().SetTamanhoMaximoNossoNum(9);
     TBancoBench banco(&boleto.Banco());
-    const double vencimento = platform::DateTimeToPascal(QDate(2025, 2, 22));
+    const QDate vencimento(2025, 2, 22);
     for (int i = 0; i < kTitulos; ++i) {
         TDODaTitulo& t = boleto.AdicionarTitulo();
-        t.SetVencimento(vencimento + i % 365);
+        t.SetVencimento(vencimento.addDays(i % 365));
         t.SetValorDocumento(platform::Currency::FromRaw(1234500 + i * 100));
         t.SetNossoNumero(QString::number(i + 1));
     }

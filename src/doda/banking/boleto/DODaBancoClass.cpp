@@ -17,8 +17,8 @@ using namespace DODaBoletoUtil;
 
 namespace {
 
-// 2000-07-03, the base of the due-date factor, as a day number.
-constexpr long long kDataBaseFator = 36710;
+// The base of the due-date factor.
+const QDate kDataBaseFator(2000, 7, 3);
 
 const platform::TFormatSettings& Formatos()
 {
@@ -26,10 +26,10 @@ const platform::TFormatSettings& Formatos()
     return fs;
 }
 
-// A day number in a Pascal pattern ("ddmmyy", "ddmmyyyy", "hhmmss").
-QString FormatarData(const QString& formato, TDateTime data)
+// A date in a Pascal pattern ("ddmmyy", "ddmmyyyy").
+QString FormatarData(const QString& formato, const QDate& data)
 {
-    return platform::FormatDateTime(formato, platform::PascalToDateTime(data), Formatos());
+    return platform::FormatDateTime(formato, QDateTime(data, QTime(0, 0)), Formatos());
 }
 
 QString FormatarData(const QString& formato, const QDateTime& data)
@@ -47,9 +47,9 @@ QString UpperAZ(QString text)
 }
 
 // Whole days from one date to another.
-qint64 DiasEntre(TDateTime de, TDateTime ate)
+qint64 DiasEntre(const QDate& de, const QDate& ate)
 {
-    return static_cast<qint64>(std::trunc(ate)) - static_cast<qint64>(std::trunc(de));
+    return de.daysTo(ate);
 }
 
 // Cents of a money field with two implied decimals: blanks give 0; anything else than digits (a
@@ -81,23 +81,23 @@ double ValorCentavosDouble(const QString& linha, int coluna, int tamanho, qsizet
     return static_cast<double>(CentavosCampo(linha, coluna, tamanho, indice)) / 100.0;
 }
 
-// The date of day, month and year texts; 0 when they form no date. Two-digit years are this century.
-TDateTime DataDe(const QString& dia, const QString& mes, const QString& ano)
+// The date of day, month and year texts; null when they form no date. Two-digit years are this century.
+QDate DataDe(const QString& dia, const QString& mes, const QString& ano)
 {
     bool okD = false, okM = false, okA = false;
     const int d = dia.toInt(&okD);
     const int m = mes.toInt(&okM);
     int a = ano.toInt(&okA);
     if (!okD || !okM || !okA)
-        return 0;
+        return QDate();
     if (ano.size() <= 2)
         a += 2000;
     const QDate data(a, m, d);
-    return data.isValid() ? platform::DateTimeToPascal(data) : 0;
+    return data.isValid() ? data : QDate();
 }
 
-// DDMMYY: true and the date (0 when invalid) when the six digits are a number above 0.
-bool LerDataDDMMYY(const QString& text, TDateTime& data)
+// DDMMYY: true and the date (null when invalid) when the six digits are a number above 0.
+bool LerDataDDMMYY(const QString& text, QDate& data)
 {
     qint64 numero = 0;
     if (!StrIsInteger(text, &numero) || numero <= 0)
@@ -106,11 +106,11 @@ bool LerDataDDMMYY(const QString& text, TDateTime& data)
     return true;
 }
 
-// DD/MM/YYYY; 0 when the text is not such a date.
-TDateTime LerDataBarras(const QString& text)
+// DD/MM/YYYY; null when the text is not such a date.
+QDate LerDataBarras(const QString& text)
 {
     if (text.size() != 10 || text.at(2) != u'/' || text.at(5) != u'/')
-        return 0;
+        return QDate();
     return DataDe(text.mid(0, 2), text.mid(3, 2), text.mid(6, 4));
 }
 
@@ -176,11 +176,11 @@ QString TDODaBancoClass::CalcularDigitoModulo11(const QString& digitos)
     return (d == 0 || d > 9) ? QStringLiteral("1") : QString::number(d);
 }
 
-QString TDODaBancoClass::CalcularFatorVencimento(TDateTime dataVencimento)
+QString TDODaBancoClass::CalcularFatorVencimento(const QDate& dataVencimento)
 {
-    if (dataVencimento == 0)
+    if (!dataVencimento.isValid())
         return QStringLiteral("0000");
-    const long long dias = static_cast<long long>(std::trunc(dataVencimento)) - kDataBaseFator;
+    const long long dias = kDataBaseFator.daysTo(dataVencimento);
     const long long fator = dias % 9000 + 1000; // C++ remainder keeps the sign of the count
     return fator > 0 ? IntToStrZero(fator, 4) : QStringLiteral("0000");
 }
@@ -289,9 +289,9 @@ QString TDODaBancoClass::CodigoEmissorBoleto(const TDODaTitulo& titulo)
 
 QString TDODaBancoClass::CodigoInstrucoesProtestoBaixa(const TDODaTitulo& titulo)
 {
-    const TDateTime vencimento = titulo.Vencimento();
+    const QDate vencimento = titulo.Vencimento();
     auto instrucao = [this](const QString& texto) { return PadLeft(texto.trimmed(), 2, u'0'); };
-    if (titulo.DataProtesto() > 0 && titulo.DataProtesto() > vencimento) {
+    if (titulo.DataProtesto().isValid() && titulo.DataProtesto() > vencimento) {
         QString primeira = instrucao(titulo.Instrucao1);
         if (primeira == QLatin1String("00"))
             primeira = QStringLiteral("06");
@@ -300,7 +300,7 @@ QString TDODaBancoClass::CodigoInstrucoesProtestoBaixa(const TDODaTitulo& titulo
     }
     if (TipoOcorrenciaRemessaParaCodigo(titulo.OcorrenciaOriginal().Tipo) == QLatin1String("31"))
         return QStringLiteral("9999");
-    if (titulo.DataBaixa > 0 && titulo.DataBaixa > vencimento)
+    if (titulo.DataBaixa.isValid() && titulo.DataBaixa > vencimento)
         return instrucao(titulo.Instrucao2)
                + IntToStrZeroCampo(DiasEntre(vencimento, titulo.DataBaixa), 2, QStringLiteral("Dias para baixa"));
     return instrucao(titulo.Instrucao1) + instrucao(titulo.Instrucao2);
@@ -360,7 +360,7 @@ QString TDODaBancoClass::CodigoMora(const TDODaTitulo& titulo)
 
 QString TDODaBancoClass::FormatarDataValorMora(const TDODaTitulo& titulo, const QString& formatoData)
 {
-    if (titulo.ValorMoraJuros > 0 && titulo.DataMoraJuros > 0)
+    if (titulo.ValorMoraJuros > 0 && titulo.DataMoraJuros.isValid())
         return FormatarData(formatoData, titulo.DataMoraJuros);
     return QString(formatoData.size(), u'0');
 }
@@ -374,7 +374,7 @@ QString TDODaBancoClass::CodigoDesconto(const TDODaTitulo& titulo)
 
 QString TDODaBancoClass::FormatarDataValorDesconto(const TDODaTitulo& titulo, const QString& formatoData)
 {
-    if (titulo.ValorDesconto > platform::Currency() && titulo.DataDesconto > 0)
+    if (titulo.ValorDesconto > platform::Currency() && titulo.DataDesconto.isValid())
         return FormatarData(formatoData, titulo.DataDesconto);
     return QString(formatoData.size(), u'0');
 }
@@ -388,7 +388,7 @@ QString TDODaBancoClass::FormatarDataValorMulta(const TDODaTitulo& titulo, const
 {
     if (!(titulo.PercentualMulta > 0))
         return QString(formatoData.size(), u'0');
-    return FormatarData(formatoData, titulo.DataMulta > 0 ? titulo.DataMulta : titulo.Vencimento() + 1);
+    return FormatarData(formatoData, titulo.DataMulta.isValid() ? titulo.DataMulta : titulo.Vencimento().addDays(1));
 }
 
 QString TDODaBancoClass::ExtrairNossoNumeroRetorno(const QString& linha)
@@ -657,7 +657,7 @@ void TDODaBancoClass::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& 
 {
     TDODaBoleto& boleto = Boleto();
     const TDODaCedente& cedente = Cedente();
-    const QString data = boleto.DataArquivo > 0 ? FormatarData(QStringLiteral("ddmmyy"), boleto.DataArquivo)
+    const QString data = boleto.DataArquivo.isValid() ? FormatarData(QStringLiteral("ddmmyy"), boleto.DataArquivo)
                                                 : FormatarData(QStringLiteral("ddmmyy"), boleto.Agora());
     const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15)
                              + PadLeft(cedente.CodigoCedente, 20, u'0') + PadRight(cedente.Nome, 30)
@@ -733,7 +733,7 @@ QString TDODaBancoClass::GerarTrailerRemessaCNAB240(QStringList& linhas)
         {
             l->QtdRegsLote = 0;
             l->QtdRegsCobranca = 0;
-            l->VlrRegsCobranca = 0;
+            l->VlrRegsCobranca = platform::Currency();
         }
     } zerar{this};
 
@@ -743,7 +743,7 @@ QString TDODaBancoClass::GerarTrailerRemessaCNAB240(QStringList& linhas)
     const QString lote = banco + QStringLiteral("0001") + u'5' + QString(9, u' ')
                          + IntToStrZeroCampo(QtdRegsLote + 2, 6, QStringLiteral("Quantidade de registros do lote"))
                          + IntToStrZeroCampo(QtdRegsCobranca, 6, QStringLiteral("Quantidade de títulos em cobrança"))
-                         + IntToStrZeroCampo(RoundToEven(VlrRegsCobranca * 100), 17,
+                         + IntToStrZeroCampo(CurrencyToCents(VlrRegsCobranca), 17,
                                              QStringLiteral("Valor dos títulos em cobrança"))
                          + QString(6, u'0') + QString(17, u'0') + QString(6, u'0') + QString(17, u'0')
                          + QString(6, u'0') + QString(17, u'0') + QString(8, u' ') + QString(117, u' ');
@@ -827,7 +827,7 @@ void TDODaBancoClass::LerArquivoRetornoCNAB400(const QStringList& linhas)
     const QString codigoCedente = Copy(header, 27, 20).trimmed();
     const QString nomeCedente = Copy(header, 47, 30).trimmed();
     boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
-    TDateTime data = 0;
+    QDate data;
     if (LerDataDDMMYY(Copy(header, 95, 6), data))
         boleto.DataArquivo = data;
     if (LerDataDDMMYY(Copy(header, 380, 6), data))

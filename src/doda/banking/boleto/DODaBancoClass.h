@@ -47,13 +47,13 @@ public:
     QString DensidadeGravacao;
     int QtdRegsLote = 0;
     int QtdRegsCobranca = 0;
-    double VlrRegsCobranca = 0;
+    platform::Currency VlrRegsCobranca;
     int DigitosSequenciaRemessa = 2;
 
     // The 86 operations, in slot order.
     virtual QString TextoLocalPagamento();
     virtual QString CalcularDigitoModulo11(const QString& digitos);
-    virtual QString CalcularFatorVencimento(TDateTime dataVencimento);
+    virtual QString CalcularFatorVencimento(const QDate& dataVencimento);
     virtual QString FormatarValorMoraJuros(int tamanho, const TDODaTitulo& titulo);
     virtual QString MontarTextoCalculoNossoNumero(TDODaTitulo& titulo);
     virtual QString FormatarDigitoNossoNumero();

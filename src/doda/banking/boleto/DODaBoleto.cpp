@@ -234,7 +234,7 @@ TDODaTitulo::TDODaTitulo(TDODaBoleto* AOwner) : FDODaBoleto(AOwner), FOcorrencia
     if (!FDODaBoleto)
         throw EDODaBoleto(QStringLiteral("Aowner deve ser do tipo TDODaBoleto"));
     LocalPagamento = FDODaBoleto->Banco().LocalPagamento();
-    DataProcessamento = platform::DateTimeToPascal(QDateTime::currentDateTime());
+    DataProcessamento = QDateTime::currentDateTime();
     EmissaoBanco = FDODaBoleto->Cedente().ResponEmissao != TDODaResponEmissao::tbCliEmite;
     CaracTitulo = FDODaBoleto->Cedente().CaracTitulo;
 }
@@ -296,7 +296,7 @@ void TDODaTitulo::SetValorDocumento(platform::Currency value)
     FValorDocumento = RoundABNT(value, 2);
 }
 
-void TDODaTitulo::SetVencimento(TDateTime value)
+void TDODaTitulo::SetVencimento(const QDate& value)
 {
     if (value == FVencimento)
         return;
@@ -310,7 +310,7 @@ void TDODaTitulo::SetDiasDeProtesto(int value)
     if (value == FDiasDeProtesto)
         return;
     FDiasDeProtesto = value;
-    FDataProtesto = 0;
+    FDataProtesto = QDate();
     RecalcularProtesto();
 }
 
@@ -320,24 +320,24 @@ void TDODaTitulo::SetTipoDiasProtesto(TDODaTipoDias value)
         return;
     FTipoDiasProtesto = value;
     if (FDiasDeProtesto > 0)
-        FDataProtesto = 0;
+        FDataProtesto = QDate();
     RecalcularProtesto();
 }
 
 namespace {
 
 // Keeps a date and its day count after the due date in step.
-void RecalcularPar(TDateTime vencimento, TDateTime& data, int& dias, TDODaTipoDias tipo)
+void RecalcularPar(const QDate& vencimento, QDate& data, int& dias, TDODaTipoDias tipo)
 {
-    if (vencimento <= 0)
+    if (!vencimento.isValid())
         return;
-    if (data > 0) {
+    if (data.isValid()) {
         if (tipo == TDODaTipoDias::diUteis)
             dias = BusinessDaysBetween(vencimento, data);
         else
-            dias = static_cast<int>(std::trunc(data) - std::trunc(vencimento));
+            dias = static_cast<int>(vencimento.daysTo(data));
     } else if (dias > 0) {
-        data = tipo == TDODaTipoDias::diUteis ? IncBusinessDays(vencimento, dias) : vencimento + dias;
+        data = tipo == TDODaTipoDias::diUteis ? IncBusinessDays(vencimento, dias) : vencimento.addDays(dias);
     }
 }
 

@@ -52,7 +52,7 @@ private:
 class TDODaDadosNFe {
 public:
     QString NumNFe;
-    TDateTime EmissaoNFe = 0;
+    QDate EmissaoNFe;
     QString ChaveNFe;
     platform::Currency ValorNFe;
 };
@@ -113,11 +113,11 @@ public:
     bool MultaValorFixo = false;
     QString SeuNumero;
     int TotalParcelas = 1;
-    TDateTime DataDocumento = 0;
+    QDate DataDocumento;
     QString NumeroDocumento;
     QString EspecieDoc = QStringLiteral("DM");
     TDODaAceiteTitulo Aceite = TDODaAceiteTitulo::atNao;
-    TDateTime DataProcessamento = 0;
+    QDateTime DataProcessamento;
     QString UsoBanco;
     QString EspecieMod;
     QStringList Mensagem, Informativo, Instrucoes;
@@ -129,10 +129,11 @@ public:
     QString ArquivoLogoEmp;
     QString Competencia;
     QStringList MotivoRejeicaoComando, DescricaoMotivoRejeicaoComando;
-    TDateTime DataOcorrencia = 0, DataCredito = 0, DataAbatimento = 0;
-    TDateTime DataDesconto = 0, DataDesconto2 = 0, DataDesconto3 = 0;
-    TDateTime DataMoraJuros = 0, DataMulta = 0;
-    TDateTime DataBaixa = 0, DataLimitePagto = 0;
+    // Dates of the slip; a null date is not set.
+    QDate DataOcorrencia, DataCredito, DataAbatimento;
+    QDate DataDesconto, DataDesconto2, DataDesconto3;
+    QDate DataMoraJuros, DataMulta;
+    QDate DataBaixa, DataLimitePagto;
     platform::Currency ValorDespesaCobranca, ValorAbatimento;
     platform::Currency ValorDesconto, ValorDesconto2, ValorDesconto3;
     double ValorMoraJuros = 0;
@@ -164,15 +165,15 @@ public:
     // Rounded to cents by the ABNT NBR 5891 rule.
     void SetValorDocumento(platform::Currency value);
 
-    TDateTime Vencimento() const { return FVencimento; }
-    void SetVencimento(TDateTime value);
-    TDateTime DataProtesto() const { return FDataProtesto; }
-    void SetDataProtesto(TDateTime value) { FDataProtesto = value; }
+    QDate Vencimento() const { return FVencimento; }
+    void SetVencimento(const QDate& value);
+    QDate DataProtesto() const { return FDataProtesto; }
+    void SetDataProtesto(const QDate& value) { FDataProtesto = value; }
     int DiasDeProtesto() const { return FDiasDeProtesto; }
     void SetDiasDeProtesto(int value);
     TDODaTipoDias TipoDiasProtesto() const { return FTipoDiasProtesto; }
     void SetTipoDiasProtesto(TDODaTipoDias value);
-    TDateTime DataNegativacao = 0;
+    QDate DataNegativacao;
     int DiasDeNegativacao = 0;
     TDODaTipoDias TipoDiasNegativacao = TDODaTipoDias::diCorridos;
 
@@ -197,8 +198,8 @@ private:
     QString FCarteira;
     QString FCodigoMora;
     platform::Currency FValorDocumento;
-    TDateTime FVencimento = 0;
-    TDateTime FDataProtesto = 0;
+    QDate FVencimento;
+    QDate FDataProtesto;
     int FDiasDeProtesto = 0;
     TDODaTipoDias FTipoDiasProtesto = TDODaTipoDias::diCorridos;
 };
@@ -266,8 +267,8 @@ private:
 
 class TDODaDataPeriodo {
 public:
-    TDateTime DataInicio = 0;
-    TDateTime DataFinal = 0;
+    QDate DataInicio;
+    QDate DataFinal;
 };
 
 class TDODaBoletoWSFiltroConsulta {
@@ -278,7 +279,7 @@ public:
     std::uint8_t CodigoEstadoTituloCobranca = 0;
     std::int32_t IndiceContinuidade = 0;
     std::uint8_t IndicadorSituacao = 0;
-    long double ValorTitulo = 0;
+    platform::Currency ValorTitulo;
     std::int32_t Carteira = 0, CarteiraVariacao = 0;
     std::int32_t Pagina = 0;
     QString Identificador;
@@ -417,8 +418,8 @@ public:
     QString NomeArqRetorno;
     QString DirArqRetorno;
     int NumeroArquivo = 0;
-    TDateTime DataArquivo = 0;
-    TDateTime DataCreditoLanc = 0;
+    QDate DataArquivo;
+    QDate DataCreditoLanc;
     bool LeCedenteRetorno = false;
     bool RemoveAcentosArqRemessa = false;
     bool LerNossoNumeroCompleto = false;

@@ -2,6 +2,10 @@
 // Result objects of a bank web-service call on a slip. Nothing in this system fills them yet;
 // a slip reads the nosso número and the Pix data of TituloRet. Assign makes deep copies.
 #include "DODaBoletoTipos.h"
+#include "platform/base/Currency.h"
+
+#include <QDate>
+#include <QDateTime>
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +31,7 @@ public:
     const QString& IdApp() const { return FIdApp; }
     void SetIdApp(const QString& value);
     QString Data;
-    double DataHora = 0;
+    QDateTime DataHora;
     QString Conteudo, Assinatura;
 
 private:
@@ -46,7 +50,7 @@ public:
     virtual ~TDODaBoletoComprovante() = default;
     virtual void Assign(const TDODaBoletoComprovante& source);
     QString Usuario;
-    double Data = 0;
+    QDateTime Data;
 };
 
 class TDODaBoletoIDBoleto {
@@ -80,14 +84,15 @@ public:
     virtual void Assign(const TDODaBoletoTituloRet& source);
 
     QString CodBarras, LinhaDig, url, Carteira, Modalidade, EspecieDoc;
-    double Vencimento = 0, DataDocumento = 0;
+    QDate Vencimento, DataDocumento;
     QString NossoNumero, NossoNumeroCorrespondente, SeuNumero, NumeroDocumento;
-    double ValorDocumento = 0;
+    platform::Currency ValorDocumento;
     QStringList Mensagem, Informativo, Instrucoes;
     TDODaBoletoSacadoRet Sacado;
     TDODaBoletoSacadoAvalistaRet SacadoAvalista;
     QString CodigoEstadoTituloCobranca, EstadoTituloCobranca;
-    double DataRegistro = 0, DataMovimento = 0, DataCredito = 0, ValorPago = 0, ValorRecebido = 0;
+    QDate DataRegistro, DataMovimento, DataCredito;
+    platform::Currency ValorPago, ValorRecebido;
     QString emv;
     QString TxIdOrigem;
     QString txId;

@@ -130,36 +130,27 @@ qint64 CurrencyToCents(platform::Currency value)
     return RoundABNT(value, 2).raw() / 100;
 }
 
-static int DayOfWeek(TDateTime date)
+bool IsBusinessDay(const QDate& date)
 {
-    // Pascal day 0 (1899-12-30) was a Saturday; 0 = Monday ... 6 = Sunday.
-    const long long day = static_cast<long long>(std::floor(date));
-    return static_cast<int>(((day + 5) % 7 + 7) % 7);
+    return date.dayOfWeek() < 6;
 }
 
-bool IsBusinessDay(TDateTime date)
+int BusinessDaysBetween(const QDate& from, const QDate& to)
 {
-    return DayOfWeek(date) < 5;
-}
-
-int BusinessDaysBetween(TDateTime from, TDateTime to)
-{
-    const long long a = static_cast<long long>(std::floor(from));
-    const long long b = static_cast<long long>(std::floor(to));
     int count = 0;
-    for (long long d = a + 1; d <= b; ++d)
-        if (IsBusinessDay(static_cast<double>(d)))
+    for (QDate d = from.addDays(1); d <= to; d = d.addDays(1))
+        if (IsBusinessDay(d))
             ++count;
     return count;
 }
 
-TDateTime IncBusinessDays(TDateTime from, int days)
+QDate IncBusinessDays(const QDate& from, int days)
 {
-    TDateTime d = from;
+    QDate d = from;
     for (int i = 0; i < days; ++i) {
-        d += 1;
+        d = d.addDays(1);
         while (!IsBusinessDay(d))
-            d += 1;
+            d = d.addDays(1);
     }
     return d;
 }

@@ -4,14 +4,12 @@
 #include "doda/common/DODaUtil.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
 
 namespace doda {
-
-// Pascal day number (days since 1899-12-30, fraction = time of day); 0 means "not set".
-using TDateTime = double;
 
 // The slip unit's text and number rules (a nested namespace: other DODa units have helpers of
 // the same names with other rules). Padding, digit and letter filters, accent removal, trimming of
@@ -50,11 +48,11 @@ qint64 RoundToEven(double value);
 qint64 CurrencyToCents(platform::Currency value);
 
 // True for Monday to Friday.
-bool IsBusinessDay(TDateTime date);
+bool IsBusinessDay(const QDate& date);
 // Monday-to-Friday days d with from < d <= to.
-int BusinessDaysBetween(TDateTime from, TDateTime to);
+int BusinessDaysBetween(const QDate& from, const QDate& to);
 // `days` steps of one day forward from `from`, each step moved on to Monday when it lands on a weekend.
-TDateTime IncBusinessDays(TDateTime from, int days);
+QDate IncBusinessDays(const QDate& from, int days);
 
 // CPF and CNPJ check digits (the CNPJ may hold letters); the text may carry ".", "/" and "-".
 // The shared DODa validators; raise EDODaBoleto with the checker's message when the document is

@@ -24,7 +24,7 @@ inline void Put(QString& line, int col, const QString& text)
 
 inline QString Linha(int width) { return QString(width, u' '); }
 
-inline double Dia(int y, int m, int d) { return platform::DateTimeToPascal(QDate(y, m, d)); }
+inline QDate Dia(int y, int m, int d) { return QDate(y, m, d); }
 
 class TBancoTeste : public TDODaBancoBradesco {
 public:
@@ -47,7 +47,7 @@ public:
         Put(l, 71, t.NossoNumero());
         Put(l, 109, QStringLiteral("02"));
         Put(l, 117, PadRight(t.NumeroDocumento, 10));
-        Put(l, 147, platform::FormatDateTime(QStringLiteral("ddmmyy"), platform::PascalToDateTime(t.Vencimento())));
+        Put(l, 147, t.Vencimento().toString(QStringLiteral("ddMMyy")));
         Put(l, 153, IntToStrZero(CurrencyToCents(t.ValorDocumento()), 13));
         Put(l, 218, t.Sacado().NomeSacado.left(40));
         Put(l, 395, IntToStrZero(linhas.size() + 1, 6));

@@ -52,7 +52,7 @@ void Load(const QString& ini, TDODaBoleto& boleto)
                 if (k == QLatin1String("SeuNumero")) t.SeuNumero = v;
                 else if (k == QLatin1String("NumeroDocumento")) t.NumeroDocumento = v;
                 else if (k == QLatin1String("Vencimento"))
-                    t.SetVencimento(platform::DateTimeToPascal(QDate::fromString(v, Qt::ISODate)));
+                    t.SetVencimento(QDate::fromString(v, Qt::ISODate));
                 else if (k == QLatin1String("ValorDocumento"))
                     t.SetValorDocumento(platform::Currency::FromString(v, u'.'));
                 else ADD_FAILURE() << "unknown key " << group.toStdString() << "/" << k.toStdString();

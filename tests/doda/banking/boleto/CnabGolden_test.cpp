@@ -28,19 +28,9 @@ QString Arquivo(const QString& relativo)
     return testsupport::FixtureRoot(QStringLiteral("cnab")) + QLatin1Char('/') + relativo;
 }
 
-QString Iso(double dia)
-{
-    return dia > 0 ? platform::PascalToDateTime(dia).date().toString(Qt::ISODate) : QString();
-}
-
-[[maybe_unused]] QString Iso(const QDate& dia)
+QString Iso(const QDate& dia)
 {
     return dia.isValid() ? dia.toString(Qt::ISODate) : QString();
-}
-
-[[maybe_unused]] QString Iso(const QDateTime& momento)
-{
-    return momento.isValid() ? momento.toString(Qt::ISODate) : QString();
 }
 
 // A test layout that counts its CNAB 240 batch as a bank layout does, so that the trailer's
@@ -52,7 +42,7 @@ public:
     {
         QtdRegsLote += 2;
         QtdRegsCobranca += 1;
-        VlrRegsCobranca += t.ValorDocumento().toDouble();
+        VlrRegsCobranca += t.ValorDocumento();
         return TBancoTeste::GerarDetalheRemessaCNAB240(t);
     }
 };

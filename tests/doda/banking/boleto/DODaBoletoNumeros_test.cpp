@@ -13,9 +13,9 @@ using namespace doda;
 
 namespace {
 
-double Dia(int y, int m, int d)
+QDate Dia(int y, int m, int d)
 {
-    return platform::DateTimeToPascal(QDate(y, m, d));
+    return QDate(y, m, d);
 }
 
 // A layout with a fixed free field, as a bank layout would build it.
@@ -94,16 +94,15 @@ TEST(DODaBoletoNumeros, DueDateFactorRestartsEvery9000Days)
     TDODaBoleto boleto;
     TDODaBancoClass& banco = boleto.Banco().BancoClass();
     const struct {
-        double data;
+        QDate data;
         const char* fator;
     } casos[] = {
         {Dia(2000, 7, 3), "1000"},  {Dia(2025, 2, 21), "9999"}, {Dia(2025, 2, 22), "1000"},
-        {0, "0000"},                {Dia(2000, 7, 2), "0999"},  {Dia(2000, 7, 3) - 999, "0001"},
-        {Dia(2000, 7, 3) - 1000, "0000"}, {Dia(2000, 7, 3) - 9000, "1000"},
-        {Dia(2025, 2, 22) + 0.75, "1000"},
+        {QDate(), "0000"},          {Dia(2000, 7, 2), "0999"},  {Dia(2000, 7, 3).addDays(-999), "0001"},
+        {Dia(2000, 7, 3).addDays(-1000), "0000"}, {Dia(2000, 7, 3).addDays(-9000), "1000"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(banco.CalcularFatorVencimento(c.data), QLatin1String(c.fator)) << c.data;
+        EXPECT_EQ(banco.CalcularFatorVencimento(c.data), QLatin1String(c.fator)) << c.data.toString(Qt::ISODate).toStdString();
 }
 
 TEST(DODaBoletoNumeros, GeneralCheckDigitByModulo11)

@@ -226,7 +226,7 @@ TEST(DODaRemessa, ProtestAndWriteOffInstructions)
 {
     TDODaBoleto boleto;
     TBancoTeste& banco = PrepararBoleto(boleto);
-    const double venc = Dia(2025, 3, 10);
+    const QDate venc = Dia(2025, 3, 10);
     const struct {
         int diasProtesto;
         const char* instr1;
@@ -245,8 +245,8 @@ TEST(DODaRemessa, ProtestAndWriteOffInstructions)
     for (const auto& c : casos) {
         TDODaTitulo& t = boleto.AdicionarTitulo();
         t.SetVencimento(venc);
-        if (c.diasProtesto) t.SetDataProtesto(venc + c.diasProtesto);
-        if (c.diasBaixa) t.DataBaixa = venc + c.diasBaixa;
+        if (c.diasProtesto) t.SetDataProtesto(venc.addDays(c.diasProtesto));
+        if (c.diasBaixa) t.DataBaixa = venc.addDays(c.diasBaixa);
         t.Instrucao1 = QLatin1String(c.instr1);
         t.Instrucao2 = QLatin1String(c.instr2);
         t.OcorrenciaOriginal().Tipo = c.ocorrencia;
@@ -254,7 +254,7 @@ TEST(DODaRemessa, ProtestAndWriteOffInstructions)
     }
     TDODaTitulo& longo = boleto.AdicionarTitulo();
     longo.SetVencimento(venc);
-    longo.SetDataProtesto(venc + 120);
+    longo.SetDataProtesto(venc.addDays(120));
     EXPECT_EQ(MessageOf<EDODaBoleto>([&] { banco.CodigoInstrucoesProtestoBaixa(longo); }),
               QStringLiteral("O valor 120 não cabe no campo \"Dias de protesto\" (2 dígitos)"));
 }

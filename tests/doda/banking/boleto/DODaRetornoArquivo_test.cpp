@@ -339,7 +339,7 @@ TEST(DODaRetornoArquivo, Cnab240Segments)
                          SegmentoU(QStringLiteral("000000000010075"), QStringLiteral("00000000")),
                          SegmentoT(QStringLiteral("00000000322"), QStringLiteral("02"), QStringLiteral("  01 0  ")),
                          Trailers240()}));
-    EXPECT_EQ(boleto.DataArquivo, 0);
+    EXPECT_FALSE(boleto.DataArquivo.isValid());
     EXPECT_EQ(boleto.NumeroArquivo, 31);
     ASSERT_EQ(boleto.ListadeBoletosCount(), 2);
     const TDODaTitulo& t = boleto.ListadeBoletos(0);

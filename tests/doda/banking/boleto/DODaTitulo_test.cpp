@@ -14,9 +14,9 @@ using namespace doda;
 
 namespace {
 
-double Dia(int y, int m, int d)
+QDate Dia(int y, int m, int d)
 {
-    return platform::DateTimeToPascal(QDate(y, m, d));
+    return QDate(y, m, d);
 }
 
 // Bare component with a given maximum nosso-número length and carteira width.
@@ -44,7 +44,7 @@ TEST_F(DODaTitulo, DefaultsOfANewSlip)
     EXPECT_EQ(titulo.OcorrenciaOriginal().Tipo, TDODaTipoOcorrencia::toRemessaRegistrar);
     EXPECT_EQ(titulo.LocalPagamento, QStringLiteral("Pagar preferencialmente nas agencias do Não definido"));
     EXPECT_FALSE(titulo.EmissaoBanco);
-    EXPECT_GT(titulo.DataProcessamento, 0);
+    EXPECT_TRUE(titulo.DataProcessamento.isValid());
 
     boleto.Cedente().ResponEmissao = TDODaResponEmissao::tbBancoEmite;
     boleto.Cedente().CaracTitulo = TDODaCaracTitulo::tcVendor;
@@ -122,7 +122,7 @@ TEST_F(DODaTitulo, CodigoMoraMustBeAmongTheBankCodes)
 
 TEST_F(DODaTitulo, ProtestDateAndDaysFollowTheDueDate)
 {
-    const double sexta = Dia(2025, 3, 7);
+    const QDate sexta = Dia(2025, 3, 7);
     titulo.SetVencimento(sexta);
     titulo.SetTipoDiasProtesto(TDODaTipoDias::diUteis);
     titulo.SetDiasDeProtesto(1);
@@ -132,7 +132,7 @@ TEST_F(DODaTitulo, ProtestDateAndDaysFollowTheDueDate)
 
     // Switching the day kind with a day count clears the date and recomputes it.
     titulo.SetTipoDiasProtesto(TDODaTipoDias::diCorridos);
-    EXPECT_EQ(titulo.DataProtesto(), sexta + 3);
+    EXPECT_EQ(titulo.DataProtesto(), sexta.addDays(3));
 
     // Date set: a new due date recomputes the days and keeps the date.
     titulo.SetDataProtesto(Dia(2025, 3, 31));
@@ -141,16 +141,16 @@ TEST_F(DODaTitulo, ProtestDateAndDaysFollowTheDueDate)
     EXPECT_EQ(titulo.DataProtesto(), Dia(2025, 3, 31));
 
     // Setting the count it already has changes nothing, even with the date cleared.
-    titulo.SetDataProtesto(0);
+    titulo.SetDataProtesto(QDate());
     titulo.SetDiasDeProtesto(10);
-    EXPECT_EQ(titulo.DataProtesto(), 0);
+    EXPECT_FALSE(titulo.DataProtesto().isValid());
 
     // Only the day count set (no due date yet): the due date places the protest date.
     TDODaTitulo& outro = boleto.AdicionarTitulo();
     outro.SetDiasDeProtesto(5);
-    EXPECT_EQ(outro.DataProtesto(), 0);
+    EXPECT_FALSE(outro.DataProtesto().isValid());
     outro.SetVencimento(sexta);
-    EXPECT_EQ(outro.DataProtesto(), sexta + 5);
+    EXPECT_EQ(outro.DataProtesto(), sexta.addDays(5));
 
     // Negative listing follows the due date only.
     titulo.DiasDeNegativacao = 5;
