@@ -6,6 +6,7 @@
 #include "support/golden.h"
 
 #include <functional>
+#include <string_view>
 #include <gtest/gtest.h>
 
 using namespace doda;
@@ -130,6 +131,29 @@ TEST_P(DFeSettingsGolden, SavedAsKept)
     PreencherTudo(cheia);
     testsupport::ExpectGolden(raiz + QStringLiteral("-preenchido.ini"),
                               TextoDoGrupo(cheia, [&](platform::TCustomIniFile& i) { g.salvar(cheia, i); }));
+}
+
+// Every key is read under the name it is saved: saved, loaded into new settings and saved again
+// gives the same text, and the secrets come back.
+TEST_P(DFeSettingsGolden, SaveLoadSaveGivesTheSameText)
+{
+    const Grupo& g = GetParam();
+    TConfiguracoes cheia;
+    cheia.SessaoIni = QStringLiteral("NFe");
+    cheia.ChaveCryptINI = QStringLiteral("chave-da-instalacao");
+    PreencherTudo(cheia);
+    platform::TMemIniFile ini;
+    g.salvar(cheia, ini);
+
+    TConfiguracoes lida;
+    lida.SessaoIni = QStringLiteral("NFe");
+    lida.ChaveCryptINI = QStringLiteral("chave-da-instalacao");
+    lida.CarregarDeIni(ini, true);
+    EXPECT_EQ(TextoDoGrupo(lida, [&](platform::TCustomIniFile& i) { g.salvar(lida, i); }),
+              TextoDoGrupo(cheia, [&](platform::TCustomIniFile& i) { g.salvar(cheia, i); }));
+    EXPECT_EQ(lida.Certificados().Senha(), QString(std::string_view(g.nome) == "Certificados" ? "SenhaDoCertificado" : ""));
+    EXPECT_EQ(lida.WebServices().ProxyPass(), QString(std::string_view(g.nome) == "WebServices" ? "SenhaDoProxy" : ""));
+    EXPECT_EQ(lida.RespTec().CSRT, QString(std::string_view(g.nome) == "RespTec" ? "CodigoCSRT" : ""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Grupos, DFeSettingsGolden, ::testing::ValuesIn(kGrupos),
