@@ -222,5 +222,18 @@ TEST_P(PixGolden, WrittenAsKeptAndReadBackTheSame)
                               texto.toUtf8() + '\n');
 }
 
+// Every key is read under the name it is written: what was written, read into a new document
+// and written again, is the same text.
+TEST_P(PixGolden, WriteReadWriteGivesTheSameText)
+{
+    const Documento& d = GetParam();
+    auto doc = d.criar();
+    doc->SetAsJSON(QString::fromUtf8(d.json));
+    const QString texto = doc->AsJSON();
+    auto lido = d.criar();
+    lido->SetAsJSON(texto);
+    EXPECT_EQ(lido->AsJSON(), texto);
+}
+
 INSTANTIATE_TEST_SUITE_P(Documentos, PixGolden, ::testing::ValuesIn(kDocumentos),
                          [](const ::testing::TestParamInfo<Documento>& info) { return std::string(info.param.classe); });
