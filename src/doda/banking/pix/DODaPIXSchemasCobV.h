@@ -19,8 +19,6 @@ class TDODaPIXCalendarioCobVBase : public TDODaPIXSchema {
     void SetdataDeVencimento(const QDate& value) { FdataDeVencimento = value; }
     int validadeAposVencimento = 0; // days
     DODA_PIX_CAMPOS_OVERRIDES
-
-private:
     QDateTime Fcriacao;
     QDate FdataDeVencimento;
 };

@@ -31,7 +31,7 @@ DODA_PIX_CAMPOS_JSON(TDODaPIXValor)
 // ---- TDODaPIXSaqueTroco ----
 
 TDODaPIXSaqueTroco::TDODaPIXSaqueTroco(const QString& objectName, const QString& providerMemberName)
-    : TDODaPIXSchema(objectName), FProviderMemberName(providerMemberName)
+    : TDODaPIXSchema(objectName), FProviderMemberName(providerMemberName), FProviderMemberUtf8(providerMemberName.toUtf8())
 {
     Clear();
 }
@@ -71,11 +71,10 @@ struct FIspb {
 template <class V>
 void TDODaPIXSaqueTroco::Campos(V& v)
 {
-    const QByteArray prestador = FProviderMemberName.toUtf8();
     v.Campo("valor", valor, FValor{}, Se(valor >= platform::Currency()));
     v.Campo("modalidadeAlteracao", modalidadeAlteracao, FUmOuZero{});
     v.Campo("modalidadeAgente", modalidadeAgente, FEnum<TDODaPIXAgentMode>{AgentModeToText, TextToAgentMode}, NaoVazio);
-    v.Campo(prestador.constData(), prestadorDoServicoDeSaque, FIspb{}, NaoVazio);
+    v.Campo(FProviderMemberUtf8.constData(), prestadorDoServicoDeSaque, FIspb{}, NaoVazio);
 }
 DODA_PIX_CAMPOS_JSON(TDODaPIXSaqueTroco)
 

@@ -35,6 +35,7 @@ class TDODaPIXSaqueTroco : public TDODaPIXSchema {
 
 private:
     QString FProviderMemberName;
+    QByteArray FProviderMemberUtf8;
 };
 
 class TDODaPIXComponentesValor : public TDODaPIXSchema {

@@ -224,18 +224,27 @@ DODA_PIX_CAMPOS_JSON(TShipayOrder)
 
 // ---- due-date parts ----
 
-void TShipayCalendar::DoWriteToJSon(TDODaJSONObject& j) const
-{
-    AddDate(j, "due_date", dataDeVencimento().isValid() ? dataDeVencimento() : QDate(1899, 12, 30));
-    AddInt(j, "days_valid_after_due", validadeAposVencimento);
-}
+// The due date always ("1899-12-30" when unset); read in any of the answers' forms.
+struct FShipayVencimento {
+    static bool Vazio(const QDate& v) { return !v.isValid(); }
+    static void Escrever(TDODaJSONObject& j, const char* n, const QDate& v)
+    {
+        AddDate(j, n, v.isValid() ? v : QDate(1899, 12, 30));
+    }
+    static void Ler(const TDODaJSONObject& j, const char* n, QDate& v)
+    {
+        const QString due = ReadString(j, n).trimmed();
+        v = due.isEmpty() ? QDate() : ShipayTextToDateTime(due).date();
+    }
+};
 
-void TShipayCalendar::DoReadFromJSon(TDODaJSONObject& j)
+template <class V>
+void TShipayCalendar::Campos(V& v)
 {
-    const QString due = ReadString(j, "due_date").trimmed();
-    SetdataDeVencimento(due.isEmpty() ? QDate() : ShipayTextToDateTime(due).date());
-    validadeAposVencimento = ReadInt32(j, "days_valid_after_due");
+    v.Campo("due_date", FdataDeVencimento, FShipayVencimento{});
+    v.Campo("days_valid_after_due", validadeAposVencimento, FInteiro{});
 }
+DODA_PIX_CAMPOS_JSON(TShipayCalendar)
 
 void TShipayAmountDetailsDiscount::DoWriteToJSon(TDODaJSONObject& j) const
 {

@@ -92,7 +92,7 @@ private:
 class TShipayCalendar : public TDODaPIXCalendarioCobVBase {
     DODA_PIX_SCHEMA(TShipayCalendar)
     using TDODaPIXCalendarioCobVBase::TDODaPIXCalendarioCobVBase;
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 };
 
 struct TShipayModalityNames {
