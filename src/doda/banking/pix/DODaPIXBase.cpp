@@ -424,11 +424,10 @@ void TDODaPIXSchema::WriteToJSon(TDODaJSONObject& j) const
         DoWriteToJSon(j);
         return;
     }
-    const std::string name = FObjectName.toStdString();
-    auto it = j.find(name);
+    auto it = j.find(FObjectNameUtf8);
     if (it == j.end() || !it->is_object())
-        j[name] = TDODaJSONObject::object();
-    DoWriteToJSon(j[name]);
+        j[FObjectNameUtf8] = TDODaJSONObject::object();
+    DoWriteToJSon(j[FObjectNameUtf8]);
 }
 
 void TDODaPIXSchema::ReadFromJSon(TDODaJSONObject& j)
@@ -438,17 +437,15 @@ void TDODaPIXSchema::ReadFromJSon(TDODaJSONObject& j)
         DoReadFromJSon(j);
         return;
     }
-    const std::string name = FObjectName.toStdString();
-    auto it = j.find(name);
+    auto it = j.find(FObjectNameUtf8);
     if (it == j.end())
-        j[name] = TDODaJSONObject::object();
-    TDODaJSONObject& target = j[name];
-    if (!target.is_object()) {
+        it = j.emplace(FObjectNameUtf8, TDODaJSONObject::object()).first;
+    if (!it->is_object()) {
         TDODaJSONObject none = TDODaJSONObject::object();
         DoReadFromJSon(none);
         return;
     }
-    DoReadFromJSon(target);
+    DoReadFromJSon(*it);
 }
 
 // ---- TDODaPIXSchemaArray ----
@@ -477,8 +474,11 @@ void TDODaPIXSchemaArray::WriteToJSon(TDODaJSONObject& j) const
     if (IsEmpty())
         return;
     TDODaJSONObject array = TDODaJSONObject::array();
-    for (const auto& item : FItems)
-        array.push_back(pixjson::ParseObject(item->AsJSON()));
+    for (const auto& item : FItems) {
+        TDODaJSONObject o = TDODaJSONObject::object();
+        item->WriteToJSon(o);
+        array.push_back(std::move(o));
+    }
     j[FArrayName.toStdString()] = std::move(array);
 }
 

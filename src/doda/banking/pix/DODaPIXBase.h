@@ -12,6 +12,7 @@
 #include <QString>
 #include <limits>
 #include <memory>
+#include <string>
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
@@ -130,7 +131,8 @@ void ReadAll(TDODaJSONObject& j, Parts&... parts)
 // ---- documents ----
 class TDODaPIXSchema {
 public:
-    explicit TDODaPIXSchema(const QString& objectName = {}) : FObjectName(objectName) {}
+    explicit TDODaPIXSchema(const QString& objectName = {})
+        : FObjectName(objectName), FObjectNameUtf8(objectName.toStdString()) {}
     TDODaPIXSchema(const TDODaPIXSchema&) = delete;
     // Copying a document copies its content; the target keeps its own name and PadraoBacen.
     TDODaPIXSchema& operator=(const TDODaPIXSchema&) { return *this; }
@@ -163,6 +165,7 @@ protected:
 private:
     bool FPadraoBacen = false;
     QString FObjectName;
+    std::string FObjectNameUtf8;
 };
 
 class TDODaPIXSchemaArray {

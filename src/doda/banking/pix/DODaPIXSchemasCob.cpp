@@ -1,5 +1,6 @@
 #include "doda/banking/pix/DODaPIXSchemasCob.h"
 
+#include "doda/banking/pix/DODaPIXCampos.h"
 #include "doda/banking/pix/DODaPIXUtil.h"
 #include "doda/banking/pix/PixText.h"
 
@@ -18,6 +19,7 @@ void CheckOrRaise(const QString& message)
     if (!message.isEmpty())
         throw EDODaPixException(message);
 }
+const FEnum<TDODaPIXChargeStatus> kStatusCobranca{ChargeStatusToText, TextToChargeStatus};
 } // namespace
 
 void PixLoadIni(const QString& iniOrFileName, platform::TCustomIniFile& target)
@@ -63,24 +65,15 @@ bool TDODaPIXCalendarioCobBase::IsEmpty() const
            && !dataDeVencimento.isValid() && expiracao == 0;
 }
 
-void TDODaPIXCalendarioCobBase::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXCalendarioCobBase::Campos(V& v)
 {
-    if (criacao.isValid())
-        AddDateTime(j, "criacao", criacao, criacaoBias);
-    if (apresentacao.isValid())
-        AddDateTime(j, "apresentacao", apresentacao, apresentacaoBias);
-    if (dataDeVencimento.isValid())
-        AddDate(j, "dataDeVencimento", dataDeVencimento);
-    AddInt(j, "expiracao", expiracao, true);
+    v.DataHora("criacao", criacao, criacaoBias);
+    v.DataHora("apresentacao", apresentacao, apresentacaoBias);
+    v.Campo("dataDeVencimento", dataDeVencimento, FData{}, NaoVazio);
+    v.Campo("expiracao", expiracao, FInteiro{}, NaoVazio);
 }
-
-void TDODaPIXCalendarioCobBase::DoReadFromJSon(TDODaJSONObject& j)
-{
-    criacao = ReadDateTime(j, "criacao", criacaoBias);
-    apresentacao = ReadDateTime(j, "apresentacao", apresentacaoBias);
-    dataDeVencimento = ReadDate(j, "dataDeVencimento");
-    expiracao = ReadInt32(j, "expiracao");
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXCalendarioCobBase)
 
 // ---- TDODaPIXDevedorRecebedorBase ----
 
@@ -153,31 +146,21 @@ bool TDODaPIXDevedorRecebedorBase::IsEmpty() const
            && Flogradouro.isEmpty() && FnomeFantasia.isEmpty() && Fuf.isEmpty();
 }
 
-void TDODaPIXDevedorRecebedorBase::DoWriteToJSon(TDODaJSONObject& j) const
+// Read as received (the setters check what a program sets).
+template <class V>
+void TDODaPIXDevedorRecebedorBase::Campos(V& v)
 {
-    AddString(j, "cnpj", Fcnpj, true);
-    AddString(j, "cpf", Fcpf, true);
-    AddString(j, "nome", Fnome, true);
-    AddString(j, "nomeFantasia", FnomeFantasia, true);
-    AddString(j, "email", Femail, true);
-    AddString(j, "logradouro", Flogradouro, true);
-    AddString(j, "cidade", Fcidade, true);
-    AddString(j, "cep", Fcep, true);
-    AddString(j, "uf", Fuf, true);
+    v.Campo("cnpj", Fcnpj, FTexto{}, NaoVazio);
+    v.Campo("cpf", Fcpf, FTexto{}, NaoVazio);
+    v.Campo("nome", Fnome, FTexto{}, NaoVazio);
+    v.Campo("nomeFantasia", FnomeFantasia, FTexto{}, NaoVazio);
+    v.Campo("email", Femail, FTexto{}, NaoVazio);
+    v.Campo("logradouro", Flogradouro, FTexto{}, NaoVazio);
+    v.Campo("cidade", Fcidade, FTexto{}, NaoVazio);
+    v.Campo("cep", Fcep, FTexto{}, NaoVazio);
+    v.Campo("uf", Fuf, FTexto{}, NaoVazio);
 }
-
-void TDODaPIXDevedorRecebedorBase::DoReadFromJSon(TDODaJSONObject& j)
-{
-    Fcnpj = ReadString(j, "cnpj");
-    Fcpf = ReadString(j, "cpf");
-    Fnome = ReadString(j, "nome");
-    FnomeFantasia = ReadString(j, "nomeFantasia");
-    Femail = ReadString(j, "email");
-    Flogradouro = ReadString(j, "logradouro");
-    Fcidade = ReadString(j, "cidade");
-    Fcep = ReadString(j, "cep");
-    Fuf = ReadString(j, "uf");
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXDevedorRecebedorBase)
 
 // ---- TDODaPIXLocationBase ----
 
@@ -198,27 +181,17 @@ bool TDODaPIXLocationBase::IsEmpty() const
            && tipoCob == TDODaPIXChargeKind::ckNone && txid.isEmpty();
 }
 
-void TDODaPIXLocationBase::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXLocationBase::Campos(V& v)
 {
-    AddInt(j, "id", id, true);
-    if (tipoCob != TDODaPIXChargeKind::ckNone)
-        AddString(j, "tipoCob", ChargeKindToText(tipoCob));
-    if (criacao.isValid())
-        AddDateTime(j, "criacao", criacao, criacaoBias);
-    AddString(j, "txid", txid, true);
-    AddString(j, "location", location, true);
-    AddString(j, "idRec", idRec, true);
+    v.Campo("id", id, FInteiro{}, NaoVazio);
+    v.Campo("tipoCob", tipoCob, FEnum<TDODaPIXChargeKind>{ChargeKindToText, TextToChargeKind}, NaoVazio);
+    v.DataHora("criacao", criacao, criacaoBias);
+    v.Campo("txid", txid, FTexto{}, NaoVazio);
+    v.Campo("location", location, FTexto{}, NaoVazio);
+    v.Campo("idRec", idRec, FTexto{}, NaoVazio);
 }
-
-void TDODaPIXLocationBase::DoReadFromJSon(TDODaJSONObject& j)
-{
-    id = ReadInt(j, "id");
-    txid = ReadString(j, "txid");
-    location = ReadString(j, "location");
-    tipoCob = TextToChargeKind(ReadString(j, "tipoCob"));
-    criacao = ReadDateTime(j, "criacao", criacaoBias);
-    idRec = ReadString(j, "idRec");
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXLocationBase)
 
 // ---- TDODaPIXInfoAdicional and its list ----
 
@@ -228,17 +201,13 @@ void TDODaPIXInfoAdicional::Clear()
     Fvalor.clear();
 }
 
-void TDODaPIXInfoAdicional::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXInfoAdicional::Campos(V& v)
 {
-    AddString(j, "nome", Fnome);
-    AddString(j, "valor", Fvalor);
+    v.Campo("nome", Fnome, FTexto{});
+    v.Campo("valor", Fvalor, FTexto{});
 }
-
-void TDODaPIXInfoAdicional::DoReadFromJSon(TDODaJSONObject& j)
-{
-    Fnome = ReadString(j, "nome");
-    Fvalor = ReadString(j, "valor");
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXInfoAdicional)
 
 TDODaPIXInfoAdicional* TDODaPIXInfoAdicionalArray::Find(const QString& nome) const
 {
@@ -263,18 +232,14 @@ void TDODaPIXRetirada::Clear()
     ClearAll(saque, troco);
 }
 
-void TDODaPIXRetirada::DoWriteToJSon(TDODaJSONObject& j) const
+// Only one part is written: the withdrawal when set, otherwise the change.
+template <class V>
+void TDODaPIXRetirada::Campos(V& v)
 {
-    if (!saque.IsEmpty())
-        saque.WriteToJSon(j);
-    else if (!troco.IsEmpty())
-        troco.WriteToJSon(j);
+    v.Documento(saque);
+    v.Documento(troco, Se(saque.IsEmpty()));
 }
-
-void TDODaPIXRetirada::DoReadFromJSon(TDODaJSONObject& j)
-{
-    ReadAll(j, saque, troco);
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXRetirada)
 
 void TDODaPIXCobValor::Clear()
 {
@@ -283,20 +248,14 @@ void TDODaPIXCobValor::Clear()
     retirada.Clear();
 }
 
-void TDODaPIXCobValor::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXCobValor::Campos(V& v)
 {
-    AddAmount(j, "original", original);
-    if (modalidadeAlteracao)
-        AddInt(j, "modalidadeAlteracao", 1);
-    retirada.WriteToJSon(j);
+    v.Campo("original", original, FValor{});
+    v.Campo("modalidadeAlteracao", modalidadeAlteracao, FUmOuZero{}, NaoVazio);
+    v.Documento(retirada);
 }
-
-void TDODaPIXCobValor::DoReadFromJSon(TDODaJSONObject& j)
-{
-    original = ReadAmount(j, "original");
-    modalidadeAlteracao = ReadInt(j, "modalidadeAlteracao") == 1;
-    retirada.ReadFromJSon(j);
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXCobValor)
 
 // ---- TDODaPIXCobBase ----
 
@@ -318,19 +277,14 @@ bool TDODaPIXCobBase::IsEmpty() const
     return Fchave.isEmpty() && FsolicitacaoPagador.isEmpty() && infoAdicionais.IsEmpty();
 }
 
-void TDODaPIXCobBase::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXCobBase::Campos(V& v)
 {
-    AddString(j, "chave", Fchave, true);
-    AddString(j, "solicitacaoPagador", FsolicitacaoPagador, true);
-    infoAdicionais.WriteToJSon(j);
+    v.Campo("chave", Fchave, FTexto{}, NaoVazio);
+    v.Campo("solicitacaoPagador", FsolicitacaoPagador, FTexto{}, NaoVazio);
+    v.Documento(infoAdicionais);
 }
-
-void TDODaPIXCobBase::DoReadFromJSon(TDODaJSONObject& j)
-{
-    Fchave = ReadString(j, "chave");
-    FsolicitacaoPagador = ReadString(j, "solicitacaoPagador");
-    infoAdicionais.ReadFromJSon(j);
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXCobBase)
 
 void TDODaPIXCobBase::LoadIniDocument(const QString& iniOrFileName, const QString& section)
 {
@@ -388,17 +342,13 @@ void TDODaPIXCobBaseCopiaCola::Clear()
 
 bool TDODaPIXCobBaseCopiaCola::IsEmpty() const { return TDODaPIXCobBase::IsEmpty() && pixCopiaECola.isEmpty(); }
 
-void TDODaPIXCobBaseCopiaCola::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXCobBaseCopiaCola::Campos(V& v)
 {
-    TDODaPIXCobBase::DoWriteToJSon(j);
-    AddString(j, "pixCopiaECola", pixCopiaECola, true);
+    TDODaPIXCobBase::Campos(v);
+    v.Campo("pixCopiaECola", pixCopiaECola, FTexto{}, NaoVazio);
 }
-
-void TDODaPIXCobBaseCopiaCola::DoReadFromJSon(TDODaJSONObject& j)
-{
-    TDODaPIXCobBase::DoReadFromJSon(j);
-    pixCopiaECola = ReadString(j, "pixCopiaECola");
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXCobBaseCopiaCola)
 
 // ---- TDODaPIXCobGerada ----
 
@@ -427,23 +377,15 @@ bool TDODaPIXCobGerada::IsEmpty() const
            && status == TDODaPIXChargeStatus::csNone && Ftxid.isEmpty();
 }
 
-void TDODaPIXCobGerada::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXCobGerada::Campos(V& v)
 {
-    TDODaPIXCobPartsOf::DoWriteToJSon(j);
-    AddString(j, "txid", Ftxid, true);
-    AddInt(j, "revisao", revisao, true);
-    AddString(j, "location", location, true);
-    if (status != TDODaPIXChargeStatus::csNone)
-        AddString(j, "status", ChargeStatusToText(status));
+    TDODaPIXCobPartsOf::Campos(v);
+    v.Campo("txid", Ftxid, FTexto{}, NaoVazio);
+    v.Campo("revisao", revisao, FInteiro{}, NaoVazio);
+    v.Campo("location", location, FTexto{}, NaoVazio);
+    v.Campo("status", status, kStatusCobranca, NaoVazio);
 }
-
-void TDODaPIXCobGerada::DoReadFromJSon(TDODaJSONObject& j)
-{
-    TDODaPIXCobPartsOf::DoReadFromJSon(j);
-    Ftxid = ReadString(j, "txid");
-    revisao = ReadInt32(j, "revisao");
-    location = ReadString(j, "location");
-    status = TextToChargeStatus(ReadString(j, "status"));
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXCobGerada)
 
 } // namespace doda

@@ -3,6 +3,7 @@
 // creation, the complete charge with its payments, and the parts the due charge reuses
 // (calendar, debtor and receiver data, location, additional information, charge base).
 #include "doda/banking/pix/DODaPIXBase.h"
+#include "doda/banking/pix/DODaPIXCampos.h"
 #include "doda/banking/pix/DODaPIXSchemasPix.h"
 #include "platform/base/IniFile.h"
 
@@ -17,7 +18,7 @@ class TDODaPIXCalendarioCobBase : public TDODaPIXSchema {
     int criacaoBias = 0;
     QDate dataDeVencimento;
     int expiracao = 0; // seconds
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TDODaPIXCalendarioCobSolicitada : public TDODaPIXCalendarioCobBase {
@@ -52,7 +53,7 @@ class TDODaPIXDevedorRecebedorBase : public TDODaPIXSchema {
     void SetnomeFantasia(const QString& value) { FnomeFantasia = value.left(200); }
     const QString& uf() const { return Fuf; }
     void Setuf(const QString& value);
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 
 private:
     QString Fcnpj, Fcpf, Fnome, Fcep, Fcidade, Femail, Flogradouro, FnomeFantasia, Fuf;
@@ -83,7 +84,7 @@ class TDODaPIXLocationBase : public TDODaPIXSchema {
     QString location; // payload address without scheme
     TDODaPIXChargeKind tipoCob = TDODaPIXChargeKind::ckNone;
     QString txid;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TDODaPIXLocationCobSolicitada : public TDODaPIXLocationBase {
@@ -105,7 +106,7 @@ class TDODaPIXInfoAdicional : public TDODaPIXSchema {
     void Setvalor(const QString& value) { Fvalor = value.left(200); }
     void Clear() override;
     bool IsEmpty() const override { return Fnome.isEmpty() && Fvalor.isEmpty(); }
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 
 private:
     QString Fnome, Fvalor;
@@ -131,7 +132,7 @@ class TDODaPIXRetirada : public TDODaPIXSchema {
     TDODaPIXSaqueTroco troco{QStringLiteral("troco"), QStringLiteral("prestadorDoServicoDeSaque")};
     void Clear() override;
     bool IsEmpty() const override { return saque.IsEmpty() && troco.IsEmpty(); }
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 };
 
 class TDODaPIXCobValor : public TDODaPIXSchema {
@@ -142,7 +143,7 @@ class TDODaPIXCobValor : public TDODaPIXSchema {
     TDODaPIXRetirada retirada{QStringLiteral("retirada")};
     void Clear() override;
     bool IsEmpty() const override { return original == platform::Currency() && retirada.IsEmpty(); }
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 };
 
 class TDODaPIXCobBase : public TDODaPIXSchema {
@@ -156,7 +157,7 @@ class TDODaPIXCobBase : public TDODaPIXSchema {
     void SetsolicitacaoPagador(const QString& value) { FsolicitacaoPagador = value.left(140); }
     // INI content or the name of an INI file; the base reads nothing.
     virtual void LoadFromIni(const QString& iniOrFileName) {}
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
     // Loads INI content or file: the document's section (LoadSection), then the numbered
     // "infoAdicionais001", "infoAdicionais002"... sections into infoAdicionais.
     void LoadIniDocument(const QString& iniOrFileName, const QString& section);
@@ -183,18 +184,14 @@ public:
     }
     bool IsEmpty() const override { return Base::IsEmpty() && status == TDODaPIXChargeStatus::csNone; }
 
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override
+    template <class V>
+    void Campos(V& v)
     {
-        Base::DoWriteToJSon(j);
-        if (status != TDODaPIXChargeStatus::csNone)
-            pixjson::AddString(j, "status", ChargeStatusToText(status));
+        Base::Campos(v);
+        v.Campo("status", status, pixjson::FEnum<TDODaPIXChargeStatus>{ChargeStatusToText, TextToChargeStatus},
+                pixjson::NaoVazio);
     }
-    void DoReadFromJSon(TDODaJSONObject& j) override
-    {
-        Base::DoReadFromJSon(j);
-        status = TextToChargeStatus(pixjson::ReadString(j, "status"));
-    }
+    DODA_PIX_CAMPOS_JSON_INLINE(TDODaPIXCobRevisadaOf)
     void LoadSection(const platform::TCustomIniFile& ini, const QString& section) override
     {
         Base::LoadSection(ini, section);
@@ -215,17 +212,13 @@ public:
     }
     bool IsEmpty() const override { return Base::IsEmpty() && pix.IsEmpty(); }
 
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override
+    template <class V>
+    void Campos(V& v)
     {
-        Base::DoWriteToJSon(j);
-        pix.WriteToJSon(j);
+        Base::Campos(v);
+        v.Documento(pix);
     }
-    void DoReadFromJSon(TDODaJSONObject& j) override
-    {
-        Base::DoReadFromJSon(j);
-        pix.ReadFromJSon(j);
-    }
+    DODA_PIX_CAMPOS_JSON_INLINE(TDODaPIXCobCompletaOf)
 };
 
 // A charge (request or answer): the charge base Base with "calendario", "devedor", "loc" and
@@ -246,20 +239,19 @@ public:
     }
     bool IsEmpty() const override { return Base::IsEmpty() && pixjson::AllEmpty(calendario, devedor, loc, valor); }
 
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override
+    template <class V>
+    void Campos(V& v)
     {
         if constexpr (!PartsFirst)
-            Base::DoWriteToJSon(j);
-        pixjson::WriteAll(j, calendario, devedor, loc, valor);
+            Base::Campos(v);
+        v.Documento(calendario);
+        v.Documento(devedor);
+        v.Documento(loc);
+        v.Documento(valor);
         if constexpr (PartsFirst)
-            Base::DoWriteToJSon(j);
+            Base::Campos(v);
     }
-    void DoReadFromJSon(TDODaJSONObject& j) override
-    {
-        Base::DoReadFromJSon(j);
-        pixjson::ReadAll(j, calendario, devedor, loc, valor);
-    }
+    DODA_PIX_CAMPOS_JSON_INLINE(TDODaPIXCobPartsOf)
 };
 
 class TDODaPIXCobSolicitada
@@ -283,7 +275,7 @@ class TDODaPIXCobBaseCopiaCola : public TDODaPIXCobBase {
     DODA_PIX_SCHEMA(TDODaPIXCobBaseCopiaCola)
     explicit TDODaPIXCobBaseCopiaCola(const QString& objectName) : TDODaPIXCobBase(objectName) {}
     QString pixCopiaECola;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TDODaPIXCobGerada
@@ -297,7 +289,7 @@ class TDODaPIXCobGerada
     const QString& txid() const { return Ftxid; }
     // Trimmed; with PadraoBacen set, 26 to 35 letters and digits or EDODaPixException.
     void Settxid(const QString& value);
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
     QString Ftxid;
 };
 

@@ -30,22 +30,14 @@ bool TDODaPIXCalendarioCobVBase::IsEmpty() const
     return !Fcriacao.isValid() && criacaoBias == 0 && !FdataDeVencimento.isValid() && validadeAposVencimento == 0;
 }
 
-void TDODaPIXCalendarioCobVBase::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXCalendarioCobVBase::Campos(V& v)
 {
-    if (Fcriacao.isValid())
-        AddDateTime(j, "criacao", Fcriacao, criacaoBias);
-    if (FdataDeVencimento.isValid())
-        AddDate(j, "dataDeVencimento", FdataDeVencimento);
-    if (validadeAposVencimento >= 0)
-        AddInt(j, "validadeAposVencimento", validadeAposVencimento);
+    v.DataHora("criacao", Fcriacao, criacaoBias);
+    v.Campo("dataDeVencimento", FdataDeVencimento, FData{}, NaoVazio);
+    v.Campo("validadeAposVencimento", validadeAposVencimento, FInteiro{}, Se(validadeAposVencimento >= 0));
 }
-
-void TDODaPIXCalendarioCobVBase::DoReadFromJSon(TDODaJSONObject& j)
-{
-    Fcriacao = ReadDateTime(j, "criacao", criacaoBias);
-    FdataDeVencimento = ReadDate(j, "dataDeVencimento");
-    validadeAposVencimento = ReadInt32(j, "validadeAposVencimento");
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXCalendarioCobVBase)
 
 // ---- TDODaPIXModalidadeValor ----
 
@@ -55,18 +47,13 @@ void TDODaPIXModalidadeValor::Clear()
     valorPerc = {};
 }
 
-void TDODaPIXModalidadeValor::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXModalidadeValor::Campos(V& v)
 {
-    AddInt(j, "modalidade", modalidade, true);
-    if (valorPerc > platform::Currency())
-        AddAmount(j, "valorPerc", valorPerc);
+    v.Campo("modalidade", modalidade, FInteiro{}, NaoVazio);
+    v.Campo("valorPerc", valorPerc, FValor{}, Se(valorPerc > platform::Currency()));
 }
-
-void TDODaPIXModalidadeValor::DoReadFromJSon(TDODaJSONObject& j)
-{
-    modalidade = ReadIntAs<std::uint8_t>(j, "modalidade");
-    valorPerc = ReadAmount(j, "valorPerc");
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXModalidadeValor)
 
 // ---- TDODaPIXDescontoDataFixa and its list ----
 
@@ -76,17 +63,13 @@ void TDODaPIXDescontoDataFixa::Clear()
     valorPerc = {};
 }
 
-void TDODaPIXDescontoDataFixa::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXDescontoDataFixa::Campos(V& v)
 {
-    AddDate(j, "data", Fdata);
-    AddAmount(j, "valorPerc", valorPerc);
+    v.Campo("data", Fdata, FData{});
+    v.Campo("valorPerc", valorPerc, FValor{});
 }
-
-void TDODaPIXDescontoDataFixa::DoReadFromJSon(TDODaJSONObject& j)
-{
-    Fdata = ReadDate(j, "data");
-    valorPerc = ReadAmount(j, "valorPerc");
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXDescontoDataFixa)
 
 TDODaPIXDescontoDataFixa& TDODaPIXDescontosDataFixa::Add(std::unique_ptr<TDODaPIXDescontoDataFixa> item)
 {
@@ -155,17 +138,16 @@ bool TDODaPIXCobVValor::IsEmpty() const
     return original == platform::Currency() && AllEmpty(abatimento, desconto, juros, multa);
 }
 
-void TDODaPIXCobVValor::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXCobVValor::Campos(V& v)
 {
-    AddAmount(j, "original", original);
-    WriteAll(j, abatimento, desconto, juros, multa);
+    v.Campo("original", original, FValor{});
+    v.Documento(abatimento);
+    v.Documento(desconto);
+    v.Documento(juros);
+    v.Documento(multa);
 }
-
-void TDODaPIXCobVValor::DoReadFromJSon(TDODaJSONObject& j)
-{
-    original = ReadAmount(j, "original");
-    ReadAll(j, abatimento, desconto, juros, multa);
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXCobVValor)
 
 // ---- TDODaPIXCobVSolicitada, TDODaPIXCobVRevisada ----
 
@@ -246,22 +228,19 @@ bool TDODaPIXCobVGerada::IsEmpty() const
            && status == TDODaPIXChargeStatus::csNone && txid.isEmpty();
 }
 
-void TDODaPIXCobVGerada::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXCobVGerada::Campos(V& v)
 {
-    TDODaPIXCobBaseCopiaCola::DoWriteToJSon(j);
-    WriteAll(j, calendario, devedor, recebedor, loc, valor);
-    AddString(j, "txid", txid);
-    AddInt(j, "revisao", revisao);
-    AddString(j, "status", ChargeStatusToText(status));
+    TDODaPIXCobBaseCopiaCola::Campos(v);
+    v.Documento(calendario);
+    v.Documento(devedor);
+    v.Documento(recebedor);
+    v.Documento(loc);
+    v.Documento(valor);
+    v.Campo("txid", txid, FTexto{});
+    v.Campo("revisao", revisao, FInteiro{});
+    v.Campo("status", status, FEnum<TDODaPIXChargeStatus>{ChargeStatusToText, TextToChargeStatus});
 }
-
-void TDODaPIXCobVGerada::DoReadFromJSon(TDODaJSONObject& j)
-{
-    TDODaPIXCobBaseCopiaCola::DoReadFromJSon(j);
-    ReadAll(j, calendario, devedor, recebedor, loc, valor);
-    txid = ReadString(j, "txid");
-    revisao = ReadInt32(j, "revisao");
-    status = TextToChargeStatus(ReadString(j, "status"));
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXCobVGerada)
 
 } // namespace doda

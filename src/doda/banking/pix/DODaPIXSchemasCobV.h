@@ -18,9 +18,7 @@ class TDODaPIXCalendarioCobVBase : public TDODaPIXSchema {
     const QDate& dataDeVencimento() const { return FdataDeVencimento; }
     void SetdataDeVencimento(const QDate& value) { FdataDeVencimento = value; }
     int validadeAposVencimento = 0; // days
-    DODA_PIX_SCHEMA_OVERRIDES
-
-private:
+    DODA_PIX_CAMPOS_OVERRIDES
     QDateTime Fcriacao;
     QDate FdataDeVencimento;
 };
@@ -43,7 +41,7 @@ class TDODaPIXModalidadeValor : public TDODaPIXSchema {
     platform::Currency valorPerc;
     void Clear() override;
     bool IsEmpty() const override { return modalidade == 0 && valorPerc == platform::Currency(); }
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 };
 
 // "juros": the same behaviour as TDODaPIXModalidadeValor.
@@ -60,19 +58,14 @@ class TDODaPIXModalidadeNumeroOf : public Base {
 public:
     explicit TDODaPIXModalidadeNumeroOf(const QString& objectName) : Base(objectName) {}
 
-protected:
-    void DoWriteToJSon(TDODaJSONObject& j) const override
+    // A modality outside 0..255 raises (never wraps).
+    template <class V>
+    void Campos(V& v)
     {
-        if (this->modalidade == 0)
-            return;
-        pixjson::AddInt(j, Names::Modalidade, this->modalidade);
-        pixjson::AddNumber(j, Names::Valor, this->valorPerc);
+        v.Campo(Names::Modalidade, this->modalidade, pixjson::FInteiro{}, pixjson::Se(this->modalidade != 0));
+        v.Campo(Names::Valor, this->valorPerc, pixjson::FNumero{}, pixjson::Se(this->modalidade != 0));
     }
-    void DoReadFromJSon(TDODaJSONObject& j) override
-    {
-        this->modalidade = std::uint8_t(pixjson::ReadInt(j, Names::Modalidade));
-        this->valorPerc = pixjson::ReadAmount(j, Names::Valor);
-    }
+    DODA_PIX_CAMPOS_JSON_INLINE(TDODaPIXModalidadeNumeroOf)
 };
 
 class TDODaPIXDescontoDataFixa : public TDODaPIXSchema {
@@ -84,7 +77,7 @@ class TDODaPIXDescontoDataFixa : public TDODaPIXSchema {
     void Clear() override;
     // Empty when the date or the amount is not set.
     bool IsEmpty() const override { return !Fdata.isValid() || valorPerc == platform::Currency(); }
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 
 private:
     QDate Fdata;
@@ -125,7 +118,7 @@ class TDODaPIXCobVValor : public TDODaPIXSchema {
     TDODaPIXJuros juros{QStringLiteral("juros")};
     TDODaPIXModalidadeValor multa{QStringLiteral("multa")};
     platform::Currency original;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TDODaPIXCobVSolicitada
@@ -162,7 +155,7 @@ class TDODaPIXCobVGerada : public TDODaPIXCobBaseCopiaCola {
     TDODaPIXChargeStatus status = TDODaPIXChargeStatus::csNone;
     QString txid;
     TDODaPIXCobVValor valor{QStringLiteral("valor")};
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TDODaPIXCobVCompleta : public TDODaPIXCobCompletaOf<TDODaPIXCobVGerada> {

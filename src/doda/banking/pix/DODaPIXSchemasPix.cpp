@@ -1,5 +1,6 @@
 #include "doda/banking/pix/DODaPIXSchemasPix.h"
 
+#include "doda/banking/pix/DODaPIXCampos.h"
 #include "doda/banking/pix/DODaPIXUtil.h"
 
 #include <nlohmann/json.hpp>
@@ -11,11 +12,6 @@ using namespace pixjson;
 QDateTime PixDayZero() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC); }
 
 namespace {
-const QDateTime& OrDayZero(const QDateTime& value)
-{
-    static const QDateTime zero = PixDayZero();
-    return value.isValid() ? value : zero;
-}
 void CheckOrRaise(const QString& message)
 {
     if (!message.isEmpty())
@@ -25,13 +21,17 @@ void CheckOrRaise(const QString& message)
 
 // ---- TDODaPIXValor ----
 
-void TDODaPIXValor::DoWriteToJSon(TDODaJSONObject& j) const { AddAmount(j, "valor", valor); }
-void TDODaPIXValor::DoReadFromJSon(TDODaJSONObject& j) { valor = ReadAmount(j, "valor"); }
+template <class V>
+void TDODaPIXValor::Campos(V& v)
+{
+    v.Campo("valor", valor, FValor{});
+}
+DODA_PIX_CAMPOS_JSON(TDODaPIXValor)
 
 // ---- TDODaPIXSaqueTroco ----
 
 TDODaPIXSaqueTroco::TDODaPIXSaqueTroco(const QString& objectName, const QString& providerMemberName)
-    : TDODaPIXSchema(objectName), FProviderMemberName(providerMemberName)
+    : TDODaPIXSchema(objectName), FProviderMemberName(providerMemberName), FProviderMemberUtf8(providerMemberName.toUtf8())
 {
     Clear();
 }
@@ -53,27 +53,30 @@ void TDODaPIXSaqueTroco::Clear()
     valor = platform::Currency(-1);
 }
 
-void TDODaPIXSaqueTroco::DoWriteToJSon(TDODaJSONObject& j) const
-{
-    if (valor >= platform::Currency())
-        AddAmount(j, "valor", valor);
-    AddInt(j, "modalidadeAlteracao", modalidadeAlteracao ? 1 : 0);
-    if (modalidadeAgente != TDODaPIXAgentMode::amNone)
-        AddString(j, "modalidadeAgente", AgentModeToText(modalidadeAgente));
-    if (prestadorDoServicoDeSaque >= 0)
-        AddString(j, FProviderMemberName.toUtf8().constData(),
-                  QStringLiteral("%1").arg(prestadorDoServicoDeSaque, 8, 10, QLatin1Char('0')));
-}
+// An unreadable provider is -1 (not set).
+struct FIspb {
+    static bool Vazio(int v) { return v < 0; }
+    static void Escrever(TDODaJSONObject& j, const char* n, int v)
+    {
+        AddString(j, n, QStringLiteral("%1").arg(v, 8, 10, QLatin1Char('0')));
+    }
+    static void Ler(const TDODaJSONObject& j, const char* n, int& v)
+    {
+        bool ok = false;
+        const int ispb = ReadString(j, n).trimmed().toInt(&ok);
+        v = ok ? ispb : -1;
+    }
+};
 
-void TDODaPIXSaqueTroco::DoReadFromJSon(TDODaJSONObject& j)
+template <class V>
+void TDODaPIXSaqueTroco::Campos(V& v)
 {
-    valor = ReadAmount(j, "valor");
-    modalidadeAlteracao = ReadInt(j, "modalidadeAlteracao") == 1;
-    modalidadeAgente = TextToAgentMode(ReadString(j, "modalidadeAgente"));
-    bool ok = false;
-    const int ispb = ReadString(j, FProviderMemberName.toUtf8().constData()).trimmed().toInt(&ok);
-    prestadorDoServicoDeSaque = ok ? ispb : -1;
+    v.Campo("valor", valor, FValor{}, Se(valor >= platform::Currency()));
+    v.Campo("modalidadeAlteracao", modalidadeAlteracao, FUmOuZero{});
+    v.Campo("modalidadeAgente", modalidadeAgente, FEnum<TDODaPIXAgentMode>{AgentModeToText, TextToAgentMode}, NaoVazio);
+    v.Campo(FProviderMemberUtf8.constData(), prestadorDoServicoDeSaque, FIspb{}, NaoVazio);
 }
+DODA_PIX_CAMPOS_JSON(TDODaPIXSaqueTroco)
 
 // ---- TDODaPIXComponentesValor ----
 
@@ -89,20 +92,26 @@ bool TDODaPIXComponentesValor::IsEmpty() const
     return AllEmpty(abatimento, desconto, juros, multa, original, saque, troco);
 }
 
-void TDODaPIXComponentesValor::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXComponentesValor::Campos(V& v)
 {
-    WriteAll(j, original, saque, troco, juros, multa, abatimento, desconto);
+    // "original" is read as an object or, from some answers, as the bare amount.
+    v.Especial([this](TDODaJSONObject& j) { original.WriteToJSon(j); },
+               [this](TDODaJSONObject& j) {
+                   auto it = j.find("original");
+                   if (it != j.end() && it->is_object())
+                       original.ReadFromJSon(j);
+                   else
+                       original.valor = ReadAmount(j, "original");
+               });
+    v.Documento(saque);
+    v.Documento(troco);
+    v.Documento(juros);
+    v.Documento(multa);
+    v.Documento(abatimento);
+    v.Documento(desconto);
 }
-
-void TDODaPIXComponentesValor::DoReadFromJSon(TDODaJSONObject& j)
-{
-    auto it = j.find("original");
-    if (it != j.end() && it->is_object())
-        original.ReadFromJSon(j);
-    else
-        original.valor = ReadAmount(j, "original");
-    ReadAll(j, saque, troco, juros, multa, abatimento, desconto);
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXComponentesValor)
 
 // ---- TDODaPIXHorario ----
 
@@ -119,17 +128,13 @@ bool TDODaPIXHorario::IsEmpty() const
     return !liquidacao.isValid() && !solicitacao.isValid() && liquidacaoBias == 0 && solicitacaoBias == 0;
 }
 
-void TDODaPIXHorario::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXHorario::Campos(V& v)
 {
-    AddDateTime(j, "solicitacao", OrDayZero(solicitacao), solicitacaoBias);
-    AddDateTime(j, "liquidacao", OrDayZero(liquidacao), liquidacaoBias);
+    v.DataHora("solicitacao", solicitacao, solicitacaoBias, Sempre);
+    v.DataHora("liquidacao", liquidacao, liquidacaoBias, Sempre);
 }
-
-void TDODaPIXHorario::DoReadFromJSon(TDODaJSONObject& j)
-{
-    liquidacao = ReadDateTime(j, "liquidacao", liquidacaoBias);
-    solicitacao = ReadDateTime(j, "solicitacao", solicitacaoBias);
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXHorario)
 
 // ---- TDODaPIXDevolucaoSolicitada ----
 
@@ -145,21 +150,14 @@ bool TDODaPIXDevolucaoSolicitada::IsEmpty() const
     return Fdescricao.isEmpty() && natureza == TDODaPIXRefundNature::rnNone && valor == platform::Currency();
 }
 
-void TDODaPIXDevolucaoSolicitada::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXDevolucaoSolicitada::Campos(V& v)
 {
-    AddString(j, "descricao", Fdescricao, true);
-    if (natureza != TDODaPIXRefundNature::rnNone)
-        AddString(j, "natureza", RefundNatureToText(natureza));
-    if (valor != platform::Currency())
-        AddAmount(j, "valor", valor);
+    v.Campo("descricao", Fdescricao, FTexto{}, NaoVazio);
+    v.Campo("natureza", natureza, FEnum<TDODaPIXRefundNature>{RefundNatureToText, TextToRefundNature}, NaoVazio);
+    v.Campo("valor", valor, FValor{}, NaoVazio);
 }
-
-void TDODaPIXDevolucaoSolicitada::DoReadFromJSon(TDODaJSONObject& j)
-{
-    Fdescricao = ReadString(j, "descricao");
-    natureza = TextToRefundNature(ReadString(j, "natureza"));
-    valor = ReadAmount(j, "valor");
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXDevolucaoSolicitada)
 
 // ---- TDODaPIXDevolucao ----
 
@@ -189,26 +187,17 @@ bool TDODaPIXDevolucao::IsEmpty() const
            && rtrId.isEmpty() && status == TDODaPIXRefundStatus::rsNone;
 }
 
-void TDODaPIXDevolucao::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXDevolucao::Campos(V& v)
 {
-    TDODaPIXDevolucaoSolicitada::DoWriteToJSon(j);
-    AddString(j, "id", Fid, true);
-    AddString(j, "motivo", Fmotivo, true);
-    AddString(j, "rtrId", rtrId, true);
-    if (status != TDODaPIXRefundStatus::rsNone)
-        AddString(j, "status", RefundStatusToText(status));
-    horario.WriteToJSon(j);
+    TDODaPIXDevolucaoSolicitada::Campos(v);
+    v.Campo("id", Fid, FTexto{}, NaoVazio);
+    v.Campo("motivo", Fmotivo, FTexto{}, NaoVazio);
+    v.Campo("rtrId", rtrId, FTexto{}, NaoVazio);
+    v.Campo("status", status, FEnum<TDODaPIXRefundStatus>{RefundStatusToText, TextToRefundStatus}, NaoVazio);
+    v.Documento(horario);
 }
-
-void TDODaPIXDevolucao::DoReadFromJSon(TDODaJSONObject& j)
-{
-    TDODaPIXDevolucaoSolicitada::DoReadFromJSon(j);
-    Fid = ReadString(j, "id");
-    Fmotivo = ReadString(j, "motivo");
-    rtrId = ReadString(j, "rtrId");
-    status = TextToRefundStatus(ReadString(j, "status"));
-    horario.ReadFromJSon(j);
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXDevolucao)
 
 // ---- TDODaPIX ----
 
@@ -253,27 +242,18 @@ bool TDODaPIX::IsEmpty() const
            && horarioBias == 0 && valor == platform::Currency() && componentesValor.IsEmpty() && devolucoes.IsEmpty();
 }
 
-void TDODaPIX::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIX::Campos(V& v)
 {
-    AddString(j, "endToEndId", FendToEndId);
-    AddString(j, "txid", Ftxid, true);
-    AddAmount(j, "valor", valor);
-    componentesValor.WriteToJSon(j);
-    AddString(j, "chave", chave, true);
-    AddDateTime(j, "horario", OrDayZero(horario), horarioBias);
-    AddString(j, "infoPagador", FinfoPagador);
-    devolucoes.WriteToJSon(j);
+    v.Campo("endToEndId", FendToEndId, FTexto{});
+    v.Campo("txid", Ftxid, FTexto{}, NaoVazio);
+    v.Campo("valor", valor, FValor{});
+    v.Documento(componentesValor);
+    v.Campo("chave", chave, FTexto{}, NaoVazio);
+    v.DataHora("horario", horario, horarioBias, Sempre);
+    v.Campo("infoPagador", FinfoPagador, FTexto{});
+    v.Documento(devolucoes);
 }
-
-void TDODaPIX::DoReadFromJSon(TDODaJSONObject& j)
-{
-    FendToEndId = ReadString(j, "endToEndId");
-    Ftxid = ReadString(j, "txid");
-    valor = ReadAmount(j, "valor");
-    chave = ReadString(j, "chave");
-    horario = ReadDateTime(j, "horario", horarioBias);
-    FinfoPagador = ReadString(j, "infoPagador");
-    ReadAll(j, devolucoes, componentesValor);
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIX)
 
 } // namespace doda

@@ -3,6 +3,7 @@
 // list, the refund request and answer with their times, and the withdrawal-or-change part that
 // the immediate-charge amount reuses.
 #include "doda/banking/pix/DODaPIXBase.h"
+#include "doda/banking/pix/DODaPIXCampos.h"
 
 namespace doda {
 
@@ -12,7 +13,7 @@ class TDODaPIXValor : public TDODaPIXSchema {
     platform::Currency valor;
     void Clear() override { valor = {}; }
     bool IsEmpty() const override { return valor == platform::Currency(); }
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 };
 
 // Withdrawal or change; the provider's ISPB travels under ProviderMemberName. Empty (never
@@ -30,10 +31,11 @@ class TDODaPIXSaqueTroco : public TDODaPIXSchema {
     const QString& ProviderMemberName() const { return FProviderMemberName; }
     void Clear() override;
     bool IsEmpty() const override { return modalidadeAgente == TDODaPIXAgentMode::amNone; }
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 
 private:
     QString FProviderMemberName;
+    QByteArray FProviderMemberUtf8;
 };
 
 class TDODaPIXComponentesValor : public TDODaPIXSchema {
@@ -46,7 +48,7 @@ class TDODaPIXComponentesValor : public TDODaPIXSchema {
     TDODaPIXValor original{QStringLiteral("original")};
     TDODaPIXSaqueTroco saque{QStringLiteral("saque"), QStringLiteral("prestadorDeServicoDeSaque")};
     TDODaPIXSaqueTroco troco{QStringLiteral("troco"), QStringLiteral("prestadorDeServicoDeSaque")};
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TDODaPIXHorario : public TDODaPIXSchema {
@@ -56,7 +58,7 @@ class TDODaPIXHorario : public TDODaPIXSchema {
     int liquidacaoBias = 0;
     QDateTime solicitacao;
     int solicitacaoBias = 0;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TDODaPIXDevolucaoSolicitada : public TDODaPIXSchema {
@@ -66,7 +68,7 @@ class TDODaPIXDevolucaoSolicitada : public TDODaPIXSchema {
     void Setdescricao(const QString& value) { Fdescricao = value.left(140); } // first 140 characters
     TDODaPIXRefundNature natureza = TDODaPIXRefundNature::rnNone;
     platform::Currency valor;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
     QString Fdescricao;
 };
 
@@ -81,7 +83,7 @@ class TDODaPIXDevolucao : public TDODaPIXDevolucaoSolicitada {
     void Setmotivo(const QString& value) { Fmotivo = value.left(140); }
     QString rtrId;
     TDODaPIXRefundStatus status = TDODaPIXRefundStatus::rsNone;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 
 private:
     QString Fid;
@@ -111,7 +113,7 @@ class TDODaPIX : public TDODaPIXSchema {
     // "***" stores the empty text; otherwise trimmed and, with PadraoBacen set, 26 to 35 characters.
     void Settxid(const QString& value);
     platform::Currency valor;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 
 private:
     QString FendToEndId;
@@ -124,8 +126,5 @@ public:
     explicit TDODaPIXArray(const QString& arrayName = QStringLiteral("pix")) : TDODaPIXSchemaArrayOf(arrayName) {}
     QString ClassName() const override { return QStringLiteral("TDODaPIXArray"); }
 };
-
-// The day-zero date-time (1899-12-30 at midnight) where an unset value must still be written.
-QDateTime PixDayZero();
 
 } // namespace doda

@@ -1,5 +1,6 @@
 #include "doda/banking/pix/DODaPIXSchemasPixPDV.h"
 
+#include "doda/banking/pix/DODaPIXCampos.h"
 #include "doda/banking/pix/DODaPIXUtil.h"
 
 #include <nlohmann/json.hpp>
@@ -44,6 +45,43 @@ QString BrazilianAmount(platform::Currency value)
     return (negative ? QStringLiteral("-") : QString()) + integer + u',' + text.mid(dot + 1);
 }
 
+// "dd/MM/yyyy"; read in that form or as an ISO date (anything else: no date).
+struct FDataDiaPrimeiro {
+    static bool Vazio(const QDate& v) { return !v.isValid(); }
+    static void Escrever(TDODaJSONObject& j, const char* n, const QDate& v) { AddString(j, n, DayFirst(v)); }
+    static void Ler(const TDODaJSONObject& j, const char* n, QDate& v)
+    {
+        const QString text = ReadString(j, n).trimmed();
+        v = QDate::fromString(text.left(10), QStringLiteral("dd/MM/yyyy"));
+        if (!v.isValid())
+            v = ReadDate(j, n);
+    }
+};
+
+// "dd/MM/yyyy", the day-zero date when unset; read as ReadDateTimeAnyForm.
+struct FDataExtrato {
+    static bool Vazio(const QDate& v) { return !v.isValid(); }
+    static void Escrever(TDODaJSONObject& j, const char* n, const QDate& v)
+    {
+        AddString(j, n, DayFirst(v.isValid() ? v : QDate(1899, 12, 30)));
+    }
+    static void Ler(const TDODaJSONObject& j, const char* n, QDate& v) { v = ReadDateTimeAnyForm(j, n).date(); }
+};
+
+// The day of a date-time, "dd/MM/yyyy"; read in that form or as an ISO date-time.
+struct FDiaDaDataHora {
+    static bool Vazio(const QDateTime& v) { return !v.isValid(); }
+    static void Escrever(TDODaJSONObject& j, const char* n, const QDateTime& v) { AddString(j, n, DayFirst(v.date())); }
+    static void Ler(const TDODaJSONObject& j, const char* n, QDateTime& v) { v = ReadDateTimeAnyForm(j, n); }
+};
+
+// "1.234,56"; read with either decimal separator.
+struct FValorBrasileiro {
+    static bool Vazio(platform::Currency v) { return v == platform::Currency(); }
+    static void Escrever(TDODaJSONObject& j, const char* n, platform::Currency v) { AddString(j, n, BrazilianAmount(v)); }
+    static void Ler(const TDODaJSONObject& j, const char* n, platform::Currency& v) { v = ReadAmount(j, n); }
+};
+
 } // namespace
 
 QString PixPDVStatusToText(TPixPDVStatus value)
@@ -63,6 +101,10 @@ TPixPDVStatus TextToPixPDVStatus(const QString& text)
     return TPixPDVStatus::pdvNone;
 }
 
+namespace {
+const FEnum<TPixPDVStatus> kStatusPDV{PixPDVStatusToText, TextToPixPDVStatus};
+} // namespace
+
 // ---- TPixPDVError, TPixPDVStatusTokenDados ----
 
 void TPixPDVError::Clear()
@@ -71,18 +113,13 @@ void TPixPDVError::Clear()
     description.clear();
 }
 
-void TPixPDVError::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TPixPDVError::Campos(V& v)
 {
-    if (code > 0)
-        AddInt(j, "code", code);
-    AddString(j, "description", description, true);
+    v.Campo("code", code, FInteiro{}, Se(code > 0));
+    v.Campo("description", description, FTexto{}, NaoVazio);
 }
-
-void TPixPDVError::DoReadFromJSon(TDODaJSONObject& j)
-{
-    code = ReadInt32(j, "code");
-    description = ReadString(j, "description");
-}
+DODA_PIX_CAMPOS_JSON(TPixPDVError)
 
 void TPixPDVStatusTokenDados::Clear()
 {
@@ -91,19 +128,14 @@ void TPixPDVStatusTokenDados::Clear()
     nome.clear();
 }
 
-void TPixPDVStatusTokenDados::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TPixPDVStatusTokenDados::Campos(V& v)
 {
-    AddString(j, "cnpj", cnpj);
-    AddString(j, "nome", nome);
-    AddString(j, "fantasia", fantasia);
+    v.Campo("cnpj", cnpj, FTexto{});
+    v.Campo("nome", nome, FTexto{});
+    v.Campo("fantasia", fantasia, FTexto{});
 }
-
-void TPixPDVStatusTokenDados::DoReadFromJSon(TDODaJSONObject& j)
-{
-    cnpj = ReadString(j, "cnpj");
-    nome = ReadString(j, "nome");
-    fantasia = ReadString(j, "fantasia");
-}
+DODA_PIX_CAMPOS_JSON(TPixPDVStatusTokenDados)
 
 // ---- TPixPDVQrDinamico ----
 
@@ -122,28 +154,17 @@ bool TPixPDVQrDinamico::IsEmpty() const
            && mensagem.isEmpty() && !imagem;
 }
 
-void TPixPDVQrDinamico::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TPixPDVQrDinamico::Campos(V& v)
 {
-    AddNumber(j, "valor", valor);
-    if (tarifaValor != 0)
-        AddNumber(j, "tarifaValor", tarifaValor);
-    if (tarifaPercentual != 0)
-        AddNumber(j, "tarifaPercentual", tarifaPercentual);
-    AddInt(j, "minutos", minutos, true);
-    AddString(j, "mensagem", mensagem, true);
-    if (imagem)
-        AddBool(j, "imagem", true);
+    v.Campo("valor", valor, FNumero{});
+    v.Campo("tarifaValor", tarifaValor, FNumero{}, NaoVazio);
+    v.Campo("tarifaPercentual", tarifaPercentual, FNumero{}, NaoVazio);
+    v.Campo("minutos", minutos, FInteiro{}, NaoVazio);
+    v.Campo("mensagem", mensagem, FTexto{}, NaoVazio);
+    v.Campo("imagem", imagem, FLogico{}, NaoVazio);
 }
-
-void TPixPDVQrDinamico::DoReadFromJSon(TDODaJSONObject& j)
-{
-    valor = ReadAmount(j, "valor");
-    tarifaValor = ReadFloat(j, "tarifaValor");
-    tarifaPercentual = ReadFloat(j, "tarifaPercentual");
-    minutos = ReadInt32(j, "minutos");
-    mensagem = ReadString(j, "mensagem");
-    imagem = ReadBool(j, "imagem");
-}
+DODA_PIX_CAMPOS_JSON(TPixPDVQrDinamico)
 
 // ---- TPixPDVPagador ----
 
@@ -246,37 +267,24 @@ bool TPixPDVQrCobranca::IsEmpty() const
            && AllEmpty(pagador, juros, multa, desconto);
 }
 
-void TPixPDVQrCobranca::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TPixPDVQrCobranca::Campos(V& v)
 {
-    AddString(j, "documento", documento, true);
-    AddInt(j, "expira", expira, true);
-    AddString(j, "mensagem", mensagem, true);
-    if (valor != platform::Currency())
-        AddNumber(j, "valor", valor);
-    if (tarifaValor != 0)
-        AddNumber(j, "tarifaValor", tarifaValor);
-    if (tarifaPercentual != 0)
-        AddNumber(j, "tarifaPercentual", tarifaPercentual);
-    if (imagem)
-        AddBool(j, "imagem", true);
-    if (vencimento.isValid())
-        AddString(j, "vencimento", DayFirst(vencimento));
-    pagador.WritePagador(j);
-    WriteAll(j, juros, multa, desconto);
+    v.Campo("documento", documento, FTexto{}, NaoVazio);
+    v.Campo("expira", expira, FInteiro{}, NaoVazio);
+    v.Campo("mensagem", mensagem, FTexto{}, NaoVazio);
+    v.Campo("valor", valor, FNumero{}, NaoVazio);
+    v.Campo("tarifaValor", tarifaValor, FNumero{}, NaoVazio);
+    v.Campo("tarifaPercentual", tarifaPercentual, FNumero{}, NaoVazio);
+    v.Campo("imagem", imagem, FLogico{}, NaoVazio);
+    v.Campo("vencimento", vencimento, FDataDiaPrimeiro{}, NaoVazio);
+    v.Especial([this](TDODaJSONObject& j) { pagador.WritePagador(j); },
+               [this](TDODaJSONObject& j) { pagador.ReadFromJSon(j); });
+    v.Documento(juros);
+    v.Documento(multa);
+    v.Documento(desconto);
 }
-
-void TPixPDVQrCobranca::DoReadFromJSon(TDODaJSONObject& j)
-{
-    valor = ReadAmount(j, "valor");
-    tarifaValor = ReadFloat(j, "tarifaValor");
-    tarifaPercentual = ReadFloat(j, "tarifaPercentual");
-    vencimento = ReadDate(j, "vencimento");
-    expira = ReadInt32(j, "expira");
-    mensagem = ReadString(j, "mensagem");
-    imagem = ReadBool(j, "imagem");
-    documento = ReadString(j, "documento");
-    ReadAll(j, pagador, juros, multa, desconto);
-}
+DODA_PIX_CAMPOS_JSON(TPixPDVQrCobranca)
 
 // ---- TPixPDVQrGerado ----
 
@@ -293,21 +301,15 @@ bool TPixPDVQrGerado::IsEmpty() const
     return qrcodeId.isEmpty() && qrcode.isEmpty() && qrcodeBase64.isEmpty() && url.isEmpty();
 }
 
-void TPixPDVQrGerado::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TPixPDVQrGerado::Campos(V& v)
 {
-    AddString(j, "qrcodeId", qrcodeId, true);
-    AddString(j, "qrcode", qrcode, true);
-    AddString(j, "qrcodeBase64", qrcodeBase64, true);
-    AddString(j, "url", url, true);
+    v.Campo("qrcodeId", qrcodeId, FTexto{}, NaoVazio);
+    v.Campo("qrcode", qrcode, FTexto{}, NaoVazio);
+    v.Campo("qrcodeBase64", qrcodeBase64, FTexto{}, NaoVazio);
+    v.Campo("url", url, FTexto{}, NaoVazio);
 }
-
-void TPixPDVQrGerado::DoReadFromJSon(TDODaJSONObject& j)
-{
-    qrcodeId = ReadString(j, "qrcodeId");
-    qrcode = ReadString(j, "qrcode");
-    qrcodeBase64 = ReadString(j, "qrcodeBase64");
-    url = ReadString(j, "url");
-}
+DODA_PIX_CAMPOS_JSON(TPixPDVQrGerado)
 
 // ---- TPixPDVQrStatusSender, TPixPDVQrStatus ----
 
@@ -324,23 +326,15 @@ bool TPixPDVQrStatusSender::IsEmpty() const
     return nome.isEmpty() && cpf_cnpj.isEmpty() && !data.isValid() && valor == platform::Currency();
 }
 
-void TPixPDVQrStatusSender::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TPixPDVQrStatusSender::Campos(V& v)
 {
-    AddString(j, "nome", nome, true);
-    AddString(j, "cpf_cnpj", cpf_cnpj, true);
-    if (data.isValid())
-        AddString(j, "data", DayFirst(data.date()));
-    if (valor > platform::Currency())
-        AddNumber(j, "valor", valor);
+    v.Campo("nome", nome, FTexto{}, NaoVazio);
+    v.Campo("cpf_cnpj", cpf_cnpj, FTexto{}, NaoVazio);
+    v.Campo("data", data, FDiaDaDataHora{}, NaoVazio);
+    v.Campo("valor", valor, FNumero{}, Se(valor > platform::Currency()));
 }
-
-void TPixPDVQrStatusSender::DoReadFromJSon(TDODaJSONObject& j)
-{
-    nome = ReadString(j, "nome");
-    cpf_cnpj = ReadString(j, "cpf_cnpj");
-    data = ReadDateTimeAnyForm(j, "data");
-    valor = ReadAmount(j, "valor");
-}
+DODA_PIX_CAMPOS_JSON(TPixPDVQrStatusSender)
 
 void TPixPDVQrStatus::Clear()
 {
@@ -363,41 +357,28 @@ bool TPixPDVQrStatus::IsEmpty() const
            && valor == 0;
 }
 
-void TPixPDVQrStatus::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TPixPDVQrStatus::Campos(V& v)
 {
-    AddString(j, "endToEndId", endToEndId, true);
-    AddString(j, "identificadorId", identificadorId, true);
-    if (valor != 0)
-        AddNumber(j, "valor", valor);
-    if (taxa != 0)
-        AddNumber(j, "taxa", taxa);
-    AddString(j, "tipo", tipo, true);
-    AddString(j, "e2eId", e2eId, true);
-    if (status != TPixPDVStatus::pdvNone)
-        AddString(j, "status", PixPDVStatusToText(status));
-    if (emissao.isValid())
-        AddString(j, "emissao", DateTimeToIso8601(emissao));
-    if (validade.isValid())
-        AddString(j, "validade", DateTimeToIso8601(validade));
-    sender.WriteToJSon(j);
+    v.Campo("endToEndId", endToEndId, FTexto{}, NaoVazio);
+    v.Campo("identificadorId", identificadorId, FTexto{}, NaoVazio);
+    v.Campo("valor", valor, FNumero{}, NaoVazio);
+    v.Campo("taxa", taxa, FNumero{}, NaoVazio);
+    v.Campo("tipo", tipo, FTexto{}, NaoVazio);
+    v.Campo("e2eId", e2eId, FTexto{}, NaoVazio);
+    v.Campo("status", status, kStatusPDV, NaoVazio);
+    v.Campo("emissao", emissao, FIso8601{}, NaoVazio);
+    v.Campo("validade", validade, FIso8601{}, NaoVazio);
+    v.Documento(sender);
 }
+DODA_PIX_CAMPOS_JSON(TPixPDVQrStatus)
 
-void TPixPDVQrStatus::DoReadFromJSon(TDODaJSONObject& j)
+template <class V>
+void TPixPDVQrRefund::Campos(V& v)
 {
-    status = TextToPixPDVStatus(ReadString(j, "status"));
-    emissao = ReadIsoDateTime(j, "emissao");
-    validade = ReadIsoDateTime(j, "validade");
-    tipo = ReadString(j, "tipo");
-    taxa = ReadFloat(j, "taxa");
-    valor = ReadFloat(j, "valor");
-    e2eId = ReadString(j, "e2eId");
-    endToEndId = ReadString(j, "endToEndId");
-    identificadorId = ReadString(j, "identificadorId");
-    sender.ReadFromJSon(j);
+    v.Campo("refundId", refundId, FTexto{});
 }
-
-void TPixPDVQrRefund::DoWriteToJSon(TDODaJSONObject& j) const { AddString(j, "refundId", refundId); }
-void TPixPDVQrRefund::DoReadFromJSon(TDODaJSONObject& j) { refundId = ReadString(j, "refundId"); }
+DODA_PIX_CAMPOS_JSON(TPixPDVQrRefund)
 
 // ---- TPixPDVQrResumoItem ----
 
@@ -418,53 +399,34 @@ bool TPixPDVQrResumoItem::IsEmpty() const
     return status == TPixPDVStatus::pdvNone && transacaoId.isEmpty() && transacaoTipo.isEmpty();
 }
 
-void TPixPDVQrResumoItem::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TPixPDVQrResumoItem::Campos(V& v)
 {
-    AddString(j, "status", PixPDVStatusToText(status));
-    AddString(j, "transacaoId", transacaoId);
-    AddString(j, "transacaoTipo", transacaoTipo);
-    if (status == TPixPDVStatus::pdvEXPIRED)
-        AddString(j, "expirou", DateTimeToIso8601(expirou));
-    else if (status == TPixPDVStatus::pdvAPPROVED) {
-        AddString(j, "mensagem", mensagem);
-        AddString(j, "endToEndId", endToEndId);
-        AddString(j, "identificadorId", identificadorId);
-        sender.WriteToJSon(j);
-    }
+    v.Campo("status", status, kStatusPDV);
+    v.Campo("transacaoId", transacaoId, FTexto{});
+    v.Campo("transacaoTipo", transacaoTipo, FTexto{});
+    const bool expirado = status == TPixPDVStatus::pdvEXPIRED;
+    const bool aprovado = status == TPixPDVStatus::pdvAPPROVED;
+    v.Campo("expirou", expirou, FIso8601{}, SoSe(expirado));
+    v.Campo("mensagem", mensagem, FTexto{}, SoSe(aprovado));
+    v.Campo("endToEndId", endToEndId, FTexto{}, SoSe(aprovado));
+    v.Campo("identificadorId", identificadorId, FTexto{}, SoSe(aprovado));
+    v.Documento(sender, SoSe(aprovado));
 }
-
-void TPixPDVQrResumoItem::DoReadFromJSon(TDODaJSONObject& j)
-{
-    status = TextToPixPDVStatus(ReadString(j, "status"));
-    transacaoId = ReadString(j, "transacaoId");
-    transacaoTipo = ReadString(j, "transacaoTipo");
-    if (status == TPixPDVStatus::pdvEXPIRED)
-        expirou = ReadIsoDateTime(j, "expirou");
-    else if (status == TPixPDVStatus::pdvAPPROVED) {
-        mensagem = ReadString(j, "mensagem");
-        endToEndId = ReadString(j, "endToEndId");
-        identificadorId = ReadString(j, "identificadorId");
-        sender.ReadFromJSon(j);
-    }
-}
+DODA_PIX_CAMPOS_JSON(TPixPDVQrResumoItem)
 
 // ---- TPixPDVSaldo, TPixPDVRetirada ----
 
 void TPixPDVSaldo::Clear() { total = disponivel = bloqueado = {}; }
 
-void TPixPDVSaldo::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TPixPDVSaldo::Campos(V& v)
 {
-    AddNumber(j, "total", total);
-    AddNumber(j, "disponivel", disponivel);
-    AddNumber(j, "bloqueado", bloqueado);
+    v.Campo("total", total, FNumero{});
+    v.Campo("disponivel", disponivel, FNumero{});
+    v.Campo("bloqueado", bloqueado, FNumero{});
 }
-
-void TPixPDVSaldo::DoReadFromJSon(TDODaJSONObject& j)
-{
-    total = ReadAmount(j, "total");
-    disponivel = ReadAmount(j, "disponivel");
-    bloqueado = ReadAmount(j, "bloqueado");
-}
+DODA_PIX_CAMPOS_JSON(TPixPDVSaldo)
 
 void TPixPDVRetirada::Clear() { *this = TPixPDVRetirada(); }
 
@@ -474,29 +436,19 @@ bool TPixPDVRetirada::IsEmpty() const
            && conta.isEmpty() && contaNome.isEmpty() && contaTipo.isEmpty();
 }
 
-void TPixPDVRetirada::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TPixPDVRetirada::Campos(V& v)
 {
-    AddString(j, "transacaoId", transacaoId);
-    AddString(j, "endToEndId", endToEndId);
-    AddString(j, "pspId", pspId);
-    AddString(j, "pspNome", pspNome);
-    AddString(j, "agencia", agencia);
-    AddString(j, "conta", conta);
-    AddString(j, "contaNome", contaNome);
-    AddString(j, "contaTipo", contaTipo);
+    v.Campo("transacaoId", transacaoId, FTexto{});
+    v.Campo("endToEndId", endToEndId, FTexto{});
+    v.Campo("pspId", pspId, FTexto{});
+    v.Campo("pspNome", pspNome, FTexto{});
+    v.Campo("agencia", agencia, FTexto{});
+    v.Campo("conta", conta, FTexto{});
+    v.Campo("contaNome", contaNome, FTexto{});
+    v.Campo("contaTipo", contaTipo, FTexto{});
 }
-
-void TPixPDVRetirada::DoReadFromJSon(TDODaJSONObject& j)
-{
-    transacaoId = ReadString(j, "transacaoId");
-    endToEndId = ReadString(j, "endToEndId");
-    pspId = ReadString(j, "pspId");
-    pspNome = ReadString(j, "pspNome");
-    agencia = ReadString(j, "agencia");
-    conta = ReadString(j, "conta");
-    contaNome = ReadString(j, "contaNome");
-    contaTipo = ReadString(j, "contaTipo");
-}
+DODA_PIX_CAMPOS_JSON(TPixPDVRetirada)
 
 // ---- TPixPDVExtratoItem ----
 
@@ -508,24 +460,16 @@ bool TPixPDVExtratoItem::IsEmpty() const
            && valor == platform::Currency() && tipo.isEmpty();
 }
 
-void TPixPDVExtratoItem::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TPixPDVExtratoItem::Campos(V& v)
 {
-    AddString(j, "transacaoId", transacaoId);
-    AddString(j, "transacaoTipo", transacaoTipo);
-    AddString(j, "descricao", descricao);
-    AddString(j, "data", DayFirst(data.isValid() ? data : QDate(1899, 12, 30)));
-    AddString(j, "valor", BrazilianAmount(valor));
-    AddString(j, "tipo", tipo);
+    v.Campo("transacaoId", transacaoId, FTexto{});
+    v.Campo("transacaoTipo", transacaoTipo, FTexto{});
+    v.Campo("descricao", descricao, FTexto{});
+    v.Campo("data", data, FDataExtrato{});
+    v.Campo("valor", valor, FValorBrasileiro{});
+    v.Campo("tipo", tipo, FTexto{});
 }
-
-void TPixPDVExtratoItem::DoReadFromJSon(TDODaJSONObject& j)
-{
-    transacaoId = ReadString(j, "transacaoId");
-    transacaoTipo = ReadString(j, "transacaoTipo");
-    descricao = ReadString(j, "descricao");
-    data = ReadDateTimeAnyForm(j, "data").date();
-    valor = ReadAmount(j, "valor");
-    tipo = ReadString(j, "tipo");
-}
+DODA_PIX_CAMPOS_JSON(TPixPDVExtratoItem)
 
 } // namespace doda

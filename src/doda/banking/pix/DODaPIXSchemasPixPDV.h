@@ -1,6 +1,7 @@
 #pragma once
 // JSON documents of the PixPDV interface: QR creation and status, refunds, summaries, balance,
 // withdrawals and statements. Amounts are mostly JSON numbers; some dates are day-first.
+#include "doda/banking/pix/DODaPIXCampos.h"
 #include "doda/banking/pix/DODaPIXSchemasCobV.h"
 
 namespace doda {
@@ -19,7 +20,7 @@ class TPixPDVError : public TDODaPIXSchema {
     QString description;
     void Clear() override;
     bool IsEmpty() const override { return code == 0 && description.isEmpty(); }
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 };
 
 class TPixPDVStatusTokenDados : public TDODaPIXSchema {
@@ -28,7 +29,7 @@ class TPixPDVStatusTokenDados : public TDODaPIXSchema {
     QString cnpj, fantasia, nome;
     void Clear() override;
     bool IsEmpty() const override { return cnpj.isEmpty() && fantasia.isEmpty() && nome.isEmpty(); }
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 };
 
 class TPixPDVQrDinamico : public TDODaPIXSchema {
@@ -40,7 +41,7 @@ class TPixPDVQrDinamico : public TDODaPIXSchema {
     int minutos = 0;
     QString mensagem;
     bool imagem = false;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 // Payer of a charge QR. Written always, as the member "pagador" of the object given (an empty
@@ -98,14 +99,14 @@ class TPixPDVQrCobranca : public TDODaPIXSchema {
     TPixPDVJuros juros{QStringLiteral("juros")};
     TPixPDVMulta multa{QStringLiteral("multa")};
     TPixPDVDesconto desconto{QStringLiteral("desconto")};
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TPixPDVQrGerado : public TDODaPIXSchema {
     DODA_PIX_SCHEMA(TPixPDVQrGerado)
     explicit TPixPDVQrGerado(const QString& objectName = {}) : TDODaPIXSchema(objectName) {}
     QString qrcodeId, qrcode, qrcodeBase64, url;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TPixPDVQrStatusSender : public TDODaPIXSchema {
@@ -114,7 +115,7 @@ class TPixPDVQrStatusSender : public TDODaPIXSchema {
     QString nome, cpf_cnpj;
     QDateTime data;
     platform::Currency valor;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TPixPDVQrStatus : public TDODaPIXSchema {
@@ -129,7 +130,7 @@ class TPixPDVQrStatus : public TDODaPIXSchema {
     QString tipo;
     QDateTime validade;
     double valor = 0;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TPixPDVQrRefund : public TDODaPIXSchema {
@@ -138,7 +139,7 @@ class TPixPDVQrRefund : public TDODaPIXSchema {
     QString refundId;
     void Clear() override { refundId.clear(); }
     bool IsEmpty() const override { return refundId.isEmpty(); }
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 };
 
 class TPixPDVQrResumoItem : public TDODaPIXSchema {
@@ -149,7 +150,7 @@ class TPixPDVQrResumoItem : public TDODaPIXSchema {
     QString mensagem, endToEndId, identificadorId;
     TPixPDVQrStatusSender sender{QStringLiteral("sender")};
     QDateTime expirou;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TPixPDVQrResumoItemArray : public TDODaPIXSchemaArrayOf<TPixPDVQrResumoItem> {
@@ -182,14 +183,14 @@ class TPixPDVSaldo : public TDODaPIXSchema {
     explicit TPixPDVSaldo(const QString& objectName = {}) : TDODaPIXSchema(objectName) {}
     platform::Currency total, disponivel, bloqueado;
     void Clear() override;
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 };
 
 class TPixPDVRetirada : public TDODaPIXSchema {
     DODA_PIX_SCHEMA(TPixPDVRetirada)
     explicit TPixPDVRetirada(const QString& objectName = {}) : TDODaPIXSchema(objectName) {}
     QString transacaoId, endToEndId, pspId, pspNome, agencia, conta, contaNome, contaTipo;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TPixPDVExtratoItem : public TDODaPIXSchema {
@@ -199,7 +200,7 @@ class TPixPDVExtratoItem : public TDODaPIXSchema {
     QDate data;
     platform::Currency valor; // written as "1.234,56"
     QString tipo;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TPixPDVExtratoItemArray : public TDODaPIXSchemaArrayOf<TPixPDVExtratoItem> {

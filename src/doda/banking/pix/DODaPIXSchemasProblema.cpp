@@ -13,19 +13,14 @@ void TDODaPIXViolacao::Clear()
     valor.clear();
 }
 
-void TDODaPIXViolacao::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXViolacao::Campos(V& v)
 {
-    AddString(j, "razao", razao, true);
-    AddString(j, "propriedade", propriedade, true);
-    AddString(j, "valor", valor, true);
+    v.Campo("razao", razao, FTexto{}, NaoVazio);
+    v.Campo("propriedade", propriedade, FTexto{}, NaoVazio);
+    v.Campo("valor", valor, FTexto{}, NaoVazio);
 }
-
-void TDODaPIXViolacao::DoReadFromJSon(TDODaJSONObject& j)
-{
-    razao = ReadString(j, "razao");
-    propriedade = ReadString(j, "propriedade");
-    valor = ReadString(j, "valor");
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXViolacao)
 
 void TDODaPIXProblema::Clear()
 {
@@ -43,25 +38,17 @@ bool TDODaPIXProblema::IsEmpty() const
            && violacoes.IsEmpty();
 }
 
-void TDODaPIXProblema::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXProblema::Campos(V& v)
 {
-    AddString(j, "type", type);
-    AddString(j, "title", title);
-    AddInt(j, "status", status);
-    AddString(j, "detail", detail, true);
-    AddString(j, "correlationId", correlationId, true);
-    violacoes.WriteToJSon(j);
+    v.Campo("type", type, FTexto{});
+    v.Campo("title", title, FTexto{});
+    v.Campo("status", status, FInteiro{});
+    v.Campo("detail", detail, FTexto{}, NaoVazio);
+    v.Campo("correlationId", correlationId, FTexto{}, NaoVazio);
+    v.Documento(violacoes);
 }
-
-void TDODaPIXProblema::DoReadFromJSon(TDODaJSONObject& j)
-{
-    type = ReadString(j, "type");
-    title = ReadString(j, "title");
-    status = ReadInt32(j, "status");
-    detail = ReadString(j, "detail");
-    correlationId = ReadString(j, "correlationId");
-    violacoes.ReadFromJSon(j);
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXProblema)
 
 void TDODaPIXPaginacao::Clear()
 {
@@ -73,21 +60,15 @@ bool TDODaPIXPaginacao::IsEmpty() const
     return itensPorPagina == 0 && paginaAtual == 0 && quantidadeDePaginas == 0 && quantidadeTotalDeItens == 0;
 }
 
-void TDODaPIXPaginacao::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXPaginacao::Campos(V& v)
 {
-    AddInt(j, "itensPorPagina", itensPorPagina);
-    AddInt(j, "paginaAtual", paginaAtual);
-    AddInt(j, "quantidadeDePaginas", quantidadeDePaginas);
-    AddInt(j, "quantidadeTotalDeItens", quantidadeTotalDeItens);
+    v.Campo("itensPorPagina", itensPorPagina, FInteiro{});
+    v.Campo("paginaAtual", paginaAtual, FInteiro{});
+    v.Campo("quantidadeDePaginas", quantidadeDePaginas, FInteiro{});
+    v.Campo("quantidadeTotalDeItens", quantidadeTotalDeItens, FInteiro{});
 }
-
-void TDODaPIXPaginacao::DoReadFromJSon(TDODaJSONObject& j)
-{
-    itensPorPagina = ReadInt32(j, "itensPorPagina");
-    paginaAtual = ReadInt32(j, "paginaAtual");
-    quantidadeDePaginas = ReadInt32(j, "quantidadeDePaginas");
-    quantidadeTotalDeItens = ReadInt32(j, "quantidadeTotalDeItens");
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXPaginacao)
 
 void TDODaPIXParametrosConsultaPix::Clear()
 {
@@ -101,29 +82,19 @@ void TDODaPIXParametrosConsultaPix::Clear()
     txIdPresente = false;
 }
 
-void TDODaPIXParametrosConsultaPix::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXParametrosConsultaPix::Campos(V& v)
 {
-    AddString(j, "inicio", DateTimeToIso8601(inicio));
-    AddString(j, "fim", DateTimeToIso8601(fim));
-    AddString(j, "txid", txid, true);
-    AddBool(j, "txIdPresente", txIdPresente);
-    AddBool(j, "devolucaoPresente", devolucaoPresente);
-    AddString(j, "cpf", cpf, true);
-    AddString(j, "cnpj", cnpj, true);
-    paginacao.WriteToJSon(j);
+    v.Campo("inicio", inicio, FIso8601{});
+    v.Campo("fim", fim, FIso8601{});
+    v.Campo("txid", txid, FTexto{}, NaoVazio);
+    v.Campo("txIdPresente", txIdPresente, FLogico{});
+    v.Campo("devolucaoPresente", devolucaoPresente, FLogico{});
+    v.Campo("cpf", cpf, FTexto{}, NaoVazio);
+    v.Campo("cnpj", cnpj, FTexto{}, NaoVazio);
+    v.Documento(paginacao);
 }
-
-void TDODaPIXParametrosConsultaPix::DoReadFromJSon(TDODaJSONObject& j)
-{
-    inicio = ReadIsoDateTime(j, "inicio");
-    fim = ReadIsoDateTime(j, "fim");
-    txid = ReadString(j, "txid");
-    txIdPresente = ReadBool(j, "txIdPresente");
-    devolucaoPresente = ReadBool(j, "devolucaoPresente");
-    cpf = ReadString(j, "cpf");
-    cnpj = ReadString(j, "cnpj");
-    paginacao.ReadFromJSon(j);
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXParametrosConsultaPix)
 
 void TDODaPIXParametrosConsultaCob::Clear()
 {
@@ -142,26 +113,17 @@ bool TDODaPIXParametrosConsultaCob::IsEmpty() const
            && paginacao.IsEmpty();
 }
 
-void TDODaPIXParametrosConsultaCob::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TDODaPIXParametrosConsultaCob::Campos(V& v)
 {
-    AddString(j, "inicio", DateTimeToIso8601(inicio));
-    AddString(j, "fim", DateTimeToIso8601(fim));
-    AddString(j, "cpf", cpf, true);
-    AddString(j, "cnpj", cnpj, true);
-    AddBool(j, "locationPresente", locationPresente);
-    AddString(j, "status", status);
-    paginacao.WriteToJSon(j);
+    v.Campo("inicio", inicio, FIso8601{});
+    v.Campo("fim", fim, FIso8601{});
+    v.Campo("cpf", cpf, FTexto{}, NaoVazio);
+    v.Campo("cnpj", cnpj, FTexto{}, NaoVazio);
+    v.Campo("locationPresente", locationPresente, FLogico{});
+    v.Campo("status", status, FTexto{});
+    v.Documento(paginacao);
 }
-
-void TDODaPIXParametrosConsultaCob::DoReadFromJSon(TDODaJSONObject& j)
-{
-    inicio = ReadIsoDateTime(j, "inicio");
-    fim = ReadIsoDateTime(j, "fim");
-    cpf = ReadString(j, "cpf");
-    cnpj = ReadString(j, "cnpj");
-    locationPresente = ReadBool(j, "locationPresente");
-    status = ReadString(j, "status");
-    paginacao.ReadFromJSon(j);
-}
+DODA_PIX_CAMPOS_JSON(TDODaPIXParametrosConsultaCob)
 
 } // namespace doda

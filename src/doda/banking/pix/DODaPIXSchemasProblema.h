@@ -13,7 +13,7 @@ class TDODaPIXViolacao : public TDODaPIXSchema {
     QString valor;
     void Clear() override;
     bool IsEmpty() const override { return propriedade.isEmpty() && razao.isEmpty() && valor.isEmpty(); }
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 };
 
 class TDODaPIXViolacoes : public TDODaPIXSchemaArrayOf<TDODaPIXViolacao> {
@@ -31,7 +31,7 @@ class TDODaPIXProblema : public TDODaPIXSchema {
     QString title;
     QString type;
     TDODaPIXViolacoes violacoes;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TDODaPIXPaginacao : public TDODaPIXSchema {
@@ -41,7 +41,7 @@ class TDODaPIXPaginacao : public TDODaPIXSchema {
     int paginaAtual = 0;
     int quantidadeDePaginas = 0;
     int quantidadeTotalDeItens = 0;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 // Never empty: always written.
@@ -57,7 +57,7 @@ class TDODaPIXParametrosConsultaPix : public TDODaPIXSchema {
     QString txid;
     bool txIdPresente = false;
     void Clear() override;
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 };
 
 class TDODaPIXParametrosConsultaCob : public TDODaPIXSchema {
@@ -70,7 +70,7 @@ class TDODaPIXParametrosConsultaCob : public TDODaPIXSchema {
     QDateTime inicio;
     TDODaPIXPaginacao paginacao{QStringLiteral("paginacao")};
     QString status; // the status filter as sent
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 // A list-query result: the query parameters echoed by the PSP ("parametros"), then the list
@@ -86,8 +86,15 @@ public:
 protected:
     virtual TDODaPIXSchemaArray& Lista() = 0;
     virtual const TDODaPIXSchemaArray& Lista() const = 0;
-    void DoWriteToJSon(TDODaJSONObject& j) const override { pixjson::WriteAll(j, parametros, Lista()); }
-    void DoReadFromJSon(TDODaJSONObject& j) override { pixjson::ReadAll(j, parametros, Lista()); }
+
+public:
+    template <class V>
+    void Campos(V& v)
+    {
+        v.Documento(parametros);
+        v.Documento(Lista());
+    }
+    DODA_PIX_CAMPOS_JSON_INLINE(TDODaPIXConsultaOf)
 };
 
 #define DODA_PIX_CONSULTA_LIST(member)                                         \

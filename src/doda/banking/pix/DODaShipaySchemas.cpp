@@ -1,5 +1,6 @@
 #include "doda/banking/pix/DODaShipaySchemas.h"
 
+#include "doda/banking/pix/DODaPIXCampos.h"
 #include "doda/banking/pix/PixText.h"
 
 #include <QLocale>
@@ -20,17 +21,40 @@ void CheckOrRaise(const QString& message)
         throw EDODaPixException(message);
 }
 
-void AddIsoIfSet(TDODaJSONObject& j, const char* name, const QDateTime& value)
-{
-    if (value.isValid())
-        AddString(j, name, DateTimeToIso8601(value));
-}
-
 QDateTime ReadShipayDateTime(const TDODaJSONObject& j, const char* name)
 {
     const QString text = ReadString(j, name).trimmed();
     return text.isEmpty() ? QDateTime() : ShipayTextToDateTime(text);
 }
+
+
+// Written in the query-period form, read in any of the forms the answers use.
+struct FShipayDataHora {
+    static bool Vazio(const QDateTime& v) { return !v.isValid(); }
+    static void Escrever(TDODaJSONObject& j, const char* n, const QDateTime& v) { AddString(j, n, DateTimeToIso8601(v)); }
+    static void Ler(const TDODaJSONObject& j, const char* n, QDateTime& v) { v = ReadShipayDateTime(j, n); }
+};
+
+struct FShipayExpiracao : FShipayDataHora {
+    static void Ler(const TDODaJSONObject& j, const char* n, QDateTime& v)
+    {
+        const QString expiration = ReadString(j, n).replace(u'T', u' ').trimmed();
+        v = expiration.isEmpty() ? QDateTime() : ShipayTextToDateTime(expiration);
+    }
+};
+
+// An amount travelling in cents.
+struct FCentavos {
+    static bool Vazio(platform::Currency v) { return v == platform::Currency(); }
+    static void Escrever(TDODaJSONObject& j, const char* n, platform::Currency v)
+    {
+        AddNumber(j, n, v * platform::Currency(100));
+    }
+    static void Ler(const TDODaJSONObject& j, const char* n, platform::Currency& v)
+    {
+        v = ReadAmount(j, n) / platform::Currency(100);
+    }
+};
 
 } // namespace
 
@@ -81,31 +105,20 @@ bool TShipayWallet::IsEmpty() const
            && pix_psp.isEmpty() && wallet.isEmpty() && wallet_setting_id.isEmpty() && wallet_setting_name.isEmpty();
 }
 
-void TShipayWallet::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TShipayWallet::Campos(V& v)
 {
-    AddBool(j, "Active", Active);
-    AddString(j, "friendly_name", friendly_name);
-    AddString(j, "logo", logo);
-    AddNumber(j, "minimum_payment", minimum_payment);
-    AddString(j, "pix_dict_key", pix_dict_key);
-    AddString(j, "pix_psp", pix_psp);
-    AddString(j, "wallet", wallet);
-    AddString(j, "wallet_setting_id", wallet_setting_id);
-    AddString(j, "wallet_setting_name", wallet_setting_name);
+    v.Campo("Active", Active, FLogico{});
+    v.Campo("friendly_name", friendly_name, FTexto{});
+    v.Campo("logo", logo, FTexto{});
+    v.Campo("minimum_payment", minimum_payment, FNumero{});
+    v.Campo("pix_dict_key", pix_dict_key, FTexto{});
+    v.Campo("pix_psp", pix_psp, FTexto{});
+    v.Campo("wallet", wallet, FTexto{});
+    v.Campo("wallet_setting_id", wallet_setting_id, FTexto{});
+    v.Campo("wallet_setting_name", wallet_setting_name, FTexto{});
 }
-
-void TShipayWallet::DoReadFromJSon(TDODaJSONObject& j)
-{
-    Active = ReadBool(j, "Active");
-    friendly_name = ReadString(j, "friendly_name");
-    logo = ReadString(j, "logo");
-    minimum_payment = ReadAmount(j, "minimum_payment");
-    pix_dict_key = ReadString(j, "pix_dict_key");
-    pix_psp = ReadString(j, "pix_psp");
-    wallet = ReadString(j, "wallet");
-    wallet_setting_id = ReadString(j, "wallet_setting_id");
-    wallet_setting_name = ReadString(j, "wallet_setting_name");
-}
+DODA_PIX_CAMPOS_JSON(TShipayWallet)
 
 // ---- TShipayItem ----
 
@@ -117,25 +130,17 @@ bool TShipayItem::IsEmpty() const
            && unit_price == platform::Currency();
 }
 
-void TShipayItem::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TShipayItem::Campos(V& v)
 {
-    AddString(j, "ean", ean);
-    AddString(j, "item_title", item_title);
-    AddNumber(j, "quantity", quantity);
-    AddString(j, "sku", sku);
-    AddNumber(j, "unit_price", unit_price);
-    AddString(j, "name", name, true);
+    v.Campo("ean", ean, FTexto{});
+    v.Campo("item_title", item_title, FTexto{});
+    v.Campo("quantity", quantity, FNumero{});
+    v.Campo("sku", sku, FTexto{});
+    v.Campo("unit_price", unit_price, FNumero{});
+    v.Campo("name", name, FTexto{}, NaoVazio);
 }
-
-void TShipayItem::DoReadFromJSon(TDODaJSONObject& j)
-{
-    ean = ReadString(j, "ean");
-    item_title = ReadString(j, "item_title");
-    quantity = ReadFloat(j, "quantity");
-    sku = ReadString(j, "sku");
-    unit_price = ReadAmount(j, "unit_price");
-    name = ReadString(j, "name");
-}
+DODA_PIX_CAMPOS_JSON(TShipayItem)
 
 // ---- TShipayBuyer ----
 
@@ -157,21 +162,15 @@ void TShipayBuyer::Clear()
 
 bool TShipayBuyer::IsEmpty() const { return Fcpf_cnpj.isEmpty() && email.isEmpty() && name.isEmpty() && phone.isEmpty(); }
 
-void TShipayBuyer::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TShipayBuyer::Campos(V& v)
 {
-    AddString(j, "cpf_cnpj", Fcpf_cnpj, true);
-    AddString(j, "email", email, true);
-    AddString(j, "name", name);
-    AddString(j, "phone", phone, true);
+    v.Campo("cpf_cnpj", Fcpf_cnpj, FTexto{}, NaoVazio);
+    v.Campo("email", email, FTexto{}, NaoVazio);
+    v.Campo("name", name, FTexto{});
+    v.Campo("phone", phone, FTexto{}, NaoVazio);
 }
-
-void TShipayBuyer::DoReadFromJSon(TDODaJSONObject& j)
-{
-    Fcpf_cnpj = ReadString(j, "cpf_cnpj");
-    email = ReadString(j, "email");
-    name = ReadString(j, "name");
-    phone = ReadString(j, "phone");
-}
+DODA_PIX_CAMPOS_JSON(TShipayBuyer)
 
 // ---- TShipayOrderError ----
 
@@ -181,17 +180,13 @@ void TShipayOrderError::Clear()
     message.clear();
 }
 
-void TShipayOrderError::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TShipayOrderError::Campos(V& v)
 {
-    AddInt(j, "code", code);
-    AddString(j, "message", message);
+    v.Campo("code", code, FInteiro{});
+    v.Campo("message", message, FTexto{});
 }
-
-void TShipayOrderError::DoReadFromJSon(TDODaJSONObject& j)
-{
-    code = ReadInt32(j, "code");
-    message = ReadString(j, "message");
-}
+DODA_PIX_CAMPOS_JSON(TShipayOrderError)
 
 // ---- TShipayOrder ----
 
@@ -213,42 +208,43 @@ bool TShipayOrder::IsEmpty() const
            && pix_dict_key.isEmpty() && total == platform::Currency() && Fwallet.isEmpty();
 }
 
-void TShipayOrder::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TShipayOrder::Campos(V& v)
 {
-    WriteAll(j, buyer, items);
-    AddString(j, "callback_url", callback_url, true);
-    AddInt(j, "expiration", expiration, true);
-    AddString(j, "order_ref", order_ref);
-    AddString(j, "pix_dict_key", pix_dict_key, true);
-    AddNumber(j, "total", total);
-    AddString(j, "wallet", Fwallet);
+    v.Documento(buyer);
+    v.Documento(items);
+    v.Campo("callback_url", callback_url, FTexto{}, NaoVazio);
+    v.Campo("expiration", expiration, FInteiro{}, NaoVazio);
+    v.Campo("order_ref", order_ref, FTexto{});
+    v.Campo("pix_dict_key", pix_dict_key, FTexto{}, NaoVazio);
+    v.Campo("total", total, FNumero{});
+    v.Campo("wallet", Fwallet, FTexto{});
 }
-
-void TShipayOrder::DoReadFromJSon(TDODaJSONObject& j)
-{
-    ReadAll(j, buyer, items);
-    callback_url = ReadString(j, "callback_url");
-    expiration = ReadInt32(j, "expiration");
-    order_ref = ReadString(j, "order_ref");
-    pix_dict_key = ReadString(j, "pix_dict_key");
-    total = ReadAmount(j, "total");
-    Fwallet = ReadString(j, "wallet");
-}
+DODA_PIX_CAMPOS_JSON(TShipayOrder)
 
 // ---- due-date parts ----
 
-void TShipayCalendar::DoWriteToJSon(TDODaJSONObject& j) const
-{
-    AddDate(j, "due_date", dataDeVencimento().isValid() ? dataDeVencimento() : QDate(1899, 12, 30));
-    AddInt(j, "days_valid_after_due", validadeAposVencimento);
-}
+// The due date always ("1899-12-30" when unset); read in any of the answers' forms.
+struct FShipayVencimento {
+    static bool Vazio(const QDate& v) { return !v.isValid(); }
+    static void Escrever(TDODaJSONObject& j, const char* n, const QDate& v)
+    {
+        AddDate(j, n, v.isValid() ? v : QDate(1899, 12, 30));
+    }
+    static void Ler(const TDODaJSONObject& j, const char* n, QDate& v)
+    {
+        const QString due = ReadString(j, n).trimmed();
+        v = due.isEmpty() ? QDate() : ShipayTextToDateTime(due).date();
+    }
+};
 
-void TShipayCalendar::DoReadFromJSon(TDODaJSONObject& j)
+template <class V>
+void TShipayCalendar::Campos(V& v)
 {
-    const QString due = ReadString(j, "due_date").trimmed();
-    SetdataDeVencimento(due.isEmpty() ? QDate() : ShipayTextToDateTime(due).date());
-    validadeAposVencimento = ReadInt32(j, "days_valid_after_due");
+    v.Campo("due_date", FdataDeVencimento, FShipayVencimento{});
+    v.Campo("days_valid_after_due", validadeAposVencimento, FInteiro{});
 }
+DODA_PIX_CAMPOS_JSON(TShipayCalendar)
 
 void TShipayAmountDetailsDiscount::DoWriteToJSon(TDODaJSONObject& j) const
 {
@@ -270,15 +266,15 @@ bool TShipayAmountDetails::IsEmpty() const
     return AllEmpty(discount, fine, interest, rebate);
 }
 
-void TShipayAmountDetails::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TShipayAmountDetails::Campos(V& v)
 {
-    WriteAll(j, discount, fine, interest, rebate);
+    v.Documento(discount);
+    v.Documento(fine);
+    v.Documento(interest);
+    v.Documento(rebate);
 }
-
-void TShipayAmountDetails::DoReadFromJSon(TDODaJSONObject& j)
-{
-    ReadAll(j, discount, fine, interest, rebate);
-}
+DODA_PIX_CAMPOS_JSON(TShipayAmountDetails)
 
 void TShipayOrderDueDate::Clear()
 {
@@ -291,17 +287,14 @@ bool TShipayOrderDueDate::IsEmpty() const
     return TShipayOrder::IsEmpty() && AllEmpty(amount_details, calendar);
 }
 
-void TShipayOrderDueDate::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TShipayOrderDueDate::Campos(V& v)
 {
-    TShipayOrder::DoWriteToJSon(j);
-    WriteAll(j, amount_details, calendar);
+    TShipayOrder::Campos(v);
+    v.Documento(amount_details);
+    v.Documento(calendar);
 }
-
-void TShipayOrderDueDate::DoReadFromJSon(TDODaJSONObject& j)
-{
-    TShipayOrder::DoReadFromJSon(j);
-    ReadAll(j, amount_details, calendar);
-}
+DODA_PIX_CAMPOS_JSON(TShipayOrderDueDate)
 
 // ---- answers ----
 
@@ -311,17 +304,13 @@ void TShipayOrderBase::Clear()
     status = TShipayOrderStatus::spsNone;
 }
 
-void TShipayOrderBase::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TShipayOrderBase::Campos(V& v)
 {
-    AddString(j, "order_id", order_id);
-    AddString(j, "status", ShipayStatusToText(status));
+    v.Campo("order_id", order_id, FTexto{});
+    v.Campo("status", status, FEnum<TShipayOrderStatus>{ShipayStatusToText, TextToShipayStatus});
 }
-
-void TShipayOrderBase::DoReadFromJSon(TDODaJSONObject& j)
-{
-    order_id = ReadString(j, "order_id");
-    status = TextToShipayStatus(ReadString(j, "status"));
-}
+DODA_PIX_CAMPOS_JSON(TShipayOrderBase)
 
 void TShipayOrderCreated::Clear()
 {
@@ -341,30 +330,19 @@ bool TShipayOrderCreated::IsEmpty() const
            && pix_psp.isEmpty() && qr_code.isEmpty() && qr_code_text.isEmpty() && wallet.isEmpty();
 }
 
-void TShipayOrderCreated::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TShipayOrderCreated::Campos(V& v)
 {
-    TShipayOrderBase::DoWriteToJSon(j);
-    AddString(j, "deep_link", deep_link, true);
-    AddString(j, "expiration_date", DateTimeToIso8601(expiration_date));
-    AddString(j, "pix_dict_key", pix_dict_key, true);
-    AddString(j, "pix_psp", pix_psp, true);
-    AddString(j, "qr_code", qr_code);
-    AddString(j, "qr_code_text", qr_code_text);
-    AddString(j, "wallet", wallet);
+    TShipayOrderBase::Campos(v);
+    v.Campo("deep_link", deep_link, FTexto{}, NaoVazio);
+    v.Campo("expiration_date", expiration_date, FShipayExpiracao{});
+    v.Campo("pix_dict_key", pix_dict_key, FTexto{}, NaoVazio);
+    v.Campo("pix_psp", pix_psp, FTexto{}, NaoVazio);
+    v.Campo("qr_code", qr_code, FTexto{});
+    v.Campo("qr_code_text", qr_code_text, FTexto{});
+    v.Campo("wallet", wallet, FTexto{});
 }
-
-void TShipayOrderCreated::DoReadFromJSon(TDODaJSONObject& j)
-{
-    TShipayOrderBase::DoReadFromJSon(j);
-    deep_link = ReadString(j, "deep_link");
-    const QString expiration = ReadString(j, "expiration_date").replace(u'T', u' ').trimmed();
-    expiration_date = expiration.isEmpty() ? QDateTime() : ShipayTextToDateTime(expiration);
-    pix_dict_key = ReadString(j, "pix_dict_key");
-    pix_psp = ReadString(j, "pix_psp");
-    qr_code = ReadString(j, "qr_code");
-    qr_code_text = ReadString(j, "qr_code_text");
-    wallet = ReadString(j, "wallet");
-}
+DODA_PIX_CAMPOS_JSON(TShipayOrderCreated)
 
 void TShipayOrderInfo::Clear()
 {
@@ -390,45 +368,25 @@ bool TShipayOrderInfo::IsEmpty() const
            && wallet.isEmpty() && wallet_payment_id.isEmpty();
 }
 
-void TShipayOrderInfo::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TShipayOrderInfo::Campos(V& v)
 {
-    const platform::Currency zero;
-    TShipayOrderBase::DoWriteToJSon(j);
-    items.WriteToJSon(j);
-    if (balance != zero)
-        AddNumber(j, "balance", balance * platform::Currency(100));
-    AddString(j, "external_id", external_id, true);
-    if (paid_amount != zero)
-        AddNumber(j, "paid_amount", paid_amount);
-    AddString(j, "pix_psp", pix_psp, true);
-    if (total_order != zero)
-        AddNumber(j, "total_order", total_order);
-    AddString(j, "wallet", wallet);
-    AddString(j, "wallet_payment_id", wallet_payment_id, true);
-    AddString(j, "message", message, true);
-    AddIsoIfSet(j, "created_at", created_at);
-    AddIsoIfSet(j, "expiration_date", expiration_date);
-    AddIsoIfSet(j, "payment_date", payment_date);
-    AddIsoIfSet(j, "updated_at", updated_at);
+    TShipayOrderBase::Campos(v);
+    v.Documento(items);
+    v.Campo("balance", balance, FCentavos{}, NaoVazio);
+    v.Campo("external_id", external_id, FTexto{}, NaoVazio);
+    v.Campo("paid_amount", paid_amount, FNumero{}, NaoVazio);
+    v.Campo("pix_psp", pix_psp, FTexto{}, NaoVazio);
+    v.Campo("total_order", total_order, FNumero{}, NaoVazio);
+    v.Campo("wallet", wallet, FTexto{});
+    v.Campo("wallet_payment_id", wallet_payment_id, FTexto{}, NaoVazio);
+    v.Campo("message", message, FTexto{}, NaoVazio);
+    v.Campo("created_at", created_at, FShipayDataHora{}, NaoVazio);
+    v.Campo("expiration_date", expiration_date, FShipayDataHora{}, NaoVazio);
+    v.Campo("payment_date", payment_date, FShipayDataHora{}, NaoVazio);
+    v.Campo("updated_at", updated_at, FShipayDataHora{}, NaoVazio);
 }
-
-void TShipayOrderInfo::DoReadFromJSon(TDODaJSONObject& j)
-{
-    TShipayOrderBase::DoReadFromJSon(j);
-    items.ReadFromJSon(j);
-    balance = ReadAmount(j, "balance") / platform::Currency(100);
-    external_id = ReadString(j, "external_id");
-    paid_amount = ReadAmount(j, "paid_amount");
-    pix_psp = ReadString(j, "pix_psp");
-    total_order = ReadAmount(j, "total_order");
-    wallet = ReadString(j, "wallet");
-    wallet_payment_id = ReadString(j, "wallet_payment_id");
-    message = ReadString(j, "message");
-    created_at = ReadShipayDateTime(j, "created_at");
-    expiration_date = ReadShipayDateTime(j, "expiration_date");
-    payment_date = ReadShipayDateTime(j, "payment_date");
-    updated_at = ReadShipayDateTime(j, "updated_at");
-}
+DODA_PIX_CAMPOS_JSON(TShipayOrderInfo)
 
 void TShipayOrderData::Clear()
 {
@@ -452,39 +410,24 @@ bool TShipayOrderData::IsEmpty() const
            && total_order == platform::Currency() && wallet_payment_id.isEmpty();
 }
 
-void TShipayOrderData::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TShipayOrderData::Campos(V& v)
 {
-    TShipayOrderBase::DoWriteToJSon(j);
-    AddString(j, "customer_id", customer_id);
-    AddString(j, "customer_name", customer_name);
-    AddIsoIfSet(j, "order_created_at", order_created_at);
-    AddIsoIfSet(j, "order_expiration_date", order_expiration_date);
-    AddIsoIfSet(j, "order_payment_date", order_payment_date);
-    AddIsoIfSet(j, "order_updated_at", order_updated_at);
-    AddString(j, "store_id", store_id);
-    AddString(j, "store_name", store_name);
-    AddString(j, "store_pos_id", store_pos_id);
-    AddString(j, "store_pos_name", store_pos_name);
-    AddNumber(j, "total_order", total_order);
-    AddString(j, "wallet_payment_id", wallet_payment_id);
+    TShipayOrderBase::Campos(v);
+    v.Campo("customer_id", customer_id, FTexto{});
+    v.Campo("customer_name", customer_name, FTexto{});
+    v.Campo("order_created_at", order_created_at, FIso8601{}, NaoVazio);
+    v.Campo("order_expiration_date", order_expiration_date, FIso8601{}, NaoVazio);
+    v.Campo("order_payment_date", order_payment_date, FIso8601{}, NaoVazio);
+    v.Campo("order_updated_at", order_updated_at, FIso8601{}, NaoVazio);
+    v.Campo("store_id", store_id, FTexto{});
+    v.Campo("store_name", store_name, FTexto{});
+    v.Campo("store_pos_id", store_pos_id, FTexto{});
+    v.Campo("store_pos_name", store_pos_name, FTexto{});
+    v.Campo("total_order", total_order, FNumero{});
+    v.Campo("wallet_payment_id", wallet_payment_id, FTexto{});
 }
-
-void TShipayOrderData::DoReadFromJSon(TDODaJSONObject& j)
-{
-    TShipayOrderBase::DoReadFromJSon(j);
-    customer_id = ReadString(j, "customer_id");
-    customer_name = ReadString(j, "customer_name");
-    order_created_at = ReadIsoDateTime(j, "order_created_at");
-    order_expiration_date = ReadIsoDateTime(j, "order_expiration_date");
-    order_payment_date = ReadIsoDateTime(j, "order_payment_date");
-    order_updated_at = ReadIsoDateTime(j, "order_updated_at");
-    store_id = ReadString(j, "store_id");
-    store_name = ReadString(j, "store_name");
-    store_pos_id = ReadString(j, "store_pos_id");
-    store_pos_name = ReadString(j, "store_pos_name");
-    total_order = ReadAmount(j, "total_order");
-    wallet_payment_id = ReadString(j, "wallet_payment_id");
-}
+DODA_PIX_CAMPOS_JSON(TShipayOrderData)
 
 void TShipayOrdersList::Clear()
 {
@@ -492,20 +435,14 @@ void TShipayOrdersList::Clear()
     data.Clear();
 }
 
-void TShipayOrdersList::DoWriteToJSon(TDODaJSONObject& j) const
+template <class V>
+void TShipayOrdersList::Campos(V& v)
 {
-    AddInt(j, "count", count);
-    AddInt(j, "offset", offset);
-    AddInt(j, "total", total);
-    data.WriteToJSon(j);
+    v.Campo("count", count, FInteiro{});
+    v.Campo("offset", offset, FInteiro{});
+    v.Campo("total", total, FInteiro{});
+    v.Documento(data);
 }
-
-void TShipayOrdersList::DoReadFromJSon(TDODaJSONObject& j)
-{
-    count = ReadInt32(j, "count");
-    offset = ReadInt32(j, "offset");
-    total = ReadInt32(j, "total");
-    data.ReadFromJSon(j);
-}
+DODA_PIX_CAMPOS_JSON(TShipayOrdersList)
 
 } // namespace doda

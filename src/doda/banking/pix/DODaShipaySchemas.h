@@ -23,7 +23,7 @@ class TShipayWallet : public TDODaPIXSchema {
     QString friendly_name, logo;
     platform::Currency minimum_payment;
     QString pix_dict_key, pix_psp, wallet, wallet_setting_id, wallet_setting_name;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TShipayWalletArray : public TDODaPIXSchemaArrayOf<TShipayWallet> {
@@ -39,7 +39,7 @@ class TShipayItem : public TDODaPIXSchema {
     double quantity = 0;
     QString sku;
     platform::Currency unit_price;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TShipayItemArray : public TDODaPIXSchemaArrayOf<TShipayItem> {
@@ -55,7 +55,7 @@ class TShipayBuyer : public TDODaPIXSchema {
     // Letters and digits in upper case, checked as CPF (11) or CNPJ (other lengths).
     void Setcpf_cnpj(const QString& value);
     QString email, name, phone;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 
 private:
     QString Fcpf_cnpj;
@@ -68,7 +68,7 @@ class TShipayOrderError : public TDODaPIXSchema {
     QString message;
     void Clear() override;
     bool IsEmpty() const override { return code == 0 && message.isEmpty(); }
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 };
 
 class TShipayOrder : public TDODaPIXSchema {
@@ -83,7 +83,7 @@ class TShipayOrder : public TDODaPIXSchema {
     platform::Currency total;
     const QString& wallet() const { return Fwallet; }
     void Setwallet(const QString& value) { Fwallet = value.trimmed().toLower(); }
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 
 private:
     QString Fwallet;
@@ -92,7 +92,7 @@ private:
 class TShipayCalendar : public TDODaPIXCalendarioCobVBase {
     DODA_PIX_SCHEMA(TShipayCalendar)
     using TDODaPIXCalendarioCobVBase::TDODaPIXCalendarioCobVBase;
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 };
 
 struct TShipayModalityNames {
@@ -127,7 +127,7 @@ class TShipayAmountDetails : public TDODaPIXSchema {
     TShipayAmountDetailsValue fine{QStringLiteral("fine")};
     TShipayAmountDetailsInterest interest{QStringLiteral("interest")};
     TShipayAmountDetailsValue rebate{QStringLiteral("rebate")};
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TShipayOrderDueDate : public TShipayOrder {
@@ -135,7 +135,7 @@ class TShipayOrderDueDate : public TShipayOrder {
     explicit TShipayOrderDueDate(const QString& objectName = {}) : TShipayOrder(objectName) {}
     TShipayAmountDetails amount_details{QStringLiteral("amount_details")};
     TShipayCalendar calendar{QStringLiteral("calendar")};
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TShipayOrderBase : public TDODaPIXSchema {
@@ -145,7 +145,7 @@ class TShipayOrderBase : public TDODaPIXSchema {
     TShipayOrderStatus status = TShipayOrderStatus::spsNone;
     void Clear() override;
     bool IsEmpty() const override { return order_id.isEmpty() && status == TShipayOrderStatus::spsNone; }
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 };
 
 class TShipayOrderCreated : public TShipayOrderBase {
@@ -154,7 +154,7 @@ class TShipayOrderCreated : public TShipayOrderBase {
     QString deep_link;
     QDateTime expiration_date;
     QString pix_dict_key, pix_psp, qr_code, qr_code_text, wallet;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TShipayOrderInfo : public TShipayOrderBase {
@@ -171,7 +171,7 @@ class TShipayOrderInfo : public TShipayOrderBase {
     platform::Currency total_order;
     QDateTime updated_at;
     QString wallet, wallet_payment_id;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TShipayOrderData : public TShipayOrderBase {
@@ -182,7 +182,7 @@ class TShipayOrderData : public TShipayOrderBase {
     QString store_id, store_name, store_pos_id, store_pos_name;
     platform::Currency total_order;
     QString wallet_payment_id;
-    DODA_PIX_SCHEMA_OVERRIDES
+    DODA_PIX_CAMPOS_OVERRIDES
 };
 
 class TShipayOrderDataArray : public TDODaPIXSchemaArrayOf<TShipayOrderData> {
@@ -200,7 +200,7 @@ class TShipayOrdersList : public TDODaPIXSchema {
     TShipayOrderDataArray data;
     void Clear() override;
     bool IsEmpty() const override { return count == 0 && offset == 0 && total == 0 && data.IsEmpty(); }
-    DODA_PIX_SCHEMA_IO
+    DODA_PIX_CAMPOS
 };
 
 } // namespace doda

@@ -1,5 +1,6 @@
 #include "doda/dfe/base/DODaDFeConfiguracoes.h"
 
+#include "doda/dfe/base/DODaCamposIni.h"
 #include "doda/dfe/base/DODaDFe.h"
 #include "doda/dfe/base/dfeConversao.h"
 
@@ -250,44 +251,34 @@ void TGeralConf::CopiarDe(const TGeralConf& origem)
     ValidarDigest = origem.ValidarDigest;
 }
 
+template <class V>
+void TGeralConf::Campos(V& v)
+{
+    v.Secao(kSecaoDFe);
+    v.Campo("SSLCryptLib", FSSLCryptLib, [this](TSSLCryptLib x) { SetSSLCryptLib(x); });
+    v.Campo("SSLHttpLib", FSSLHttpLib, [this](TSSLHttpLib x) { SetSSLHttpLib(x); });
+    v.Campo("SSLXmlSignLib", FSSLXmlSignLib, [this](TSSLXmlSignLib x) { SetSSLXmlSignLib(x); });
+    v.SecaoDocumento(FConfiguracoes->SessaoIni);
+    v.Faixa("FormaEmissao", FormaEmissao, TDODaTipoEmissao::teOffLine);
+    v.Campo("SalvarGer", Salvar);
+    v.Campo("ExibirErroSchema", ExibirErroSchema);
+    v.Gravado("FormatoAlerta", [this] { return FormatoAlerta(); }, FFormatoAlerta);
+    v.Campo("RetirarAcentos", RetirarAcentos);
+    v.Campo("RetirarEspacos", RetirarEspacos);
+    v.Campo("IdentarXML", IdentarXML);
+    v.Campo("ValidarDigest", ValidarDigest);
+}
+
 void TGeralConf::SalvarEmIni(platform::TCustomIniFile& ini) const
 {
-    ini.WriteInteger(kSecaoDFe, QStringLiteral("SSLCryptLib"), static_cast<int>(FSSLCryptLib));
-    ini.WriteInteger(kSecaoDFe, QStringLiteral("SSLHttpLib"), static_cast<int>(FSSLHttpLib));
-    ini.WriteInteger(kSecaoDFe, QStringLiteral("SSLXmlSignLib"), static_cast<int>(FSSLXmlSignLib));
-    const QString s = FConfiguracoes->SessaoIni;
-    if (s.isEmpty())
-        return;
-    ini.WriteInteger(s, QStringLiteral("FormaEmissao"), static_cast<int>(FormaEmissao));
-    ini.WriteBool(s, QStringLiteral("SalvarGer"), Salvar);
-    ini.WriteBool(s, QStringLiteral("ExibirErroSchema"), ExibirErroSchema);
-    ini.WriteString(s, QStringLiteral("FormatoAlerta"), FormatoAlerta());
-    ini.WriteBool(s, QStringLiteral("RetirarAcentos"), RetirarAcentos);
-    ini.WriteBool(s, QStringLiteral("RetirarEspacos"), RetirarEspacos);
-    ini.WriteBool(s, QStringLiteral("IdentarXML"), IdentarXML);
-    ini.WriteBool(s, QStringLiteral("ValidarDigest"), ValidarDigest);
+    TIniGravar g(ini);
+    const_cast<TGeralConf*>(this)->Campos(g);
 }
 
 void TGeralConf::CarregarDeIni(const platform::TCustomIniFile& ini)
 {
-    SetSSLCryptLib(static_cast<TSSLCryptLib>(
-        ini.ReadInteger(kSecaoDFe, QStringLiteral("SSLCryptLib"), static_cast<int>(FSSLCryptLib))));
-    SetSSLHttpLib(static_cast<TSSLHttpLib>(
-        ini.ReadInteger(kSecaoDFe, QStringLiteral("SSLHttpLib"), static_cast<int>(FSSLHttpLib))));
-    SetSSLXmlSignLib(static_cast<TSSLXmlSignLib>(
-        ini.ReadInteger(kSecaoDFe, QStringLiteral("SSLXmlSignLib"), static_cast<int>(FSSLXmlSignLib))));
-    const QString s = FConfiguracoes->SessaoIni;
-    if (s.isEmpty())
-        return;
-    FormaEmissao = EnumDeInt(ini.ReadInteger(s, QStringLiteral("FormaEmissao"), static_cast<int>(FormaEmissao)),
-                             static_cast<int>(TDODaTipoEmissao::teOffLine), FormaEmissao);
-    Salvar = ini.ReadBool(s, QStringLiteral("SalvarGer"), Salvar);
-    ExibirErroSchema = ini.ReadBool(s, QStringLiteral("ExibirErroSchema"), ExibirErroSchema);
-    FFormatoAlerta = ini.ReadString(s, QStringLiteral("FormatoAlerta"), FFormatoAlerta);
-    RetirarAcentos = ini.ReadBool(s, QStringLiteral("RetirarAcentos"), RetirarAcentos);
-    RetirarEspacos = ini.ReadBool(s, QStringLiteral("RetirarEspacos"), RetirarEspacos);
-    IdentarXML = ini.ReadBool(s, QStringLiteral("IdentarXML"), IdentarXML);
-    ValidarDigest = ini.ReadBool(s, QStringLiteral("ValidarDigest"), ValidarDigest);
+    TIniCarregar c(ini);
+    Campos(c);
 }
 
 // TWebServicesConf --------------------------------------------------------------------------------
@@ -412,72 +403,60 @@ void TWebServicesConf::CopiarDe(const TWebServicesConf& origem)
     TimeZoneConf = origem.TimeZoneConf;
 }
 
+template <class V>
+void TWebServicesConf::Campos(V& v)
+{
+    v.Secao(kSecaoDFe);
+    v.Campo("UF", FUF, [this](const QString& x) { SetUF(x); });
+    v.Faixa("TimeZone.Modo", TimeZoneConf.ModoDeteccao, TTimeZoneModoDeteccao::tzManual);
+    v.Campo("TimeZone.Str", TimeZoneConf.TimeZoneStr);
+    v.Secao(kSecaoProxy);
+    v.Campo("Servidor", FProxyHost, [this](const QString& x) { SetProxyHost(x); });
+    v.Campo("Porta", FProxyPort, [this](const QString& x) { SetProxyPort(x); });
+    v.Campo("Usuario", FProxyUser, [this](const QString& x) { SetProxyUser(x); });
+    v.Especial(
+        [this](platform::TCustomIniFile& ini, const QString& s) {
+            // Keyed like every other secret (never by the proxy host, which stands beside it in clear).
+            ini.WriteString(s, QStringLiteral("Senha"), FConfiguracoes->CifrarSegredo(FProxyPass));
+        },
+        [this](const platform::TCustomIniFile& ini, const QString& s) {
+            if (!ini.ValueExists(s, QStringLiteral("Senha")))
+                return;
+            // Only the enciphered form is read; anything else leaves the password empty.
+            QByteArray senha;
+            const QString gravado = ini.ReadString(s, QStringLiteral("Senha"), QString());
+            const auto r = QByteArray::fromBase64Encoding(gravado.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            if (!gravado.isEmpty() && r)
+                FConfiguracoes->DecifrarBytes(r.decoded, senha);
+            SetProxyPass(QString::fromUtf8(senha));
+        });
+    v.SecaoDocumento(FConfiguracoes->SessaoIni);
+    // Checked when the caller asks for it; otherwise a number outside the range keeps the
+    // current environment.
+    v.Faixa("Ambiente", Ambiente, TDODaTipoAmbiente::taHomologacao, "TDODaTipoAmbiente");
+    v.Campo("SalvarWS", Salvar);
+    v.Campo("Timeout", FTimeOut, [this](int x) { SetTimeOut(x); });
+    v.Campo("TimeoutPorThread", FTimeOutPorThread, [this](bool x) { SetTimeOutPorThread(x); });
+    v.Campo("Visualizar", Visualizar);
+    v.Campo("AjustaAguardaConsultaRet", AjustaAguardaConsultaRet);
+    v.Campo("AguardarConsultaRet", AguardarConsultaRet);
+    v.Campo("IntervaloTentativas", FIntervaloTentativas, [this](unsigned x) { SetIntervaloTentativas(x); });
+    v.Campo("Tentativas", FTentativas, [this](int x) { SetTentativas(x); });
+    v.Campo("SSLType", FSSLType, [this](TSSLType x) { SetSSLType(x); });
+    v.Campo("QuebradeLinha", QuebradeLinha);
+}
+
 void TWebServicesConf::SalvarEmIni(platform::TCustomIniFile& ini) const
 {
-    ini.WriteString(kSecaoDFe, QStringLiteral("UF"), FUF);
-    ini.WriteInteger(kSecaoDFe, QStringLiteral("TimeZone.Modo"), static_cast<int>(TimeZoneConf.ModoDeteccao));
-    ini.WriteString(kSecaoDFe, QStringLiteral("TimeZone.Str"), TimeZoneConf.TimeZoneStr);
-    ini.WriteString(kSecaoProxy, QStringLiteral("Servidor"), FProxyHost);
-    ini.WriteString(kSecaoProxy, QStringLiteral("Porta"), FProxyPort);
-    ini.WriteString(kSecaoProxy, QStringLiteral("Usuario"), FProxyUser);
-    // Keyed like every other secret (never by the proxy host, which stands beside it in clear).
-    ini.WriteString(kSecaoProxy, QStringLiteral("Senha"), FConfiguracoes->CifrarSegredo(FProxyPass));
-    const QString s = FConfiguracoes->SessaoIni;
-    if (s.isEmpty())
-        return;
-    ini.WriteInteger(s, QStringLiteral("Ambiente"), static_cast<int>(Ambiente));
-    ini.WriteBool(s, QStringLiteral("SalvarWS"), Salvar);
-    ini.WriteInteger(s, QStringLiteral("Timeout"), FTimeOut);
-    ini.WriteBool(s, QStringLiteral("TimeoutPorThread"), FTimeOutPorThread);
-    ini.WriteBool(s, QStringLiteral("Visualizar"), Visualizar);
-    ini.WriteBool(s, QStringLiteral("AjustaAguardaConsultaRet"), AjustaAguardaConsultaRet);
-    ini.WriteInteger(s, QStringLiteral("AguardarConsultaRet"), static_cast<int>(AguardarConsultaRet));
-    ini.WriteInteger(s, QStringLiteral("IntervaloTentativas"), static_cast<int>(FIntervaloTentativas));
-    ini.WriteInteger(s, QStringLiteral("Tentativas"), FTentativas);
-    ini.WriteInteger(s, QStringLiteral("SSLType"), static_cast<int>(FSSLType));
-    ini.WriteString(s, QStringLiteral("QuebradeLinha"), QuebradeLinha);
+    TIniGravar g(ini);
+    const_cast<TWebServicesConf*>(this)->Campos(g);
 }
 
 void TWebServicesConf::CarregarDeIni(const platform::TCustomIniFile& ini, bool verificarAmbiente)
 {
-    SetUF(ini.ReadString(kSecaoDFe, QStringLiteral("UF"), FUF));
-    TimeZoneConf.ModoDeteccao = EnumDeInt(
-        ini.ReadInteger(kSecaoDFe, QStringLiteral("TimeZone.Modo"), static_cast<int>(TimeZoneConf.ModoDeteccao)),
-        static_cast<int>(TTimeZoneModoDeteccao::tzManual), TimeZoneConf.ModoDeteccao);
-    TimeZoneConf.TimeZoneStr = ini.ReadString(kSecaoDFe, QStringLiteral("TimeZone.Str"), TimeZoneConf.TimeZoneStr);
-    SetProxyHost(ini.ReadString(kSecaoProxy, QStringLiteral("Servidor"), FProxyHost));
-    SetProxyPort(ini.ReadString(kSecaoProxy, QStringLiteral("Porta"), FProxyPort));
-    SetProxyUser(ini.ReadString(kSecaoProxy, QStringLiteral("Usuario"), FProxyUser));
-    if (ini.ValueExists(kSecaoProxy, QStringLiteral("Senha"))) {
-        // Only the enciphered form is read; anything else leaves the password empty.
-        QByteArray senha;
-        const QString gravado = ini.ReadString(kSecaoProxy, QStringLiteral("Senha"), QString());
-        const auto r = QByteArray::fromBase64Encoding(gravado.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (!gravado.isEmpty() && r)
-            FConfiguracoes->DecifrarBytes(r.decoded, senha);
-        SetProxyPass(QString::fromUtf8(senha));
-    }
-    const QString s = FConfiguracoes->SessaoIni;
-    if (s.isEmpty())
-        return;
-    const int amb = ini.ReadInteger(s, QStringLiteral("Ambiente"), static_cast<int>(Ambiente));
-    if (verificarAmbiente && (amb < 0 || amb > 1))
-        throw EDODaConversaoEnumeradoException(QString::number(amb) +
-                                               QStringLiteral(" não é valor válido para TDODaTipoAmbiente"));
-    // Without the check a stored number outside the range keeps the current environment.
-    Ambiente = EnumDeInt(amb, 1, Ambiente);
-    Salvar = ini.ReadBool(s, QStringLiteral("SalvarWS"), Salvar);
-    SetTimeOut(ini.ReadInteger(s, QStringLiteral("Timeout"), FTimeOut));
-    SetTimeOutPorThread(ini.ReadBool(s, QStringLiteral("TimeoutPorThread"), FTimeOutPorThread));
-    Visualizar = ini.ReadBool(s, QStringLiteral("Visualizar"), Visualizar);
-    AjustaAguardaConsultaRet = ini.ReadBool(s, QStringLiteral("AjustaAguardaConsultaRet"), AjustaAguardaConsultaRet);
-    AguardarConsultaRet = static_cast<unsigned>(
-        ini.ReadInteger(s, QStringLiteral("AguardarConsultaRet"), static_cast<int>(AguardarConsultaRet)));
-    SetIntervaloTentativas(static_cast<unsigned>(
-        ini.ReadInteger(s, QStringLiteral("IntervaloTentativas"), static_cast<int>(FIntervaloTentativas))));
-    SetTentativas(ini.ReadInteger(s, QStringLiteral("Tentativas"), FTentativas));
-    SetSSLType(static_cast<TSSLType>(ini.ReadInteger(s, QStringLiteral("SSLType"), static_cast<int>(FSSLType))));
-    QuebradeLinha = ini.ReadString(s, QStringLiteral("QuebradeLinha"), QuebradeLinha);
+    TIniCarregar c(ini);
+    c.VerificarFaixas = verificarAmbiente;
+    Campos(c);
 }
 
 // TCertificadosConf -----------------------------------------------------------------------------
@@ -549,38 +528,54 @@ void TCertificadosConf::CopiarDe(const TCertificadosConf& origem)
     VerificarValidade = origem.VerificarValidade;
 }
 
+template <class V>
+void TCertificadosConf::Campos(V& v)
+{
+    v.Secao(kSecaoDFe);
+    v.Campo("URLPFX", FURLPFX, [this](const QString& x) { SetURLPFX(x); });
+    v.Campo("ArquivoPFX", FArquivoPFX, [this](const QString& x) { SetArquivoPFX(x); });
+    v.Especial(
+        [this](platform::TCustomIniFile& ini, const QString& s) {
+            // The certificate with its private key: enciphered like the passwords.
+            const QByteArray pfx =
+                FDadosPFX.isEmpty() ? QByteArray() : BytesCrypt(FDadosPFX, FConfiguracoes->ChaveSegredos());
+            ini.WriteString(s, QStringLiteral("DadosPFX"), QString::fromLatin1(pfx.toBase64()));
+        },
+        [this](const platform::TCustomIniFile& ini, const QString& s) {
+            if (!ini.ValueExists(s, QStringLiteral("DadosPFX")))
+                return;
+            // Enciphered, or (older files) the plain Base64 of the PKCS#12, which never starts like an
+            // enciphered value. One that does not decipher here (another installation's) is not taken.
+            const QByteArray bytes = QByteArray::fromBase64(ini.ReadString(s, QStringLiteral("DadosPFX"), QString()).toLatin1());
+            QByteArray pfx;
+            if (!EhCifrado(bytes))
+                pfx = bytes;
+            else
+                FConfiguracoes->DecifrarBytes(bytes, pfx);
+            SetDadosPFX(pfx);
+        });
+    v.Campo("NumeroSerie", FNumeroSerie, [this](const QString& x) { SetNumeroSerie(x); });
+    v.Especial(
+        [this](platform::TCustomIniFile& ini, const QString& s) {
+            ini.WriteString(s, QStringLiteral("Senha"), FConfiguracoes->CifrarSegredo(Senha()));
+        },
+        [this](const platform::TCustomIniFile& ini, const QString& s) {
+            if (ini.ValueExists(s, QStringLiteral("Senha")))
+                SetSenha(FConfiguracoes->DecifrarSegredo(ini.ReadString(s, QStringLiteral("Senha"), QString()), true));
+        });
+    v.Campo("VerificarValidade", VerificarValidade);
+}
+
 void TCertificadosConf::SalvarEmIni(platform::TCustomIniFile& ini) const
 {
-    ini.WriteString(kSecaoDFe, QStringLiteral("URLPFX"), FURLPFX);
-    ini.WriteString(kSecaoDFe, QStringLiteral("ArquivoPFX"), FArquivoPFX);
-    // The certificate with its private key: enciphered like the passwords.
-    const QByteArray pfx = FDadosPFX.isEmpty() ? QByteArray() : BytesCrypt(FDadosPFX, FConfiguracoes->ChaveSegredos());
-    ini.WriteString(kSecaoDFe, QStringLiteral("DadosPFX"), QString::fromLatin1(pfx.toBase64()));
-    ini.WriteString(kSecaoDFe, QStringLiteral("NumeroSerie"), FNumeroSerie);
-    ini.WriteString(kSecaoDFe, QStringLiteral("Senha"), FConfiguracoes->CifrarSegredo(Senha()));
-    ini.WriteBool(kSecaoDFe, QStringLiteral("VerificarValidade"), VerificarValidade);
+    TIniGravar g(ini);
+    const_cast<TCertificadosConf*>(this)->Campos(g);
 }
 
 void TCertificadosConf::CarregarDeIni(const platform::TCustomIniFile& ini)
 {
-    SetURLPFX(ini.ReadString(kSecaoDFe, QStringLiteral("URLPFX"), FURLPFX));
-    SetArquivoPFX(ini.ReadString(kSecaoDFe, QStringLiteral("ArquivoPFX"), FArquivoPFX));
-    if (ini.ValueExists(kSecaoDFe, QStringLiteral("DadosPFX"))) {
-        // Enciphered, or (older files) the plain Base64 of the PKCS#12, which never starts like an
-        // enciphered value. One that does not decipher here (another installation's) is not taken.
-        const QByteArray bytes =
-            QByteArray::fromBase64(ini.ReadString(kSecaoDFe, QStringLiteral("DadosPFX"), QString()).toLatin1());
-        QByteArray pfx;
-        if (!EhCifrado(bytes))
-            pfx = bytes;
-        else
-            FConfiguracoes->DecifrarBytes(bytes, pfx);
-        SetDadosPFX(pfx);
-    }
-    SetNumeroSerie(ini.ReadString(kSecaoDFe, QStringLiteral("NumeroSerie"), FNumeroSerie));
-    if (ini.ValueExists(kSecaoDFe, QStringLiteral("Senha")))
-        SetSenha(FConfiguracoes->DecifrarSegredo(ini.ReadString(kSecaoDFe, QStringLiteral("Senha"), QString()), true));
-    VerificarValidade = ini.ReadBool(kSecaoDFe, QStringLiteral("VerificarValidade"), VerificarValidade);
+    TIniCarregar c(ini);
+    Campos(c);
 }
 
 // TOrdenacaoPath ----------------------------------------------------------------------------------
@@ -663,44 +658,35 @@ void TArquivosConf::CopiarDe(const TArquivosConf& origem)
         OrdenacaoPath.New()->Item = origem.OrdenacaoPath.GetItem(i)->Item;
 }
 
+template <class V>
+void TArquivosConf::Campos(V& v)
+{
+    v.SecaoDocumento(FConfiguracoes->SessaoIni);
+    v.Gravado("PathSalvar", [this] { return PathSalvar(); }, FPathSalvar);
+    v.Gravado("PathSchemas", [this] { return PathSchemas(); }, FPathSchemas);
+    v.Gravado("IniServicos", [this] { return IniServicos(); }, FIniServicos);
+    v.Campo("SalvarArq", Salvar);
+    v.Campo("AdicionarLiteral", AdicionarLiteral);
+    v.Campo("SepararPorCNPJ", SepararPorCNPJ);
+    v.Campo("SepararPorIE", SepararPorIE);
+    v.Campo("SepararPorModelo", SepararPorModelo);
+    v.Campo("SepararPorAno", SepararPorAno);
+    v.Campo("SepararPorMes", FSepararPorMes, [this](bool x) { SetSepararPorMes(x); });
+    v.Campo("SepararPorDia", FSepararPorDia, [this](bool x) { SetSepararPorDia(x); });
+    v.Campo("Download.PathDownload", DownloadDFe.PathDownload);
+    v.Campo("Download.SepararPorNome", DownloadDFe.SepararPorNome);
+}
+
 void TArquivosConf::SalvarEmIni(platform::TCustomIniFile& ini) const
 {
-    const QString s = FConfiguracoes->SessaoIni;
-    if (s.isEmpty())
-        return;
-    ini.WriteString(s, QStringLiteral("PathSalvar"), PathSalvar());
-    ini.WriteString(s, QStringLiteral("PathSchemas"), PathSchemas());
-    ini.WriteString(s, QStringLiteral("IniServicos"), IniServicos());
-    ini.WriteBool(s, QStringLiteral("SalvarArq"), Salvar);
-    ini.WriteBool(s, QStringLiteral("AdicionarLiteral"), AdicionarLiteral);
-    ini.WriteBool(s, QStringLiteral("SepararPorCNPJ"), SepararPorCNPJ);
-    ini.WriteBool(s, QStringLiteral("SepararPorIE"), SepararPorIE);
-    ini.WriteBool(s, QStringLiteral("SepararPorModelo"), SepararPorModelo);
-    ini.WriteBool(s, QStringLiteral("SepararPorAno"), SepararPorAno);
-    ini.WriteBool(s, QStringLiteral("SepararPorMes"), FSepararPorMes);
-    ini.WriteBool(s, QStringLiteral("SepararPorDia"), FSepararPorDia);
-    ini.WriteString(s, QStringLiteral("Download.PathDownload"), DownloadDFe.PathDownload);
-    ini.WriteBool(s, QStringLiteral("Download.SepararPorNome"), DownloadDFe.SepararPorNome);
+    TIniGravar g(ini);
+    const_cast<TArquivosConf*>(this)->Campos(g);
 }
 
 void TArquivosConf::CarregarDeIni(const platform::TCustomIniFile& ini)
 {
-    const QString s = FConfiguracoes->SessaoIni;
-    if (s.isEmpty())
-        return;
-    FPathSalvar = ini.ReadString(s, QStringLiteral("PathSalvar"), FPathSalvar);
-    FPathSchemas = ini.ReadString(s, QStringLiteral("PathSchemas"), FPathSchemas);
-    FIniServicos = ini.ReadString(s, QStringLiteral("IniServicos"), FIniServicos);
-    Salvar = ini.ReadBool(s, QStringLiteral("SalvarArq"), Salvar);
-    AdicionarLiteral = ini.ReadBool(s, QStringLiteral("AdicionarLiteral"), AdicionarLiteral);
-    SepararPorCNPJ = ini.ReadBool(s, QStringLiteral("SepararPorCNPJ"), SepararPorCNPJ);
-    SepararPorIE = ini.ReadBool(s, QStringLiteral("SepararPorIE"), SepararPorIE);
-    SepararPorModelo = ini.ReadBool(s, QStringLiteral("SepararPorModelo"), SepararPorModelo);
-    SepararPorAno = ini.ReadBool(s, QStringLiteral("SepararPorAno"), SepararPorAno);
-    SetSepararPorMes(ini.ReadBool(s, QStringLiteral("SepararPorMes"), FSepararPorMes));
-    SetSepararPorDia(ini.ReadBool(s, QStringLiteral("SepararPorDia"), FSepararPorDia));
-    DownloadDFe.PathDownload = ini.ReadString(s, QStringLiteral("Download.PathDownload"), DownloadDFe.PathDownload);
-    DownloadDFe.SepararPorNome = ini.ReadBool(s, QStringLiteral("Download.SepararPorNome"), DownloadDFe.SepararPorNome);
+    TIniCarregar c(ini);
+    Campos(c);
 }
 
 QString TArquivosConf::MontarPasta(const QString& aPath, const QString& literal, const QString& CNPJ,
@@ -810,23 +796,31 @@ void TRespTecConf::CopiarDe(const TRespTecConf& origem)
     CSRT = origem.CSRT;
 }
 
+template <class V>
+void TRespTecConf::Campos(V& v)
+{
+    v.SecaoDocumento(FConfiguracoes->SessaoIni);
+    v.Campo("IdCSRT", IdCSRT);
+    v.Especial(
+        [this](platform::TCustomIniFile& ini, const QString& s) {
+            ini.WriteString(s, QStringLiteral("CSRT"), FConfiguracoes->CifrarSegredo(CSRT));
+        },
+        [this](const platform::TCustomIniFile& ini, const QString& s) {
+            if (ini.ValueExists(s, QStringLiteral("CSRT")))
+                CSRT = FConfiguracoes->DecifrarSegredo(ini.ReadString(s, QStringLiteral("CSRT"), QString()), false);
+        });
+}
+
 void TRespTecConf::SalvarEmIni(platform::TCustomIniFile& ini) const
 {
-    const QString s = FConfiguracoes->SessaoIni;
-    if (s.isEmpty())
-        return;
-    ini.WriteInteger(s, QStringLiteral("IdCSRT"), IdCSRT);
-    ini.WriteString(s, QStringLiteral("CSRT"), FConfiguracoes->CifrarSegredo(CSRT));
+    TIniGravar g(ini);
+    const_cast<TRespTecConf*>(this)->Campos(g);
 }
 
 void TRespTecConf::CarregarDeIni(const platform::TCustomIniFile& ini)
 {
-    const QString s = FConfiguracoes->SessaoIni;
-    if (s.isEmpty())
-        return;
-    IdCSRT = ini.ReadInteger(s, QStringLiteral("IdCSRT"), IdCSRT);
-    if (ini.ValueExists(s, QStringLiteral("CSRT")))
-        CSRT = FConfiguracoes->DecifrarSegredo(ini.ReadString(s, QStringLiteral("CSRT"), QString()), false);
+    TIniCarregar c(ini);
+    Campos(c);
 }
 
 // TConfiguracoes --------------------------------------------------------------------------------

@@ -56,6 +56,10 @@ public:
     virtual void SalvarEmIni(platform::TCustomIniFile& ini) const;
     virtual void CarregarDeIni(const platform::TCustomIniFile& ini);
 
+    // The group's INI keys, in saved order, walked by TIniGravar and TIniCarregar.
+    template <class V>
+    void Campos(V& v);
+
     TSSLLib SSLLib() const { return FSSLLib; }
     void SetSSLLib(TSSLLib valor);
     TSSLCryptLib SSLCryptLib() const { return FSSLCryptLib; }
@@ -105,6 +109,10 @@ public:
     virtual void SalvarEmIni(platform::TCustomIniFile& ini) const;
     virtual void CarregarDeIni(const platform::TCustomIniFile& ini, bool verificarAmbiente);
     virtual void LerParams();
+
+    // The group's INI keys, in saved order, walked by TIniGravar and TIniCarregar.
+    template <class V>
+    void Campos(V& v);
 
     bool Visualizar = false;
     QString UF() const { return FUF; }
@@ -163,6 +171,10 @@ public:
     virtual void CopiarDe(const TCertificadosConf& origem);
     virtual void SalvarEmIni(platform::TCustomIniFile& ini) const;
     virtual void CarregarDeIni(const platform::TCustomIniFile& ini);
+
+    // The group's INI keys, in saved order, walked by TIniGravar and TIniCarregar.
+    template <class V>
+    void Campos(V& v);
 
     QString URLPFX() const { return FURLPFX; }
     void SetURLPFX(const QString& valor);
@@ -228,6 +240,11 @@ public:
     virtual void CopiarDe(const TArquivosConf& origem);
     virtual void SalvarEmIni(platform::TCustomIniFile& ini) const;
     virtual void CarregarDeIni(const platform::TCustomIniFile& ini);
+
+    // The group's INI keys, in saved order, walked by TIniGravar and TIniCarregar.
+    template <class V>
+    void Campos(V& v);
+
     // The folder for a saved document; created when missing.
     virtual QString MontarPasta(const QString& aPath, const QString& literal, const QString& CNPJ,
                                 const QString& IE, const QDateTime& data, const QString& modeloDescr = QString());
@@ -276,6 +293,10 @@ public:
     virtual void CopiarDe(const TRespTecConf& origem);
     virtual void SalvarEmIni(platform::TCustomIniFile& ini) const;
     virtual void CarregarDeIni(const platform::TCustomIniFile& ini);
+
+    // The group's INI keys, in saved order, walked by TIniGravar and TIniCarregar.
+    template <class V>
+    void Campos(V& v);
 
     int IdCSRT = 0;
     QString CSRT;

@@ -1,19 +1,13 @@
 #include "doda/dfe/base/DODaGerador.h"
 
-#include "doda/common/DODaException.h"
+#include "doda/dfe/base/DODaCampoXml.h"
 #include "doda/dfe/base/DODaUtil.h"
-#include "platform/base/FormatSettings.h"
 
-#include <QDate>
 #include <QRegularExpression>
-#include <QDateTime>
-#include <QTime>
 
 namespace doda {
 
 namespace {
-
-const QDate kDataZero(1899, 12, 30);
 
 // The "|a|b|" list holds an item that the tag text starts with.
 bool ListaContem(const QString& lista, const QString& tag)
@@ -24,36 +18,6 @@ bool ListaContem(const QString& lista, const QString& tag)
         if (!partes.at(i).isEmpty() && tag.startsWith(partes.at(i)))
             return true;
     return false;
-}
-
-QDateTime ParaDataHora(const QVariant& valor)
-{
-    switch (valor.typeId()) {
-    case QMetaType::QDateTime: return valor.toDateTime();
-    case QMetaType::QDate: return QDateTime(valor.toDate(), QTime(0, 0));
-    case QMetaType::QTime: return QDateTime(kDataZero, valor.toTime());
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: return platform::PascalToDateTime(valor.toDouble());
-    default: break;
-    }
-    const QString texto = valor.toString().trimmed();
-    QDateTime dt = QDateTime::fromString(texto, Qt::ISODate);
-    if (dt.isValid())
-        return dt;
-    if (const QDate d = QDate::fromString(texto, Qt::ISODate); d.isValid())
-        return QDateTime(d, QTime(0, 0));
-    if (platform::TryStrToDateTime(texto, dt))
-        return dt;
-    throw EDODaException(QStringLiteral("Não foi possível converter o valor \"%1\" em data e hora").arg(texto));
-}
-
-bool SoDigitos(const QString& t)
-{
-    return !t.isEmpty() && OnlyNumber(t) == t;
 }
 
 } // namespace
@@ -134,132 +98,16 @@ void TGerador::GerarCampo(TTipoCampoXml tipo, const QString& id, const QString& 
     QString atrib = atributo.trimmed();
     const QString TAG = Prefixo + tag.trimmed();
 
-    QString conteudo;
-    bool vazio = false;
-    const int casas = CasasDecimais(tipo);
-
-    switch (tipo) {
-    case tcxTexto:
-        conteudo = valor.toString().trimmed();
-        vazio = conteudo.isEmpty();
-        break;
-    case tcxTextoLivre:
-        conteudo = valor.toString();
-        vazio = conteudo.isEmpty();
-        break;
-    case tcxTextoZeros:
-        conteudo = valor.toString().trimmed();
-        vazio = conteudo.isEmpty();
-        if (conteudo.size() < min)
-            conteudo = QString(min - conteudo.size(), u'0') + conteudo;
-        break;
-    case tcxInteiro:
-    case tcxInteiro64: {
-        bool ok = false;
-        const QString t = valor.toString();
-        if (tipo == tcxInteiro) {
-            const int v = t.toInt(&ok);
-            conteudo = ok ? QString::number(v) : QStringLiteral("0");
-        } else {
-            const qint64 v = t.toLongLong(&ok);
-            conteudo = ok ? QString::number(v) : QStringLiteral("0");
-        }
-        vazio = conteudo == u"0" && ocorrencias == 0;
-        if (conteudo.size() < min)
-            conteudo = QString(min - conteudo.size(), u'0') + conteudo;
-        break;
-    }
-    case tcxNumerico:
-        conteudo = valor.isNull() ? QString() : valor.toString().trimmed();
-        vazio = conteudo.isEmpty();
-        if (!SoDigitos(conteudo))
-            IncluirAlerta(ID, TAG, QStringLiteral("Conteúdo inválido"), descricao);
-        break;
-    case tcxDecimal1:
-    case tcxDecimal2:
-    case tcxDecimal3:
-    case tcxDecimal4:
-    case tcxDecimal5:
-    case tcxDecimal6:
-    case tcxDecimal8:
-    case tcxDecimal10: {
-        if (!op.SuprimirDecimais) {
-            ++min;
-            ++max;
-        }
-        bool ok = false;
-        double numero = valor.isNull() ? 0.0 : valor.toDouble(&ok);
-        platform::TFormatSettings fs = platform::TFormatSettings::Brazilian();
-        fs.DecimalSeparator = op.DecimalChar;
-        fs.ThousandSeparator = QChar();
-        if (!ok) {
-            numero = 0;
-            conteudo = QStringLiteral("0.00");
-        } else {
-            conteudo = platform::FormatFloat(QStringLiteral("0.") + QString(casas, u'0'), numero, fs);
-        }
-        vazio = numero == 0 && ocorrencias == 0;
-        const qsizetype marca = conteudo.indexOf(op.DecimalChar);
-        bool okExcesso = false;
-        const qint64 excesso = conteudo.mid((marca < 0 ? 0 : marca + 1) + casas, 10).toLongLong(&okExcesso);
-        if (okExcesso && excesso > 0)
-            IncluirAlerta(ID, TAG, QStringLiteral("Numero máximo de casas decimais permitidas ") + QString::number(casas),
-                          descricao);
-        if (op.SuprimirDecimais && ok && numero == qint64(numero))
-            conteudo = QString::number(qint64(numero));
-        if (conteudo.size() < min)
-            conteudo = QString(min - conteudo.size(), u'0') + conteudo;
-        break;
-    }
-    case tcxData:
-    case tcxDataCompacta:
-    case tcxDataBR: {
-        const QDateTime dt = ParaDataHora(valor);
-        const QDate d = dt.date();
-        vazio = !d.isValid() || d == kDataZero;
-        if (tipo == tcxDataBR)
-            conteudo = d.toString(QStringLiteral("dd/MM/yyyy"));
-        else
-            conteudo = d.toString(tipo == tcxData ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyyMMdd"));
-        break;
-    }
-    case tcxDataHora:
-    case tcxDataHoraCompacta: {
-        const QDateTime dt = ParaDataHora(valor);
-        vazio = !dt.date().isValid() || dt.date() == kDataZero;
-        conteudo = dt.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
-        if (tipo == tcxDataHoraCompacta)
-            conteudo = OnlyNumber(conteudo);
-        break;
-    }
-    case tcxHora:
-    case tcxHoraCompacta: {
-        const QTime t = ParaDataHora(valor).time();
-        vazio = !t.isValid() || (t.hour() == 0 && t.minute() == 0 && t.second() == 0);
-        conteudo = (t.isValid() ? t : QTime(0, 0)).toString(QStringLiteral("HH:mm:ss"));
-        if (tipo == tcxHoraCompacta)
-            conteudo = OnlyNumber(conteudo);
-        break;
-    }
-    case tcxLogico:
-        conteudo = valor.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-        break;
-    default: // tcxDecimal7, tcxDataCompactaBR and the tree-only types have no rendering here
-        break;
-    }
-
-    // At most one message.
-    QString msg;
-    const QString nenhum = QStringLiteral("Nenhum valor informado");
-    if (ocorrencias == 1 && vazio && min > 0)
-        msg = nenhum;
-    else if (!conteudo.isEmpty() && conteudo.size() < min)
-        msg = QStringLiteral("Tamanho menor que o mínimo permitido");
-    if (conteudo.size() > max)
-        msg = QStringLiteral("Tamanho maior que o máximo permitido");
-    if (!msg.isEmpty() && msg != nenhum && !vazio)
-        msg += QStringLiteral(" [") + valor.toString() + u']';
-    IncluirAlerta(ID, TAG, msg, descricao);
+    TOpcoesCampoXml formato;
+    formato.Escritor = TEscritorXml::exGerador;
+    formato.Ocorrencias = ocorrencias;
+    formato.DecimalChar = op.DecimalChar;
+    formato.SuprimirDecimais = op.SuprimirDecimais;
+    const TCampoXml campo = FormatarCampo(tipo, valor, min, max, formato);
+    const QString& conteudo = campo.Conteudo;
+    const bool vazio = campo.Vazio;
+    for (const QString& msg : campo.Alertas)
+        IncluirAlerta(ID, TAG, msg, descricao);
 
     if (op.SomenteValidar)
         return;
