@@ -7,13 +7,12 @@
 #include "core/libtracedsimple.h"
 #include "platform/base/FormatSettings.h"
 #include "doda/common/DODaCEP.h"
+#include "platform/net/NetClient.h"
 #include "platform/net/PingSend.h"
 #include "platform/base/traced.h"
 
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QSaveFile>
-#include <curl/curl.h>
 #include <mutex>
 #include <optional>
 #include <source_location>
@@ -55,15 +54,9 @@ R Guarded(R fallback, F&& body, std::source_location loc = std::source_location:
     return TracedSimple(QStringLiteral("libinternet"), std::move(fallback), std::forward<F>(body), loc);
 }
 
-struct CurlDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-struct SlistDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
-
-// One GET that follows redirections. `sink` receives the body of a 200 answer; any other status
-// stops the transfer before a byte is stored. Raises on every failure.
+// One GET that follows redirections (http and https only), with the system's trusted authorities
+// and the environment's proxy. `sink` receives the body of a 200 answer; any other status stops the
+// transfer before a byte is stored. Raises on every failure.
 class HttpGet {
 public:
     std::function<bool(const char* data, size_t size)> sink;
@@ -71,80 +64,37 @@ public:
 
     void Run(const QString& url)
     {
-        std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-        if (!curl) throw platform::Exception(QStringLiteral("Não foi possível iniciar o cliente HTTP"));
-        c = curl.get();
-        const QByteArray u = url.toUtf8();
-        char errbuf[CURL_ERROR_SIZE] = {};
-        std::unique_ptr<curl_slist, SlistDeleter> headers;
-        curl_easy_setopt(c, CURLOPT_URL, u.constData());
-        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(c, CURLOPT_MAXREDIRS, 20L);
-        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(InternetTimeout()));
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &HttpGet::OnData);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &HttpGet::OnProgress);
-        curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
-        if (!userAgent.isEmpty()) curl_easy_setopt(c, CURLOPT_USERAGENT, userAgent.constData());
-        idle.start();
-        const CURLcode rc = curl_easy_perform(c);
+        platform::TNetRequest request;
+        request.URL = url;
+        request.SeguirRedirecionamentos = true;
+        request.MaxRedirecionamentos = 20;
+        request.TimeOutConexao = InternetTimeout();
+        request.TimeOutOcioso = InternetTimeout();
+        request.UserAgent = userAgent;
+        long status = 0;
+        bool sinkFailed = false;
+        request.AoReceber = [&](long code, const char* data, size_t size) {
+            if (code != 200) {
+                status = code;
+                return false;
+            }
+            if (size && sink && !sink(data, size)) {
+                sinkFailed = true;
+                return false;
+            }
+            return true;
+        };
+        platform::TNetClient client;
+        const platform::TNetResult result = client.Executar(request);
         if (status != 0 && status != 200)
             throw platform::Exception(QStringLiteral("O servidor respondeu com o status HTTP %1").arg(status));
-        if (stalled)
+        if (result.Ocioso)
             throw platform::Exception(QStringLiteral("Tempo esgotado: nenhum dado recebido em %1 ms").arg(InternetTimeout()));
-        if (rc != CURLE_OK) {
-            QString why = QString::fromUtf8(errbuf).trimmed();
-            if (why.isEmpty()) why = QString::fromUtf8(curl_easy_strerror(rc));
-            throw platform::Exception(why);
-        }
         if (sinkFailed) throw platform::Exception(QStringLiteral("Falha ao gravar os dados recebidos"));
-        long code = 0;
-        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
-        if (code != 200) throw platform::Exception(QStringLiteral("O servidor respondeu com o status HTTP %1").arg(code));
+        if (!result.Ok()) throw platform::Exception(result.Erro);
+        if (result.Status != 200)
+            throw platform::Exception(QStringLiteral("O servidor respondeu com o status HTTP %1").arg(result.Status));
     }
-
-private:
-    static size_t OnData(char* data, size_t size, size_t count, void* arg)
-    {
-        auto* self = static_cast<HttpGet*>(arg);
-        long code = 0;
-        curl_easy_getinfo(self->c, CURLINFO_RESPONSE_CODE, &code);
-        if (code != 200) {
-            self->status = code;
-            return 0;
-        }
-        self->idle.restart();
-        const size_t n = size * count;
-        if (n && self->sink && !self->sink(data, n)) {
-            self->sinkFailed = true;
-            return 0;
-        }
-        return n;
-    }
-    static int OnProgress(void* arg, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t)
-    {
-        auto* self = static_cast<HttpGet*>(arg);
-        if (dlnow != self->received) {
-            self->received = dlnow;
-            self->idle.restart();
-        } else if (self->idle.elapsed() > InternetTimeout()) {
-            self->stalled = true;
-            return 1;
-        }
-        return 0;
-    }
-
-    CURL* c = nullptr;
-    QElapsedTimer idle;
-    curl_off_t received = 0;
-    long status = 0;
-    bool stalled = false;
-    bool sinkFailed = false;
 };
 
 QString Setting(const QString& key, const QString& def)

@@ -2,6 +2,7 @@
 
 #include "core/libfiles.h"
 #include "core/libinifile.h"
+#include "support/TestPki.h"
 #include "support/local_server.h"
 #include "support/temp_install.h"
 
@@ -125,6 +126,40 @@ TEST_F(LibInternet, FailedDownloadLeavesTheTargetAsItWas)
     }
     EXPECT_EQ(Bytes(folder + "velho.bin"), QByteArray("versao anterior"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"velho.bin"});  // no partial or temporary file
+}
+
+TEST_F(LibInternet, UntrustedServerAndRedirectionsOutOfTheWebAreFailures)
+{
+    // A server whose certificate the system's trusted authorities do not know.
+    const testpki::Ca ca = testpki::MakeCa();
+    const testpki::ServerCert srv = testpki::MakeServerCert(ca, QStringLiteral("127.0.0.1"));
+    srv.WritePem(tmp.path());
+    testsupport::LocalHttpsServer https(srv.CertPath(tmp.path()), srv.KeyPath(tmp.path()));
+    https.server().Get("/arquivo.bin", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("conteudo", "application/octet-stream");
+    });
+    // Redirections to a local file and to FTP.
+    LocalHttp http;
+    const QString local = tmp.path() + "/local.txt";
+    Put(local, "conteudo local");
+    http.server().Get("/arquivo", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect(QUrl::fromLocalFile(local).toString().toStdString());
+    });
+    http.server().Get("/ftp", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("ftp://127.0.0.1:" + std::to_string(http.port) + "/x");
+    });
+
+    const QString target = tmp.path() + "/baixado.bin";
+    for (const QString& url : {https.Url("/arquivo.bin"), http.Url("/arquivo"), http.Url("/ftp")}) {
+        errors.clear();
+        EXPECT_FALSE(InternetDownload(url, target, false)) << url.toStdString();
+        EXPECT_EQ(errors.size(), 1) << url.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(target)) << url.toStdString();
+        QString text;
+        EXPECT_FALSE(InternetTextFromUrl(url, text, false)) << url.toStdString();
+        EXPECT_TRUE(text.isEmpty()) << url.toStdString();
+    }
+    EXPECT_EQ(https.Hits("/"), 0);
 }
 
 TEST_F(LibInternet, StalledDownloadGivesUpAfterTheTimeOut)

@@ -1,64 +1,42 @@
 #include "doda/common/DODaCEP.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/net/NetClient.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QXmlStreamReader>
-#include <curl/curl.h>
-#include <memory>
 
 namespace doda {
 
 namespace {
 
-struct CurlDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-struct SlistDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
+// Largest answer read from a postal-code service; a real one is well under a kilobyte.
+constexpr qint64 kMaxResposta = 1024 * 1024;
 
-size_t Collect(char* data, size_t size, size_t count, void* arg)
-{
-    static_cast<QByteArray*>(arg)->append(data, qsizetype(size * count));
-    return size * count;
-}
-
-// The body and the HTTP status of a GET (or a POST when a body is given).
+// The body and the HTTP status of a GET (or a POST when a body is given). The system's trusted
+// authorities and the environment's proxy apply.
 QByteArray Fetch(const QString& url, int timeout, long& status, const QByteArray& post = QByteArray(),
                  const char* contentType = nullptr)
 {
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) throw platform::Exception(QStringLiteral("Não foi possível iniciar o cliente HTTP"));
-    CURL* c = curl.get();
-    QByteArray body;
-    char errbuf[CURL_ERROR_SIZE] = {};
-    const QByteArray u = url.toUtf8();
-    std::unique_ptr<curl_slist, SlistDeleter> headers;
-    curl_easy_setopt(c, CURLOPT_URL, u.constData());
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(timeout > 0 ? timeout : 15000));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
+    platform::TNetRequest request;
+    request.URL = url;
+    request.SeguirRedirecionamentos = true;
+    request.MaxRedirecionamentos = 10;
+    request.TimeOutTotal = timeout > 0 ? timeout : 15000;
+    request.MaxResposta = kMaxResposta;
     if (!post.isNull()) {
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, post.constData());
-        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, long(post.size()));
-        headers.reset(curl_slist_append(nullptr, contentType));
-        curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+        request.Method = "POST";
+        request.Body = post;
+        request.Headers << QByteArray(contentType);
     }
-    const CURLcode rc = curl_easy_perform(c);
-    if (rc != CURLE_OK) {
-        QString why = QString::fromUtf8(errbuf).trimmed();
-        if (why.isEmpty()) why = QString::fromUtf8(curl_easy_strerror(rc));
-        throw platform::Exception(why);
-    }
-    status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    return body;
+    platform::TNetClient client;
+    platform::TNetResult result = client.Executar(request);
+    if (result.Excedeu)
+        throw platform::Exception(QStringLiteral("Resposta do serviço de CEP maior que o limite de %1 bytes").arg(kMaxResposta));
+    if (!result.Ok()) throw platform::Exception(result.Erro);
+    status = result.Status;
+    return std::move(result.Body);
 }
 
 QJsonObject JsonObject(const QByteArray& body)

@@ -1,6 +1,7 @@
 #include "doda/common/DODaMail.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/net/NetClient.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -16,9 +17,6 @@ namespace doda {
 
 namespace {
 
-struct CurlDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
 struct SlistDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
@@ -190,59 +188,46 @@ void TDODaMail::Send()
         readers.push_back(std::move(r));
     }
 
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) throw platform::Exception(QStringLiteral("Não foi possível iniciar o cliente SMTP"));
-    CURL* c = curl.get();
+    platform::TNetClient client;
+    platform::TNetRequest request;
+    request.Protocolo = platform::TNetProtocolo::npSmtp;
 
     QString port = Port.trimmed();
     if (port.isEmpty()) port = SetSSL ? QStringLiteral("465") : QStringLiteral("587");
     QString host = Host.trimmed();
     if (host.contains(u':') && !host.startsWith(u'[')) host = u'[' + host + u']';  // IPv6 literal
-    const QByteArray url = ((SetSSL ? QStringLiteral("smtps://") : QStringLiteral("smtp://")) + host + u':' + port).toUtf8();
-    char errbuf[CURL_ERROR_SIZE] = {};
+    request.URL = (SetSSL ? QStringLiteral("smtps://") : QStringLiteral("smtp://")) + host + u':' + port;
+    request.ExigirStartTLS = SetTLS && !SetSSL;
+    const int timeout = TimeOut > 0 ? TimeOut : 60000;
+    request.TimeOutConexao = timeout;
+    request.TimeOutOcioso = timeout;
 
-    Check(curl_easy_setopt(c, CURLOPT_URL, url.constData()), "url");
-    Check(curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf), "erro");
-    Check(curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L), "sinal");
-    Check(curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L), "tls");
-    Check(curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L), "tls");
-    Check(curl_easy_setopt(c, CURLOPT_USE_SSL, long(SetTLS && !SetSSL ? CURLUSESSL_ALL : CURLUSESSL_NONE)), "tls");
-    const long timeout = TimeOut > 0 ? TimeOut : 60000;
-    Check(curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, timeout), "tempo");
-    Check(curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, (timeout + 999) / 1000)), "tempo");
-    Check(curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L), "tempo");
-    Check(curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::max(1L, (timeout + 999) / 1000)), "tempo");
-
-    const QByteArray user = Username.toUtf8();
-    const QByteArray password = Password.toUtf8();
     if (!Username.isEmpty()) {
-        Check(curl_easy_setopt(c, CURLOPT_USERNAME, user.constData()), "usuario");
-        Check(curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData()), "senha");
+        request.Usuario = Username.toUtf8();
+        const QByteArray password = Password.toUtf8();
+        request.Senha.Assign(password.constData(), size_t(password.size()));
     }
 
-    const QByteArray envelopeFrom = '<' + from + '>';
-    Check(curl_easy_setopt(c, CURLOPT_MAIL_FROM, envelopeFrom.constData()), "remetente");
-    SlistPtr rcpt;
+    request.MailFrom = '<' + from + '>';
     QByteArray toHeader;
     for (const TDODaMailAddress& a : Addresses) {
-        Append(rcpt, '<' + CheckedAddress(a.Address) + '>');
+        request.MailRcpt << '<' + CheckedAddress(a.Address) + '>';
         if (!toHeader.isEmpty()) toHeader += ",\r\n ";
         toHeader += Mailbox(a.Address, a.Name);
     }
-    Check(curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.get()), "destinatarios");
 
-    SlistPtr headers;
-    Append(headers, "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1());
-    Append(headers, "From: " + Mailbox(From, FromName));
-    Append(headers, "To: " + toHeader);
-    Append(headers, "Subject: " + EncodeHeader(Subject));
+    QList<QByteArray> headerLines;
+    headerLines << "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1();
+    headerLines << "From: " + Mailbox(From, FromName);
+    headerLines << "To: " + toHeader;
+    headerLines << "Subject: " + EncodeHeader(Subject);
     const QByteArray domain = from.mid(from.lastIndexOf('@') + 1);
-    Append(headers, "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '@' + domain + '>');
-    Check(curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get()), "cabecalho");
+    headerLines << "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '@' + domain + '>';
 
-    std::unique_ptr<curl_mime, MimeDeleter> mime(curl_mime_init(c));
+    std::unique_ptr<curl_mime, MimeDeleter> mime(client.NovoMime());
+    if (!mime) throw platform::Exception(QStringLiteral("Não foi possível iniciar o cliente SMTP"));
     if (IsHTML && !AltBody.isEmpty()) {
-        curl_mime* alt = curl_mime_init(c);
+        curl_mime* alt = client.NovoMime();
         AddTextPart(alt, AltBody, "text/plain; charset=UTF-8");
         AddTextPart(alt, Body, "text/html; charset=UTF-8");
         curl_mimepart* part = curl_mime_addpart(mime.get());
@@ -269,14 +254,11 @@ void TDODaMail::Send()
         Check(curl_mime_headers(part, partHeaders.get(), 1), "anexo");
         partHeaders.release();  // owned by the part now
     }
-    Check(curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get()), "mensagem");
+    request.Mime = mime.get();
+    request.Headers = headerLines;
 
-    const CURLcode rc = curl_easy_perform(c);
-    if (rc != CURLE_OK) {
-        QString why = QString::fromUtf8(errbuf).trimmed();
-        if (why.isEmpty()) why = QString::fromUtf8(curl_easy_strerror(rc));
-        throw platform::Exception(why);
-    }
+    const platform::TNetResult result = client.Executar(request);
+    if (!result.Ok()) throw platform::Exception(result.Erro);
 }
 
 } // namespace doda

@@ -36,7 +36,6 @@
 #include <xmlsec/xmlsec.h>
 #include <xmlsec/xmltree.h>
 
-#include <curl/curl.h>
 
 #include <chrono>
 #include <mutex>
@@ -352,34 +351,8 @@ QString onlyCnpjChars(const QString& s) {
     return r;
 }
 
-// A byte buffer that wipes itself (private keys handed to the transport).
-struct SecretBytes {
-    std::string data;
-    ~SecretBytes() {
-        if (!data.empty())
-            OPENSSL_cleanse(data.data(), data.size());
-    }
-};
-
-// ------------------------------------------------------------------------------------------------
-// HTTP exchange over libcurl; self-contained so that it may run on a send thread.
-// ------------------------------------------------------------------------------------------------
-struct ExchangeSetup {
-    QByteArray url;
-    QByteArray method;
-    QByteArray body;
-    QList<QByteArray> headers;
-    QByteArray caBundle;
-    QByteArray proxy;
-    QByteArray proxyUser;
-    SecretBytes proxyPass;
-    QByteArray certPem;
-    SecretBytes keyPem;
-    bool useCert = false;
-    bool tls13 = false;
-    long timeoutMs = 5000;
-};
-
+// One exchange of the transport: the request goes to a client, the answer and the error text come
+// back as the transport reports them ("Erro de comunicação (code): detail").
 struct ExchangeResult {
     long status = 0;
     int internal = 0;
@@ -388,111 +361,15 @@ struct ExchangeResult {
     QStringList headers;
 };
 
-size_t writeBody(char* ptr, size_t size, size_t n, void* user) {
-    static_cast<QByteArray*>(user)->append(ptr, static_cast<qsizetype>(size * n));
-    return size * n;
-}
-
-size_t writeHeader(char* ptr, size_t size, size_t n, void* user) {
-    const QString line = QString::fromLatin1(ptr, static_cast<qsizetype>(size * n)).trimmed();
-    if (!line.isEmpty())
-        static_cast<QStringList*>(user)->append(line);
-    return size * n;
-}
-
-void initCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-ExchangeResult doExchange(const ExchangeSetup& s) {
-    initCurl();
+ExchangeResult doExchange(TNetClient& client, const TNetRequest& request) {
+    TNetResult n = client.Executar(request);
     ExchangeResult r;
-    CURL* curl = curl_easy_init();
-    if (curl == nullptr) {
-        r.internal = cSSLErroGeral;
-        r.error = QStringLiteral("Não foi possível iniciar o cliente HTTP");
-        return r;
-    }
-    char errbuf[CURL_ERROR_SIZE] = {0};
-    curl_slist* headers = nullptr;
-    for (const QByteArray& h : s.headers)
-        headers = curl_slist_append(headers, h.constData());
-    headers = curl_slist_append(headers, "Expect:");
-
-    curl_easy_setopt(curl, CURLOPT_URL, s.url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    if (s.method == "POST" && !s.body.isEmpty()) {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, s.body.constData());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(s.body.size()));
-    } else if (s.method == "POST" || s.method == "GET" || s.method.isEmpty()) {
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    } else {
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, s.method.constData());
-        if (!s.body.isEmpty()) {
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, s.body.constData());
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(s.body.size()));
-        }
-    }
-    // The server is always verified.
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!s.caBundle.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, s.caBundle.constData());
-    curl_easy_setopt(curl, CURLOPT_SSLVERSION, s.tls13 ? CURL_SSLVERSION_TLSv1_3 : CURL_SSLVERSION_TLSv1_2);
-    curl_blob certBlob{};
-    curl_blob keyBlob{};
-    if (s.useCert) {
-        certBlob = {const_cast<char*>(s.certPem.constData()), static_cast<size_t>(s.certPem.size()),
-                    CURL_BLOB_NOCOPY};
-        keyBlob = {const_cast<char*>(s.keyPem.data.data()), s.keyPem.data.size(), CURL_BLOB_NOCOPY};
-        curl_easy_setopt(curl, CURLOPT_SSLCERT_BLOB, &certBlob);
-        curl_easy_setopt(curl, CURLOPT_SSLCERTTYPE, "PEM");
-        curl_easy_setopt(curl, CURLOPT_SSLKEY_BLOB, &keyBlob);
-        curl_easy_setopt(curl, CURLOPT_SSLKEYTYPE, "PEM");
-    }
-    if (s.timeoutMs > 0) {
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, s.timeoutMs);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, s.timeoutMs);
-    }
-    if (!s.proxy.isEmpty()) {
-        curl_easy_setopt(curl, CURLOPT_PROXY, s.proxy.constData());
-        if (!s.proxyUser.isEmpty()) {
-            curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, s.proxyUser.constData());
-            curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, s.proxyPass.data.c_str());
-        }
-    }
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r.body);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, writeHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &r.headers);
-
-    const CURLcode rc = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
-    if (rc != CURLE_OK) {
-        switch (rc) {
-        case CURLE_OPERATION_TIMEDOUT: r.internal = cSSLErroTimeOut; break;
-        case CURLE_COULDNT_CONNECT:
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY: r.internal = cSSLErroConexao; break;
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_CIPHER:
-        case CURLE_SSL_CACERT_BADFILE:
-        case CURLE_SSL_ISSUER_ERROR:
-        case CURLE_SSL_CLIENTCERT: r.internal = cSSLErroCertificado; break;
-        default: r.internal = cSSLErroGeral; break;
-        }
-        const QString detail = errbuf[0] != 0 ? QString::fromUtf8(errbuf) : QString::fromUtf8(curl_easy_strerror(rc));
-        r.error = QStringLiteral("Erro de comunicação (%1): %2").arg(r.internal).arg(detail);
-    }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    r.status = n.Status;
+    r.internal = n.InternalErrorCode;
+    r.body = std::move(n.Body);
+    r.headers = std::move(n.Headers);
+    if (r.internal != 0)
+        r.error = QStringLiteral("Erro de comunicação (%1): %2").arg(r.internal).arg(n.Erro);
     return r;
 }
 
@@ -594,13 +471,14 @@ void TDFeSSL::CarregarCertificado() {
             fail(QStringLiteral("Erro ao ler o arquivo do certificado: ") + m_arquivoPFX + kLineBreak + f.errorString());
         pfx = f.readAll();
     } else if (!m_urlPFX.isEmpty()) {
-        ExchangeSetup s;
-        s.url = m_urlPFX.toUtf8();
-        s.method = "GET";
-        s.caBundle = QFile::encodeName(m_caBundle);
-        s.tls13 = m_sslType == TSSLType::LT_TLSv1_3;
-        s.timeoutMs = m_timeOut;
-        ExchangeResult r = doExchange(s);
+        TNetRequest s;
+        s.URL = m_urlPFX;
+        s.Method = "GET";
+        s.CABundle = m_caBundle;
+        s.TLS13 = m_sslType == TSSLType::LT_TLSv1_3;
+        s.TimeOutConexao = m_timeOut;
+        s.TimeOutTotal = m_timeOut;
+        ExchangeResult r = doExchange(client(), s);
         if (r.internal != 0)
             fail(QStringLiteral("Erro ao baixar o certificado do endereço informado em URLPFX: ") + r.error);
         if (r.status != 200 || r.body.isEmpty())
@@ -656,6 +534,12 @@ void TDFeSSL::CarregarCertificadoSeNecessario() {
 }
 
 void TDFeSSL::DescarregarCertificado() { m_cert.reset(); }
+
+TNetClient& TDFeSSL::client() {
+    if (!m_client)
+        m_client = std::make_unique<TNetClient>();
+    return *m_client;
+}
 
 bool TDFeSSL::CertificadoLido() const { return m_cert != nullptr; }
 
@@ -1110,24 +994,27 @@ QByteArray TDFeSSL::runExchange(TDFeHTTP& req) {
     m_lastErrorDesc.clear();
     m_httpResposta.clear();
 
-    auto setup = std::make_shared<ExchangeSetup>();
-    setup->url = req.URL.trimmed().toUtf8();
-    setup->method = req.Method.trimmed().toUpper().toLatin1();
-    setup->body = req.DataReq;
+    auto setup = std::make_shared<TNetRequest>();
+    setup->URL = req.URL;
+    setup->Method = req.Method.trimmed().toUpper().toLatin1();
+    setup->Body = req.DataReq;
     if (!req.MimeType.isEmpty())
-        setup->headers << ("Content-Type: " + headerValue(req.MimeType).toUtf8());
+        setup->Headers << ("Content-Type: " + headerValue(req.MimeType).toUtf8());
     for (const QString& h : req.HeaderReq)
         if (!headerValue(h).isEmpty())
-            setup->headers << headerValue(h).toUtf8();
-    setup->caBundle = QFile::encodeName(m_caBundle);
-    setup->tls13 = m_sslType == TSSLType::LT_TLSv1_3;
-    setup->timeoutMs = m_timeOut;
+            setup->Headers << headerValue(h).toUtf8();
+    setup->CABundle = m_caBundle;
+    setup->TLS13 = m_sslType == TSSLType::LT_TLSv1_3;
+    if (m_timeOut > 0) {
+        setup->TimeOutConexao = m_timeOut;
+        setup->TimeOutTotal = m_timeOut;
+    }
     if (!m_proxyHost.trimmed().isEmpty()) {
-        setup->proxy = m_proxyHost.trimmed().toUtf8();
-        if (!m_proxyPort.trimmed().isEmpty())
-            setup->proxy += ":" + m_proxyPort.trimmed().toUtf8();
-        setup->proxyUser = m_proxyUser.toUtf8();
-        setup->proxyPass.data = m_proxyPass.toStdString();
+        setup->ProxyHost = m_proxyHost;
+        setup->ProxyPort = m_proxyPort;
+        setup->ProxyUser = m_proxyUser;
+        const QByteArray pass = m_proxyPass.toUtf8();
+        setup->ProxyPass.Assign(pass.constData(), size_t(pass.size()));
     }
     const bool configured = !m_dadosPFX.isEmpty() || !m_arquivoPFX.isEmpty() || !m_urlPFX.isEmpty() ||
                             !m_numeroSerie.isEmpty();
@@ -1139,19 +1026,18 @@ QByteArray TDFeSSL::runExchange(TDFeHTTP& req) {
             PEM_write_bio_X509(b, sk_X509_value(m_cert->chain, i));
         BUF_MEM* mem = nullptr;
         BIO_get_mem_ptr(b, &mem);
-        setup->certPem = QByteArray(mem->data, static_cast<qsizetype>(mem->length));
+        setup->CertificadoPEM = QByteArray(mem->data, static_cast<qsizetype>(mem->length));
         BIO_free(b);
         BIO* k = BIO_new(BIO_s_secmem());
         PEM_write_bio_PrivateKey(k, m_cert->key, nullptr, nullptr, 0, nullptr, nullptr);
         BIO_get_mem_ptr(k, &mem);
-        setup->keyPem.data.assign(mem->data, mem->length);
+        setup->ChavePEM.Assign(mem->data, mem->length);
         BIO_free(k);
-        setup->useCert = true;
     }
 
     ExchangeResult r;
     if (!m_timeOutPorThread) {
-        r = doExchange(*setup);
+        r = doExchange(client(), *setup);
     } else {
         struct Shared {
             std::mutex mutex;
@@ -1159,8 +1045,10 @@ QByteArray TDFeSSL::runExchange(TDFeHTTP& req) {
             ExchangeResult result;
         };
         auto shared = std::make_shared<Shared>();
+        // The send thread has a client of its own: it may outlive this call.
         std::thread([setup, shared] {
-            ExchangeResult res = doExchange(*setup);
+            TNetClient own;
+            ExchangeResult res = doExchange(own, *setup);
             std::lock_guard<std::mutex> lock(shared->mutex);
             shared->result = std::move(res);
             shared->done = true;

@@ -5,11 +5,13 @@
 //
 // Real components: OpenSSL 3 for the A1 certificate (PKCS#12 from a file, from memory or from an
 // address), xmlsec1 over OpenSSL for the enveloped XML signature, libxml2 for schema validation and
-// libcurl for HTTPS with the client certificate. The server certificate is always verified (against
-// the CA bundle setting, or the system's store when it is empty) and TLS is 1.2 or higher.
+// the network client (NetClient.h) for HTTPS with the client certificate. The server certificate is
+// always verified (against the CA bundle setting, or the system's store when it is empty) and TLS is
+// 1.2 or higher.
 //
 // Secrets (certificate password, proxy password, private key) are never logged nor written to disk.
 #include "platform/base/Exceptions.h"
+#include "platform/net/NetClient.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -61,10 +63,10 @@ struct TDadosCertificado {
 };
 
 // Internal error codes reported in InternalErrorCode.
-constexpr int cSSLErroTimeOut = 10060;      // socket time-out (connect or answer)
-constexpr int cSSLErroConexao = 10061;      // connection refused or host unreachable
-constexpr int cSSLErroCertificado = 10062;  // TLS handshake or certificate failure (client or server)
-constexpr int cSSLErroGeral = 10000;        // any other transport failure
+constexpr int cSSLErroTimeOut = cNetErroTimeOut;          // 10060: socket time-out (connect or answer)
+constexpr int cSSLErroConexao = cNetErroConexao;          // 10061: connection refused or host unreachable
+constexpr int cSSLErroCertificado = cNetErroCertificado;  // 10062: TLS handshake or certificate failure
+constexpr int cSSLErroGeral = cNetErroGeral;              // 10000: any other transport failure
 
 // The HTTP object of the SSL component: one request at a time, cleared before each use.
 class TDFeHTTP {
@@ -239,6 +241,7 @@ private:
     void requireCert();
     void setSource();
     QByteArray runExchange(TDFeHTTP& req);
+    TNetClient& client();
 
     TSSLCryptLib m_cryptLib = TSSLCryptLib::cryOpenSSL;
     TSSLHttpLib m_httpLib = TSSLHttpLib::httpOpenSSL;
@@ -262,6 +265,7 @@ private:
 
     std::unique_ptr<Cert> m_cert;
     std::unique_ptr<TDFeHTTP> m_http;
+    std::unique_ptr<TNetClient> m_client;
     int m_httpResultCode = 0;
     int m_internalErrorCode = 0;
     QString m_lastErrorDesc;

@@ -11,10 +11,12 @@
 #include "doda/dfe/base/DODaDFeWebService.h"
 #include "support/TestPki.h"
 #include "support/local_server.h"
+#include "support/net_servers.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -194,6 +196,20 @@ TEST_F(WebServiceHttps, StatusRequestIsAnsweredReadAndBothPairsOfFilesSaved)
     }
 }
 
+TEST_F(WebServiceHttps, EveryHttpLibraryChoiceSendsThroughTheSameClient)
+{
+    TStatusTeste ws(&dfe);
+    ws.Endereco = servidor->Url();
+    int pedidos = 0;
+    for (const TSSLHttpLib lib : {TSSLHttpLib::httpNone, TSSLHttpLib::httpWinINet, TSSLHttpLib::httpWinHttp,
+                                  TSSLHttpLib::httpOpenSSL, TSSLHttpLib::httpIndy}) {
+        dfe.Configuracoes().Geral().SetSSLHttpLib(lib);
+        EXPECT_TRUE(ws.ExecutarChamada()) << int(lib);
+        ASSERT_EQ(servidor->Pedidos(), ++pedidos);
+        EXPECT_EQ(servidor->Requests().back().clientCommonName, "EMPRESA TESTE LTDA:11222333000181") << int(lib);
+    }
+}
+
 TEST_F(WebServiceHttps, NothingIsSavedWithBothSettingsOff)
 {
     dfe.Configuracoes().Geral().Salvar = false;
@@ -316,6 +332,61 @@ TEST_F(WebServiceHttps, ServerWithoutTrustOrClientWithoutCertificateFails)
     dfe.Configuracoes().Certificados().SetDadosPFX(QByteArray());
     EXPECT_THROW(ws.ExecutarChamada(), EDODaDFeException);
     EXPECT_EQ(servidor->Pedidos(), 0);
+}
+
+TEST_F(WebServiceHttps, Tls11ServerIsRefused)
+{
+    testsupport::Tls11Server antigo(PkiTeste().srv.certPem, PkiTeste().srv.keyPem);
+    TStatusTeste ws(&dfe);
+    ws.Endereco = antigo.Url(QStringLiteral("/ws"));
+    EXPECT_THROW(ws.ExecutarChamada(), EDODaDFeException);
+    EXPECT_EQ(dfe.SSL().InternalErrorCode(), platform::cSSLErroCertificado);
+    EXPECT_EQ(antigo.Hits("/"), 0);
+}
+
+TEST_F(WebServiceHttps, SilentServerRaisesConnectionTimeOutWithinTheTimeOut)
+{
+    testsupport::SilentServer mudo;
+    dfe.Configuracoes().WebServices().SetTimeOut(800);
+    TStatusTeste ws(&dfe);
+    ws.Endereco = QStringLiteral("https://127.0.0.1:%1/ws").arg(mudo.port);
+    for (const bool porThread : {false, true}) {
+        dfe.Configuracoes().WebServices().SetTimeOutPorThread(porThread);
+        QElapsedTimer relogio;
+        relogio.start();
+        try {
+            ws.ExecutarChamada();
+            ADD_FAILURE() << "sem erro";
+        } catch (const EDODaDFeExceptionTimeOut& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Connection Time Out"));
+        }
+        EXPECT_GE(relogio.elapsed(), 750) << porThread;
+        EXPECT_LT(relogio.elapsed(), 2500) << porThread;
+        EXPECT_EQ(dfe.SSL().InternalErrorCode(), 10060) << porThread;
+    }
+}
+
+TEST_F(WebServiceHttps, ProxyOfTheSettingsCarriesTheExchangeAndItsPasswordIsSavedNowhere)
+{
+    testsupport::ConnectProxy proxy;
+    TWebServicesConf& w = dfe.Configuracoes().WebServices();
+    w.SetProxyHost(QStringLiteral("127.0.0.1"));
+    w.SetProxyPort(QString::number(proxy.port));
+    w.SetProxyUser(QStringLiteral("usuario"));
+    w.SetProxyPass(QStringLiteral("s3nh@-proxy"));
+    TStatusTeste ws(&dfe);
+    ws.Endereco = servidor->Url();
+    ASSERT_TRUE(ws.ExecutarChamada());
+    EXPECT_EQ(proxy.Connects(), 1);
+    EXPECT_EQ(proxy.Authorizations().value(0), "Basic " + QByteArray("usuario:s3nh@-proxy").toBase64());
+    EXPECT_EQ(servidor->Pedidos(), 1);
+    const QStringList salvos = Salvos();
+    ASSERT_FALSE(salvos.isEmpty());
+    for (const QString& nome : salvos) {
+        QFile f(dir.filePath(QStringLiteral("Docs/") + nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(f.readAll().contains("s3nh@-proxy")) << nome.toStdString();
+    }
 }
 
 namespace {
