@@ -703,14 +703,20 @@ void TCaseUsuario::OnCaseEvent(TCaseForm& sender, const QString& name, TCaseEven
     if (before) {
         switch (code) {
         case Code::cevView:
-        case Code::cevInsert:
-        case Code::cevEdit:
         case Code::cevDelete:
+            FModuleGranted = false;
             if (BlockedOrAsk(module)) throw platform::EAbort();
             break;
+        case Code::cevInsert:
+        case Code::cevEdit:
+            FModuleGranted = false;
+            if (BlockedOrAsk(module)) throw platform::EAbort();
+            FModuleGranted = true;
+            break;
         case Code::cevInput:
-            // Insert and edit tested it just before opening the screen.
-            if (!(sender.InProgress & (4 | 8)) && BlockedOrAsk(module)) throw platform::EAbort();
+            // An insert or edit tested it just before opening its screen: not asked twice.
+            if (FModuleGranted) FModuleGranted = false;
+            else if (BlockedOrAsk(module)) throw platform::EAbort();
             break;
         case Code::cevExport:
         case Code::cevImport:
@@ -802,6 +808,7 @@ void TCaseUsuario::OnCaseEvent(TCaseForm& sender, const QString& name, TCaseEven
         break;
     default: break;
     }
+    (void)sender;
     (void)obj;
 }
 

@@ -104,6 +104,8 @@ private:
 
     TCaseManager* FManager;
     QString FInsertPermissions;
+    // The module key was tested by the insert or edit whose edit screen opens next.
+    bool FModuleGranted = false;
 };
 
 // The global user case (created on first use, lives for the whole run).

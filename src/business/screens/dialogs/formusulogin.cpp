@@ -8,6 +8,7 @@
 #include "ui/libKeyboard.h"
 #include "ui/libicons.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -56,6 +57,7 @@ TfrUsuLogin::TfrUsuLogin(QWidget* parent) : QDialog(parent)
     edSenha->setEchoMode(QLineEdit::Password);
     edSenha->setValidator(new TUpperCodeValidator(edSenha));
     lbSenha->setBuddy(edSenha);
+    edSenha->installEventFilter(this);
 
     btAcessa = new QPushButton(QStringLiteral("ACESSA F2"), this);
     btAcessa->setObjectName(QStringLiteral("btAcessa"));
@@ -121,31 +123,55 @@ void TfrUsuLogin::btCancelaClick()
     reject();
 }
 
-void TfrUsuLogin::keyPressEvent(QKeyEvent* event)
+bool TfrUsuLogin::KeyPress(QKeyEvent* event)
 {
     const int key = KeyVirtualCode(event);
-    if (!event->isAutoRepeat() && key != 0 && !FPressed.contains(key)) FPressed << key;
-    // Enter, F2 and Esc act when released; the dialog's own handling of them is held back.
+    if (key == 0) return false;
+    if (!event->isAutoRepeat() && !FPressed.contains(key)) FPressed << key;
+    // Enter, F2 and Esc act when released; nothing else takes them meanwhile.
     if (key == vkReturn || key == vkF2 || key == vkEscape) {
         event->accept();
-        return;
+        return true;
     }
-    QDialog::keyPressEvent(event);
+    return false;
+}
+
+bool TfrUsuLogin::KeyRelease(QKeyEvent* event)
+{
+    if (event->isAutoRepeat()) return false;
+    int key = KeyVirtualCode(event);
+    if (key == 0 || !FPressed.removeOne(key)) return false;
+    ProcessKeyDown(QApplication::focusWidget(), key, event->modifiers());
+    if (key == vkReturn || key == vkF2) {
+        event->accept();
+        btAcessa->click();
+        return true;
+    }
+    if (key == vkEscape) {
+        event->accept();
+        btCancela->click();
+        return true;
+    }
+    return false;
+}
+
+bool TfrUsuLogin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edSenha) {
+        if (event->type() == QEvent::KeyPress && KeyPress(static_cast<QKeyEvent*>(event))) return true;
+        if (event->type() == QEvent::KeyRelease && KeyRelease(static_cast<QKeyEvent*>(event))) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrUsuLogin::keyPressEvent(QKeyEvent* event)
+{
+    if (!KeyPress(event)) QDialog::keyPressEvent(event);
 }
 
 void TfrUsuLogin::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->isAutoRepeat()) return;
-    int key = KeyVirtualCode(event);
-    if (key == 0 || !FPressed.removeOne(key)) return;
-    ProcessKeyDown(edSenha, key, event->modifiers());
-    if (key == vkReturn || key == vkF2) {
-        event->accept();
-        btAcessa->click();
-    } else if (key == vkEscape) {
-        event->accept();
-        btCancela->click();
-    }
+    if (!KeyRelease(event)) QDialog::keyReleaseEvent(event);
 }
 
 } // namespace ordavo

@@ -32,10 +32,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // Enter, F2 and Esc: true when the key was one of them (acted on when released).
+    bool KeyPress(QKeyEvent* event);
+    bool KeyRelease(QKeyEvent* event);
     // Keys pressed while this window had them: a key-up whose key-down went to another window
     // (the Enter that closed an error box) does nothing here.
     QList<int> FPressed;
