@@ -157,6 +157,10 @@ TfrUsuPermissao::TfrUsuPermissao(QWidget* parent) : QFrame(parent)
     lbAviso->setObjectName(QStringLiteral("lbAviso"));
     lbAviso->setWordWrap(true);
     lbAviso->setAlignment(Qt::AlignCenter);
+    QFont avisoFont = lbAviso->font();
+    avisoFont.setBold(true);
+    avisoFont.setPointSize(avisoFont.pointSize() + 6);
+    lbAviso->setFont(avisoFont);
     lbAviso->hide();
 
     auto* layout = new QVBoxLayout(this);

@@ -44,6 +44,10 @@ TfrUsuLogin::TfrUsuLogin(QWidget* parent) : QDialog(parent)
     pnTitle->setObjectName(QStringLiteral("pnTitle"));
     pnTitle->setAlignment(Qt::AlignCenter);
     pnTitle->setMinimumHeight(40);
+    QFont titleFont = pnTitle->font();
+    titleFont.setBold(true);
+    titleFont.setPointSize(titleFont.pointSize() + 4);
+    pnTitle->setFont(titleFont);
 
     imSeguranca = new QLabel(this);
     imSeguranca->setObjectName(QStringLiteral("imSeguranca"));
