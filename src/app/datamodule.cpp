@@ -1,5 +1,6 @@
 #include "app/datamodule.h"
 
+#include "business/entities/people/uniDataUsuario.h"
 #include "business/entities/uniDataEmpresa.h"
 #include "business/entities/uniDataLogSIS.h"
 #include "business/entities/uniDataLogSpeed.h"
@@ -31,7 +32,9 @@ using Code = TCaseEventCode;
 TTrataEventoServices Defaults()
 {
     TTrataEventoServices s;
-    s.EventBlocked = [](TCaseForm&, TCaseEventCode, int, TCaseObject*) { return false; };
+    s.EventBlocked = [](TCaseForm& sender, TCaseEventCode code, int phase, TCaseObject* obj) {
+        return CaseUsuario().EventBlocked(sender, code, obj, phase);
+    };
     s.PagamentoPodeAlterarExcluir = [](TCaseForm&) { return true; };
     s.TemPDV = [](TCaseForm&) { return false; };
     s.TestaPDVAberto = [](TCaseForm&) {};
@@ -39,7 +42,7 @@ TTrataEventoServices Defaults()
     s.RemoveFormasEspeciais = [](const QString& sql) { return sql; };
     s.BloqFormasEspeciais = [] { return QString(); };
     s.LoginDatabase = [] {};
-    s.FuncionarioLogado = [] { return QString(); };
+    s.FuncionarioLogado = [] { return CaseUsuario().LoggedEmployeeKey; };
     return s;
 }
 

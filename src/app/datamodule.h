@@ -6,8 +6,8 @@
 // synchronisation field, time formats, the segment, the default values of "cfgValorPadrao" and
 // the company and employee of new records.
 //
-// The services of other modules that the hook asks are settable, each with a neutral default
-// (everything allowed, no session required, nothing shown). User-interface thread only.
+// The services of other modules that the hook asks are settable, each with a default (the users
+// module's session and permission test; neutral for the others). User-interface thread only.
 #include "case/libCaseForm.h"
 
 #include <QString>
@@ -17,7 +17,7 @@ namespace ordavo {
 
 struct TTrataEventoServices {
     // The users module: true when the logged user may not do this (it shows its own message).
-    // Default: everything allowed.
+    // Default: the logged user's blocked keys (CaseUsuario).
     std::function<bool(TCaseForm& sender, TCaseEventCode code, int phase, TCaseObject* obj)> EventBlocked;
     // The payments module: false when the current record has financial entries the user may not
     // touch. Default: true.
@@ -35,7 +35,7 @@ struct TTrataEventoServices {
     std::function<QString()> BloqFormasEspeciais;
     // The login: registers this connection's session again. Default: nothing.
     std::function<void()> LoginDatabase;
-    // The session's employee key. Default: empty.
+    // The session's employee key. Default: the logged user's employee.
     std::function<QString()> FuncionarioLogado;
 };
 // Replaces the services; an empty member keeps the one set before.

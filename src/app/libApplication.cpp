@@ -2,6 +2,7 @@
 
 #include "app/datamodule.h"
 #include "app/formStartPlaceholder.h"
+#include "business/entities/people/uniDataUsuario.h"
 #include "core/libApplication.h"
 #include "core/libcrypt.h"
 #include "core/libfiles.h"
@@ -134,8 +135,10 @@ std::unique_ptr<QWidget> ApplicationStart()
         QThread::msleep(static_cast<unsigned long>(delay) * 1000UL);
     }
 
-    // Every case event passes the data module's hook from here on.
+    // Every case event passes the data module's hook from here on; the users module answers the
+    // permission tests of the lower layers.
     InstallTrataEvento();
+    InstallUsuarioServices();
     splash_start();
     StartupLog(QStringLiteral("criando forms"), 1);
     std::unique_ptr<QWidget> form = CreateStartForm(StartModeFromParams());

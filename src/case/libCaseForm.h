@@ -225,8 +225,9 @@ public:
     // The edit screen's holder, created on first use; the screen it builds stays between uses.
     TCaseFormInput& InputHolder();
     // Saves the record being inserted or edited (edit mode is started when needed), in one
-    // transaction with what the handlers write meanwhile. True when posted.
-    bool ExecuteSave();
+    // transaction with what the handlers write meanwhile. True when posted. An entity may
+    // override it to answer its own database refusals.
+    virtual bool ExecuteSave();
     // Deletes the current record and its sub-details' rows in one transaction, after the delete
     // rules, the linked-record check and the user's confirmation. True when deleted.
     bool ExecuteDelete();

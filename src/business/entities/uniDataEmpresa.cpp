@@ -1,5 +1,7 @@
 #include "business/entities/uniDataEmpresa.h"
 
+#include "business/entities/people/uniDataUsuario.h"
+
 #include "case/libCaseData.h"
 #include "case/libCaseField.h"
 #include "case/libCaseItems.h"
@@ -31,7 +33,7 @@ TEmpresaServices& Services()
 {
     static TEmpresaServices services = [] {
         TEmpresaServices s;
-        s.EmpresaLogada = [] { return QString(); };
+        s.EmpresaLogada = [] { return CaseUsuario().LoggedCompanyKey; };
         s.CompartilhaPessoa = [] { return seg_compartilhapessoa(); };
         s.CodigoMunicipio = [](const QString& cidade, const QString& uf) {
             try {

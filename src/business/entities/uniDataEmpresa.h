@@ -21,7 +21,7 @@ namespace ordavo {
 // the business segment shares people look-ups, and the municipality and country tables. Each hook
 // has a neutral default until the owner of the service sets it.
 struct TEmpresaServices {
-    // EMP_UUID of the logged user's login; default: empty.
+    // EMP_UUID of the logged user's login; default: the users' session.
     std::function<QString()> EmpresaLogada;
     // The business segment shares people look-ups; default: seg_compartilhapessoa.
     std::function<bool()> CompartilhaPessoa;

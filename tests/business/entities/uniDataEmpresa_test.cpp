@@ -31,6 +31,10 @@ protected:
         QFile script(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/SQL/tb_empresa.sql"));
         ASSERT_TRUE(script.open(QIODevice::ReadOnly));
         Exec(QString::fromUtf8(script.readAll()).trimmed());
+        // the users point at their company: deleting one looks there for linked records
+        QFile usuarios(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/SQL/tb_usuario.sql"));
+        ASSERT_TRUE(usuarios.open(QIODevice::ReadOnly));
+        Exec(QString::fromUtf8(usuarios.readAll()).trimmed());
         Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_RAZAO, EMP_ATIVO, EMP_IDINTERNO, "
                             "EMP_DOCCNPJ, EMP_COMPARTILHA, EMP_LINHA1, EMP_LINHA4, EMP_SEGMENTO) VALUES ('IDDEFAULT', 'PADRAO', "
                             "'EMPRESA PADRAO LTDA', 1, 'IDDEFAULT', '11222333000181', 'itemIsolado', 'L1', 'L4', "
