@@ -2,9 +2,19 @@
 // company list alone in the same run: the time until the screen has painted its first page, and
 // the memory the process holds after scrolling to the last row.
 //
-// Counters: "rows" are the rows the grid knows when its first page is painted (fewer than all
-// when the list is read as it is scrolled); "rss_mb" is the growth of the resident memory from
-// before the list opened to after the last row was reached.
+// Counters: "rows" are the rows the grid knows when its first page is painted (a first block: the
+// list is read as it is scrolled, the counts on the buttons come from count queries); "rss_mb" is
+// the growth of the resident memory from before the list opened to after the last row was reached.
+//
+// One sitting on the development machine (8 cores shared by several builds, load about 48,
+// RelWithDebInfo), the same steps as below; "before" reads every row before the first paint, as the
+// grid did when it counted the records:
+//   list alone (open, first 30 rows)       1.5 - 12 ms
+//   list screen, first page, before     1900 - 7800 ms, 100001 rows known
+//   list screen, first page, after       640 -  920 ms,    100 rows known
+// Of the "after" time about 630 - 740 ms is ViewStart (the buttons' count queries, the totals query
+// and the screen's widgets), not the grid. After the last row was reached the grid holds no copy of
+// the rows: the memory is the list's own.
 #include "case/formCaseView.h"
 #include "case/libCase.h"
 #include "core/libDBManager.h"
@@ -162,8 +172,9 @@ void BM_CompanyListScreenScrollMemory(benchmark::State& state)
         view.Form->resize(1280, 800);
         view.Form->show();
         QApplication::processEvents();
+        // To the last row as a person does it (Ctrl+End reads the rest of the list).
+        empresa->DataObject()->ReadDataset()->Last();
         view.grView->scrollToBottom();
-        view.grView->selectRow(view.grView->Model()->rowCount() - 1);
         QApplication::processEvents();
         benchmark::DoNotOptimize(view.Form->grab());
         growth = ResidentMb() - before;

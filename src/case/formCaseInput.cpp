@@ -51,6 +51,39 @@ using platform::data::TField;
 
 namespace {
 
+// The tab row of the pages: tabs of a set height (0 = the style's own).
+class TPageTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    int RowHeight() const { return FRowHeight; }
+    void SetRowHeight(int height)
+    {
+        if (height == FRowHeight) return;
+        FRowHeight = height;
+        setIconSize(iconSize()); // lays the tabs out again
+        updateGeometry();
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        if (FRowHeight > 0) size.setHeight(FRowHeight);
+        return size;
+    }
+
+private:
+    int FRowHeight = 0;
+};
+
+class TPageControl : public QTabWidget {
+public:
+    explicit TPageControl(QWidget* parent) : QTabWidget(parent), Bar(new TPageTabBar) { setTabBar(Bar); }
+    TPageTabBar* Bar;
+};
+
+constexpr int kTabRowHeight = 40;
+
 constexpr int vkInsert = 45;
 constexpr int vkF3 = vkF1 + 2;
 constexpr int vkF4 = vkF1 + 3;
@@ -183,6 +216,8 @@ bool TCaseForm::ExecuteInput(const QString& focusField, bool noSaveAndNew)
     if (!Enabled) return false;
     if (!Started) Start();
     DoEvent(ID, TCaseEventCode::cevInput, cepBefore, this);
+    // The edit screen is under way until just before the closing event, whatever the handlers did.
+    InProgress |= 2;
     int result = mrCancel;
     {
         struct Done {
@@ -331,7 +366,13 @@ protected:
             }
             break;
         }
+        case QEvent::WindowActivate:
+            if (w == form && FScreen.FPageControl)
+                for (int i = 0; i < FScreen.FPageControl->count(); ++i)
+                    FScreen.RefreshScrollBoxBars(FScreen.FPageControl->widget(i));
+            break;
         case QEvent::Resize:
+            if (w == form && FScreen.FPageControl) FScreen.RefreshScrollBoxBars(FScreen.FPageControl->currentWidget());
             for (const auto& frame : FScreen.ImageFrames)
                 if (frame->pnGrid == w) frame->FrameResize();
             for (const auto& frame : FScreen.SubFrames)
@@ -362,7 +403,12 @@ TfrCaseInput::~TfrCaseInput()
 
 void TfrCaseInput::CreateForm()
 {
-    FormStart(QStringLiteral("Cadastro de ") + FCase->FORMNAME, FWidth, true, false, true);
+    FormStart(QStringLiteral("Cadastro de ") + FCase->FORMNAME, FWidth, true, false, false);
+    // The theme's own title bar carries the case's name and the "MAIS..." menu.
+    if (TOvApplyThemeObject* theme = Theme ? Theme : (ApplyTheme().Started ? &ApplyTheme() : nullptr)) {
+        theme->TitleBarCreate(Form, FCase->FORMNAME, true);
+        theme->TitleBarUpdate(Form);
+    }
     pnTitle = CaptionStrip;
     SetControlTag(pnTitle, sys_maketag({2048, 2097152}));
     auto* client = ClientPanel.data();
@@ -466,6 +512,11 @@ void TfrCaseInput::CreateForm()
     QObject::connect(itColar, &QAction::triggered, Form, [this] { platform::traced([&] { FCase->PasteFromClipboard(); }); });
     QObject::connect(itLocalizar, &QAction::triggered, Form, [this] { itLocalizarClick(); });
     btMais->setMenu(PopMais);
+    // With the theme's title bar the menu hangs from its button; the bar's own is then not needed.
+    if (auto* plus = qobject_cast<QPushButton*>((Theme ? Theme : &ApplyTheme())->TitleBarFindButton(Form))) {
+        plus->setMenu(PopMais);
+        btMais->hide();
+    }
 
     FFilter = std::make_unique<TFilter>(*this);
 }
@@ -531,7 +582,9 @@ QWidget* TfrCaseInput::AddPage(const QString& caption, int kind)
         if (!FPageControl) {
             auto* lay = new QVBoxLayout(pnData);
             lay->setContentsMargins(3, 3, 3, 3);
-            FPageControl = new QTabWidget(pnData);
+            auto* pages = new TPageControl(pnData);
+            pages->Bar->SetRowHeight(kTabRowHeight);
+            FPageControl = pages;
             FPageControl->setObjectName(QStringLiteral("pcCadastro"));
             FPageControl->tabBar()->setExpanding(false);
             FPageControl->setUsesScrollButtons(false);
@@ -746,6 +799,9 @@ int TfrCaseInput::Execute()
             for (const auto& f : SubFrames) reopen(f->Item);
             for (const auto& f : ImageFrames) reopen(f->Item);
             FPageControl->setCurrentIndex(0);
+            // A single page keeps the style's own tab height.
+            if (auto* bar = dynamic_cast<TPageTabBar*>(FPageControl->tabBar()))
+                bar->SetRowHeight(FPageControl->count() == 1 ? 0 : kTabRowHeight);
         }
         for (const auto& f : FCase->Fields) {
             if (!f->GetActive()) continue;
@@ -931,11 +987,14 @@ void TfrCaseInput::RefreshScrollBoxBars(QWidget* page)
 {
     auto* scroll = page ? page->findChild<QScrollArea*>() : nullptr;
     if (!scroll || !scroll->widget()) return;
+    // Bars again for the current size: the vertical one as needed, never the horizontal one.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->widget()->updateGeometry();
     if (scroll->height() < scroll->widget()->minimumHeight() && !FScrollWidened && Form) {
+        FScrollWidened = true; // before the resize, which comes back here
         Form->resize(Form->width() + 15, Form->height());
-        FScrollWidened = true;
     }
 }
 

@@ -69,7 +69,7 @@ public:
     QPointer<QWidget> Frame;
     QPointer<QWidget> pnSubLista, pnButtons;
     QPointer<TDBGrid> grView;
-    QPointer<QLabel> pnTotais;
+    QPointer<QWidget> pnTotais;
     QPointer<QPushButton> btExclui, btAdiciona, btAltera, btNavega;
     TCaseForm* Master = nullptr;
     QString LinkField;

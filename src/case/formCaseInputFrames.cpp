@@ -79,7 +79,9 @@ void TfrCaseInputSub::Create(QWidget* page)
     grView->setObjectName(QStringLiteral("grView"));
     SetControlTag(grView, 16384);
     listLay->addWidget(grView, 1);
-    pnTotais = new QLabel(QStringLiteral("TOTAIS"), pnSubLista);
+    pnTotais = new QWidget(pnSubLista);
+    pnTotais->setFixedHeight(26);
+    pnTotais->hide();
     pnTotais->setObjectName(QStringLiteral("pnTotais"));
     SetControlTag(pnTotais, sys_maketag({16384, 2097152}));
     listLay->addWidget(pnTotais);
@@ -137,8 +139,14 @@ void TfrCaseInputSub::InputSubStart(TCaseSubdetail& item, TfrCaseInput& screen)
 
 void TfrCaseInputSub::UpdateCounterPanel()
 {
-    if (!pnTotais || !SubCase || !SubCase->DataObject() || !SubCase->DataObject()->Active()) return;
-    pnTotais->setText(QStringLiteral("TOTAIS: ") + QString::number(SubCase->DataObject()->ReadDataset()->RecordCount()));
+    // The sub-case's SUMMARY columns over its rows of this record, one aggregate query (hidden when
+    // it has none or its rows are not open).
+    if (!pnTotais || !SubCase) return;
+    if (!SubCase->DataObject() || !SubCase->DataObject()->Active()) {
+        pnTotais->hide();
+        return;
+    }
+    SubCase->UpdateTotals(grView, pnTotais, false);
 }
 
 namespace {

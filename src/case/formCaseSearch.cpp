@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -29,6 +30,41 @@ namespace ordavo {
 namespace {
 
 const QString kFile = QStringLiteral("autosearch.ini");
+
+// The caption of a search row, in its fixed column: a caption too long for the column ends in "…"
+// (the whole caption is the tooltip) instead of losing its start at the column's edge.
+class TSearchCaption : public QLabel {
+public:
+    TSearchCaption(const QString& caption, QWidget* parent) : QLabel(parent), FCaption(caption)
+    {
+        setToolTip(caption);
+        Elide();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        Elide();
+    }
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange) Elide();
+    }
+
+private:
+    void Elide()
+    {
+        const QFontMetrics metrics(font());
+        const int room = contentsRect().width() - 2 * margin();
+        QString text = FCaption + u':';
+        if (metrics.horizontalAdvance(text) > room)
+            text = metrics.elidedText(FCaption, Qt::ElideRight, room - metrics.horizontalAdvance(QStringLiteral(":"))) + u':';
+        if (text != this->text()) setText(text);
+    }
+    QString FCaption;
+};
 
 bool Searchable(TCaseField& f)
 {
@@ -182,10 +218,9 @@ void TfrCaseSearch::MakePanel(TCaseField& field)
         auto* lay = new QHBoxLayout(row);
         lay->setContentsMargins(0, 0, 3, 0);
         lay->setSpacing(3);
-        auto* label = new QLabel(field.DISPLAYNAME + u':', row);
+        auto* label = new TSearchCaption(field.DISPLAYNAME, row);
         label->setObjectName(QStringLiteral("lbSearch_") + field.GetID());
         label->setFixedWidth(200);
-        label->setToolTip(field.DISPLAYNAME);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         SetControlTag(label, sys_maketag({16384, 2097152}));
         lay->addWidget(label);

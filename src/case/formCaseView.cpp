@@ -114,6 +114,10 @@ protected:
             FView->FormResize();
             return false;
         }
+        if (event->type() == QEvent::WindowStateChange && FView->Form && watched == FView->Form) {
+            FView->FormWindowStateChange();
+            return false;
+        }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || !FView->Form || w->window() != FView->Form) return false;
@@ -617,6 +621,7 @@ void TfrCaseView::ViewNotebook()
                 PrepareFotoCell(col, row, state.testFlag(gdSelected));
             };
             QObject::connect(FPanelGrid, &QWidget::customContextMenuRequested, Form, [] {});
+            QObject::connect(FPanelGrid, &TOvPanelGrid::DblClick, Form, [this] { grViewDblClick(); });
         }
         SetCellLayout(FPanelGrid, 160, 240);
     });
@@ -905,6 +910,23 @@ void TfrCaseView::grViewCellClick()
             return;
         }
         FCase->UpdateTotals(grView, pnSubTotais, true);
+    });
+}
+
+void TfrCaseView::FormWindowStateChange()
+{
+    try {
+        if (QWidget* bar = ApplyTheme().TitleBarFind(Form)) {
+            bar->hide();
+            bar->setGeometry(0, 0, Form->width(), bar->height());
+            bar->raise();
+            bar->show();
+        }
+    } catch (...) {
+        // The title bar stays as it was.
+    }
+    platform::traced([&] {
+        if (FPopGrid) FPopGrid->LoadGrid();
     });
 }
 

@@ -72,6 +72,9 @@ public:
     void ViewMensagem(const QString& text, bool show);
     // The message panel in the middle again, the photo cells for the new size.
     void FormResize();
+    // The window was maximised, restored or minimised: the own title bar is laid out again along
+    // the top and the grid's saved column layout is loaded again.
+    void FormWindowStateChange();
     // The dataset is closed or holds no records.
     bool MostraMensagem();
     void ViewPanelSearch();

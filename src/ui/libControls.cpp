@@ -195,6 +195,12 @@ void ProcessKeyDown(QWidget* control, int& key, Qt::KeyboardModifiers shift)
         case vkEnd:
         case vkHome:
             if (auto* view = qobject_cast<QAbstractItemView*>(control); view && view->model()) {
+                // A list read as it is scrolled reads the rest first.
+                for (int read = -1; key == vkEnd && view->model()->canFetchMore(QModelIndex()) &&
+                                    read != view->model()->rowCount();) {
+                    read = view->model()->rowCount();
+                    view->model()->fetchMore(QModelIndex());
+                }
                 const int rows = view->model()->rowCount();
                 if (rows > 0) {
                     const int col = view->currentIndex().isValid() ? view->currentIndex().column() : 0;

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace ordavo {
 
 using platform::data::TDataSet;
@@ -84,13 +86,15 @@ void TOvDataSetModel::Rebuild()
     }
     for (const auto& c : FColumns) FFields.push_back(active ? FDataSet->FindField(c.FieldName) : nullptr);
     if (active) {
-        // Reading the count fetches every record; the fetch notifications are covered by the reset.
+        // The rows read so far, at least a first block; the rest is read as the view scrolls.
+        // The read's notifications are covered by the reset.
         FResetting = true;
         try {
-            FRows = FDataSet->RecordCount();
+            const int read = FDataSet->FetchedRecordCount();
+            if (read < FetchBlock && FDataSet->CanFetchMore()) FDataSet->FetchRecords(FetchBlock - read);
         } catch (...) {
-            FRows = 0;
         }
+        FRows = FDataSet->FetchedRecordCount();
         FResetting = false;
     }
 }
@@ -126,6 +130,18 @@ int TOvDataSetModel::CurrentRow() const
     if (!FDataSet || !FDataSet->Active()) return -1;
     const int n = FDataSet->RecNo();
     return n > 0 && n <= FRows ? n - 1 : -1;
+}
+
+bool TOvDataSetModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && FDataSet && !FResetting && FDataSet->CanFetchMore();
+}
+
+void TOvDataSetModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || !FDataSet || FResetting) return;
+    // A record being inserted takes its place among the rows at Post; reading on is harmless.
+    platform::traced([&] { FDataSet->FetchRecords(std::max(FetchBlock, 1)); });
 }
 
 int TOvDataSetModel::rowCount(const QModelIndex& parent) const
@@ -373,6 +389,20 @@ void TDBGrid::SetColumnIndex(int column, int index)
 int TDBGrid::ColumnAt(int index) const
 {
     return horizontalHeader()->logicalIndex(index);
+}
+
+QModelIndex TDBGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const bool last = cursorAction == MoveEnd && modifiers.testFlag(Qt::ControlModifier);
+    if (last || (cursorAction == MovePageDown && currentIndex().row() + 1 >= FModel->rowCount())) {
+        if (TDataSet* ds = FModel->DataSet(); ds && ds->CanFetchMore()) {
+            if (last)
+                platform::traced([&] { ds->FetchRecords(0); });
+            else
+                FModel->fetchMore(QModelIndex());
+        }
+    }
+    return QTableView::moveCursor(cursorAction, modifiers);
 }
 
 void TDBGrid::FollowRecord()

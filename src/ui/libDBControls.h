@@ -57,6 +57,12 @@ public:
     // The row of the current record (-1 when none).
     int CurrentRow() const;
 
+    // Rows are the records the dataset has read; the view asks for more as it is scrolled, a
+    // block of FetchBlock records at a time (the first block when the dataset opens).
+    int FetchBlock = 100;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -121,6 +127,8 @@ public:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // Ctrl+End reaches the last record, reading the rest of the records first.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void FollowRecord();

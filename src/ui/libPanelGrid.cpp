@@ -57,15 +57,32 @@ bool TOvPanelDataLink::Active() const
 
 int TOvPanelDataLink::RecordCount()
 {
+    return ReadRecords(TopRecord - 1 + 2 * std::max(Cards(), 1));
+}
+
+int TOvPanelDataLink::TotalCount()
+{
+    return ReadRecords(-1);
+}
+
+int TOvPanelDataLink::ReadRecords(int wanted)
+{
     if (!Active()) return 0;
-    // The dataset reads all its records the first time it is counted; later counts are direct.
-    // Each record read is announced: the link is busy meanwhile, or every announcement would count
+    // Records read are announced: the link is busy meanwhile, or every announcement would read
     // again, one call deeper each time.
     const bool busy = Busy;
     Busy = true;
     int n = 0;
     try {
-        n = FDataSet->RecordCount();
+        if (wanted < 0) {
+            n = FDataSet->RecordCount();
+        } else {
+            n = FDataSet->FetchedRecordCount();
+            if (n < wanted && FDataSet->CanFetchMore()) {
+                FDataSet->FetchRecords(wanted - n);
+                n = FDataSet->FetchedRecordCount();
+            }
+        }
     } catch (...) {
         Busy = busy;
         throw;
@@ -91,8 +108,8 @@ void TOvPanelDataLink::SetFirstVisible(int recNo)
 {
     if (recNo == TopRecord) return;
     int n = std::max(recNo, 1);
-    const int count = RecordCount();
     const int cards = Cards();
+    const int count = ReadRecords(n - 1 + 2 * std::max(cards, 1));
     if (count < n + cards) n = count - cards + 1;
     if (count < cards) n = 1;
     TopRecord = std::max(n, 1);
@@ -278,7 +295,7 @@ void TOvPanelGrid::MoveByUnit(int unit, int mode, bool backwards)
         int distance = 1;
         if (unit == 1) distance = FColCount;
         else if (unit == 2) distance = FColCount * FRowCount;
-        else if (unit == 3) distance = FDataLink->RecordCount();
+        else if (unit == 3) distance = backwards ? FDataLink->RecNo() : FDataLink->TotalCount();
         FDataLink->DataSet()->MoveBy(backwards ? -distance : distance);
     });
 }
@@ -329,6 +346,22 @@ void TOvPanelGrid::mouseReleaseEvent(QMouseEvent* event)
             if (CellRect(c, r).adjusted(0, 0, 0, 2).contains(p)) {
                 SetCurrentCell(c, r);
                 SelectCurrentCell();
+                return;
+            }
+}
+
+void TOvPanelGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QAbstractScrollArea::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton || !FDataLink->Active()) return;
+    const QPoint p = viewport()->mapFrom(this, event->position().toPoint());
+    for (int r = 0; r < FRowCount; ++r)
+        for (int c = 0; c < FColCount; ++c)
+            if (CellRect(c, r).adjusted(0, 0, 0, 2).contains(p)) {
+                SetCurrentCell(c, r);
+                SelectCurrentCell();
+                // Only a card that holds a record.
+                if (FDataLink->RecNo() == FDataLink->TopRecord + c + FColCount * r) Q_EMIT DblClick();
                 return;
             }
 }

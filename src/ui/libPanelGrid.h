@@ -58,7 +58,11 @@ public:
     platform::data::TDataSet* DataSet() const { return FDataSet; }
     // Open, not being edited (or the grid is moving it itself).
     bool Active() const;
+    // The records read, reading on far enough to fill the cards from TopRecord and one page more
+    // (the rest is read as the grid is scrolled).
     int RecordCount();
+    // Every record (reads them all).
+    int TotalCount();
     int RecNo() const;
     void MoveTo(int recNo);
     void SetFirstVisible(int recNo);
@@ -78,6 +82,7 @@ public:
     void DataSetDestroyed(platform::data::TDataSet&) override { FDataSet = nullptr; }
 
 private:
+    int ReadRecords(int wanted);
     void Changed();
     platform::data::TDataSet* FDataSet = nullptr;
 };
@@ -124,7 +129,12 @@ public:
     // Moves the dataset to the record of the current cell.
     void SelectCurrentCell();
 
+Q_SIGNALS:
+    // A double click on a card, after its record became current.
+    void DblClick();
+
 protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

@@ -15,7 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -192,6 +194,58 @@ TEST_F(EditPartsTest, SubRecordFrameButtonsAndWebAddresses)
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("somente endereços http ou https")));
     EXPECT_EQ(messages[1], QStringLiteral("Não há nenhuma url indicada no campo \"Endereço na internet\"!"));
+}
+
+// The totals panel under the sub-records: the sub-case's SUMMARY columns over the rows of this
+// record only.
+TEST_F(EditPartsTest, SubRecordTotalsCountTheRowsOfThisRecord)
+{
+    Exec(QStringLiteral("INSERT INTO CONTATONOTA VALUES ('N1', 'K1', 'um', NULL)"));
+    Exec(QStringLiteral("INSERT INTO CONTATONOTA VALUES ('N2', 'K1', 'dois', NULL)"));
+    Exec(QStringLiteral("INSERT INTO CONTATONOTA VALUES ('N3', 'K2', 'de outro', NULL)"));
+    const QString total = QStringLiteral("lbTotal_") + notas->FieldByName(QStringLiteral("NOT_TEXTO"))->GetID();
+    QString seen;
+    bool shown = false;
+    OnEditScreen([&](TfrCaseInput& screen) {
+        screen.FPageControl->setCurrentWidget(screen.FindPage(QStringLiteral("ANOTAÇÕES")));
+        TfrCaseInputSub& frame = *screen.SubFrames.front();
+        QApplication::processEvents();
+        shown = frame.pnTotais->isVisible();
+        auto* cell = frame.pnTotais->findChild<QLabel*>(total);
+        seen = cell ? cell->text() : QStringLiteral("(none)");
+        return mrCancel;
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(seen, QStringLiteral("2"));
+}
+
+// Pages: a tab row 40 pixels high, except with one page only, which keeps the style's height.
+TEST_F(EditPartsTest, TabRowIsFortyPixelsHighUnlessThereIsOnePage)
+{
+    int pages = 0, height = 0;
+    OnEditScreen([&](TfrCaseInput& screen) {
+        pages = screen.FPageControl->count();
+        height = screen.FPageControl->tabBar()->tabRect(0).height();
+        return mrCancel;
+    });
+    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(height, 40);
+
+    // Without its sub-record pages the contact has the one page DADOS.
+    TTestCase alone(QStringLiteral("contato.xml"), &manager);
+    alone.Start();
+    alone.OpenDataset(QStringLiteral("WHERE CON_ID = 'K1'"));
+    DialogTestAnswer([&](TOvForm& form) {
+        auto& screen = dynamic_cast<TfrCaseInput&>(form);
+        screen.Form->show();
+        pages = screen.FPageControl->count();
+        height = screen.FPageControl->tabBar()->tabRect(0).height();
+        return mrCancel;
+    });
+    alone.ExecuteEdit();
+    EXPECT_EQ(pages, 1);
+    EXPECT_GT(height, 0);
+    EXPECT_LT(height, 40);
 }
 
 TEST_F(EditPartsTest, ImagePageFitsPicturesToItsSize)

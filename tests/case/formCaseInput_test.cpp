@@ -6,6 +6,7 @@
 #include "core/libfiles.h"
 #include "ui/libDialogs.h"
 #include "ui/libForms.h"
+#include "ui/libInterface.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,7 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -239,3 +243,77 @@ TEST_F(EditScreenTest, DISABLED_ScreenshotCompanyEditPages)
 }
 
 } // namespace
+
+TEST_F(EditScreenTest, EditScreenIsUnderWayWhileShownWhateverTheOpeningHandlerDid)
+{
+    // A phase-0 handler that leaves the "edit screen" bit clear (as one aborting a nested
+    // operation may) does not hide the open screen from the entity code.
+    empresa->Veto = [&](TCaseEventCode code, int phase) {
+        if (code == TCaseEventCode::cevInput && phase == cepBefore) empresa->InProgress &= ~2;
+    };
+    int whileShown = 0;
+    DialogTestAnswer([&](TOvForm& form) {
+        Shown(form);
+        whileShown = empresa->InProgress;
+        return mrCancel;
+    });
+    EXPECT_FALSE(empresa->ExecuteInsert());
+    EXPECT_NE(whileShown & 2, 0);
+    EXPECT_EQ(empresa->InProgress & 2, 0);
+}
+
+TEST_F(EditScreenTest, ThemeTitleBarCarriesTheNameAndTheMoreMenu)
+{
+    ApplyTheme().StartTheme();
+    QString title;
+    bool menuOnTitle = false, barButtonShown = true;
+    QStringList items;
+    DialogTestAnswer([&](TOvForm& form) {
+        TfrCaseInput& screen = Shown(form);
+        QWidget* bar = ApplyTheme().TitleBarFind(screen.Form);
+        if (auto* label = bar ? bar->findChild<QLabel*>(QStringLiteral("lbTitleLabel")) : nullptr) title = label->text();
+        auto* plus = qobject_cast<QPushButton*>(ApplyTheme().TitleBarFindButton(screen.Form));
+        menuOnTitle = plus && plus->menu() == screen.PopMais;
+        if (menuOnTitle)
+            for (QAction* a : plus->menu()->actions())
+                if (!a->isSeparator()) items << a->text();
+        barButtonShown = screen.btMais->isVisible();
+        return mrCancel;
+    });
+    empresa->ExecuteInsert();
+    ApplyTheme().EndTheme();
+    EXPECT_EQ(title, QStringLiteral("Empresas"));
+    EXPECT_TRUE(menuOnTitle);
+    EXPECT_FALSE(barButtonShown);
+    EXPECT_EQ(items, (QStringList{"Copiar campos deste cadastro (F7)", "Colar campos copiados antes (F8)",
+                                  "Localizar/Focar Campo... (F12)", "Gerar relatório com documentação dos campos..."}));
+}
+
+TEST_F(EditScreenTest, PagesGetTheirVerticalBarWhenLowerThanTheirFieldsAndTheScreenWidensOnce)
+{
+    int widthBefore = 0, widthAfter = 0, widthAgain = 0;
+    bool widenedBefore = true, vertical = false, horizontal = true;
+    DialogTestAnswer([&](TOvForm& form) {
+        TfrCaseInput& screen = Shown(form);
+        QApplication::processEvents();
+        widenedBefore = screen.FScrollWidened;
+        widthBefore = screen.Form->width();
+        screen.Form->resize(widthBefore, 220);
+        QApplication::processEvents();
+        widthAfter = screen.Form->width();
+        auto* scroll = screen.FPageControl->currentWidget()->findChild<QScrollArea*>();
+        vertical = scroll && scroll->verticalScrollBar()->isVisible();
+        horizontal = scroll && scroll->horizontalScrollBar()->isVisible();
+        screen.Form->resize(widthAfter, 200);
+        QApplication::processEvents();
+        widthAgain = screen.Form->width();
+        return mrCancel;
+    });
+    empresa->ExecuteInsert();
+    EXPECT_TRUE(vertical);
+    EXPECT_FALSE(horizontal);
+    if (!widenedBefore) {
+        EXPECT_EQ(widthAfter, widthBefore + 15);
+    }
+    EXPECT_EQ(widthAgain, widthAfter) << "widened only once";
+}

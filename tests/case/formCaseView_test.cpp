@@ -298,7 +298,8 @@ TEST_F(PostingList, PhotoPageShowsMiniaturesOfThePictures)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
-// A long list read as it is shown: the photo grid counts it once, without a call per record read.
+// A long list read as it is shown: the photo grid and the list read the rows they show, not the
+// whole list; reaching the last record reads the rest.
 TEST_F(PostingList, PhotoGridOfALongListOpens)
 {
     Exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 30000) DO BEGIN "
@@ -309,8 +310,50 @@ TEST_F(PostingList, PhotoGridOfALongListOpens)
     ASSERT_TRUE(OnListScreen(*lista, [&](TfrCaseView& v) {
         ASSERT_NE(v.PanelGrid(), nullptr);
         v.PanelGrid()->grab();
+        EXPECT_LT(v.grView->Model()->rowCount(), 1000);
+        EXPECT_EQ(v.grView->Model()->rowCount(), lista->DataObject()->ReadDataset()->FetchedRecordCount());
+        QTest::keyClick(v.PanelGrid(), Qt::Key_End);
         EXPECT_EQ(v.grView->Model()->rowCount(), 30003);
+        EXPECT_EQ(lista->DataObject()->ReadDataset()->RecNo(), 30003);
+        v.PanelGrid()->grab();
     }));
+}
+
+// A double click on a photo acts as "ALTERA F4" on that photo's record.
+TEST_F(PostingList, DoubleClickOnAPhotoEditsItsRecord)
+{
+    IniSaveInteger(QStringLiteral("view_LISTA.ini"), QStringLiteral("note"), QStringLiteral("activepage"), 0);
+    lista->VISIBLEBUTTONS.Include(TCaseFormButton::cfbEdit);
+    QString edited;
+    ASSERT_TRUE(OnListScreen(*lista, [&](TfrCaseView& v) {
+        TOvPanelGrid* grid = v.PanelGrid();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GE(grid->ColCount(), 2);
+        grid->grab();
+        DialogTestAnswer([&](TOvForm&) {
+            edited = lista->GetKeyValue();
+            return mrCancel;
+        });
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 0).center());
+    }));
+    EXPECT_EQ(edited, QStringLiteral("L2"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+// Maximising or restoring the window loads the saved column layout again.
+TEST_F(PostingList, WindowStateChangeLoadsTheColumnLayoutAgain)
+{
+    int restored = 0;
+    ASSERT_TRUE(OnListScreen(*lista, [&](TfrCaseView& v) {
+        const int column = v.grView->ColumnAt(0);
+        const int saved = v.grView->ColumnWidth(column);
+        v.PopGrid()->SaveGrid();
+        v.grView->SetColumnWidth(column, saved + 77);
+        v.Form->setWindowState(v.Form->windowState() ^ Qt::WindowMaximized);
+        QApplication::processEvents();
+        restored = v.grView->ColumnWidth(column) - saved;
+    }));
+    EXPECT_EQ(restored, 0);
 }
 
 TEST_F(PostingList, DiscountPromptNamesWhatItAsksFor)
@@ -642,6 +685,21 @@ TEST_F(CompanyScreens, SearchDialogFiltersDescribesAndKeepsTheSearch)
             QTest::mouseClick(sim, Qt::LeftButton, {}, QPoint(8, sim->height() / 2));
             EXPECT_TRUE(sim->isChecked());
             search.ckSalvaPesquisa->setChecked(true);
+            // Captions wider than their 200-pixel column end in "…:", whole in the tooltip.
+            QStringList elided;
+            for (auto* label : search.Form->findChildren<QLabel*>()) {
+                if (!label->objectName().startsWith(QLatin1String("lbSearch_"))) continue;
+                EXPECT_EQ(label->width(), 200);
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                    << label->toolTip().toStdString();
+                if (label->text() != label->toolTip() + u':') {
+                    EXPECT_TRUE(label->text().endsWith(QStringLiteral("…:"))) << label->text().toStdString();
+                    elided << label->toolTip();
+                }
+            }
+            EXPECT_TRUE(elided.contains(QStringLiteral("Inscrição Estadual do Substituto Tributário")))
+                << elided.join(u'|').toStdString();
+            EXPECT_FALSE(elided.contains(QStringLiteral("Nome Fantasia")));
             casetest::Snapshot(search.Form, QStringLiteral("empresas_pesquisa.png"));
             return mrOk;
         });

@@ -6,6 +6,7 @@
 #include "ui/libForms.h"
 #include "ui_install.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -113,6 +114,81 @@ TEST_F(DBControls, GridRowAndCursorFollowEachOther)
     grid.SetColumnIndex(1, 0);
     EXPECT_EQ(grid.ColumnAt(0), 1);
     EXPECT_EQ(grid.ColumnIndex(0), 1);
+}
+
+// A long result read one row at a time, as a query reading from a server; counts its reads.
+class TLongResult : public platform::data::TDataSet {
+public:
+    int total = 1000;
+    int reads = 0;
+
+protected:
+    void InternalOpen() override
+    {
+        FieldDefs().Clear();
+        FieldDefs().Add(QStringLiteral("N"), TFieldType::ftInteger);
+        FNext = 1;
+    }
+    void InternalClose() override { ClearRecords(); }
+    bool InternalFetch() override
+    {
+        if (FNext > total) return false;
+        ++reads;
+        AddRecord({QVariant(FNext++)});
+        return true;
+    }
+
+private:
+    int FNext = 1;
+};
+
+// The grid reads the rows it shows and more as it is scrolled; a record not yet read is reached by
+// the cursor (a search, the last record, Ctrl+End) and the grid follows it there.
+TEST_F(DBControls, GridReadsRowsAsItIsScrolled)
+{
+    TLongResult list;
+    list.Open();
+    TDBGrid grid;
+    grid.resize(300, 200);
+    grid.SetDataSet(&list);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QApplication::processEvents();
+    TOvDataSetModel* model = grid.Model();
+    const int first = model->rowCount();
+    EXPECT_GE(first, model->FetchBlock);
+    EXPECT_LT(first, list.total);
+    EXPECT_EQ(list.reads, first);
+    EXPECT_TRUE(model->canFetchMore(QModelIndex()));
+    EXPECT_EQ(model->index(first - 1, 0).data().toInt(), first);
+
+    grid.scrollToBottom();
+    QApplication::processEvents();
+    const int scrolled = model->rowCount();
+    EXPECT_GT(scrolled, first);
+    EXPECT_LT(scrolled, list.total);
+    EXPECT_EQ(list.reads, scrolled);
+
+    ASSERT_TRUE(list.Locate(QStringLiteral("N"), 700));
+    EXPECT_EQ(model->rowCount(), list.FetchedRecordCount());
+    EXPECT_EQ(grid.currentIndex().row(), 699);
+    EXPECT_LT(list.reads, list.total);
+
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(model->rowCount(), list.total);
+    EXPECT_EQ(list.RecNo(), list.total);
+    EXPECT_FALSE(model->canFetchMore(QModelIndex()));
+
+    // Opened again: one block again; the last record reads the rest and the grid follows.
+    list.Close();
+    list.Open();
+    QApplication::processEvents();
+    EXPECT_LT(model->rowCount(), list.total);
+    list.Last();
+    EXPECT_EQ(model->rowCount(), list.total);
+    EXPECT_EQ(grid.currentIndex().row(), list.total - 1);
+    EXPECT_EQ(model->index(list.total - 1, 0).data().toInt(), list.total);
 }
 
 TEST_F(DBControls, BinderShowsFollowsAndWritesThroughSetText)

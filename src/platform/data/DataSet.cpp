@@ -264,10 +264,12 @@ void TDataSet::AddRecord(std::vector<QVariant> values)
     }
     const bool visible = !FFiltered || PassesFilter(record);
     const int position = ViewCount();
-    if (visible) Notify([&](TDataSetObserver& o) { o.RecordsAboutToBeInserted(*this, position, 1); });
+    // Records read on demand are announced together when the read ends.
+    const bool announce = visible && !FFetching;
+    if (announce) Notify([&](TDataSetObserver& o) { o.RecordsAboutToBeInserted(*this, position, 1); });
     FRecords.push_back(std::move(record));
     if (FFiltered && visible) FView.push_back(int(FRecords.size() - 1));
-    if (visible) Notify([&](TDataSetObserver& o) { o.RecordsInserted(*this, position, 1); });
+    if (announce) Notify([&](TDataSetObserver& o) { o.RecordsInserted(*this, position, 1); });
 }
 
 void TDataSet::ClearRecords()
@@ -285,25 +287,75 @@ void TDataSet::ClearRecords()
     FCalcValues.assign(std::size_t(FCalcCount), QVariant());
 }
 
-bool TDataSet::FetchMore()
+// Records read on demand while a scope is open are announced to the observers as one insertion
+// when the outermost scope closes (also when a read failed).
+class TDataSet::TFetchScope {
+public:
+    explicit TFetchScope(TDataSet& dataset)
+        : FDataSet(dataset), FFirst(dataset.ViewCount()), FOuter(!dataset.FFetching)
+    {
+        dataset.FFetching = true;
+    }
+    ~TFetchScope()
+    {
+        if (!FOuter) return;
+        FDataSet.FFetching = false;
+        const int first = FFirst;
+        const int added = FDataSet.ViewCount() - first;
+        if (added <= 0 || !FDataSet.Active()) return;
+        FDataSet.Notify([&](TDataSetObserver& o) { o.RecordsAboutToBeInserted(FDataSet, first, added); });
+        FDataSet.Notify([&](TDataSetObserver& o) { o.RecordsInserted(FDataSet, first, added); });
+    }
+    TFetchScope(const TFetchScope&) = delete;
+    TFetchScope& operator=(const TFetchScope&) = delete;
+
+private:
+    TDataSet& FDataSet;
+    int FFirst;
+    bool FOuter;
+};
+
+// Asks the storage for up to `steps` more reads (steps <= 0: until it has no more); false when it
+// had already said it has no more.
+bool TDataSet::FetchMore(int steps)
 {
     if (FFetchedAll) return false;
-    if (!InternalFetch()) FFetchedAll = true;
+    TFetchScope scope(*this);
+    for (int i = 0; steps <= 0 || i < steps; ++i)
+        if (!InternalFetch()) {
+            FFetchedAll = true;
+            break;
+        }
     return true;
+}
+
+int TDataSet::FetchRecords(int count)
+{
+    if (!Active() || FFetchedAll) return 0;
+    TFetchScope scope(*this);
+    const int before = ViewCount();
+    if (count <= 0) {
+        FetchMore(0);
+    } else {
+        while (ViewCount() - before < count)
+            if (!FetchMore(1)) break;
+    }
+    return ViewCount() - before;
 }
 
 bool TDataSet::EnsurePosition(int position)
 {
     if (position < 0) return false;
+    if (position < ViewCount()) return true;
+    TFetchScope scope(*this);
     while (position >= ViewCount())
-        if (!FetchMore()) return false;
+        if (!FetchMore(1)) return false;
     return true;
 }
 
 void TDataSet::FetchAll()
 {
-    while (FetchMore()) {
-    }
+    FetchMore(0);
 }
 
 bool TDataSet::PassesFilter(const TRecord& record)
@@ -741,12 +793,14 @@ int TDataSet::FindRecord(const QString& keyFields, const QVariant& keyValues, TL
         }
         keys.push_back(std::move(key));
     }
+    // Records read by the search reach the observers once, at its end.
+    TFetchScope scope(*this);
     if (!calculated) {
         int p = 0;
         do {
             for (const int count = ViewCount(); p < count; ++p)
                 if (MatchRecord(FRecords[RowOf(p)], keys, options)) return p;
-        } while (FetchMore());
+        } while (FetchMore(1));
         return -1;
     }
     // Some keys are calculated fields: compare each record with its calculated values after

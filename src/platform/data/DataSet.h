@@ -124,6 +124,13 @@ public:
     bool IsEmpty();
     // Number of records (a subclass reading on demand reads the rest first).
     int RecordCount();
+    // Reading on demand, for views that read as they are scrolled: the records read so far, whether
+    // the storage may have more, and reading up to `count` more (count <= 0: all the rest). The
+    // observers hear of the records read as one insertion at the end. FetchRecords returns the
+    // number of visible records added.
+    int FetchedRecordCount() const { return Active() ? ViewCount() : 0; }
+    bool CanFetchMore() const { return Active() && !FFetchedAll; }
+    int FetchRecords(int count);
     // 1-based number of the current record; 0 when empty or closed.
     int RecNo() const;
     void SetRecNo(int value);
@@ -219,6 +226,8 @@ protected:
 
     // Adds a record at the end of the stored records (while fetching or opening).
     void AddRecord(std::vector<QVariant> values);
+    // Reads every record the storage still has (announced as one insertion).
+    void FetchAll();
     // Drops every stored record (the subclass calls it on close or when emptying).
     void ClearRecords();
     std::size_t StoredRecordCount() const { return FRecords.size(); }
@@ -245,9 +254,9 @@ private:
     void UnbindFields();
     int ViewCount() const { return FFiltered ? int(FView.size()) : int(FRecords.size()); }
     std::size_t RowOf(int position) const { return FFiltered ? std::size_t(FView[std::size_t(position)]) : std::size_t(position); }
-    bool FetchMore();
+    class TFetchScope;
+    bool FetchMore(int steps);
     bool EnsurePosition(int position);
-    void FetchAll();
     bool PassesFilter(const TRecord& record);
     void BuildView();
     int PositionOfId(std::int64_t id);
@@ -271,6 +280,7 @@ private:
     std::vector<int> FView;        // visible record indexes while filtered
     std::int64_t FNextId = 1;
     bool FFetchedAll = true;
+    bool FFetching = false;        // records being read: announced together afterwards
 
     TDataSetState FState = TDataSetState::dsInactive;
     int FCurrent = -1;             // position of the current record, -1 when empty

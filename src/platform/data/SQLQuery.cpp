@@ -441,6 +441,8 @@ void TSQLQuery::RunUpdate(const QString& sql, TUpdateStatement& update, std::vec
 
 void TSQLQuery::FetchRest()
 {
+    if (!FReading) return;
+    FetchAll();
     while (InternalFetch()) {
     }
 }

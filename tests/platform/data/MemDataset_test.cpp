@@ -200,3 +200,45 @@ TEST(DataSetStorage, AFailedFirstReadLeavesTheDataSetClosed)
     EXPECT_EQ(ds.FieldByName(u"N"_qs).AsInteger(), 7);
     ds.RemoveObserver(&resets);
 }
+
+// Reading on demand for views: what was read so far, reading a number more, and each read reaching
+// the observers as one insertion however many steps it took (also when a step fails).
+TEST(DataSetStorage, ReadsForViewsReachTheObserversAsOneInsertion)
+{
+    struct TInserts : TDataSetObserver {
+        std::vector<std::pair<int, int>> seen;
+        int about = 0;
+        void RecordsAboutToBeInserted(TDataSet&, int, int) override { ++about; }
+        void RecordsInserted(TDataSet&, int first, int count) override { seen.emplace_back(first, count); }
+    } inserts;
+    TSteppedDataSet ds;
+    ds.total = 50;
+    ds.AddObserver(&inserts);
+    ds.Open();
+    EXPECT_TRUE(inserts.seen.empty()) << "the opening is a reset";
+    EXPECT_EQ(ds.FetchedRecordCount(), 2);
+    EXPECT_TRUE(ds.CanFetchMore());
+    EXPECT_EQ(ds.FetchRecords(5), 6); // whole steps of two
+    EXPECT_EQ(ds.FetchedRecordCount(), 8);
+    EXPECT_EQ(ds.RecNo(), 1) << "reading does not move";
+    ASSERT_TRUE(ds.Locate(u"N"_qs, 30));
+    EXPECT_EQ(ds.FetchedRecordCount(), 30) << "a search reads only up to what it finds";
+    ds.Last();
+    EXPECT_EQ(ds.RecNo(), 50);
+    EXPECT_EQ(inserts.seen, (std::vector<std::pair<int, int>>{{2, 6}, {8, 22}, {30, 20}}));
+    EXPECT_EQ(inserts.about, 3);
+    EXPECT_FALSE(ds.CanFetchMore());
+    EXPECT_EQ(ds.FetchRecords(10), 0);
+    ds.RemoveObserver(&inserts);
+
+    TSteppedDataSet failing;
+    failing.total = 50;
+    failing.failAt = 3;
+    failing.AddObserver(&inserts);
+    inserts.seen.clear();
+    failing.Open();
+    EXPECT_THROW(failing.FetchRecords(10), platform::Exception);
+    EXPECT_EQ(inserts.seen, (std::vector<std::pair<int, int>>{{2, 2}})) << "what was read is announced";
+    EXPECT_EQ(failing.FetchedRecordCount(), 4);
+    failing.RemoveObserver(&inserts);
+}
