@@ -1110,7 +1110,9 @@ void TOvRTFEditor::AddHyperlink()
         dialog.ExecuteForm(QStringLiteral("Inserir Hyperlink"), 500, false, false);
         if (!dialog.Accepted || dialog.LinkText.isEmpty()) return;
         QTextCursor cursor = d->Memo->textCursor();
+        // The link takes the caret's text format, never a picture's.
         QTextCharFormat link = cursor.charFormat();
+        if (link.isImageFormat()) link = QTextCharFormat();
         link.setAnchor(true);
         link.setAnchorHref(dialog.LinkUrl);
         link.setFontUnderline(true);
