@@ -553,7 +553,7 @@ private:
                 // The paragraph mark before a table ends the paragraph the table follows: the empty
                 // paragraph it opened goes, so the table comes right after the previous one.
                 if (FCursor.block().length() == 1 && FCursor.block().previous().isValid() && !FCursor.currentTable())
-                    FCursor.deletePreviousChar();
+                    DropEmptyBlock();
                 CountBlocks(cols);
                 FTable = FCursor.insertTable(1, cols, tf);
                 FTableRow = 0;
@@ -583,7 +583,7 @@ private:
                 if (p->BoxBorder > 0) ff.setBorder(p->BoxBorder / TwipsPerPixel);
                 if (p->BoxPadding > 0) ff.setPadding(p->BoxPadding / TwipsPerPixel);
                 if (FCursor.block().length() == 1 && FCursor.block().previous().isValid() && !FCursor.currentFrame()->parentFrame())
-                    FCursor.deletePreviousChar();
+                    DropEmptyBlock();
                 CountBlocks(2);
                 FBox = FCursor.insertFrame(ff);
                 FBoxPar = false;
@@ -598,6 +598,14 @@ private:
             FBox = nullptr;
             FBoxPar = false;
         }
+    }
+
+    // Removes the empty paragraph at the cursor; the paragraph before it keeps its own format.
+    void DropEmptyBlock()
+    {
+        const QTextBlockFormat keep = FCursor.block().previous().blockFormat();
+        FCursor.deletePreviousChar();
+        FCursor.setBlockFormat(keep);
     }
 
     void ApplyBlock()
