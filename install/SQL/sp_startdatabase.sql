@@ -11,6 +11,13 @@ BEGIN
   IF (NOT EXISTS (SELECT 1 FROM EMPRESA)) THEN
     INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_RAZAO, EMP_IDINTERNO, EMP_ATIVO, EMP_SEGMENTO, EMP_ENDPAIS)
     VALUES ('IDDEFAULT', 'EMPRESA PADRÃO', 'EMPRESA PADRÃO', 'IDDEFAULT', 1, :PSEGMENTO, 'BRASIL');
+  /* --- consumidor padrão: o cliente anônimo das vendas de balcão --- */
+  IF (NOT EXISTS (SELECT 1 FROM PESSOA WHERE PES_UUID = 'IDDEFAULT')) THEN
+    INSERT INTO PESSOA (PES_UUID, PES_NOME, PES_RAZAO, PES_IDINTERNO, PES_ATIVO, EMP_UUID, PES_CONTRIBUINTE,
+                        PES_CONSUMIDOR, PES_DUPLICACPF, PES_ENDPAIS, PES_ENDPAISCOD)
+    VALUES ('IDDEFAULT', 'CONSUMIDOR', 'CONSUMIDOR', 'IDDEFAULT', 1, 'IDDEFAULT', 'inNaoContribuinte',
+            1, 1, 'BRASIL', '1058');
+  /* --- fim do consumidor padrão --- */
   /* os usuários iniciais (PSENHAADMIN, PSENHAUSUARIO: resumos SHA-512 das senhas) são criados pela
      tabela de usuários, que esta estrutura ainda não tem */
 END
