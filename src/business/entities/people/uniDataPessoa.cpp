@@ -43,6 +43,7 @@ TPessoaServices Defaults()
     s.LoggedEmployeeKey = [] { return QString(); };
     s.LoginDesenvolvedor = [] { return false; };
     s.CodigoMunicipio = [](const QString& cidade, const QString& uf) {
+        if (cidade.trimmed().isEmpty() || uf.trimmed().isEmpty()) return 0; // a city needs its state
         try {
             return doda::BuscarCodigoMunicipio(cidade, uf, FileDirUpExe(0));
         } catch (...) {
