@@ -101,6 +101,16 @@ QString ShownValue(const TCaseField& field, const QString& stored)
     return at >= 0 && at < field.LISTITEMS.size() ? field.LISTITEMS.at(at) : stored;
 }
 
+// Permission tests fail closed: a hook that cannot answer counts as "blocked".
+bool PessoaBlocked(const QString& key, bool offerLogin)
+{
+    try {
+        return Services().BlockedModule(key, offerLogin);
+    } catch (...) {
+        return true;
+    }
+}
+
 } // namespace
 
 void SetPessoaServices(const TPessoaServices& services)
@@ -128,18 +138,6 @@ void SetPessoaServices(const TPessoaServices& services)
 void ResetPessoaServices()
 {
     Services() = Defaults();
-}
-
-// Permission tests fail closed: a hook that cannot answer counts as "blocked".
-bool PessoaBlocked(const QString& key, bool offerLogin)
-{
-    try {
-        return Services().BlockedModule(key, offerLogin);
-    } catch (const platform::EAbort&) {
-        return true;
-    } catch (...) {
-        return true;
-    }
 }
 
 const TPessoaServices& PessoaServices()
