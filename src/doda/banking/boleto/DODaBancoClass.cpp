@@ -1,6 +1,7 @@
 #include "DODaBancoClass.h"
 
 #include "DODaBoleto.h"
+#include "DODaRegistroCNAB.h"
 
 #include "platform/base/FormatSettings.h"
 
@@ -52,35 +53,6 @@ qint64 DiasEntre(const QDate& de, const QDate& ate)
     return de.daysTo(ate);
 }
 
-// Cents of a money field with two implied decimals: blanks give 0; anything else than digits (a
-// sign included) refuses the line, so that no payment is read with a value the bank never sent.
-qint64 CentavosCampo(const QString& linha, int coluna, int tamanho, qsizetype indice)
-{
-    const QString campo = Copy(linha, coluna, tamanho);
-    const QString texto = campo.trimmed();
-    qint64 centavos = 0;
-    for (const QChar c : texto) {
-        if (c < u'0' || c > u'9')
-            throw EDODaBoleto(QStringLiteral("Linha %1 do arquivo de retorno: valor inválido \"%2\" nas colunas %3 a %4")
-                                  .arg(indice + 1)
-                                  .arg(campo)
-                                  .arg(coluna)
-                                  .arg(coluna + tamanho - 1));
-        centavos = centavos * 10 + (c.unicode() - u'0');
-    }
-    return centavos;
-}
-
-platform::Currency ValorCentavos(const QString& linha, int coluna, int tamanho, qsizetype indice)
-{
-    return platform::Currency::FromRaw(CentavosCampo(linha, coluna, tamanho, indice) * 100);
-}
-
-double ValorCentavosDouble(const QString& linha, int coluna, int tamanho, qsizetype indice)
-{
-    return static_cast<double>(CentavosCampo(linha, coluna, tamanho, indice)) / 100.0;
-}
-
 // The date of day, month and year texts; null when they form no date. Two-digit years are this century.
 QDate DataDe(const QString& dia, const QString& mes, const QString& ano)
 {
@@ -96,28 +68,12 @@ QDate DataDe(const QString& dia, const QString& mes, const QString& ano)
     return data.isValid() ? data : QDate();
 }
 
-// DDMMYY: true and the date (null when invalid) when the six digits are a number above 0.
-bool LerDataDDMMYY(const QString& text, QDate& data)
-{
-    qint64 numero = 0;
-    if (!StrIsInteger(text, &numero) || numero <= 0)
-        return false;
-    data = DataDe(Copy(text, 1, 2), Copy(text, 3, 2), Copy(text, 5, 2));
-    return true;
-}
-
 // DD/MM/YYYY; null when the text is not such a date.
 QDate LerDataBarras(const QString& text)
 {
     if (text.size() != 10 || text.at(2) != u'/' || text.at(5) != u'/')
         return QDate();
     return DataDe(text.mid(0, 2), text.mid(3, 2), text.mid(6, 4));
-}
-
-// DDMMYYYY as the CNAB 240 reader takes it.
-QString DDMMYYYYComBarras(const QString& text)
-{
-    return Copy(text, 1, 2) + u'/' + Copy(text, 3, 2) + u'/' + Copy(text, 5, 4);
 }
 
 void AdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
@@ -142,6 +98,12 @@ QString TDODaBancoClass::PadRight(const QString& text, int width, QChar fill) co
 {
     const bool semAcentos = DODaBanco && DODaBanco->DODaBoleto() && DODaBanco->DODaBoleto()->RemoveAcentosArqRemessa;
     return doda::PadRight(TextoUmByte(text, semAcentos), width, fill);
+}
+
+TDODaRegistroCNAB TDODaBancoClass::Registro(const QString& nome, int largura) const
+{
+    const bool semAcentos = DODaBanco && DODaBanco->DODaBoleto() && DODaBanco->DODaBoleto()->RemoveAcentosArqRemessa;
+    return TDODaRegistroCNAB(nome, largura, [semAcentos](const QString& texto) { return TextoUmByte(texto, semAcentos); });
 }
 
 TDODaBoleto& TDODaBancoClass::Boleto() const
@@ -224,20 +186,30 @@ QString TDODaBancoClass::GerarRegistroMensagemCNAB400(TDODaTitulo& titulo, int s
 {
     if (titulo.Mensagem.size() < 2)
         return QString();
-    auto bloco = [this, &titulo](int indice) {
-        return indice < titulo.Mensagem.size() ? PadRight(TiraAcentos(titulo.Mensagem.at(indice)), 80)
-                                               : QString(80, u' ');
+    auto linha = [&titulo](int indice) {
+        return indice < titulo.Mensagem.size() ? TiraAcentos(titulo.Mensagem.at(indice)) : QString();
     };
     const TDODaCedente& cedente = Cedente();
     QString nossoNumero, digito;
     MontarNossoNumeroComDigito(titulo, nossoNumero, digito);
-    return QStringLiteral("2") + bloco(1) + bloco(2) + bloco(3) + bloco(4)
-           + QString(6, u'0') + QString(13, u'0') + QString(6, u'0') + QString(13, u'0') + QString(7, u' ')
-           + IntToStrZeroCampo(StrToIntDef(titulo.Carteira().trimmed(), 0), 3, QStringLiteral("Carteira"))
-           + IntToStrZeroCampo(StrToIntDef(OnlyNumber(cedente.Agencia()), 0), 5, QStringLiteral("Agência"))
-           + IntToStrZeroCampo(StrToIntDef(OnlyNumber(cedente.Conta()), 0), 7, QStringLiteral("Conta"))
-           + cedente.ContaDigito + nossoNumero + digito
-           + IntToStrZeroCampo(sequencia + 1, 6, QStringLiteral("Sequência do registro"));
+    TDODaRegistroCNAB r = Registro(QStringLiteral("Mensagem CNAB 400"), 400);
+    r.Fixo(1, 1, QStringLiteral("2"), QStringLiteral("Tipo de registro"))
+        .Alfa(2, 81, linha(1), QStringLiteral("Mensagem 2"))
+        .Alfa(82, 161, linha(2), QStringLiteral("Mensagem 3"))
+        .Alfa(162, 241, linha(3), QStringLiteral("Mensagem 4"))
+        .Alfa(242, 321, linha(4), QStringLiteral("Mensagem 5"))
+        .Zeros(322, 327)
+        .Zeros(328, 340)
+        .Zeros(341, 346)
+        .Zeros(347, 359)
+        .Brancos(360, 366)
+        .Num(367, 369, StrToIntDef(titulo.Carteira().trimmed(), 0), QStringLiteral("Carteira"))
+        .Num(370, 374, StrToIntDef(OnlyNumber(cedente.Agencia()), 0), QStringLiteral("Agência"))
+        .Num(375, 381, StrToIntDef(OnlyNumber(cedente.Conta()), 0), QStringLiteral("Conta"))
+        .Fixo(382, 394, cedente.ContaDigito + nossoNumero + digito,
+              QStringLiteral("Dígito da conta, nosso número e dígito"))
+        .Num(395, 400, sequencia + 1, QStringLiteral("Sequência do registro"));
+    return r.Texto();
 }
 
 QString TDODaBancoClass::CodigoEspecieDocumento(const TDODaTitulo& titulo)
@@ -657,15 +629,21 @@ void TDODaBancoClass::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& 
 {
     TDODaBoleto& boleto = Boleto();
     const TDODaCedente& cedente = Cedente();
-    const QString data = boleto.DataArquivo.isValid() ? FormatarData(QStringLiteral("ddmmyy"), boleto.DataArquivo)
-                                                : FormatarData(QStringLiteral("ddmmyy"), boleto.Agora());
-    const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15)
-                             + PadLeft(cedente.CodigoCedente, 20, u'0') + PadRight(cedente.Nome, 30)
-                             + IntToStrZeroCampo(Numero, 3, QStringLiteral("Número do banco")) + PadRight(Nome, 15)
-                             + data + QString(7, u' ') + PadLeft(CodigoSistemaCNAB400, 3)
-                             + IntToStrZeroCampo(numeroRemessa, 7, QStringLiteral("Número da remessa"))
-                             + QString(277, u' ') + QStringLiteral("000001");
-    linhas.append(UpperAZ(registro));
+    const QDate data = boleto.DataArquivo.isValid() ? boleto.DataArquivo : boleto.Agora().date();
+    TDODaRegistroCNAB r = Registro(QStringLiteral("Header CNAB 400"), 400);
+    r.Fixo(1, 11, QStringLiteral("01REMESSA01"), QStringLiteral("Identificação do arquivo"))
+        .Alfa(12, 26, QStringLiteral("COBRANCA"), QStringLiteral("Literal do serviço"))
+        .Num(27, 46, cedente.CodigoCedente, QStringLiteral("Código da empresa"))
+        .Alfa(47, 76, cedente.Nome, QStringLiteral("Nome da empresa"))
+        .Num(77, 79, Numero, QStringLiteral("Número do banco"))
+        .Alfa(80, 94, Nome, QStringLiteral("Nome do banco"))
+        .Data(95, 100, data, QStringLiteral("Data de gravação"))
+        .Brancos(101, 107)
+        .AlfaDireita(108, 110, CodigoSistemaCNAB400, QStringLiteral("Código do sistema"))
+        .Num(111, 117, numeroRemessa, QStringLiteral("Número da remessa"))
+        .Brancos(118, 394)
+        .Num(395, 400, 1, QStringLiteral("Sequência do registro"));
+    linhas.append(UpperAZ(r.Texto()));
 }
 
 QString TDODaBancoClass::GerarHeaderRemessaCNAB240(int numeroRemessa)
@@ -675,12 +653,7 @@ QString TDODaBancoClass::GerarHeaderRemessaCNAB240(int numeroRemessa)
         cedente.DigitoVerificadorAgenciaConta = cedente.ContaDigito.right(1);
 
     const QDateTime agora = Boleto().Agora();
-    const QString banco = IntToStrZeroCampo(Numero, 3, QStringLiteral("Número do banco"));
     const QString codigoHeader = CodigoCedenteHeaderCNAB240().trimmed();
-    const QString blocoConta = !codigoHeader.isEmpty()
-                                   ? PadLeft(codigoHeader, 14, u'0')
-                                   : PadLeft(cedente.Conta(), 12, u'0') + FormatarDigitoConta()
-                                         + FormatarDigitoAgenciaConta();
     const QString documento = OnlyAlphaNum(cedente.CNPJCPF()).toUpper();
     QString documentoValido = documento;
     try {
@@ -692,23 +665,59 @@ QString TDODaBancoClass::GerarHeaderRemessaCNAB240(int numeroRemessa)
         documentoValido.clear();
     }
 
-    const QString arquivo = banco + QStringLiteral("0000") + u'0' + QString(9, u' ') + CodigoTipoInscricaoCedente()
-                            + PadLeft(documento, 14, u'0') + FormatarConvenio(20)
-                            + PadLeft(OnlyNumber(cedente.Agencia()), 5, u'0') + FormatarDigitoAgencia() + blocoConta
-                            + PadRight(cedente.Nome, 30) + PadRight(Nome, 30) + QString(10, u' ') + u'1'
-                            + FormatarData(QStringLiteral("ddmmyyyy"), agora)
-                            + FormatarData(QStringLiteral("hhnnss"), agora)
-                            + IntToStrZeroCampo(numeroRemessa, 6, QStringLiteral("Número da remessa"))
-                            + IntToStrZeroCampo(LayoutVersaoArquivo, 3, QStringLiteral("Versão do layout do arquivo"))
-                            + PadLeft(DensidadeGravacao, 5, u'0') + ComplementoHeaderCNAB240();
-    const QString lote = banco + QStringLiteral("0001") + u'1' + u'R' + QStringLiteral("01") + QString(2, u' ')
-                         + IntToStrZeroCampo(LayoutVersaoLote, 3, QStringLiteral("Versão do layout do lote")) + u' '
-                         + CodigoTipoInscricaoCedente() + PadLeft(documentoValido, 15, u'0') + FormatarConvenio(20)
-                         + PadLeft(cedente.Agencia(), 5, u'0') + FormatarDigitoAgencia() + blocoConta
-                         + PadRight(cedente.Nome, 30) + QString(40, u' ') + QString(40, u' ')
-                         + IntToStrZeroCampo(numeroRemessa, 8, QStringLiteral("Número da remessa"))
-                         + FormatarData(QStringLiteral("ddmmyyyy"), agora) + QString(8, u'0') + QString(33, u' ');
-    return arquivo + QStringLiteral("\r\n") + lote;
+    auto conta = [&](TDODaRegistroCNAB& r, int de) -> TDODaRegistroCNAB& {
+        if (!codigoHeader.isEmpty())
+            return r.Num(de, de + 13, codigoHeader, QStringLiteral("Código do cedente"));
+        return r.Num(de, de + 11, cedente.Conta(), QStringLiteral("Conta"))
+            .Fixo(de + 12, de + 12, FormatarDigitoConta(), QStringLiteral("Dígito da conta"))
+            .Fixo(de + 13, de + 13, FormatarDigitoAgenciaConta(), QStringLiteral("Dígito da agência e conta"));
+    };
+
+    TDODaRegistroCNAB a = Registro(QStringLiteral("Header de arquivo CNAB 240"), 240);
+    a.Num(1, 3, Numero, QStringLiteral("Número do banco"))
+        .Fixo(4, 7, QStringLiteral("0000"), QStringLiteral("Lote"))
+        .Fixo(8, 8, QStringLiteral("0"), QStringLiteral("Tipo de registro"))
+        .Brancos(9, 17)
+        .Fixo(18, 18, CodigoTipoInscricaoCedente(), QStringLiteral("Tipo de inscrição"))
+        .Num(19, 32, documento, QStringLiteral("CNPJ/CPF"))
+        .Fixo(33, 52, FormatarConvenio(20), QStringLiteral("Convênio"))
+        .Num(53, 57, OnlyNumber(cedente.Agencia()), QStringLiteral("Agência"))
+        .Fixo(58, 58, FormatarDigitoAgencia(), QStringLiteral("Dígito da agência"));
+    conta(a, 59)
+        .Alfa(73, 102, cedente.Nome, QStringLiteral("Nome da empresa"))
+        .Alfa(103, 132, Nome, QStringLiteral("Nome do banco"))
+        .Brancos(133, 142)
+        .Fixo(143, 143, QStringLiteral("1"), QStringLiteral("Código remessa"))
+        .Data(144, 151, agora.date(), QStringLiteral("Data de geração"))
+        .Fixo(152, 157, FormatarData(QStringLiteral("hhnnss"), agora), QStringLiteral("Hora de geração"))
+        .Num(158, 163, numeroRemessa, QStringLiteral("Número da remessa"))
+        .Num(164, 166, LayoutVersaoArquivo, QStringLiteral("Versão do layout do arquivo"))
+        .Num(167, 171, DensidadeGravacao, QStringLiteral("Densidade de gravação"))
+        .Fixo(172, 240, ComplementoHeaderCNAB240(), QStringLiteral("Complemento do header"));
+
+    TDODaRegistroCNAB l = Registro(QStringLiteral("Header de lote CNAB 240"), 240);
+    l.Num(1, 3, Numero, QStringLiteral("Número do banco"))
+        .Fixo(4, 7, QStringLiteral("0001"), QStringLiteral("Lote"))
+        .Fixo(8, 8, QStringLiteral("1"), QStringLiteral("Tipo de registro"))
+        .Fixo(9, 9, QStringLiteral("R"), QStringLiteral("Tipo de operação"))
+        .Fixo(10, 11, QStringLiteral("01"), QStringLiteral("Tipo de serviço"))
+        .Brancos(12, 13)
+        .Num(14, 16, LayoutVersaoLote, QStringLiteral("Versão do layout do lote"))
+        .Brancos(17, 17)
+        .Fixo(18, 18, CodigoTipoInscricaoCedente(), QStringLiteral("Tipo de inscrição"))
+        .Num(19, 33, documentoValido, QStringLiteral("CNPJ/CPF"))
+        .Fixo(34, 53, FormatarConvenio(20), QStringLiteral("Convênio"))
+        .Num(54, 58, cedente.Agencia(), QStringLiteral("Agência"))
+        .Fixo(59, 59, FormatarDigitoAgencia(), QStringLiteral("Dígito da agência"));
+    conta(l, 60)
+        .Alfa(74, 103, cedente.Nome, QStringLiteral("Nome da empresa"))
+        .Brancos(104, 143)
+        .Brancos(144, 183)
+        .Num(184, 191, numeroRemessa, QStringLiteral("Número da remessa"))
+        .Data(192, 199, agora.date(), QStringLiteral("Data de gravação"))
+        .Zeros(200, 207)
+        .Brancos(208, 240);
+    return a.Texto() + QStringLiteral("\r\n") + l.Texto();
 }
 
 void TDODaBancoClass::GerarDetalheRemessaCNAB400(TDODaTitulo&, QStringList&) {}
@@ -720,9 +729,11 @@ QString TDODaBancoClass::GerarDetalheRemessaCNAB240(TDODaTitulo&)
 
 void TDODaBancoClass::GerarTrailerRemessaCNAB400(QStringList& linhas)
 {
-    const QString registro = u'9' + QString(393, u' ')
-                             + IntToStrZeroCampo(linhas.size() + 1, 6, QStringLiteral("Sequência do registro"));
-    linhas.append(UpperAZ(registro));
+    TDODaRegistroCNAB r = Registro(QStringLiteral("Trailer CNAB 400"), 400);
+    r.Fixo(1, 1, QStringLiteral("9"), QStringLiteral("Tipo de registro"))
+        .Brancos(2, 394)
+        .Num(395, 400, linhas.size() + 1, QStringLiteral("Sequência do registro"));
+    linhas.append(UpperAZ(r.Texto()));
 }
 
 QString TDODaBancoClass::GerarTrailerRemessaCNAB240(QStringList& linhas)
@@ -739,18 +750,32 @@ QString TDODaBancoClass::GerarTrailerRemessaCNAB240(QStringList& linhas)
 
     if (QtdRegsLote == 0)
         QtdRegsLote = 3 * linhas.size() - 3;
-    const QString banco = IntToStrZeroCampo(Numero, 3, QStringLiteral("Número do banco"));
-    const QString lote = banco + QStringLiteral("0001") + u'5' + QString(9, u' ')
-                         + IntToStrZeroCampo(QtdRegsLote + 2, 6, QStringLiteral("Quantidade de registros do lote"))
-                         + IntToStrZeroCampo(QtdRegsCobranca, 6, QStringLiteral("Quantidade de títulos em cobrança"))
-                         + IntToStrZeroCampo(CurrencyToCents(VlrRegsCobranca), 17,
-                                             QStringLiteral("Valor dos títulos em cobrança"))
-                         + QString(6, u'0') + QString(17, u'0') + QString(6, u'0') + QString(17, u'0')
-                         + QString(6, u'0') + QString(17, u'0') + QString(8, u' ') + QString(117, u' ');
-    const QString arquivo = banco + QStringLiteral("9999") + u'9' + QString(9, u' ') + QStringLiteral("000001")
-                            + IntToStrZeroCampo(QtdRegsLote + 4, 6, QStringLiteral("Quantidade de registros do arquivo"))
-                            + QStringLiteral("000000") + QString(205, u' ');
-    return lote + QStringLiteral("\r\n") + arquivo;
+    TDODaRegistroCNAB l = Registro(QStringLiteral("Trailer de lote CNAB 240"), 240);
+    l.Num(1, 3, Numero, QStringLiteral("Número do banco"))
+        .Fixo(4, 7, QStringLiteral("0001"), QStringLiteral("Lote"))
+        .Fixo(8, 8, QStringLiteral("5"), QStringLiteral("Tipo de registro"))
+        .Brancos(9, 17)
+        .Num(18, 23, QtdRegsLote + 2, QStringLiteral("Quantidade de registros do lote"))
+        .Num(24, 29, QtdRegsCobranca, QStringLiteral("Quantidade de títulos em cobrança"))
+        .Valor(30, 46, VlrRegsCobranca, QStringLiteral("Valor dos títulos em cobrança"))
+        .Zeros(47, 52)
+        .Zeros(53, 69)
+        .Zeros(70, 75)
+        .Zeros(76, 92)
+        .Zeros(93, 98)
+        .Zeros(99, 115)
+        .Brancos(116, 123)
+        .Brancos(124, 240);
+    TDODaRegistroCNAB a = Registro(QStringLiteral("Trailer de arquivo CNAB 240"), 240);
+    a.Num(1, 3, Numero, QStringLiteral("Número do banco"))
+        .Fixo(4, 7, QStringLiteral("9999"), QStringLiteral("Lote"))
+        .Fixo(8, 8, QStringLiteral("9"), QStringLiteral("Tipo de registro"))
+        .Brancos(9, 17)
+        .Num(18, 23, 1, QStringLiteral("Quantidade de lotes"))
+        .Num(24, 29, QtdRegsLote + 4, QStringLiteral("Quantidade de registros do arquivo"))
+        .Zeros(30, 35)
+        .Brancos(36, 240);
+    return l.Texto() + QStringLiteral("\r\n") + a.Texto();
 }
 
 QString TDODaBancoClass::NomeArquivoRemessa()
@@ -820,29 +845,32 @@ void TDODaBancoClass::LerArquivoRetornoCNAB400(const QStringList& linhas)
     TDODaCedente& cedente = Cedente();
     if (linhas.isEmpty())
         return;
-    const QString& header = linhas.first();
-    if (StrToIntDef(Copy(header, 77, 3), -1) != Numero)
+    const TDODaLinhaCNAB header(linhas.first(), 0);
+    if (header.Num(77, 79, -1) != Numero)
         throw EDODaBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
 
-    const QString codigoCedente = Copy(header, 27, 20).trimmed();
-    const QString nomeCedente = Copy(header, 47, 30).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
-    QDate data;
-    if (LerDataDDMMYY(Copy(header, 95, 6), data))
-        boleto.DataArquivo = data;
-    if (LerDataDDMMYY(Copy(header, 380, 6), data))
-        boleto.DataCreditoLanc = data;
+    const QString codigoCedente = header.Alfa(27, 46).trimmed();
+    const QString nomeCedente = header.Alfa(47, 76).trimmed();
+    boleto.NumeroArquivo = header.Num(109, 113);
+    // Dates the header leaves at zero keep what the component holds.
+    if (header.Num(95, 100) > 0)
+        boleto.DataArquivo = header.Data(95, 100);
+    if (header.Num(380, 385) > 0)
+        boleto.DataCreditoLanc = header.Data(380, 385);
 
     // The payee's registration and account stand in the first detail; a file without details
     // (header and trailer only) has none to give.
     QString tipoInscricao, cnpjCpf, agencia, conta, contaDigito;
     if (linhas.size() > 2) {
-        const QString& detalhe = linhas.at(1);
-        tipoInscricao = Copy(detalhe, 2, 2);
-        cnpjCpf = tipoInscricao == QLatin1String("11") ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
-        agencia = Copy(detalhe, PosicaoAgenciaRetorno(), TamanhoAgencia).trimmed();
-        conta = Copy(detalhe, PosicaoContaRetorno(), TamanhoContaRetorno()).trimmed();
-        contaDigito = Copy(detalhe, PosicaoContaRetorno() + TamanhoContaRetorno(), 1);
+        const TDODaLinhaCNAB detalhe(linhas.at(1), 1);
+        tipoInscricao = detalhe.Alfa(2, 3);
+        cnpjCpf = tipoInscricao == QLatin1String("11") ? detalhe.Alfa(7, 17) : detalhe.Alfa(4, 17);
+        const int posAgencia = PosicaoAgenciaRetorno();
+        agencia = detalhe.Alfa(posAgencia, posAgencia + TamanhoAgencia - 1).trimmed();
+        const int posConta = PosicaoContaRetorno();
+        const int tamConta = TamanhoContaRetorno();
+        conta = detalhe.Alfa(posConta, posConta + tamConta - 1).trimmed();
+        contaDigito = detalhe.Alfa(posConta + tamConta, posConta + tamConta);
     }
 
     ValidarCedenteRetorno(agencia, conta, QString(), false);
@@ -874,6 +902,7 @@ void TDODaBancoClass::LerArquivoRetornoCNAB400(const QStringList& linhas)
         TDODaTitulo* ultimo = nullptr;
         for (qsizetype i = 1; i < linhas.size() - 1; ++i) {
             const QString& linha = linhas.at(i);
+            const TDODaLinhaCNAB l(linha, i);
             if (linha.isEmpty())
                 continue;
             if (linha.startsWith(u'4')) {
@@ -886,16 +915,16 @@ void TDODaBancoClass::LerArquivoRetornoCNAB400(const QStringList& linhas)
             TDODaTitulo& titulo = boleto.AdicionarTitulo();
             ultimo = &titulo;
 
-            titulo.SeuNumero = Copy(linha, 38, 25);
-            titulo.NumeroDocumento = Copy(linha, 117, 10);
-            QString textoOcorrencia = Copy(linha, 109, 2);
+            titulo.SeuNumero = l.Alfa(38, 62);
+            titulo.NumeroDocumento = l.Alfa(117, 126);
+            QString textoOcorrencia = l.Alfa(109, 110);
             if (textoOcorrencia == QLatin1String("  "))
                 textoOcorrencia = QStringLiteral("00");
             const int codigoOcorrencia = StrToIntDef(textoOcorrencia, 0);
             titulo.OcorrenciaOriginal().Tipo = CodigoParaTipoOcorrencia(codigoOcorrencia);
 
             if (codigoOcorrencia == 19) {
-                const QString aceite = Copy(linha, 295, 1);
+                const QString aceite = l.Alfa(295, 295);
                 AdicionarMotivo(titulo, aceite,
                                 aceite == QLatin1String("A") ? QStringLiteral("A - Aceito")
                                                              : QStringLiteral("D - Desprezado"));
@@ -904,7 +933,7 @@ void TDODaBancoClass::LerArquivoRetornoCNAB400(const QStringList& linhas)
                                                 codigoOcorrencia)
                                       != std::end(kOcorrenciasRejeicao);
                 for (int m = 0; m < 5; ++m) {
-                    QString codigo = Copy(linha, 319 + 2 * m, 2);
+                    QString codigo = l.Alfa(319 + 2 * m, 320 + 2 * m);
                     if (codigo == QLatin1String("  "))
                         codigo = QStringLiteral("00");
                     if (m == 0 && !rejeicao && codigo == QLatin1String("00"))
@@ -915,27 +944,25 @@ void TDODaBancoClass::LerArquivoRetornoCNAB400(const QStringList& linhas)
                 }
             }
 
-            if (LerDataDDMMYY(Copy(linha, 111, 6), data))
-                titulo.DataOcorrencia = data;
-            if (LerDataDDMMYY(Copy(linha, 147, 6), data))
-                titulo.SetVencimento(data);
-            titulo.SetValorDocumento(ValorCentavos(linha, 153, 13, i));
-            titulo.ValorIOF = ValorCentavos(linha, 215, 13, i);
-            titulo.ValorAbatimento = ValorCentavos(linha, 228, 13, i);
-            titulo.ValorDesconto = ValorCentavos(linha, 241, 13, i);
-            titulo.ValorMoraJuros = ValorCentavosDouble(linha, 267, 13, i);
-            titulo.ValorOutrosCreditos = ValorCentavos(linha, 280, 13, i);
-            titulo.ValorRecebido = ValorCentavos(linha, 254, 13, i);
-            titulo.ValorPago = ValorCentavos(linha, 254, 13, i);
+            titulo.DataOcorrencia = l.Data(111, 116);
+            titulo.SetVencimento(l.Data(147, 152));
+            titulo.SetValorDocumento(l.Valor(153, 165));
+            titulo.ValorIOF = l.Valor(215, 227);
+            titulo.ValorAbatimento = l.Valor(228, 240);
+            titulo.ValorDesconto = l.Valor(241, 253);
+            titulo.ValorMoraJuros = l.Valor(267, 279).toDouble();
+            titulo.ValorOutrosCreditos = l.Valor(280, 292);
+            titulo.ValorRecebido = l.Valor(254, 266);
+            titulo.ValorPago = l.Valor(254, 266);
             titulo.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
-            titulo.SetCarteira(Copy(linha, PosicaoCarteiraRetorno(), 3));
-            titulo.ValorDespesaCobranca = ValorCentavos(linha, 176, 13, i);
-            titulo.ValorOutrasDespesas = ValorCentavos(linha, 189, 13, i);
-            titulo.Liquidacao().Banco = StrToIntDef(Copy(linha, 166, 3), -1);
-            titulo.Liquidacao().Agencia = Copy(linha, 169, 4);
+            const int posCarteira = PosicaoCarteiraRetorno();
+            titulo.SetCarteira(l.Alfa(posCarteira, posCarteira + 2));
+            titulo.ValorDespesaCobranca = l.Valor(176, 188);
+            titulo.ValorOutrasDespesas = l.Valor(189, 201);
+            titulo.Liquidacao().Banco = l.Num(166, 168, -1);
+            titulo.Liquidacao().Agencia = l.Alfa(169, 172);
             titulo.Liquidacao().Origem.clear();
-            if (LerDataDDMMYY(Copy(linha, 296, 6), data))
-                titulo.DataCredito = data;
+            titulo.DataCredito = l.Data(296, 301);
         }
     } catch (...) {
         boleto.LimparListadeBoletos();
@@ -949,20 +976,21 @@ void TDODaBancoClass::LerArquivoRetornoCNAB240(const QStringList& linhas)
     TDODaCedente& cedente = Cedente();
     if (linhas.isEmpty())
         return;
-    const QString& header = linhas.first();
-    if (StrToIntDef(Copy(header, 1, 3), -1) != Numero)
+    const TDODaLinhaCNAB h(linhas.first(), 0);
+    const QString& header = h.Texto();
+    if (h.Num(1, 3, -1) != Numero)
         throw EDODaBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
 
-    boleto.DataArquivo = LerDataBarras(DDMMYYYYComBarras(Copy(header, 144, 8)));
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 158, 6), 0);
-    const QString nomeCedente = Copy(header, 73, 30).trimmed();
+    boleto.DataArquivo = h.Data(144, 151);
+    boleto.NumeroArquivo = h.Num(158, 163);
+    const QString nomeCedente = h.Alfa(73, 102).trimmed();
     const QString cnpjCpf = ExtrairCNPJRetorno(header);
-    const QString convenio = Copy(header, 33, 20).trimmed();
+    const QString convenio = h.Alfa(33, 52).trimmed();
 
     ValidarCedenteRetorno(QString(), QString(), cnpjCpf, false);
 
     if (boleto.LeCedenteRetorno) {
-        cedente.TipoInscricao = Copy(header, 18, 1) == QLatin1String("1") ? TDODaPessoaCedente::pFisica
+        cedente.TipoInscricao = h.Alfa(18, 18) == QLatin1String("1") ? TDODaPessoaCedente::pFisica
                                                                           : TDODaPessoaCedente::pJuridica;
         cedente.Nome = nomeCedente;
         try {
@@ -970,13 +998,17 @@ void TDODaBancoClass::LerArquivoRetornoCNAB240(const QStringList& linhas)
         } catch (const EDODaBoleto&) {
         }
         cedente.Convenio = convenio;
-        cedente.SetAgencia(Copy(header, PosicaoAgenciaRetorno(), 5).trimmed());
-        cedente.AgenciaDigito = Copy(header, DefinePosicaoAgenciaDigiretorno(), 1).trimmed();
+        const int posAgencia = PosicaoAgenciaRetorno();
+        cedente.SetAgencia(h.Alfa(posAgencia, posAgencia + 4).trimmed());
+        const int posDigitoAgencia = DefinePosicaoAgenciaDigiretorno();
+        cedente.AgenciaDigito = h.Alfa(posDigitoAgencia, posDigitoAgencia).trimmed();
         if (!CodigoCedenteHeaderCNAB240().trimmed().isEmpty()) {
-            cedente.CodigoCedente = Copy(header, 59, 14).trimmed();
+            cedente.CodigoCedente = h.Alfa(59, 72).trimmed();
         } else {
-            cedente.SetConta(Copy(header, PosicaoContaRetorno(), 12).trimmed());
-            cedente.ContaDigito = Copy(header, DefinePosicaoContaDigitoRetorno(), 1).trimmed();
+            const int posConta = PosicaoContaRetorno();
+            cedente.SetConta(h.Alfa(posConta, posConta + 11).trimmed());
+            const int posDigitoConta = DefinePosicaoContaDigitoRetorno();
+            cedente.ContaDigito = h.Alfa(posDigitoConta, posDigitoConta).trimmed();
         }
     }
 
@@ -985,9 +1017,10 @@ void TDODaBancoClass::LerArquivoRetornoCNAB240(const QStringList& linhas)
         TDODaTitulo* titulo = nullptr;
         for (qsizetype i = 1; i < linhas.size() - 1; ++i) {
             const QString& linha = linhas.at(i);
-            if (Copy(linha, 8, 1) != QLatin1String("3"))
+            const TDODaLinhaCNAB l(linha, i);
+            if (l.Alfa(8, 8) != QLatin1String("3"))
                 continue;
-            const QString segmento = Copy(linha, 14, 1);
+            const QString segmento = l.Alfa(14, 14);
             if (segmento == QLatin1String("T"))
                 titulo = &boleto.AdicionarTitulo();
             if (!titulo)
@@ -996,8 +1029,9 @@ void TDODaBancoClass::LerArquivoRetornoCNAB240(const QStringList& linhas)
             if (segmento == QLatin1String("T")) {
                 titulo->SeuNumero = ExtrairSeuNumeroRetorno(linha);
                 titulo->NumeroDocumento = ExtrairNumeroDocumentoRetorno(linha);
-                titulo->SetCarteira(Copy(linha, PosicaoCarteiraRetorno(), TamanhoCarteira));
-                const QString carac = Copy(linha, 58, 1);
+                const int posCarteira = PosicaoCarteiraRetorno();
+                titulo->SetCarteira(l.Alfa(posCarteira, posCarteira + TamanhoCarteira - 1));
+                const QString carac = l.Alfa(58, 58);
                 if (carac.isEmpty() || !carac.at(0).isDigit() || carac.at(0).unicode() > u'9')
                     throw platform::Exception(QStringLiteral("'%1' is not a valid integer value").arg(carac));
                 switch (carac.at(0).unicode()) {
@@ -1008,28 +1042,25 @@ void TDODaBancoClass::LerArquivoRetornoCNAB240(const QStringList& linhas)
                 case u'5': titulo->CaracTitulo = TDODaCaracTitulo::tcVendor; break;
                 default: break;
                 }
-                const QString vencimento = DDMMYYYYComBarras(Copy(linha, 74, 8));
-                if (vencimento != QLatin1String("00/00/0000"))
-                    titulo->SetVencimento(LerDataBarras(vencimento));
-                titulo->SetValorDocumento(ValorCentavos(linha, 82, 15, i));
+                titulo->SetVencimento(l.Data(74, 81));
+                titulo->SetValorDocumento(l.Valor(82, 96));
                 titulo->SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
-                titulo->ValorDespesaCobranca = ValorCentavos(linha, 199, 15, i);
-                titulo->OcorrenciaOriginal().Tipo = CodigoParaTipoOcorrencia(StrToIntDef(Copy(linha, 16, 2), 0));
+                titulo->ValorDespesaCobranca = l.Valor(199, 213);
+                titulo->OcorrenciaOriginal().Tipo = CodigoParaTipoOcorrencia(l.Num(16, 17));
                 LerMotivosRejeicaoCNAB400(linha, *titulo);
             } else {
-                titulo->ValorIOF = ValorCentavos(linha, 63, 15, i);
-                titulo->ValorAbatimento = ValorCentavos(linha, 48, 15, i);
-                titulo->ValorDesconto = ValorCentavos(linha, 33, 15, i);
-                titulo->ValorMoraJuros = ValorCentavosDouble(linha, 18, 15, i);
-                titulo->ValorOutrosCreditos = ValorCentavos(linha, 123, 15, i);
-                titulo->ValorOutrasDespesas = ValorCentavos(linha, 108, 15, i);
-                titulo->ValorRecebido = ValorCentavos(linha, 78, 15, i);
+                titulo->ValorIOF = l.Valor(63, 77);
+                titulo->ValorAbatimento = l.Valor(48, 62);
+                titulo->ValorDesconto = l.Valor(33, 47);
+                titulo->ValorMoraJuros = l.Valor(18, 32).toDouble();
+                titulo->ValorOutrosCreditos = l.Valor(123, 137);
+                titulo->ValorOutrasDespesas = l.Valor(108, 122);
+                titulo->ValorRecebido = l.Valor(78, 92);
                 const QString ocorrencia = ExtrairDataOcorrenciaRetorno(linha);
                 if (ocorrencia != QLatin1String("00/00/0000"))
                     titulo->DataOcorrencia = LerDataBarras(ocorrencia);
-                const QString credito = DDMMYYYYComBarras(Copy(linha, 146, 8));
-                if (credito != QLatin1String("00/00/0000"))
-                    titulo->DataCredito = LerDataBarras(credito);
+                if (l.Alfa(146, 153) != QLatin1String("00000000"))
+                    titulo->DataCredito = l.Data(146, 153);
                 LerSegmentoComplementarCNAB240(linha, *titulo);
             }
         }

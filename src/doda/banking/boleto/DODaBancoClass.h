@@ -4,6 +4,7 @@
 #include "DODaBoletoTipos.h"
 #include "DODaBoletoUtil.h"
 #include "DODaCalcDigito.h"
+#include "DODaRegistroCNAB.h"
 
 #include <QString>
 #include <QStringList>
@@ -145,6 +146,9 @@ protected:
     // Windows-1252 lacks when the component removes accents), so that the width is the file's.
     QString PadLeft(const QString& text, int width, QChar fill = u' ') const;
     QString PadRight(const QString& text, int width, QChar fill = u' ') const;
+
+    // A record of the bank files, its texts made one byte per character as PadLeft does.
+    TDODaRegistroCNAB Registro(const QString& nome, int largura) const;
 
     TDODaBoleto& Boleto() const;
     TDODaCedente& Cedente() const;
