@@ -147,7 +147,11 @@ int TDODaCEP::BuscarPorCEP(const QString& cep)
         QXmlStreamReader xml(body);
         bool found = false;
         while (!xml.atEnd()) {
-            if (!xml.readNextStartElement()) continue;
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            // A document type declaration could declare entities: no answer of the service has one.
+            if (token == QXmlStreamReader::DTD)
+                throw platform::Exception(QStringLiteral("Resposta inválida do serviço de CEP"));
+            if (token != QXmlStreamReader::StartElement) continue;
             const QStringView name = xml.name();
             if (name == QLatin1String("return")) {
                 found = true;

@@ -78,4 +78,32 @@ TEST(DODaCEP, RefusalsAreFailures)
     EXPECT_EQ(https.Hits("/"), 0);
 }
 
+TEST(DODaCEP, PostalServiceAnswerWithDocumentTypeIsRefused)
+{
+    // The same answer read plainly, then carrying a document type that declares an entity.
+    const std::string corpo =
+        "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+        "<ns2:consultaCEPResponse xmlns:ns2=\"http://cliente.bean.master.sigep.bsb.correios.com.br/\">"
+        "<return><bairro>S&#233;</bairro><cep>01001000</cep><cidade>S&#227;o Paulo</cidade><end>Pra&#231;a da S&#233;</end>"
+        "<uf>SP</uf></return></ns2:consultaCEPResponse></soap:Body></soap:Envelope>";
+    const std::string hostil = "<?xml version=\"1.0\"?><!DOCTYPE soap:Envelope [<!ENTITY a \"aaaaaaaaaa\">]>" +
+                               std::string(corpo).replace(corpo.find("S&#227;o"), 8, "&a;");
+    testsupport::LocalHttpServer http;
+    http.server().Post("/ok", [&](const httplib::Request&, httplib::Response& res) { res.set_content(corpo, "text/xml"); });
+    http.server().Post("/dtd", [&](const httplib::Request&, httplib::Response& res) { res.set_content(hostil, "text/xml"); });
+
+    TDODaCEP cep;
+    cep.WebService = TDODaCEPWebService::wsCorreiosSIGEP;
+    cep.URL = http.Url(QStringLiteral("/ok"));
+    ASSERT_EQ(cep.BuscarPorCEP(QStringLiteral("01001000")), 1);
+    EXPECT_EQ(cep.Enderecos[0].Municipio, QStringLiteral("São Paulo"));
+
+    TDODaCEP outro;
+    outro.WebService = TDODaCEPWebService::wsCorreiosSIGEP;
+    outro.URL = http.Url(QStringLiteral("/dtd"));
+    const QString erro = MessageOf<platform::Exception>([&] { outro.BuscarPorCEP(QStringLiteral("01001000")); });
+    EXPECT_EQ(erro, QStringLiteral("Resposta inválida do serviço de CEP"));
+    EXPECT_TRUE(outro.Enderecos.isEmpty());
+}
+
 } // namespace
