@@ -1,7 +1,7 @@
 #include "business/entities/people/DODaConsultaCNPJ.h"
 
 #include "core/libinifile.h"
-#include "platform/net/DFeSSL.h"
+#include "platform/net/NetClient.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -88,30 +88,30 @@ bool ConsultaCNPJHttpsGet(const QString& url, QByteArray& body, QString& erro)
         erro = QStringLiteral("endereço sem HTTPS: ") + url;
         return false;
     }
-    try {
-        platform::TDFeSSL ssl;
-        ssl.SetCABundle(CABundle());
-        ssl.SetTimeOut(15000);
-        platform::TDFeHTTP& http = ssl.SSLHttpClass();
-        http.Clear();
-        http.URL = url;
-        http.Method = QStringLiteral("GET");
-        http.HeaderReq << QStringLiteral("Accept: application/json");
-        http.Execute();
-        if (http.HTTPResultCode != 200) {
-            erro = QStringLiteral("HTTP ") + QString::number(http.HTTPResultCode);
-            return false;
-        }
-        if (http.DataResp.size() > kMaxResposta) {
-            erro = QStringLiteral("resposta grande demais");
-            return false;
-        }
-        body = http.DataResp;
-        return true;
-    } catch (const std::exception& e) {
-        erro = QString::fromUtf8(e.what());
+    platform::TNetRequest req;
+    req.URL = url;
+    req.Headers << QByteArrayLiteral("Accept: application/json");
+    req.CABundle = CABundle();
+    req.TimeOutConexao = 15000;
+    req.TimeOutTotal = 15000;
+    // An answer longer than any registry record is cut while it arrives, not after.
+    req.MaxResposta = kMaxResposta;
+    platform::TNetClient client;
+    const platform::TNetResult r = client.Executar(req);
+    if (r.Excedeu) {
+        erro = QStringLiteral("resposta grande demais");
         return false;
     }
+    if (!r.Ok()) {
+        erro = r.Erro;
+        return false;
+    }
+    if (r.Status != 200) {
+        erro = QStringLiteral("HTTP ") + QString::number(r.Status);
+        return false;
+    }
+    body = r.Body;
+    return true;
 }
 
 void TDODaConsultaCNPJ::Limpar()

@@ -1,4 +1,5 @@
 #include "business/entities/people/uniDataUsuario.h"
+#include "business/entities/people/uniDataPessoa.h"
 
 #include "business/entities/uniDataEmpresa.h"
 #include "business/entities/uniSegmentosCase.h"
@@ -828,6 +829,10 @@ void InstallUsuarioServices()
     ajustes.BlockedModule = [](const QString& key, bool ask) { return CaseUsuario().BlockedModule(key, ask); };
     SetAjusteServices(ajustes);
     SetScreenEditorPermissionCheck([] { return CaseUsuario().LoggedUserKey == QLatin1String("QZUNKREV"); });
+    TPessoaServices pessoas;
+    pessoas.LoggedEmployeeKey = [] { return CaseUsuario().LoggedEmployeeKey; };
+    pessoas.LoginDesenvolvedor = [] { return CaseUsuario().LoginDesenvolvedor(); };
+    SetPessoaServices(pessoas);
 }
 
 } // namespace ordavo
