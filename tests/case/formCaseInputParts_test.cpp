@@ -171,6 +171,24 @@ TEST_F(EditPartsTest, DeclinedMasterStoreAddsNothing)
     EXPECT_EQ(contato->Phases(TCaseEventCode::cevSubInsert), (QList<int>{0}));
 }
 
+TEST_F(EditPartsTest, SubRecordOfAStoredMasterIsAddedUnderItsKeyWithoutAsking)
+{
+    DialogTestAnswer([&](TOvForm& form) {
+        TfrCaseInput& screen = Shown(form);
+        screen.FPageControl->setCurrentWidget(screen.FindPage(QStringLiteral("ANOTAÇÕES")));
+        Key(form, Qt::Key_F4);
+        Key(form, Qt::Key_F2);
+        return form.Form->result();
+    });
+    DialogTestAnswer([&](TOvForm&) {
+        Type(*notas, QStringLiteral("NOT_TEXTO"), QStringLiteral("segunda"));
+        return mrOk;
+    });
+    contato->ExecuteEdit();
+    EXPECT_FALSE(Messages().contains(QStringLiteral("É necessário salvar o registro para continuar, deseja salvar?")));
+    EXPECT_EQ(Value(QStringLiteral("SELECT CON_ID FROM CONTATONOTA WHERE NOT_TEXTO = 'segunda'")), QStringLiteral("K1"));
+}
+
 TEST_F(EditPartsTest, SubRecordFrameButtonsAndWebAddresses)
 {
     Exec(QStringLiteral("INSERT INTO CONTATONOTA VALUES ('N1', 'K1', 'site', 'https://exemplo.com.br/a')"));

@@ -6,6 +6,7 @@
 #include "business/screens/dialogs/formUsuPermissao.h"
 #include "business/screens/dialogs/formusulogin.h"
 #include "case/libCaseData.h"
+#include "case/libCaseForm.h"
 #include "case/libCaseField.h"
 #include "case/libCaseItems.h"
 #include "case/libCaseManager.h"
@@ -409,6 +410,10 @@ bool TCaseUsuario::Login()
         if (empresa.DataObject() && empresa.DataObject()->Active())
             segmento = empresa.GetValueStr(QStringLiteral("EMP_SEGMENTO"));
         seg_setatual(TOvEnumHelper<TGestaoSegmento>::StringToEnum(segmento));
+
+        // What every grid's menu offers this user: the column chooser and the exports.
+        GridColumnsBlocked = BlockedModule(QStringLiteral("{OUT-OCULTAREXIBIRCOLUNAS}"), false);
+        GridExportBlocked = BlockedModule(QStringLiteral("{OUT-EXPORTARGRIDS}"), false) || ExportBlocked;
 
         if (!AccessList.empty()) CreateListPermissions();
         return true;

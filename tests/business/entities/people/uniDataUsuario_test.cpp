@@ -105,6 +105,21 @@ TEST_F(UsuarioTest, LoginAsksUntilACodeMatchesAndFillsTheSession)
     EXPECT_EQ(seg_atual(), TGestaoSegmento::gsPonto);
     EXPECT_EQ(EmpresaLogadaUUID(), QStringLiteral("IDDEFAULT"));
 
+    EXPECT_FALSE(GridColumnsBlocked);
+    EXPECT_FALSE(GridExportBlocked);
+
+    // a user blocked on the column chooser and on the exports: every grid's menu leaves them out
+    AddUser(QStringLiteral("U2"), QStringLiteral("BIA"), Sha512(QStringLiteral("DEF")),
+            QStringLiteral("{OUT-OCULTAREXIBIRCOLUNAS};{OUT-EXPORTARGRIDS}"));
+    Answers = {QStringLiteral("DEF")};
+    ASSERT_TRUE(Usuario().Login());
+    EXPECT_TRUE(GridColumnsBlocked);
+    EXPECT_TRUE(GridExportBlocked);
+    Answers = {QStringLiteral("ABC")};
+    ASSERT_TRUE(Usuario().Login());
+    EXPECT_FALSE(GridColumnsBlocked);
+    EXPECT_FALSE(GridExportBlocked);
+
     // cancelled: false, the session stays
     Answers = {QString()};
     EXPECT_FALSE(Usuario().Login());
