@@ -1010,8 +1010,7 @@ void TfrCaseInput::itLocalizarClick()
 bool CaseRecordIsNew(TCaseForm& aCase)
 {
     TCaseDataObject* data = aCase.DataObject();
-    TDataSet* write = data ? data->WriteDataset() : nullptr;
-    return (write && write->State() == platform::data::TDataSetState::dsInsert) || aCase.GetKeyValue().isEmpty();
+    return (data && data->Inserting()) || aCase.GetKeyValue().isEmpty();
 }
 
 bool TfrCaseInput::StoreMaster(bool ask)

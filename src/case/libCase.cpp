@@ -69,6 +69,12 @@ bool TCaseDataObject::Editing() const
            (w->State() == TDataSetState::dsEdit || w->State() == TDataSetState::dsInsert);
 }
 
+bool TCaseDataObject::Inserting() const
+{
+    TDataSet* w = WriteDataset();
+    return State() == 1 && w && w->State() == TDataSetState::dsInsert;
+}
+
 TDataSet* TCaseDataObject::Dataset() const
 {
     return Editing() ? WriteDataset() : ReadDataset();

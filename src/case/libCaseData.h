@@ -49,6 +49,8 @@ public:
     platform::data::TField* FieldByName(const QString& name) const;
     // A record is being inserted or edited (State 1 and the write dataset in edit or insert).
     bool Editing() const;
+    // The record in the write dataset is a new one, not yet stored.
+    virtual bool Inserting() const;
 
 private:
     QString FSql;
@@ -74,6 +76,9 @@ public:
     bool Delete() override { return Object.Delete(); }
     bool RefreshRow() override { return Object.RefreshRow(); }
     bool UpdateFieldList() override { return Object.UpdateFieldList(); }
+    // An edited record is copied into the write dataset as an inserted row: the data object
+    // knows which of the two it is.
+    bool Inserting() const override { return Object.State == 1 && Object.Inserting; }
 };
 
 } // namespace ordavo

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         StructureDbTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(Structure({"tb_sistema.sql", "tb_empresa.sql", "tb_funcionario.sql", "tb_pessoa.sql",
+        ASSERT_NO_FATAL_FAILURE(Structure({"tb_sistema.sql", "tb_empresa.sql", "tb_usuario.sql", "tb_funcionario.sql", "tb_pessoa.sql",
                                            "tb_pessoaponto.sql", "tb_pessoamensagem.sql", "sp_startdatabase.sql",
                                            "sp_contratorendimento.sql", "sp_contratoextrato_contrato.sql",
                                            "sp_contratoextrato_categoria.sql"}));

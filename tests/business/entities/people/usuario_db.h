@@ -27,10 +27,9 @@ protected:
     void SetUp() override
     {
         casetest::StructureDbTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(Structure({"tb_sistema.sql", "tb_empresa.sql", "tb_usuario.sql", "sp_startdatabase.sql"}));
+        ASSERT_NO_FATAL_FAILURE(Structure({"tb_sistema.sql", "tb_empresa.sql", "tb_usuario.sql", "tb_funcionario.sql", "tb_pessoa.sql",
+                                           "sp_startdatabase.sql"}));
         ASSERT_NO_FATAL_FAILURE(Installed({"usuario.xml", "empresa.xml"}));
-        Exec(QStringLiteral("CREATE TABLE FUNCIONARIO (FUN_UUID VARCHAR(36) NOT NULL PRIMARY KEY, FUN_NOME VARCHAR(100), "
-                            "FUN_ATIVO INTEGER, EMP_UUID VARCHAR(36))"));
         Exec(QStringLiteral("EXECUTE PROCEDURE SP_STARTDATABASE('gsPizzaria', '") + Sha512(kMasterCode) +
              QStringLiteral("', '") + Sha512(kDefaultCode) + QStringLiteral("')"));
         segmento = ordavo::seg_atual();
