@@ -47,8 +47,8 @@ protected:
     void SetUp() override
     {
         casetest::StructureDbTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(Structure({"tb_usuariologado.sql", "tb_ajuste.sql", "tb_empresa.sql", "tb_logsis.sql", "tb_logspeed.sql",
-                                           "tb_semaforo.sql", "tr_logsis_sessao.sql", "tr_logspeed_sessao.sql"}));
+        ASSERT_NO_FATAL_FAILURE(Structure({"tb_usuariologado.sql", "tb_ajuste.sql", "tb_empresa.sql", "tb_usuario.sql",
+                                           "tb_funcionario.sql", "tb_logsis.sql", "tb_logspeed.sql", "tb_semaforo.sql", "tr_logsis_sessao.sql", "tr_logspeed_sessao.sql"}));
         ASSERT_NO_FATAL_FAILURE(Installed({"empresa.xml", "logsis.xml", "logspeed.xml"}));
         Definition(HookFixture(QStringLiteral("movimento.xml")));
         Definition(HookFixture(QStringLiteral("semaforo.xml")));

@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         casetest::StructureDbTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(Structure({"tb_usuariologado.sql", "tb_ajuste.sql", "tb_empresa.sql", "tb_logsis.sql", "tb_logspeed.sql",
-                                           "tb_logdb.sql", "tr_logsis_sessao.sql", "tr_logspeed_sessao.sql",
+        ASSERT_NO_FATAL_FAILURE(Structure({"tb_usuariologado.sql", "tb_ajuste.sql", "tb_empresa.sql", "tb_usuario.sql", "tb_funcionario.sql",
+                                           "tb_logsis.sql", "tb_logspeed.sql", "tb_logdb.sql", "tr_logsis_sessao.sql", "tr_logspeed_sessao.sql",
                                            "tr_logdb_sessao.sql"}));
         ASSERT_NO_FATAL_FAILURE(Installed({"logsis.xml", "logspeed.xml", "logdb.xml"}));
         Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA) VALUES ('IDDEFAULT', 'PADRAO')"));
@@ -181,9 +181,11 @@ Shown Detalhes(TCaseForm& caso)
 
 TEST_F(LogTest, DetailsDialogShowsTheRowByLog)
 {
+    Exec(QStringLiteral("INSERT INTO USUARIO (USU_UUID, USU_NOME) VALUES ('U1', 'ANA')"));
+    Exec(QStringLiteral("INSERT INTO FUNCIONARIO (FUN_UUID, FUN_NOME) VALUES ('F1', 'BRUNO')"));
     Exec(QStringLiteral("INSERT INTO LOGSIS (LOS_UUID, LOS_OPERACAO, LOS_MODULO, LOS_DETALHES, EMP_UUID, LOS_DATA, "
-                        "LOS_HORA) VALUES ('S1', 'SALVAR', 'Empresas', 'IP: 10.0.0.1' || ASCII_CHAR(13) || "
-                        "ASCII_CHAR(10) || 'SALVOU', 'IDDEFAULT', '2025-03-05', '14:30:15')"));
+                        "LOS_HORA, USU_UUID, FUN_UUID) VALUES ('S1', 'SALVAR', 'Empresas', 'IP: 10.0.0.1' || "
+                        "ASCII_CHAR(13) || ASCII_CHAR(10) || 'SALVOU', 'IDDEFAULT', '2025-03-05', '14:30:15', 'U1', 'F1')"));
     Exec(QStringLiteral("INSERT INTO LOGSPEED (LOS_UUID, LOS_MODULO, LOS_SQL, LOS_SEGUNDOS, LOS_DATA, LOS_HORA) VALUES "
                         "('P1', 'Vendas', 'SELECT \"A\" FROM VENDA', 0.25, '2025-03-05', '14:30:15')"));
     Exec(QStringLiteral("INSERT INTO LOGDB (LOD_UUID, LOD_DATA, LOD_HORA, LOD_IP, LOD_TABELA, LOD_TIPO, LOD_DETALHES, "
@@ -202,8 +204,8 @@ TEST_F(LogTest, DetailsDialogShowsTheRowByLog)
 
     Shown s = Detalhes(sis);
     EXPECT_EQ(s.Caption, QStringLiteral("Detalhes da Operação"));
-    EXPECT_EQ(s.Rows, (QStringList{"edData|Data e Hora:|" + data, "edEmpresa|Empresa:|PADRAO", "edUsuario|Usuário:|",
-                                   "edFuncionario|Funcionário:|", "edTabela|Módulo ou Tabela:|Empresas",
+    EXPECT_EQ(s.Rows, (QStringList{"edData|Data e Hora:|" + data, "edEmpresa|Empresa:|PADRAO", "edUsuario|Usuário:|ANA",
+                                   "edFuncionario|Funcionário:|BRUNO", "edTabela|Módulo ou Tabela:|Empresas",
                                    "edOpera|Operação:|SALVAR", "memDet|Detalhes:|IP: 10.0.0.1\nSALVOU"}));
 
     s = Detalhes(speed);
