@@ -233,14 +233,26 @@ bool InternetTextFromUrl(const QString& url, QString& text, bool askWhenOffline)
             if (ask && !ask(QStringLiteral("O sistema não detectou conexão com a internet, deseja continuar o processo mesmo assim?")))
                 return false;
         }
+        // A text answer (a version, a short report) is small: a longer one is refused, not held.
+        constexpr qsizetype kMaxText = 16 * 1024 * 1024;
         QByteArray body;
+        bool tooLong = false;
         HttpGet get;
         get.userAgent = kUserAgent;
         get.sink = [&](const char* data, size_t size) {
+            if (body.size() + qsizetype(size) > kMaxText) {
+                tooLong = true;
+                return false;
+            }
             body.append(data, qsizetype(size));
             return true;
         };
-        get.Run(encoded);
+        try {
+            get.Run(encoded);
+        } catch (const platform::Exception&) {
+            if (tooLong) throw platform::Exception(QStringLiteral("Resposta maior que o limite de 16 MB: ") + url);
+            throw;
+        }
         text = QString::fromUtf8(body);
         return !text.isEmpty();
     });

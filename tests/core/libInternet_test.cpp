@@ -203,6 +203,14 @@ TEST_F(LibInternet, TextFromUrl)
     EXPECT_TRUE(text.isEmpty());
     EXPECT_EQ(errors.size(), 1);
 
+    // an answer longer than any text the program asks for is refused, not held
+    const std::string longo(17 * 1024 * 1024, 'a');
+    http.server().Get("/longo", [&](const httplib::Request&, httplib::Response& res) { res.set_content(longo, "text/plain"); });
+    EXPECT_FALSE(InternetTextFromUrl(http.Url("/longo"), text, false));
+    EXPECT_TRUE(text.isEmpty());
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors.last().contains(QStringLiteral("maior que o limite de 16 MB"))) << errors.last().toStdString();
+
     // Offline: the user is asked; "no" stops before any request, "yes" goes on.
     detail::InternetSetPing([](const QString&, int) { return -1; });
     answer = false;

@@ -361,6 +361,11 @@ struct ExchangeResult {
     QStringList headers;
 };
 
+// The largest answer of a web service kept (the biggest, a distribution batch, is a few MB) and the
+// largest certificate file downloaded: longer ones are refused while they arrive.
+constexpr qint64 kMaxResposta = 64LL * 1024 * 1024;
+constexpr qint64 kMaxPFX = 1024 * 1024;
+
 ExchangeResult doExchange(TNetClient& client, const TNetRequest& request) {
     TNetResult n = client.Executar(request);
     ExchangeResult r;
@@ -368,7 +373,14 @@ ExchangeResult doExchange(TNetClient& client, const TNetRequest& request) {
     r.internal = n.InternalErrorCode;
     r.body = std::move(n.Body);
     r.headers = std::move(n.Headers);
-    if (r.internal != 0)
+    if (n.Excedeu) {
+        if (r.internal == 0) r.internal = cNetErroGeral;
+        r.body.clear();
+        r.error = QStringLiteral("Erro de comunicação (%1): resposta maior que o limite de %2 MB")
+                      .arg(r.internal)
+                      .arg(request.MaxResposta / (1024 * 1024));
+    }
+    else if (r.internal != 0)
         r.error = QStringLiteral("Erro de comunicação (%1): %2").arg(r.internal).arg(n.Erro);
     return r;
 }
@@ -478,6 +490,7 @@ void TDFeSSL::CarregarCertificado() {
         s.TLS13 = m_sslType == TSSLType::LT_TLSv1_3;
         s.TimeOutConexao = m_timeOut;
         s.TimeOutTotal = m_timeOut;
+        s.MaxResposta = kMaxPFX;
         ExchangeResult r = doExchange(client(), s);
         if (r.internal != 0)
             fail(QStringLiteral("Erro ao baixar o certificado do endereço informado em URLPFX: ") + r.error);
@@ -1005,6 +1018,7 @@ QByteArray TDFeSSL::runExchange(TDFeHTTP& req) {
             setup->Headers << headerValue(h).toUtf8();
     setup->CABundle = m_caBundle;
     setup->TLS13 = m_sslType == TSSLType::LT_TLSv1_3;
+    setup->MaxResposta = kMaxResposta;
     if (m_timeOut > 0) {
         setup->TimeOutConexao = m_timeOut;
         setup->TimeOutTotal = m_timeOut;

@@ -546,6 +546,16 @@ TEST_F(DFeSSLTest, CertificateCanBeDownloadedFromAnAddress) {
     untrusted.SetCABundle(pki().otherCa.WritePem(dir.path(), QStringLiteral("outra.pem")));
     untrusted.SetURLPFX(server.url("/a1.pfx"));
     EXPECT_TRUE(MessageOf<EDFeSSLException>([&] { untrusted.CarregarCertificado(); }).startsWith(QStringLiteral("Erro ao baixar o certificado")));
+
+    // an answer far longer than any certificate file is refused while it arrives
+    server.m_pfx = QByteArray(2 * 1024 * 1024, 'x');
+    TDFeSSL longo;
+    longo.SetCABundle(caFile);
+    longo.SetURLPFX(server.url("/a1.pfx"));
+    longo.SetSenha(kSenha);
+    const QString erro = MessageOf<EDFeSSLException>([&] { longo.CarregarCertificado(); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro ao baixar o certificado"))) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(QStringLiteral("maior que o limite de 1 MB"))) << erro.toStdString();
 }
 
 } // namespace
