@@ -855,20 +855,9 @@ QVariant TDataSet::ValueAt(int position, TField& field)
 
 QString TDataSet::DisplayTextAt(int position, TField& field)
 {
-    if (!Active() || !EnsurePosition(position)) return {};
-    const QVariant* data = FRecords[RowOf(position)].Values.data();
-    std::vector<QVariant> calc;
-    if (FCalcCount > 0) {
-        if (position == FCurrent && FState == TDataSetState::dsBrowse)
-            calc = FCalcValues;
-        else
-            CalculateFields(data, calc);
-    }
-    TRestore<const QVariant*> r1(FTempData);
-    TRestore<std::vector<QVariant>*> r2(FTempCalc);
-    FTempData = data;
-    FTempCalc = &calc;
-    return field.DisplayText();
+    QString text;
+    ReadRecordAt(position, [&] { text = field.DisplayText(); });
+    return text;
 }
 
 bool TDataSet::ReadRecordAt(int position, const std::function<void()>& read)
