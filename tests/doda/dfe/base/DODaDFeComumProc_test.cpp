@@ -121,10 +121,16 @@ TEST(TProcDFe, FallbackFindsThisDocumentsProtocolInTheSavedReceiptAnswer)
            QStringLiteral("<retConsReciNFe ") + kNs + QStringLiteral(">") +
                Prot("35250711222333000181550010000009991123456780", "135250000000999", true) +
                QStringLiteral("</retConsReciNFe>"));
-    auto outro = NovoProc();
-    outro->ArquivoDFe = dir.filePath(QStringLiteral("nfe.xml"));
-    outro->ArquivoRetRecibo = dir.filePath(QStringLiteral("outro.xml"));
-    EXPECT_TRUE(outro->MontarXml().isEmpty());
+    // Nor does a saved answer that declares entities: it is refused unread.
+    Gravar(dir.filePath(QStringLiteral("entidades.xml")),
+           QStringLiteral("<!DOCTYPE r [<!ENTITY p \"") + Prot(kChave.toLatin1().constData(), "1", true).replace(QLatin1Char('"'), QLatin1Char('\'')) +
+               QStringLiteral("\">]><retConsReciNFe>&p;</retConsReciNFe>"));
+    for (const char* resposta : {"outro.xml", "entidades.xml"}) {
+        auto outro = NovoProc();
+        outro->ArquivoDFe = dir.filePath(QStringLiteral("nfe.xml"));
+        outro->ArquivoRetRecibo = dir.filePath(QString::fromLatin1(resposta));
+        EXPECT_TRUE(outro->MontarXml().isEmpty()) << resposta;
+    }
 }
 
 TEST(TProcDFe, FallbackBuildsTheProtocolFromTheFieldsOrTheSituationAnswer)
