@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace doda {
@@ -38,6 +39,18 @@ constexpr bool TabelasInversas()
     return ocupados == kQuantidadeMunicipios;
 }
 static_assert(TabelasInversas(), "the TOM index must be the inverse of the sorted pairs");
+
+// Where each state's pairs begin: the pairs whose IBGE code starts with the two digits p lie
+// between kInicioPorEstado[p] and kInicioPorEstado[p + 1], so a search covers one state only.
+constexpr auto kInicioPorEstado = [] {
+    std::array<std::uint16_t, 101> inicio{};
+    std::size_t i = 0;
+    for (int p = 0; p <= 100; ++p) {
+        while (i < kQuantidadeMunicipios && kMunicipiosTOM[i].CodIBGE / 100000 < p) ++i;
+        inicio[std::size_t(p)] = std::uint16_t(i);
+    }
+    return inicio;
+}();
 
 // Every TOM code as four digits, one after the other, so that a result shares this constant
 // text instead of allocating its own.
@@ -201,10 +214,14 @@ std::span<const TMunicipioTOM> TabelaMunicipiosTOM() { return kMunicipiosTOM; }
 
 QString CodIBGEToCodTOM(int codIBGE)
 {
-    const auto* fim = std::end(kMunicipiosTOM);
-    const auto* m = std::lower_bound(std::begin(kMunicipiosTOM), fim, codIBGE,
-                                     [](const TMunicipioTOM& a, int c) { return a.CodIBGE < c; });
-    if (m != fim && m->CodIBGE == codIBGE) return TextoConstante(&kTextosTOM[std::size_t(m->CodTOM) * 4], 4);
+    if (codIBGE >= 1000000 && codIBGE <= 9999999) {
+        const std::size_t estado = std::size_t(codIBGE / 100000);
+        const auto* ini = kMunicipiosTOM + kInicioPorEstado[estado];
+        const auto* fim = kMunicipiosTOM + kInicioPorEstado[estado + 1];
+        const auto* m = std::lower_bound(ini, fim, codIBGE,
+                                         [](const TMunicipioTOM& a, int c) { return a.CodIBGE < c; });
+        if (m != fim && m->CodIBGE == codIBGE) return TextoConstante(&kTextosTOM[std::size_t(m->CodTOM) * 4], 4);
+    }
     if (codIBGE >= 1 && codIBGE <= 9999) return QString::number(codIBGE);
     return QString();
 }
