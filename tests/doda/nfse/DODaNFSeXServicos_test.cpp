@@ -64,7 +64,9 @@ TEST(DODaNFSeXServicos, EmbeddedTableHoldsEverySectionInWindows1252)
     QFile arquivo(QStringLiteral(":/doda/nfse/TabServicos.ini"));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QByteArray dados = arquivo.readAll();
-    EXPECT_FALSE(dados.contains("\xC3")); // no UTF-8 sequences of accented letters
+    // Its accented letters are single bytes, not UTF-8 sequences.
+    EXPECT_TRUE(QString::fromUtf8(dados).contains(QChar::ReplacementCharacter));
+    EXPECT_TRUE(platform::FromCp1252(dados).contains(u"Serviços sem a incidência de ISSQN e ICMS."));
     EXPECT_EQ(dados.count("\r\n"), dados.count('\n'));
     platform::TMemIniFile ini(platform::FromCp1252(dados));
     const QStringList secoes = ini.ReadSections();
