@@ -1,6 +1,7 @@
 // Bank facade, bank selection, the layout base's neutral operations and the occurrence kinds.
 #include "doda/banking/banks/DODaBancoAthenaBradesco.h"
 #include "doda/banking/banks/DODaBancoBocomBBM.h"
+#include "doda/banking/banks/DODaBancoBradesco.h"
 #include "doda/banking/banks/DODaBancoBrasil.h"
 #include "doda/banking/banks/DODaBancoCresol.h"
 #include "doda/banking/banks/DODaBancoMercantil.h"
@@ -102,6 +103,9 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobBancoBocomBBM, typeid(TDODaBancoBocomBBM), 237, 2, 11, 4, 7, 2, 107, "BRADESCO"},
         {TDODaTipoCobranca::cobUniprimeNortePR, typeid(TDODaBancoSisprime), 84, 1, 11, 4, 7, 2, 0, "SISPRIME"},
         {TDODaTipoCobranca::cobBancoMercantil, typeid(TDODaBancoMercantil), 389, 1, 6, 4, 10, 2, 0, "Banco Mercantil"},
+        {TDODaTipoCobranca::cobBradesco, typeid(TDODaBancoBradesco), 237, 2, 11, 4, 7, 2, 0, "BRADESCO"},
+        {TDODaTipoCobranca::cobBancoDoBrasil, typeid(TDODaBancoBrasil), 1, 9, 0, 4, 12, 2, 0, "Banco do Brasil"},
+        {TDODaTipoCobranca::cobBancoDoBrasilAPI, typeid(TDODaBancoBrasil), 1, 9, 0, 4, 12, 2, 0, "Banco do Brasil"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
@@ -117,6 +121,9 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         EXPECT_EQ(banco.NumeroCorrespondente(), c.correspondente);
         EXPECT_EQ(banco.Nome(), QLatin1String(c.nome));
     }
+    banco.SetTipoCobranca(TDODaTipoCobranca::cobBradesco);
+    EXPECT_EQ(banco.DensidadeGravacao(), QStringLiteral("06250"));
+    EXPECT_EQ(banco.CodigosMoraAceitos(), QStringLiteral("123"));
     banco.SetTipoCobranca(TDODaTipoCobranca::cobBancoCresol);
     EXPECT_EQ(banco.LayoutVersaoArquivo(), 84);
     EXPECT_EQ(banco.LayoutVersaoLote(), 42);
