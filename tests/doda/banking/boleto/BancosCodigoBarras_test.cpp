@@ -48,6 +48,13 @@ const std::vector<Banco>& Bancos()
                  return QStringList{"12", "15", "17", "18"}.contains(carteira) ? 5 : 11;
              return 10;
          }},
+        {"Caixa", TDODaTipoCobranca::cobCaixaEconomica, 104, {"RG", "SR"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetAgencia(QStringLiteral("01234"));
+             c.CodigoCedente = QStringLiteral("123456");
+             c.ResponEmissao = g() % 2 ? TDODaResponEmissao::tbBancoEmite : TDODaResponEmissao::tbCliEmite;
+         },
+         [](const QString&, const TDODaCedente&) { return 15; }},
     };
     return bancos;
 }

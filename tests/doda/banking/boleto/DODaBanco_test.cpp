@@ -3,6 +3,7 @@
 #include "doda/banking/banks/DODaBancoBocomBBM.h"
 #include "doda/banking/banks/DODaBancoBradesco.h"
 #include "doda/banking/banks/DODaBancoBrasil.h"
+#include "doda/banking/banks/DODaBancoCaixa.h"
 #include "doda/banking/banks/DODaBancoCresol.h"
 #include "doda/banking/banks/DODaBancoMercantil.h"
 #include "doda/banking/banks/DODaBancoPineBradesco.h"
@@ -105,6 +106,7 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobBancoMercantil, typeid(TDODaBancoMercantil), 389, 1, 6, 4, 10, 2, 0, "Banco Mercantil"},
         {TDODaTipoCobranca::cobBradesco, typeid(TDODaBancoBradesco), 237, 2, 11, 4, 7, 2, 0, "BRADESCO"},
         {TDODaTipoCobranca::cobBancoDoBrasil, typeid(TDODaBancoBrasil), 1, 9, 0, 4, 12, 2, 0, "Banco do Brasil"},
+        {TDODaTipoCobranca::cobCaixaEconomica, typeid(TDODaCaixaEconomica), 104, 0, 15, 5, 10, 2, 0, "Caixa Economica Federal"},
         {TDODaTipoCobranca::cobBancoDoBrasilAPI, typeid(TDODaBancoBrasil), 1, 9, 0, 4, 12, 2, 0, "Banco do Brasil"},
     };
     for (const auto& c : casos) {
