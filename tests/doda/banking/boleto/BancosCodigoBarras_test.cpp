@@ -55,6 +55,12 @@ const std::vector<Banco>& Bancos()
              c.ResponEmissao = g() % 2 ? TDODaResponEmissao::tbBancoEmite : TDODaResponEmissao::tbCliEmite;
          },
          [](const QString&, const TDODaCedente&) { return 15; }},
+        {"Banco Mercantil", TDODaTipoCobranca::cobBancoMercantil, 389, {"01", "09", "22"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.CodigoCedente = QStringLiteral("98765");
+         },
+         [](const QString&, const TDODaCedente&) { return 6; }},
     };
     return bancos;
 }
