@@ -61,6 +61,13 @@ const std::vector<Banco>& Bancos()
              c.CodigoCedente = QStringLiteral("98765");
          },
          [](const QString&, const TDODaCedente&) { return 6; }},
+        {"Banco da Amazônia", TDODaTipoCobranca::cobBancoDaAmazonia, 3, {"011", "021", "1"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.Convenio = QStringLiteral("1234");
+             c.SetAgencia(QStringLiteral("123"));
+             c.AgenciaDigito = QStringLiteral("4");
+         },
+         [](const QString& carteira, const TDODaCedente&) { return carteira == QLatin1String("1") ? 7 : 16; }},
     };
     return bancos;
 }

@@ -1,4 +1,5 @@
 // Bank facade, bank selection, the layout base's neutral operations and the occurrence kinds.
+#include "doda/banking/banks/DODaBancoAmazonia.h"
 #include "doda/banking/banks/DODaBancoAthenaBradesco.h"
 #include "doda/banking/banks/DODaBancoBocomBBM.h"
 #include "doda/banking/banks/DODaBancoBradesco.h"
@@ -107,6 +108,7 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobBradesco, typeid(TDODaBancoBradesco), 237, 2, 11, 4, 7, 2, 0, "BRADESCO"},
         {TDODaTipoCobranca::cobBancoDoBrasil, typeid(TDODaBancoBrasil), 1, 9, 0, 4, 12, 2, 0, "Banco do Brasil"},
         {TDODaTipoCobranca::cobCaixaEconomica, typeid(TDODaCaixaEconomica), 104, 0, 15, 5, 10, 2, 0, "Caixa Economica Federal"},
+        {TDODaTipoCobranca::cobBancoDaAmazonia, typeid(TDODaBancoAmazonia), 3, 5, 16, 3, 7, 3, 0, "Banco da Amazônia"},
         {TDODaTipoCobranca::cobBancoDoBrasilAPI, typeid(TDODaBancoBrasil), 1, 9, 0, 4, 12, 2, 0, "Banco do Brasil"},
     };
     for (const auto& c : casos) {
@@ -121,7 +123,7 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         EXPECT_EQ(banco.TamanhoConta(), c.conta);
         EXPECT_EQ(banco.TamanhoCarteira(), c.carteira);
         EXPECT_EQ(banco.NumeroCorrespondente(), c.correspondente);
-        EXPECT_EQ(banco.Nome(), QLatin1String(c.nome));
+        EXPECT_EQ(banco.Nome(), QString::fromUtf8(c.nome));
     }
     banco.SetTipoCobranca(TDODaTipoCobranca::cobBradesco);
     EXPECT_EQ(banco.DensidadeGravacao(), QStringLiteral("06250"));
