@@ -18,10 +18,17 @@ public:
     void GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& linhas) override;
     void GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas) override;
     void GerarTrailerRemessaCNAB400(QStringList& linhas) override;
+    QString GerarHeaderRemessaCNAB240(int numeroRemessa) override;
+    QString GerarDetalheRemessaCNAB240(TDODaTitulo& titulo) override;
+    QString GerarTrailerRemessaCNAB240(QStringList& linhas) override;
 
     // The slip's nosso número at its width: blanks on the right for carteira "001", zeros on the
     // left for the others.
     QString PreencherNossoNumero(const TDODaTitulo& titulo);
+
+private:
+    // Segments of the batch written since its header.
+    int FRegistrosLote = 0;
 };
 
 } // namespace doda

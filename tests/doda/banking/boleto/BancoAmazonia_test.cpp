@@ -4,6 +4,7 @@
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "platform/base/Exceptions.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -98,4 +99,60 @@ TEST(BancoAmazonia, RemittanceFileNameAndNoCnab400)
         EXPECT_EQ(e.message(), QStringLiteral("CNAB 400 não implementado."));
     }
     EXPECT_TRUE(linhas.isEmpty());
+}
+
+TEST(BancoAmazonia, Cnab240SegmentsAndCounts)
+{
+    const struct {
+        const char *convenio, *carteira, *nosso;
+        bool bancoEmite;
+        const char* campo; // columns 38-57 of segment P
+    } casos[] = {
+        {"1234", "011", "123", false, "0001230"},
+        {"1234", "001", "123", false, "0000123"},
+        {"1234", "011", "0", true, "000000 "},
+        {"1234567", "011", "42", false, "0000042"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        TDODaBoleto boleto;
+        Amazonia(boleto, c.convenio);
+        boleto.Cedente().Nome = QStringLiteral("Padaria São João");
+        boleto.Cedente().SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+        boleto.Cedente().ResponEmissao = c.bancoEmite ? TDODaResponEmissao::tbBancoEmite : TDODaResponEmissao::tbCliEmite;
+        TDODaTitulo& t = boleto.AdicionarTitulo();
+        t.SetCarteira(QLatin1String(c.carteira));
+        t.SetNossoNumero(QLatin1String(c.nosso));
+        t.SetVencimento(QDate(2024, 4, 5));
+        t.SetValorDocumento(platform::Currency(10));
+        t.PercentualMulta = 2; // no interest date: the fine's date is written as zeros
+        t.EspecieDoc = QStringLiteral("DM");
+        boleto.LayoutRemessa = TDODaLayoutRemessa::c240;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        boleto.GerarRemessaStream(1, buffer);
+        const QStringList l = QString::fromLatin1(buffer.data()).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(l.size(), 8);
+        EXPECT_EQ(l.at(2).mid(37, 20), QString::fromLatin1(c.campo).leftJustified(20, u' '));
+        EXPECT_EQ(l.at(2).mid(106, 2), QStringLiteral("02"));
+        EXPECT_EQ(t.EspecieDoc, QStringLiteral("02"));
+        EXPECT_EQ(l.at(4).mid(65, 9), QStringLiteral("200000000"));
+        for (int i = 2; i < 5; ++i)
+            EXPECT_EQ(l.at(i).mid(8, 5).toInt(), i - 1);
+        EXPECT_EQ(l.at(5).mid(17, 6), QStringLiteral("000005"));
+        EXPECT_EQ(l.at(6).mid(23, 6), QStringLiteral("000007"));
+    }
+
+    // More than seven significant characters do not fit the field: refused, not cut.
+    TDODaBoleto boleto;
+    Amazonia(boleto, "1234");
+    boleto.Cedente().Nome = QStringLiteral("Padaria");
+    TDODaTitulo& t = boleto.AdicionarTitulo();
+    t.SetCarteira(QStringLiteral("011"));
+    t.SetNossoNumero(QStringLiteral("12345678"));
+    t.SetVencimento(QDate(2024, 4, 5));
+    boleto.LayoutRemessa = TDODaLayoutRemessa::c240;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_THROW(boleto.GerarRemessaStream(1, buffer), EDODaBoleto);
 }
