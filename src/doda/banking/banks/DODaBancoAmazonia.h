@@ -1,6 +1,6 @@
 #pragma once
-// A bank layout: its constructor sets the bank's constants; an operation the bank does its own
-// way is replaced in this unit.
+// Banco da Amazônia (bank 3): the nosso número by carteira and convênio with its weighted check
+// digit, the barcode, the remittance file name. CNAB 400 remittances are not offered by the bank.
 #include "doda/banking/boleto/DODaBancoClass.h"
 
 namespace doda {
@@ -8,6 +8,27 @@ namespace doda {
 class TDODaBancoAmazonia : public TDODaBancoClass {
 public:
     explicit TDODaBancoAmazonia(TDODaBanco* AOwner);
+
+    int AjustarNossoNumero(const QString& carteira, const QString& nossoNumero, const QString& convenio) override;
+    QString CalcularDigitoNossoNumero(TDODaTitulo& titulo) override;
+    QString CodigoBarras44(const TDODaTitulo& titulo) override;
+    QString NossoNumeroFormatado(TDODaTitulo& titulo) override;
+    QString AgenciaCodigoCedenteFormatado(const TDODaTitulo& titulo) override;
+    QString NomeArquivoRemessa() override;
+    void GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& linhas) override;
+    void GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas) override;
+    void GerarTrailerRemessaCNAB400(QStringList& linhas) override;
+    QString GerarHeaderRemessaCNAB240(int numeroRemessa) override;
+    QString GerarDetalheRemessaCNAB240(TDODaTitulo& titulo) override;
+    QString GerarTrailerRemessaCNAB240(QStringList& linhas) override;
+
+    // The slip's nosso número at its width: blanks on the right for carteira "001", zeros on the
+    // left for the others.
+    QString PreencherNossoNumero(const TDODaTitulo& titulo);
+
+private:
+    // Segments of the batch written since its header.
+    int FRegistrosLote = 0;
 };
 
 } // namespace doda

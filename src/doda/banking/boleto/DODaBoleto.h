@@ -151,6 +151,8 @@ public:
     bool CarteiraEnvio = false;
     int QtdePagamentoParcial = 0;
     int TipoPagamento = 0;
+    // 2: the bank sends the slip to the payer by e-mail (a CNAB 240 segment S).
+    int TipoEmissao = 0;
     platform::Currency ValorMinPagamento, ValorMaxPagamento;
     double PercentualMinPagamento = 0, PercentualMaxPagamento = 0;
 

@@ -2,7 +2,6 @@
 // A bank layout for the file tests: bank 237's constants, a CNAB 400 detail record that carries
 // what the base return reader reads (one or two records per slip) and readable motive texts.
 #include "doda/banking/boleto/DODaBancoClass.h"
-#include "doda/banking/banks/DODaBancoBradesco.h"
 #include "doda/banking/boleto/DODaBoleto.h"
 
 #include "platform/base/FormatSettings.h"
@@ -26,9 +25,22 @@ inline QString Linha(int width) { return QString(width, u' '); }
 
 inline QDate Dia(int y, int m, int d) { return QDate(y, m, d); }
 
-class TBancoTeste : public TDODaBancoBradesco {
+// The base layout with bank 237's constants (not the Bradesco layout: the tests here exercise the
+// base operations).
+class TBancoTeste : public TDODaBancoClass {
 public:
-    explicit TBancoTeste(TDODaBanco* owner) : TDODaBancoBradesco(owner) {}
+    explicit TBancoTeste(TDODaBanco* owner) : TDODaBancoClass(owner)
+    {
+        Numero = 237;
+        Digito = 2;
+        TamanhoMaximoNossoNum = 11;
+        TamanhoAgencia = 4;
+        TamanhoConta = 7;
+        TamanhoCarteira = 2;
+        LayoutVersaoArquivo = 84;
+        LayoutVersaoLote = 42;
+        Nome = QStringLiteral("BRADESCO");
+    }
     int RegistrosPorTitulo = 1;
 
     void GerarDetalheRemessaCNAB400(TDODaTitulo& t, QStringList& linhas) override

@@ -1,7 +1,10 @@
 // Bank facade, bank selection, the layout base's neutral operations and the occurrence kinds.
+#include "doda/banking/banks/DODaBancoAmazonia.h"
 #include "doda/banking/banks/DODaBancoAthenaBradesco.h"
 #include "doda/banking/banks/DODaBancoBocomBBM.h"
+#include "doda/banking/banks/DODaBancoBradesco.h"
 #include "doda/banking/banks/DODaBancoBrasil.h"
+#include "doda/banking/banks/DODaBancoCaixa.h"
 #include "doda/banking/banks/DODaBancoCresol.h"
 #include "doda/banking/banks/DODaBancoMercantil.h"
 #include "doda/banking/banks/DODaBancoPineBradesco.h"
@@ -102,6 +105,11 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobBancoBocomBBM, typeid(TDODaBancoBocomBBM), 237, 2, 11, 4, 7, 2, 107, "BRADESCO"},
         {TDODaTipoCobranca::cobUniprimeNortePR, typeid(TDODaBancoSisprime), 84, 1, 11, 4, 7, 2, 0, "SISPRIME"},
         {TDODaTipoCobranca::cobBancoMercantil, typeid(TDODaBancoMercantil), 389, 1, 6, 4, 10, 2, 0, "Banco Mercantil"},
+        {TDODaTipoCobranca::cobBradesco, typeid(TDODaBancoBradesco), 237, 2, 11, 4, 7, 2, 0, "BRADESCO"},
+        {TDODaTipoCobranca::cobBancoDoBrasil, typeid(TDODaBancoBrasil), 1, 9, 0, 4, 12, 2, 0, "Banco do Brasil"},
+        {TDODaTipoCobranca::cobCaixaEconomica, typeid(TDODaCaixaEconomica), 104, 0, 15, 5, 10, 2, 0, "Caixa Economica Federal"},
+        {TDODaTipoCobranca::cobBancoDaAmazonia, typeid(TDODaBancoAmazonia), 3, 5, 16, 3, 7, 3, 0, "Banco da Amazônia"},
+        {TDODaTipoCobranca::cobBancoDoBrasilAPI, typeid(TDODaBancoBrasil), 1, 9, 0, 4, 12, 2, 0, "Banco do Brasil"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
@@ -115,8 +123,11 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         EXPECT_EQ(banco.TamanhoConta(), c.conta);
         EXPECT_EQ(banco.TamanhoCarteira(), c.carteira);
         EXPECT_EQ(banco.NumeroCorrespondente(), c.correspondente);
-        EXPECT_EQ(banco.Nome(), QLatin1String(c.nome));
+        EXPECT_EQ(banco.Nome(), QString::fromUtf8(c.nome));
     }
+    banco.SetTipoCobranca(TDODaTipoCobranca::cobBradesco);
+    EXPECT_EQ(banco.DensidadeGravacao(), QStringLiteral("06250"));
+    EXPECT_EQ(banco.CodigosMoraAceitos(), QStringLiteral("123"));
     banco.SetTipoCobranca(TDODaTipoCobranca::cobBancoCresol);
     EXPECT_EQ(banco.LayoutVersaoArquivo(), 84);
     EXPECT_EQ(banco.LayoutVersaoLote(), 42);

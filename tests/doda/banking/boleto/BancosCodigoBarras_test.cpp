@@ -1,0 +1,157 @@
+// Barcodes and typeable lines of the bank layouts, from seeded random slips: due dates on both
+// sides of the 2025-02-22 factor restart (and none), values up to 99,999,999.99, nosso números up
+// to the bank's width, every carteira the bank accepts. A bank adds a row to the table.
+#include "doda/banking/boleto/DODaBoleto.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+using namespace doda;
+
+namespace {
+
+struct Banco {
+    const char* nome;
+    TDODaTipoCobranca tipo;
+    int numero;
+    std::vector<const char*> carteiras;
+    // Prepares the payee; gives the nosso-número width for a carteira.
+    std::function<void(TDODaCedente&, std::mt19937&)> cedente;
+    std::function<int(const QString& carteira, const TDODaCedente&)> largura;
+};
+
+const std::vector<Banco>& Bancos()
+{
+    static const std::vector<Banco> bancos = {
+        {"Bradesco", TDODaTipoCobranca::cobBradesco, 237, {"02", "04", "09", "19", "26"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("0012345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
+        {"Banco do Brasil", TDODaTipoCobranca::cobBancoDoBrasil, 1, {"11", "12", "15", "16", "17", "18", "31", "51"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             static const char* const convenios[] = {"1234", "12345", "123456", "1234567"};
+             c.Convenio = QLatin1String(convenios[g() % 4]);
+             c.SetAgencia(QStringLiteral("3210"));
+             c.SetConta(QStringLiteral("98765"));
+         },
+         [](const QString& carteira, const TDODaCedente& c) {
+             const qsizetype l = c.Convenio.size();
+             if (l <= 4)
+                 return 7;
+             if (l == 5)
+                 return 5;
+             if (l == 6)
+                 return QStringList{"12", "15", "17", "18"}.contains(carteira) ? 5 : 11;
+             return 10;
+         }},
+        {"Caixa", TDODaTipoCobranca::cobCaixaEconomica, 104, {"RG", "SR"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetAgencia(QStringLiteral("01234"));
+             c.CodigoCedente = QStringLiteral("123456");
+             c.ResponEmissao = g() % 2 ? TDODaResponEmissao::tbBancoEmite : TDODaResponEmissao::tbCliEmite;
+         },
+         [](const QString&, const TDODaCedente&) { return 15; }},
+        {"Banco Mercantil", TDODaTipoCobranca::cobBancoMercantil, 389, {"01", "09", "22"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.CodigoCedente = QStringLiteral("98765");
+         },
+         [](const QString&, const TDODaCedente&) { return 6; }},
+        {"Banco da Amazônia", TDODaTipoCobranca::cobBancoDaAmazonia, 3, {"011", "021", "1"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.Convenio = QStringLiteral("1234");
+             c.SetAgencia(QStringLiteral("123"));
+             c.AgenciaDigito = QStringLiteral("4");
+         },
+         [](const QString& carteira, const TDODaCedente&) { return carteira == QLatin1String("1") ? 7 : 16; }},
+    };
+    return bancos;
+}
+
+// The general check digit: modulo 11 with weights 2 to 9 from the right; 0, 10 and 11 give 1.
+int DigitoGeral(const QString& codigo43)
+{
+    int soma = 0, peso = 2;
+    for (qsizetype i = codigo43.size() - 1; i >= 0; --i) {
+        soma += (codigo43.at(i).unicode() - u'0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int d = 11 - soma % 11;
+    return (d == 0 || d > 9) ? 1 : d;
+}
+
+// Modulo 10 with weights 2 and 1 from the right, products above 9 adding their digits.
+int Modulo10(const QString& campo)
+{
+    int soma = 0, peso = 2;
+    for (qsizetype i = campo.size() - 1; i >= 0; --i) {
+        int p = (campo.at(i).unicode() - u'0') * peso;
+        soma += p > 9 ? p / 10 + p % 10 : p;
+        peso = peso == 2 ? 1 : 2;
+    }
+    return (10 - soma % 10) % 10;
+}
+
+QString Fator(const QDate& vencimento)
+{
+    if (!vencimento.isValid())
+        return QStringLiteral("0000");
+    qint64 dias = QDate(1997, 10, 7).daysTo(vencimento);
+    while (dias > 9999)
+        dias -= 9000;
+    return QString::number(dias).rightJustified(4, u'0');
+}
+
+} // namespace
+
+TEST(BancosCodigoBarras, RandomSlipsGiveValidBarcodesAndTypeableLines)
+{
+    std::mt19937 gerador(20250222);
+    for (const Banco& b : Bancos()) {
+        SCOPED_TRACE(b.nome);
+        for (int i = 0; i < 200; ++i) {
+            TDODaBoleto boleto;
+            boleto.Banco().SetTipoCobranca(b.tipo);
+            b.cedente(boleto.Cedente(), gerador);
+            TDODaTitulo& t = boleto.AdicionarTitulo();
+            const QString carteira = QLatin1String(b.carteiras.at(gerador() % b.carteiras.size()));
+            t.SetCarteira(carteira);
+            const int largura = b.largura(carteira, boleto.Cedente());
+            QString nosso;
+            const int digitos = 1 + static_cast<int>(gerador() % largura);
+            for (int d = 0; d < digitos; ++d)
+                nosso += QChar(u'0' + static_cast<char16_t>(gerador() % 10));
+            t.SetNossoNumero(nosso);
+            // Due dates from 2020 to 2030 (both sides of the restart), one in ten without one.
+            const QDate vencimento = gerador() % 10 == 0 ? QDate() : QDate(2020, 1, 1).addDays(gerador() % 4018);
+            t.SetVencimento(vencimento);
+            const qint64 centavos = static_cast<qint64>(gerador() % 10000000000ULL);
+            t.SetValorDocumento(platform::Currency::FromRaw(centavos * 100));
+            SCOPED_TRACE(QString(carteira + u'/' + nosso + u' ' + vencimento.toString(Qt::ISODate)).toStdString());
+
+            const QString codigo = boleto.Banco().CodigoBarras44(t);
+            ASSERT_EQ(codigo.size(), 44) << codigo.toStdString();
+            ASSERT_TRUE(std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c.isDigit(); }));
+            EXPECT_EQ(codigo.left(3).toInt(), b.numero);
+            EXPECT_EQ(codigo.at(3), u'9');
+            EXPECT_EQ(codigo.at(4).unicode() - u'0', DigitoGeral(codigo.left(4) + codigo.mid(5)));
+            EXPECT_EQ(codigo.mid(5, 4), Fator(vencimento));
+            EXPECT_EQ(codigo.mid(9, 10).toLongLong(), centavos);
+
+            const QString linha = boleto.Banco().LinhaDigitavel(codigo, t);
+            QString numeros = linha;
+            numeros.remove(u'.').remove(u' ');
+            ASSERT_EQ(numeros.size(), 47) << linha.toStdString();
+            const QString campo1 = numeros.mid(0, 10), campo2 = numeros.mid(10, 11), campo3 = numeros.mid(21, 11);
+            for (const QString& campo : {campo1, campo2, campo3})
+                EXPECT_EQ(campo.right(1).toInt(), Modulo10(campo.chopped(1))) << linha.toStdString();
+            const QString deVolta = campo1.left(4) + numeros.mid(32, 1) + numeros.mid(33, 14) + campo1.mid(4, 5)
+                                    + campo2.left(10) + campo3.left(10);
+            EXPECT_EQ(deVolta, codigo);
+        }
+    }
+}
