@@ -91,6 +91,162 @@ const TCodigo kRetorno[] = {
     {99, true, TDODaTipoOcorrencia::toRetornoRemessaRejeitada, "99-Remessa Rejeitada"},
 };
 
+const struct {
+    int grupo;
+    int codigo;
+    const char* texto;
+} kMotivos[] = {
+    {1, 1, "CODIGO DO BANCO INVALIDO"},
+    {1, 2, "CODIGO DO REGISTRO DETALHE INVALIDO"},
+    {1, 3, "CODIGO DE SEGMENTO INVALIDO"},
+    {1, 4, "CODIGO DE MOVIMENTO NÃO PERMITIDO PARA CARTEIRA"},
+    {1, 5, "CODIGO DE MOVIMENTO INVALIDO"},
+    {1, 6, "TIPO/NUMERO DE INCRIÇÃO DO CEDENTE INVALIDO"},
+    {1, 7, "AGENCIA/CONTA/DV INVALIDO"},
+    {1, 8, "NOSSO NUMERO INVALIDO"},
+    {1, 9, "NOSSO NUMERO DUPLICADO"},
+    {1, 10, "CARTEIRA INVALIDA"},
+    {1, 11, "FORMA DE CADASTRAMENTO DE TITULO INVALIDA"},
+    {1, 12, "TIPO DE DOCUMENTO INVALIDO"},
+    {1, 13, "IDENTIFICAÇÃO DA EMISSAO DE BOLETA INVALIDA"},
+    {1, 14, "IDENTIFICAÇÃO DA DISTRIBUIÇAO DA BOLETA INVALIDA"},
+    {1, 15, "CARACTERISTICAS DA COBRANÇA INCOMPATIVEIS"},
+    {1, 16, "DATA DE VENCIMENTO INVALIDA"},
+    {1, 17, "DATA DE VENCIMENTO ANTERIOR A DATA DE EMISSAO"},
+    {1, 18, "VENCIMENTO FORA DO PRAZO DE OPERAÇÃO"},
+    {1, 19, "TITULOS A CARGO DE BANCOS CORRESPODENTES COM VENCIMENTO INFERIOR A XX DIAS"},
+    {1, 20, "VALOR DO TITULO INVALIDO"},
+    {1, 21, "ESPECIE DO TITULO INVALIDO"},
+    {1, 22, "ESPECIE DO TITULO NAO PERMITIDO PARA A CARTEIRA"},
+    {1, 23, "ACEITE INVALIDO"},
+    {1, 24, "DATA DA EMISSÃO INVALIDA"},
+    {1, 25, "DATA DA EMISSÃO POSTERIOR A DATA DE ENTRADA"},
+    {1, 26, "CODIGO DE JUROS E MORA INVALIDO"},
+    {1, 27, "VALOR/TAXA JUROS INVALIDO"},
+    {1, 28, "CODIGO DO DESCONTO INVALIDO"},
+    {1, 29, "VALOR DO DESCONTO MAIOR OU IGUAL VALOR DO TITULO"},
+    {1, 30, "DESCONTO A CONCEDER NAO CONFERE"},
+    {1, 31, "CONCESSÃO DE DESCONTO - JA EXISTE DESCONTO ANTERIOR"},
+    {1, 32, "VALOR DO IOF INVALIDO"},
+    {1, 33, "VALOR DO ABATIMENTO INVALIDO"},
+    {1, 34, "VALOR DO ABATIMENTO MAIOR OU IGUAL AO TITULO"},
+    {1, 35, "VALOR A CONCEDER NAO CONFERE"},
+    {1, 36, "CONCESSÃO DE ABATIMENTO - JA EXISTE ABATIMENTO ANTERIOR"},
+    {1, 37, "CODIGO PARA PROTESTO INVALIDO"},
+    {1, 38, "PRAZO PARA PROTESTO INVALIDO"},
+    {1, 39, "PEDIDO DE PROTESTO NAO PERMITIDO PARA O TITULO"},
+    {1, 40, "TITULO COM ORDEM DE PROTESTO EMITIDA"},
+    {1, 41, "PEDIDO CANCELAMENTO/SUSTAÇÃO PARA TITULO SEM INSTRUÇÃO DE PROTESTO"},
+    {1, 42, "CODIGO PARA BAIXA/DEVOLUÇÃO INVALIDO"},
+    {1, 43, "PRAZO PARA BAIXA/DEVOLUÇÃO INVALIDO"},
+    {1, 44, "CODIGO DA MOEDA INVALIDO"},
+    {1, 45, "NOME DO SACADO NAO INFORMADO"},
+    {1, 46, "TIPO/NUMERO DE INSCRIÇÃO DO SACADO INVALIDO"},
+    {1, 47, "ENDEREÇO DO SACADO NÃO INFORMADO"},
+    {1, 48, "CEP INVALIDO"},
+    {1, 49, "CEP SEM PRAÇA DE COBRANÇA (NAO LOCALIZADO)"},
+    {1, 50, "CEP REFERENTE A UM BANCO CORRESPODENTE"},
+    {1, 51, "CEP INCOMPATIVEL COM A UNIDADE DA FEDERAÇÃO"},
+    {1, 52, "UNIDADE DA FEDERAÇÃO INVALIDA"},
+    {1, 53, "TIPO/NUMERO INSCRIÇÃO DO SACADOR/AVALISTA INVALIDO"},
+    {1, 54, "SACADOR AVALISTA NAO INFORMADO"},
+    {1, 55, "NOSSO NUMERO NO BANCO CORRESPODENTE NAO INFORMADO"},
+    {1, 56, "CODIGO DO BANCO CORRESPODENTE NAO INFORMADO"},
+    {1, 57, "CODIGO DA MULTA INVALIDO"},
+    {1, 58, "DATA DA MULTA INVALIDA"},
+    {1, 59, "VALOR PERCENTUAL DA MULTA INVALIDA"},
+    {1, 60, "MOVIMENTO PARA TITULO NAO CADASTRADO"},
+    {1, 61, "ALTERAÇÃO DA AGÊNCIA COBRADORA DV INVALIDO"},
+    {1, 62, "TIPO IMPRESSÃO INVALIDA"},
+    {1, 63, "ENTRADA TITULO JA CADASTRADO"},
+    {1, 64, "NUMERO LINHA INVALIDO"},
+    {1, 65, "CODIGO BANCO PARA DEBITO INVALIDO"},
+    {1, 66, "AGENCIA / CC /DV PARA DEBITO INVALIDO"},
+    {1, 67, "DADOS PARA DEBITO INCOMPATIVEL COM A IDENTIFICACAO DA EMISSAO DO BOLETO"},
+    {1, 68, "DEBITO AUTOMATICO AGENDADO"},
+    {1, 69, "DÉBITO NÃO AGENDADO - ERRO NOS DADOS DA REMESSA"},
+    {1, 70, "DÉBITO NÃO AGENDADO - SACADO NÃO CONSTA DO CADASTRO DE AUTORIZANTE"},
+    {1, 71, "DÉBITO NÃO AGENDADO - CEDENTE NÃO AUTORIZADO PELO SACADO"},
+    {1, 72, "DÉBITO NÃO AGENDADO - CEDENTE NÃO PARTICIPA DA MODALIDADE DÉBITO AUTOMÁTICO"},
+    {1, 73, "DÉBITO NÃO AGENDADO - CÓDIGO DE MOEDA DIFERENTE DE REAL (R$)"},
+    {1, 74, "DÉBITO NÃO AGENDADO - DATA VENCIMENTO INVÁLIDA"},
+    {1, 75, "DÉBITO NÃO AGENDADO, CONFORME SEU PEDIDO, TÍTULO NÃO REGISTRADO"},
+    {1, 76, "DÉBITO NÃO AGENDADO, TIPO/NUM. INSCRIÇÃO DO DEBITADO, INVÁLIDO"},
+    {1, 77, "TRANSFERÊNCIA PARA DESCONTO NÃO PERMITIDA PARA A CARTEIRA DO TÍTULO"},
+    {1, 78, "DATA INFERIOR OU IGUAL AO VENCIMENTO PARA DÉBITO AUTOMÁTICO"},
+    {1, 79, "DATA JUROS DE MORA INVÁLIDO"},
+    {1, 80, "DATA DO DESCONTO INVÁLIDA"},
+    {1, 81, "TENTATIVAS DE DÉBITO ESGOTADAS - BAIXADO"},
+    {1, 82, "TENTATIVAS DE DÉBITO ESGOTADAS - PENDENTE"},
+    {1, 83, "LIMITE EXCEDIDO"},
+    {1, 84, "NÚMERO AUTORIZAÇÃO INEXISTENTE"},
+    {1, 85, "TÍTULO COM PAGAMENTO VINCULADO"},
+    {1, 86, "SEU NÚMERO INVÁLIDO"},
+    {1, 92, "SACADO ELETRÔNICO - DDA"},
+    {1, 98, "ERRO NA FORMAÇÃO DO CARNÊ"},
+    {2, 1, "TARIFAS DE EXTRATO DE POSIÇÃO"},
+    {2, 2, "TAFIFA DE MANUTENÇÃO DE TITULO VENCIDA"},
+    {2, 3, "TARIFA DE SUSTAÇÃO"},
+    {2, 4, "TARIFA DE PROTESTO"},
+    {2, 5, "TARIFA DE OUTRAS INSTRUÇOES"},
+    {2, 6, "TARIFA DE OUTRAS OCORRENCIAS"},
+    {2, 7, "TARIFA DE ENVIO DE DUPLICATA AO SACADO"},
+    {2, 8, "CUSTAS DE PROTESTO"},
+    {2, 9, "CUSTAS DE SUSTAÇÃO DE PROTESTO"},
+    {2, 10, "CUSTAS DE CARTÓRIO DISTRIBUIDOR"},
+    {2, 11, "CUSTAS DE EDITAL"},
+    {2, 12, "TARIFA SOBRE DEVOLUCAO E TITULO VENCIDO"},
+    {2, 13, "TARIFA SOBRE REGISTRO COBRADO NA BAIXA"},
+    {2, 14, "TARIFA SOBRE REAPRESENTAÇÃO AUTOMATICA"},
+    {2, 15, "TARIFA SOBRE RATEIO DE CRÉDITO"},
+    {2, 16, "TARIFA SOBRE INFORMAÇÃO VIA FAX"},
+    {2, 17, "TARIFA SOBRE PRORROGAÇÃO DE VENCIMENTO"},
+    {2, 18, "TARIFA SOBRE ALTERAÇÃO DE ABATIMENTO/DESCONTO"},
+    {2, 19, "TARIFA SOBRE ARQUIVO MENSAL"},
+    {2, 20, "TARIFA EMISSÃO BOLETO EMITIDO PELO BANCO"},
+    {3, 1, "POR SALDO"},
+    {3, 2, "POR CONTA"},
+    {3, 3, "NO PROPRIO BANCO"},
+    {3, 4, "COMPENSAÇÃO ELETRONICA"},
+    {3, 5, "COMPENSAÇÃO CONVENCIONAL"},
+    {3, 6, "POR MEIO ELETRÔNICO"},
+    {3, 7, "DEPOIS DE FERIADO LOCAL"},
+    {3, 8, "EM CARTÓRIO"},
+    {3, 9, "COMANDADA BANCO"},
+    {3, 10, "COMANDADA CLIENTE ARQUIVO"},
+    {3, 11, "COMANDADA CLIENTE ONLINE"},
+    {3, 12, "DECURSO PRAZO CLIENTE"},
+    {3, 13, "DECURSO PRAZO BANCO"},
+    {3, 14, "PROTESTADO"},
+    {3, 15, "TITULO EXCLUIDO"},
+    {4, 1, "REMESSA EM DUPLICIDADE"},
+    {4, 2, "ERRO NA SEQUÊNCIA DO REGISTRO"},
+    {4, 3, "CÓDIGO DO BANCO INVÁLIDO"},
+    {4, 4, "CEDENTE NÃO CADASTRADO"},
+    {4, 5, "REGISTRO NÃO É HEADER"},
+    {4, 6, "ARQUIVO NAO É REMESSA"},
+    {4, 7, "SERVIÇO NÃO É COBRANCA"},
+    {4, 8, "CONTA CORRENTE DIFERENTE DO REGISTRO HEADER"},
+    {4, 9, "CÓDIGO DE OCORRÊNCIA INVÁLIDO"},
+    {4, 10, "ERRO NA SEQUÊNCIA DO LOTE"},
+    {4, 11, "NÚMERO DO LOTE DO REGISTRO DETALHES DIFERE DO REGISTRO DE HEADER"},
+    {4, 12, "FALTA REGISTRO DE TRAILLER DO ARQUIVO"},
+    {4, 13, "NÚMERO DO LOTE DO REGISTRO TRAILLER DIFERE DO REGISTRO DE HEADER"},
+    {4, 14, "ERRO NA QUANTIDADE DE REGISTRO DO LOTE"},
+    {4, 15, "NÚMERO DO LOTE DO REGISTRO TRAILLER INVÁLIDO"},
+    {4, 16, "ERRO NA QUANTIDADE DE LOTES DO ARQUIVO"},
+    {4, 17, "CÓDIGO DO SEGMENTO FORA DE ORDEM"},
+    {4, 18, "CÓDIGO DO REGISTRO FORA DE ORDEM"},
+    {4, 19, "CÓDIGO DO REGISTRO INVÁLIDO"},
+    {4, 99, "OUTROS MOTIVOS"},
+};
+
+QDate LerDDMMAAAA(const TDODaLinhaCNAB& l, int de, const QDate& senao)
+{
+    const QDate data = l.Data(de, de + 7);
+    return data.isValid() ? data : senao;
+}
+
 } // namespace
 
 TDODaBancoBanestes::TDODaBancoBanestes(TDODaBanco* AOwner) : TDODaBancoClass(AOwner)
@@ -240,6 +396,30 @@ QString TDODaBancoBanestes::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia 
     return QStringLiteral("01");
 }
 
+QString TDODaBancoBanestes::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
+{
+    int grupo = 0;
+    switch (tipo) {
+    case T::toRetornoRegistroConfirmado:
+    case T::toRetornoRegistroRecusado:
+    case T::toRetornoInstrucaoRejeitada:
+    case T::toRetornoAlteracaoDadosRejeitados: grupo = 1; break;
+    case T::toRetornoDebitoTarifas:
+    case T::toRetornoTarifaOcorrencias: grupo = 2; break;
+    case T::toRetornoBaixado:
+    case T::toRetornoLiquidado:
+    case T::toRetornoLiquidadoAposBaixaOuNaoRegistro: grupo = 3; break;
+    case T::toRetornoOutrasOcorrencias: grupo = 4; break;
+    default: return QString();
+    }
+    for (const auto& m : kMotivos)
+        if (m.grupo == grupo && m.codigo == motivo)
+            return QString::fromUtf8(m.texto);
+    if (grupo == 4)
+        return QString();
+    return IntToStrZero(motivo, 2).left(2) + QStringLiteral(" - Outros Motivos");
+}
+
 // ---------------------------------------------------------------- CNAB 400 remittance
 
 QString TDODaBancoBanestes::CampoConta() const
@@ -354,6 +534,198 @@ void TDODaBancoBanestes::GerarTrailerRemessaCNAB400(QStringList& linhas)
         .Brancos(2, 394)
         .Num(395, 400, static_cast<qint64>(linhas.size()) + 1, QStringLiteral("Sequência do registro"));
     linhas.append(MaiusculasAZ(r.Texto()));
+}
+
+// ---------------------------------------------------------------- return files
+
+void TDODaBancoBanestes::LerArquivoRetornoCNAB400(const QStringList& linhas)
+{
+    TDODaBoleto& boleto = Boleto();
+    TDODaCedente& cedente = Cedente();
+    if (linhas.isEmpty())
+        return;
+    const TDODaLinhaCNAB header(linhas.first(), 0);
+    if (header.Num(77, 79, -1) != Numero)
+        throw EDODaBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
+    // A file cut before its trailer would lose its last detail unseen.
+    if (linhas.size() < 2 || !linhas.last().startsWith(u'9'))
+        throw EDODaBoleto(boleto.NomeArqRetorno + QStringLiteral(": a última linha não é o trailer do arquivo de retorno"));
+
+    const QString nome = TrimCtrl(header.Alfa(47, 76));
+    const QString conta = TrimCtrl(header.Alfa(27, 37));
+    boleto.DataArquivo = header.Data(95, 100);
+    const TDODaLinhaCNAB primeira(linhas.size() > 2 ? linhas.at(1) : QString(), 1);
+    const int tipoInscricao = primeira.Num(2, 3);
+    const QString inscricao = tipoInscricao == 1 ? primeira.Alfa(7, 17) : primeira.Alfa(4, 17);
+    if (!boleto.LeCedenteRetorno) {
+        if (inscricao != OnlyAlphaNum(cedente.CNPJCPF()))
+            throw EDODaBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
+        if (conta != OnlyNumber(cedente.Conta()).right(conta.size()))
+            throw EDODaBoleto(QStringLiteral("Agencia\\Conta do arquivo inválido"));
+    }
+    cedente.TipoInscricao = tipoInscricao == 1 ? TDODaPessoaCedente::pFisica : TDODaPessoaCedente::pJuridica;
+    cedente.Nome = nome;
+    try {
+        cedente.SetCNPJCPF(inscricao);
+    } catch (const EDODaBoleto&) {
+    }
+    cedente.SetConta(conta);
+    boleto.LimparListadeBoletos();
+
+    for (qsizetype i = 1; i < linhas.size() - 1; ++i) {
+        const QString& linha = linhas.at(i);
+        if (!linha.startsWith(u'1'))
+            continue;
+        const TDODaLinhaCNAB l(linha, i);
+        TDODaTitulo& titulo = boleto.AdicionarTitulo();
+        titulo.SeuNumero = l.Alfa(38, 62);
+        titulo.SetNossoNumero(l.Alfa(63, 70));
+        titulo.CodigoPagamentoRetorno = l.Alfa(83, 84);
+        titulo.SetCarteira(l.Alfa(108, 108));
+        const TDODaTipoOcorrencia tipo = CodigoParaTipoOcorrencia(l.Num(109, 110));
+        titulo.OcorrenciaOriginal().Tipo = tipo;
+        titulo.DataOcorrencia = l.Data(111, 116);
+        if (l.Num(111, 116) != 0) {
+            titulo.DataCredito = titulo.DataOcorrencia;
+            titulo.DataBaixa = titulo.DataOcorrencia;
+        }
+        titulo.NumeroDocumento = l.Alfa(117, 126);
+        titulo.SetVencimento(l.Data(147, 152));
+        titulo.SetValorDocumento(l.Valor(156, 165));
+        const QString especie = TrimCtrl(l.Alfa(174, 175));
+        if (especie.isEmpty()) {
+            titulo.EspecieDoc = QStringLiteral("99");
+        } else {
+            switch (StrToIntDef(especie, 0)) {
+            case 1: case 21: titulo.EspecieDoc = QStringLiteral("DM"); break;
+            case 2: case 22: titulo.EspecieDoc = QStringLiteral("NP"); break;
+            case 3: case 23: titulo.EspecieDoc = QStringLiteral("NS"); break;
+            case 4: case 24: titulo.EspecieDoc = QStringLiteral("CS"); break;
+            case 5: case 25: titulo.EspecieDoc = QStringLiteral("RC"); break;
+            case 10: case 30: titulo.EspecieDoc = QStringLiteral("LC"); break;
+            case 11: case 31: titulo.EspecieDoc = QStringLiteral("DS"); break;
+            default: titulo.EspecieDoc = QStringLiteral("DV"); break;
+            }
+        }
+        titulo.ValorDespesaCobranca = l.Valor(176, 188);
+        titulo.ValorIOF = l.Valor(215, 227);
+        titulo.ValorAbatimento = l.Valor(228, 240);
+        titulo.ValorDesconto = l.Valor(241, 253);
+        titulo.ValorPago = l.Valor(254, 266);
+        titulo.ValorMoraJuros = l.Valor(267, 279).toDouble();
+        titulo.ValorOutrosCreditos = l.Valor(280, 292);
+        titulo.ValorRecebido = titulo.ValorPago - titulo.ValorDespesaCobranca;
+        for (int c = 319; c <= 327; c += 2) {
+            QString motivo = l.Alfa(c, c + 1);
+            if (motivo == QLatin1String("  "))
+                motivo = QStringLiteral("00");
+            titulo.MotivoRejeicaoComando.append(motivo);
+            if (motivo != QLatin1String("00"))
+                titulo.DescricaoMotivoRejeicaoComando.append(DescricaoMotivoRejeicao(tipo, StrToIntDef(motivo, 0)));
+        }
+    }
+}
+
+void TDODaBancoBanestes::LerArquivoRetornoCNAB240(const QStringList& linhas)
+{
+    TDODaBoleto& boleto = Boleto();
+    TDODaCedente& cedente = Cedente();
+    if (linhas.isEmpty())
+        throw EDODaBoleto(boleto.NomeArqRetorno + QStringLiteral(" está vazio."));
+    if (TDODaLinhaCNAB(linhas.last()).Alfa(8, 8) != QLatin1String("9"))
+        throw EDODaBoleto(boleto.NomeArqRetorno + QStringLiteral(": a última linha não é o trailer do arquivo de retorno"));
+
+    TDODaTitulo* titulo = nullptr;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QString& linha = linhas.at(i);
+        if (linha.size() != 240)
+            continue;
+        const TDODaLinhaCNAB l(linha, i);
+        const QString registro = l.Alfa(8, 8);
+        if (registro == QLatin1String("0")) {
+            if (l.Num(1, 3, -1) != Numero)
+                throw EDODaBoleto(boleto.NomeArqRetorno + QStringLiteral(" não é um arquivo do ") + Nome);
+            if (!boleto.LeCedenteRetorno) {
+                bool ok = false;
+                const qint64 documento = OnlyAlphaNum(cedente.CNPJCPF()).toLongLong(&ok);
+                if (l.Alfa(19, 32).toLongLong() != (ok ? documento : -1))
+                    throw EDODaBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido."));
+                const qint64 conta = OnlyNumber(cedente.Conta()).toLongLong(&ok);
+                if (l.Alfa(59, 70).toLongLong() != (ok ? conta : -1))
+                    throw EDODaBoleto(QStringLiteral("Conta do arquivo inválida."));
+            } else {
+                cedente.SetConta(QString::number(l.Alfa(59, 70).toLongLong()));
+                cedente.Nome = l.Alfa(73, 102);
+                const bool fisica = l.Alfa(18, 18) == QLatin1String("1");
+                cedente.TipoInscricao = fisica ? TDODaPessoaCedente::pFisica : TDODaPessoaCedente::pJuridica;
+                try {
+                    cedente.SetCNPJCPF(fisica ? l.Alfa(22, 32) : l.Alfa(19, 32));
+                } catch (const EDODaBoleto&) {
+                }
+            }
+            boleto.DataArquivo = LerDDMMAAAA(l, 144, boleto.Agora().date());
+            boleto.LimparListadeBoletos();
+            titulo = nullptr;
+            continue;
+        }
+        if (registro == QLatin1String("1")) {
+            if (l.Alfa(9, 9) != QLatin1String("T"))
+                throw EDODaBoleto(boleto.NomeArqRetorno + QStringLiteral(" não é um arquivo de retorno."));
+            continue;
+        }
+        if (registro != QLatin1String("3"))
+            continue;
+        const QString segmento = l.Alfa(14, 14);
+        if (segmento == QLatin1String("T")) {
+            titulo = &boleto.AdicionarTitulo();
+            const TDODaTipoOcorrencia tipo = CodigoParaTipoOcorrencia(l.Num(16, 17));
+            titulo->OcorrenciaOriginal().Tipo = tipo;
+            titulo->SetNossoNumero(l.Alfa(38, 45));
+            titulo->SetCarteira(l.Alfa(58, 58));
+            titulo->NumeroDocumento = l.Alfa(59, 73);
+            titulo->SetVencimento(LerDDMMAAAA(l, 74, boleto.DataArquivo));
+            titulo->SetValorDocumento(l.Valor(82, 96));
+            titulo->SeuNumero = l.Alfa(106, 130);
+            TDODaSacado& sacado = titulo->Sacado();
+            const QString pessoa = l.Alfa(133, 133);
+            if (pessoa == QLatin1String("1")) {
+                sacado.Pessoa = TDODaPessoa::pFisica;
+                sacado.CNPJCPF = l.Alfa(138, 148);
+            } else if (pessoa == QLatin1String("2")) {
+                sacado.Pessoa = TDODaPessoa::pJuridica;
+                sacado.CNPJCPF = l.Alfa(135, 148);
+            } else {
+                sacado.Pessoa = TDODaPessoa::pOutras;
+                sacado.CNPJCPF = TrimCtrl(l.Alfa(134, 148));
+            }
+            sacado.NomeSacado = l.Alfa(149, 188);
+            titulo->ValorDespesaCobranca = l.Valor(199, 213);
+            for (int c = 214; c <= 220; c += 2) {
+                const QString motivo = l.Alfa(c, c + 1);
+                if (TrimCtrl(motivo).isEmpty())
+                    continue;
+                titulo->MotivoRejeicaoComando.append(motivo);
+                titulo->DescricaoMotivoRejeicaoComando.append(DescricaoMotivoRejeicao(tipo, StrToIntDef(motivo, 0)));
+            }
+            static const char* const kEspecies[] = {"CH", "DM", "DMI", "DS", "DSI", "DR", "LC", "NCC",
+                                                    "NCE", "NCI", "NCR", "NP", "NPR", "TM", "TS", "NS",
+                                                    "RC", "FAT", "ND", "AP", "ME", "PC", "NF", "DD"};
+            const int especie = l.Num(222, 223);
+            titulo->EspecieDoc = especie >= 1 && especie <= 24 ? QLatin1String(kEspecies[especie - 1])
+                                 : especie == 32               ? QStringLiteral("BDP")
+                                                               : QString();
+        } else if (segmento == QLatin1String("U") && titulo) {
+            titulo->ValorMoraJuros = l.Valor(18, 32).toDouble();
+            titulo->ValorDesconto = l.Valor(33, 47);
+            titulo->ValorAbatimento = l.Valor(48, 62);
+            titulo->ValorIOF = l.Valor(63, 77);
+            titulo->ValorPago = l.Valor(78, 92);
+            titulo->ValorRecebido = l.Valor(93, 107);
+            titulo->ValorOutrasDespesas = l.Valor(108, 122);
+            titulo->ValorOutrosCreditos = l.Valor(123, 137);
+            titulo->DataOcorrencia = LerDDMMAAAA(l, 138, boleto.DataArquivo);
+        }
+    }
 }
 
 } // namespace doda

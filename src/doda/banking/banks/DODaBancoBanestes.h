@@ -1,6 +1,6 @@
 #pragma once
 // Banestes (bank 21): the nosso número with its two modulo-11 digits, the barcode's free field
-// with its own two check digits, the CNAB 400 remittance and the occurrence tables.
+// with its own two check digits, the CNAB 400 remittance, both return readers and the code tables.
 #include "doda/banking/boleto/DODaBancoClass.h"
 
 namespace doda {
@@ -25,6 +25,9 @@ public:
     void GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& linhas) override;
     void GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas) override;
     void GerarTrailerRemessaCNAB400(QStringList& linhas) override;
+    QString DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo) override;
+    void LerArquivoRetornoCNAB400(const QStringList& linhas) override;
+    void LerArquivoRetornoCNAB240(const QStringList& linhas) override;
 
     // The 25 digits after the barcode's value: nosso número, account, modality, bank and two
     // check digits.

@@ -4,6 +4,7 @@
 
 #include "doda/banking/banks/DODaBancoBanestes.h"
 #include "platform/base/Cp1252.h"
+#include "support/message_of.h"
 
 #include <QBuffer>
 
@@ -143,4 +144,134 @@ TEST(BancoBanestes, OccurrenceTables)
         b.boleto.LayoutRemessa = TDODaLayoutRemessa::c400;
         EXPECT_EQ(l.TipoOcorrenciaRemessaParaCodigo(c.tipo), QLatin1String(c.c400));
     }
+}
+
+TEST(BancoBanestes, MotiveTexts)
+{
+    Banestes b;
+    TDODaBancoBanestes& l = b.Layout();
+    const struct {
+        T tipo;
+        int codigo;
+        const char* texto;
+    } casos[] = {
+        {T::toRetornoRegistroRecusado, 8, "NOSSO NUMERO INVALIDO"},
+        {T::toRetornoRegistroRecusado, 90, "90 - Outros Motivos"},
+        {T::toRetornoRegistroRecusado, 0, "00 - Outros Motivos"},
+        {T::toRetornoDebitoTarifas, 2, "TAFIFA DE MANUTENÇÃO DE TITULO VENCIDA"},
+        {T::toRetornoLiquidado, 1, "POR SALDO"},
+        {T::toRetornoLiquidado, 16, "16 - Outros Motivos"},
+        {T::toRetornoOutrasOcorrencias, 99, "OUTROS MOTIVOS"},
+        {T::toRetornoOutrasOcorrencias, 20, ""},
+        {T::toRetornoTituloEmSer, 1, ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(l.DescricaoMotivoRejeicao(c.tipo, c.codigo), QString::fromUtf8(c.texto)) << c.codigo;
+}
+
+namespace {
+
+QStringList Retorno400(const QString& banco, const QString& motivos, bool comTrailer = true)
+{
+    QString h = Linha(400);
+    Put(h, 1, QStringLiteral("02RETORNO01COBRANCA"));
+    Put(h, 27, QStringLiteral("00000012345")); // the account without its digit
+    Put(h, 47, QStringLiteral("MOQUECA CAPIXABA"));
+    Put(h, 77, banco);
+    Put(h, 95, QStringLiteral("020124"));
+    QString d = Linha(400);
+    Put(d, 1, QStringLiteral("10211222333000181"));
+    Put(d, 38, QStringLiteral("SEU-1"));
+    Put(d, 63, QStringLiteral("00000001"));
+    Put(d, 83, QStringLiteral("B1"));
+    Put(d, 108, QStringLiteral("106030124NF-1"));
+    Put(d, 147, QStringLiteral("010124"));
+    Put(d, 156, QStringLiteral("0000010500"));
+    Put(d, 174, QStringLiteral("300000000000250"));
+    Put(d, 254, QStringLiteral("0000000010500"));
+    Put(d, 319, motivos);
+    QString t = Linha(400);
+    Put(t, 1, QStringLiteral("9"));
+    QStringList l{h, d};
+    if (comTrailer)
+        l << t;
+    return l;
+}
+
+} // namespace
+
+TEST(BancoBanestes, Cnab400ReturnReadsSlips)
+{
+    Banestes b;
+    TDODaBancoBanestes& l = b.Layout();
+    l.LerArquivoRetornoCNAB400(Retorno400(QStringLiteral("021"), QString()));
+    EXPECT_EQ(b.boleto.DataArquivo, QDate(2024, 1, 2));
+    ASSERT_EQ(b.boleto.ListadeBoletosCount(), 1);
+    TDODaTitulo& t = b.boleto.ListadeBoletos(0);
+    EXPECT_EQ(t.OcorrenciaOriginal().Tipo, T::toRetornoLiquidado);
+    EXPECT_EQ(t.NossoNumero(), QStringLiteral("00000001"));
+    EXPECT_EQ(t.Carteira(), QStringLiteral("01")); // the setter pads a numeric carteira
+    EXPECT_EQ(t.DataOcorrencia, QDate(2024, 1, 3));
+    EXPECT_EQ(t.DataBaixa, QDate(2024, 1, 3));
+    EXPECT_EQ(t.EspecieDoc, QStringLiteral("LC"));
+    EXPECT_EQ(t.CodigoPagamentoRetorno, QStringLiteral("B1"));
+    EXPECT_EQ(t.ValorPago, platform::Currency(105));
+    EXPECT_EQ(t.ValorRecebido, platform::Currency::FromString(QStringLiteral("102.50"), u'.'));
+    EXPECT_EQ(t.MotivoRejeicaoComando, QStringList(5, QStringLiteral("00")));
+    EXPECT_TRUE(t.DescricaoMotivoRejeicaoComando.isEmpty());
+
+    l.LerArquivoRetornoCNAB400(Retorno400(QStringLiteral("021"), QStringLiteral("0100000000")));
+    EXPECT_EQ(b.boleto.ListadeBoletos(0).DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("POR SALDO")});
+
+    b.boleto.NomeArqRetorno = QStringLiteral("b.ret");
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { l.LerArquivoRetornoCNAB400(Retorno400(QStringLiteral("341"), QString())); }),
+              QStringLiteral("b.retnão é um arquivo de retorno do Banestes"));
+    EXPECT_THROW(l.LerArquivoRetornoCNAB400(Retorno400(QStringLiteral("021"), QString(), false)), EDODaBoleto);
+    EXPECT_EQ(b.boleto.ListadeBoletosCount(), 1);
+    b.boleto.Cedente().SetConta(QStringLiteral("99999"));
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { l.LerArquivoRetornoCNAB400(Retorno400(QStringLiteral("021"), QString())); }),
+              QStringLiteral("Agencia\\Conta do arquivo inválido"));
+}
+
+TEST(BancoBanestes, Cnab240ReturnReadsSegmentsTAndU)
+{
+    Banestes b;
+    QString h = Linha(240);
+    Put(h, 1, QStringLiteral("02100000"));
+    Put(h, 18, QStringLiteral("211222333000181"));
+    Put(h, 59, QStringLiteral("000000012345"));
+    Put(h, 143, QStringLiteral("200000000"));
+    QString lote = Linha(240);
+    Put(lote, 1, QStringLiteral("02100011T"));
+    QString t = Linha(240);
+    Put(t, 1, QStringLiteral("0210001300001T 06"));
+    Put(t, 38, QStringLiteral("00000001"));
+    Put(t, 58, QStringLiteral("1NF-1"));
+    Put(t, 74, QStringLiteral("99999999000000000010000"));
+    Put(t, 133, QStringLiteral("3 XYZ1234567890"));
+    Put(t, 214, QStringLiteral("03  21  02"));
+    QString u = Linha(240);
+    Put(u, 1, QStringLiteral("0210001300002U 06"));
+    Put(u, 78, QStringLiteral("000000000010000"));
+    Put(u, 138, QStringLiteral("03012024"));
+    QString trailer = Linha(240);
+    Put(trailer, 1, QStringLiteral("02199999"));
+    b.Layout().LerArquivoRetornoCNAB240({h, lote, t, u, trailer});
+    EXPECT_EQ(b.boleto.DataArquivo, QDate(2024, 1, 2)); // no date in the header: today
+    ASSERT_EQ(b.boleto.ListadeBoletosCount(), 1);
+    TDODaTitulo& a = b.boleto.ListadeBoletos(0);
+    EXPECT_EQ(a.Vencimento(), QDate(2024, 1, 2)); // an invalid due date takes the file's
+    EXPECT_EQ(a.ValorDocumento(), platform::Currency(100));
+    EXPECT_EQ(a.Sacado().Pessoa, TDODaPessoa::pOutras);
+    EXPECT_EQ(a.Sacado().CNPJCPF, QStringLiteral("XYZ1234567890"));
+    EXPECT_EQ(a.MotivoRejeicaoComando, (QStringList{QStringLiteral("03"), QStringLiteral("21")}));
+    EXPECT_EQ(a.DescricaoMotivoRejeicaoComando.size(), 2);
+    EXPECT_EQ(a.EspecieDoc, QStringLiteral("DM"));
+    EXPECT_EQ(a.ValorPago, platform::Currency(100));
+    EXPECT_EQ(a.DataOcorrencia, QDate(2024, 1, 3));
+
+    b.boleto.NomeArqRetorno = QStringLiteral("b.ret");
+    Put(lote, 9, QStringLiteral("R"));
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { b.Layout().LerArquivoRetornoCNAB240({h, lote, t, u, trailer}); }),
+              QStringLiteral("b.ret não é um arquivo de retorno."));
 }
