@@ -44,6 +44,252 @@ int RestoModulo11(const QString& texto)
     return soma % 11;
 }
 
+struct TCodigoTipo {
+    int codigo;
+    TDODaTipoOcorrencia tipo;
+};
+
+struct TCodigoTexto {
+    int codigo;
+    const char* texto;
+};
+
+const TCodigoTipo kCodigo240[] = {
+    {4, T::toRetornoTransferenciaCarteira},
+    {5, T::toRetornoReembolsoDevolucaoDescontoVendor},
+    {7, T::toRetornoLiquidadoParcialmente},
+    {9, T::toRetornoBaixado},
+    {11, T::toRetornoTituloEmSer},
+    {15, T::toRetornoProtestoImediatoFalencia},
+    {17, T::toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {24, T::toRetornoReservado},
+    {25, T::toRetornoBaixaPorProtesto},
+    {26, T::toRetornoInstrucaoRejeitada},
+    {27, T::toRetornoDadosAlterados},
+    {28, T::toRetornoDebitoTarifas},
+    {30, T::toRetornoAlteracaoDadosRejeitados},
+};
+const TCodigoTipo kCodigo400[] = {
+    {4, T::toRetornoBaixaLiquidadoEdital},
+    {7, T::toRetornoLiquidadoParcialmente},
+    {8, T::toRetornoLiquidadoSaldoRestante},
+    {10, T::toRetornoBaixadoInstAgencia},
+    {15, T::toRetornoLiquidadoEmCartorio},
+    {16, T::toRetornoDadosAlterados},
+    {18, T::toRetornoAlteracaoInstrucao},
+    {21, T::toRetornoAguardandoAutorizacaoProtestoEdital},
+    {22, T::toRetornoProtestoSustado},
+    {25, T::toRetornoBaixadoPorDevolucao},
+    {26, T::toRetornoDevolvidoPeloCartorio},
+    {30, T::toRetornoCobrancaCreditar},
+    {31, T::toRetornoTransitoPagoCartorio},
+    {32, T::toRetornoReembolsoTransferenciaDescontoVendor},
+    {33, T::toRetornoReembolsoDevolucaoDescontoVendor},
+    {34, T::toRetornoReembolsoNaoEfetuado},
+    {40, T::toRetornoBaixaPorProtesto},
+    {41, T::toRetornoDespesasProtesto},
+    {42, T::toRetornoRecebimentoInstrucaoAlterarDados},
+    {43, T::toRetornoRelacaoDeTitulos},
+    {44, T::toRetornoDebitoMensalTarifasManutencaoTitulosVencidos},
+    {45, T::toRetornoSustacaoEnvioCartorio},
+    {46, T::toRetornoDebitoTarifas},
+    {47, T::toRetornoPagadorDDA},
+    {68, T::toRetornoAcertoDadosRateioCredito},
+    {69, T::toRetornoCancelamentoDadosRateio},
+};
+const TCodigoTipo kCodigoComum[] = {
+    {2, T::toRetornoRegistroConfirmado},
+    {3, T::toRetornoRegistroRecusado},
+    {6, T::toRetornoLiquidado},
+    {12, T::toRetornoAbatimentoConcedido},
+    {13, T::toRetornoAbatimentoCancelado},
+    {14, T::toRetornoVencimentoAlterado},
+    {19, T::toRetornoRecebimentoInstrucaoProtestar},
+    {20, T::toRetornoInstrucaoCancelada},
+    {23, T::toRetornoEntradaEmCartorio},
+    {999, T::toRetornoEmTransito},
+};
+const TCodigoTipo kTipo240[] = {
+    {30, T::toRetornoAlteracaoDadosRejeitados},
+    {9, T::toRetornoBaixado},
+    {25, T::toRetornoBaixaPorProtesto},
+    {27, T::toRetornoDadosAlterados},
+    {28, T::toRetornoDebitoTarifas},
+    {26, T::toRetornoInstrucaoRejeitada},
+    {17, T::toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {15, T::toRetornoProtestoImediatoFalencia},
+    {5, T::toRetornoReembolsoDevolucaoDescontoVendor},
+    {24, T::toRetornoReservado},
+    {11, T::toRetornoTituloEmSer},
+    {4, T::toRetornoTransferenciaCarteira},
+};
+const TCodigoTipo kTipo400[] = {
+    {68, T::toRetornoAcertoDadosRateioCredito},
+    {21, T::toRetornoAguardandoAutorizacaoProtestoEdital},
+    {18, T::toRetornoAlteracaoInstrucao},
+    {10, T::toRetornoBaixadoInstAgencia},
+    {25, T::toRetornoBaixadoPorDevolucao},
+    {4, T::toRetornoBaixaLiquidadoEdital},
+    {40, T::toRetornoBaixaPorProtesto},
+    {69, T::toRetornoCancelamentoDadosRateio},
+    {30, T::toRetornoCobrancaCreditar},
+    {16, T::toRetornoDadosAlterados},
+    {44, T::toRetornoDebitoMensalTarifasManutencaoTitulosVencidos},
+    {46, T::toRetornoDebitoTarifas},
+    {41, T::toRetornoDespesasProtesto},
+    {26, T::toRetornoDevolvidoPeloCartorio},
+    {15, T::toRetornoLiquidadoEmCartorio},
+    {7, T::toRetornoLiquidadoParcialmente},
+    {8, T::toRetornoLiquidadoSaldoRestante},
+    {47, T::toRetornoPagadorDDA},
+    {22, T::toRetornoProtestoSustado},
+    {42, T::toRetornoRecebimentoInstrucaoAlterarDados},
+    {33, T::toRetornoReembolsoDevolucaoDescontoVendor},
+    {34, T::toRetornoReembolsoNaoEfetuado},
+    {32, T::toRetornoReembolsoTransferenciaDescontoVendor},
+    {43, T::toRetornoRelacaoDeTitulos},
+    {45, T::toRetornoSustacaoEnvioCartorio},
+    {31, T::toRetornoTransitoPagoCartorio},
+};
+const TCodigoTipo kTipoComum[] = {
+    {13, T::toRetornoAbatimentoCancelado},
+    {12, T::toRetornoAbatimentoConcedido},
+    {23, T::toRetornoEntradaEmCartorio},
+    {20, T::toRetornoInstrucaoCancelada},
+    {6, T::toRetornoLiquidado},
+    {19, T::toRetornoRecebimentoInstrucaoProtestar},
+    {2, T::toRetornoRegistroConfirmado},
+    {3, T::toRetornoRegistroRecusado},
+    {14, T::toRetornoVencimentoAlterado},
+    {999, T::toRetornoEmTransito},
+};
+const TCodigoTexto kTexto240[] = {
+    {2, "02–Entrada Confirmada"},
+    {3, "03–Entrada Rejeitada"},
+    {4, "04–Reembolso e Transf. ou Transf. de Carteira"},
+    {5, "05–Reembolso e Devolucao Desconto e Vendor"},
+    {6, "06–Liquidação"},
+    {9, "09–Baixa"},
+    {11, "11–Títulos em Carteira (em ser)"},
+    {12, "12–Confirmação Recebimento Instrução de Abatimento"},
+    {13, "13–Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, "14–Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {15, "15–Confirmação de Protesto Imediato por Falencia"},
+    {17, "17–Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, "19–Confirmação Recebimento Instrução de Protesto"},
+    {20, "20–Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, "23–Remessa a Cartório"},
+    {24, "24–Reservado"},
+    {25, "25–Protestado e Baixado"},
+    {26, "26–Instrução Rejeitada"},
+    {27, "27–Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, "28–Débito de Tarifas/Custo"},
+    {30, "30–Alteração de Dados Rejeitada"},
+    {999, "AB – Cobrança a Creditar (em trânsito)*"},
+};
+const TCodigoTexto kTexto400[] = {
+    {2, "02–Confirmação de entrada"},
+    {3, "03–Entrada Rejeitada"},
+    {4, "04-Baixa de Título Liquidado por Edital"},
+    {6, "06-Liquidação Normal"},
+    {7, "07-Liquidação Parcial"},
+    {8, "08-Baixa por Pagamento, Liquidação pelo Saldo"},
+    {9, "09-Devolução Automática"},
+    {10, "10-Baixado Conforme Instruções"},
+    {11, "11-Arquivo Levantamento"},
+    {12, "12-Concessão de Abatimento"},
+    {13, "13-Cancelamento de Abatimento"},
+    {14, "14-Vencimento Alterado"},
+    {15, "15-Pagamento em Cartório"},
+    {16, "16-Alteração de Dados"},
+    {18, "18-Alteração de Instruções"},
+    {19, "19-Confirmação de Instrução Protesto"},
+    {20, "20-Confirmação de Instrução para Sustar Protesto"},
+    {21, "21-Aguardando Autorização para Protesto por Edital"},
+    {22, "22-Protesto Sustado por Alteração de Vencimento e Prazo de Cartório"},
+    {23, "23-Confirmação da Entrada em Cartório"},
+    {25, "25-Devolução, Liquidado Anteriormente"},
+    {26, "26-Devolvido pelo Cartório - Erro de Informação"},
+    {30, "30-Cobrança a Creditar"},
+    {31, "31-Título em Trânsito pago em Cartório"},
+    {32, "32-Reembolso e Transferência Desconto e Vendor ou Carteira em Garantia"},
+    {33, "33-Reembolso e Devolução Desconto e Vendor"},
+    {34, "34-Reembolso não Efetuado por Falta de Saldo"},
+    {40, "40-Baixa de Títulos Protestados"},
+    {41, "41-Despesas de Aponte"},
+    {42, "42-Alteração de Título"},
+    {43, "43-Relação de Títulos"},
+    {44, "44-Manutenção Mensal"},
+    {45, "45-Sustação de Cartório e Envio de Título a Cartório"},
+    {46, "46-Fornecimento de Formulário Pré-Impresso"},
+    {47, "47-Confirmação de Entrada-Pagador DDA"},
+    {68, "68-Acerto dos Dados do Rateio de Crédito"},
+    {69, "69-Cancelamento dos Dados do Rateio"},
+};
+const char* const kRejeicoes[] = {
+    "01-Código do Banco inválido",
+    "02-Agencia/Conta/Numero de controle - Invalido cobranca partilhada",
+    "04-Código do movimento nao permitido para a carteira",
+    "05-Código do movimento inválido",
+    "08-Nosso Número inválido",
+    "09-Nosso Número duplicado",
+    "10-Carteira inválida",
+    "15-Características da cobrança incompatíveis - Analisar motivos(*)",
+    "16-Data de vencimento inválida - Analisar motivos(*)",
+    "17-Data de vencimento anterior a data de emissão",
+    "18-Vencimento fora do prazo de operação",
+    "20-Valor do título inválido (não numérico)",
+    "21-Espécie de título inválida (arquivo de registro)",
+    "23-Aceite inválido - verifica conteúdo válido",
+    "24-Data de emissão inválida - verifica se a data é numérica e se está no formato válido",
+    "25-Data de emissão posterior à data de processamento",
+    "26-Código de juros de mora inválido",
+    "27-Valor/Taxa de juros de mora inválido",
+    "28-Código de desconto inválido",
+    "29-Valor do desconto maior ou igual ao valor do título",
+    "30-Desconto a conceder não confere - Analisar motivos(*)",
+    "32-Valor de IOF inválido - Analisar motivos(*)",
+    "33-Valor do abatimento inválido - Analisar motivos(*)",
+    "34-Valor do abatimento maior ou igual ao valor do título",
+    "37-Código para protesto inválido - rejeita o título se o campo for diferente de branco,0,1 ou 3",
+    "38-Prazo para protesto inválido - se o código for 1 verifica se o campo é numérico",
+    "39-Pedido de protesto não permitido para o título - não permite protesto para as carteiras R,S,N e X",
+    "40-Título com ordem de protesto emitida (para retorno de alteração)",
+    "41-Pedido de cancelamento/sustação de protesto inválido",
+    "42-Código para baixa/devolução ou instrução inválido - verifica se o código é branco,0,1 ou 2",
+    "43-Prazo para baixa/devolução inválido - se o código é 1 verifica se o campo prazo é numérico",
+    "44-Código da moeda inválido",
+    "45-Nome do Pagador inválido ou alteração do Pagador não permitida",
+    "46-Tipo/número de inscrição do Pagador inválido",
+    "47-Endereço não informado ou alteração de endereço não permitida",
+    "48-CEP inválido ou alteração de CEP não permitida",
+    "49-CEP sem praça de cobrança ou alteração de cidade não permitida",
+    "50-CEP referente a um Banco correspondente",
+    "52-UF inválida ou alteração de UF não permitida",
+    "53-Tipo/número de inscrição do Sacador/Avalista inválido",
+    "54-Sacador/Avalista não informado - para a espécie AD o nome do Sacador é obrigatório",
+    "57-Código da multa inválido",
+    "58-Data da multa inválida",
+    "59-Valor/Percentual da multa inválido",
+    "60-Movimento para título não cadastrado - alteração ou devolução",
+    "62-Tipo de impressão inválido - Segmento 3S - Analisar motivos(*)",
+    "63-Entrada de título já cadastrado",
+    "79-Data de juros de mora inválido - valida data ou prazo na instrução de juros",
+    "80-Data do documento inválida - valida data ou prazo da instrução de desconto",
+    "81-CEP inválido do Sacador",
+    "83-Tipo/número de inscrição do Sacador inválido",
+    "84-Sacador não informado",
+    "86-Seu número inválido (para retorno de alteração)",
+};
+
+// "DD/MM/YYYY" (or "DD/MM/YY") of the pieces; not set when they form no date.
+QDate DataDe(const QString& dia, const QString& mes, const QString& ano)
+{
+    const QDate data = QDate::fromString(dia + u'/' + mes + u'/' + (ano.size() == 2 ? QStringLiteral("20") + ano : ano),
+                                         QStringLiteral("dd/MM/yyyy"));
+    return data.isValid() ? data : QDate();
+}
+
 } // namespace
 
 TDODaBanrisul::TDODaBanrisul(TDODaBanco* AOwner) : TDODaBancoClass(AOwner)
@@ -271,6 +517,328 @@ void TDODaBanrisul::GerarTrailerRemessaCNAB400(QStringList& linhas)
         .Brancos(41, 394)
         .Num(395, 400, static_cast<qint64>(linhas.size()) + 1, QStringLiteral("Sequência do registro"));
     linhas.append(MaiusculasAZ(r.Texto()));
+}
+
+// ---------------------------------------------------------------- code tables
+
+TDODaTipoOcorrencia TDODaBanrisul::CodigoParaTipoOcorrencia(int codigo)
+{
+    if (IsCNAB240()) {
+        for (const TCodigoTipo& c : kCodigo240)
+            if (c.codigo == codigo)
+                return c.tipo;
+    } else {
+        for (const TCodigoTipo& c : kCodigo400)
+            if (c.codigo == codigo)
+                return c.tipo;
+    }
+    for (const TCodigoTipo& c : kCodigoComum)
+        if (c.codigo == codigo)
+            return c.tipo;
+    return T::toRetornoOutrasOcorrencias;
+}
+
+QString TDODaBanrisul::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
+{
+    auto procurar = [tipo](const auto& tabela) -> QString {
+        for (const TCodigoTipo& c : tabela)
+            if (c.tipo == tipo)
+                return c.codigo > 99 ? QString::number(c.codigo) : IntToStrZero(c.codigo, 2);
+        return QString();
+    };
+    QString codigo = IsCNAB240() ? procurar(kTipo240) : procurar(kTipo400);
+    if (codigo.isEmpty())
+        codigo = procurar(kTipoComum);
+    return codigo.isEmpty() ? QStringLiteral("02") : codigo;
+}
+
+QString TDODaBanrisul::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
+{
+    const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
+    if (IsCNAB240()) {
+        for (const TCodigoTexto& t : kTexto240)
+            if (t.codigo == codigo)
+                return QString::fromUtf8(t.texto);
+        return QString();
+    }
+    for (const TCodigoTexto& t : kTexto400)
+        if (t.codigo == codigo)
+            return QString::fromUtf8(t.texto);
+    return QString::fromUtf8("Outras ocorrências");
+}
+
+QString TDODaBanrisul::DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia tipo, const QString& motivo)
+{
+    const int numero = StrToIntDef(motivo, 0);
+    const QString outro = IntToStrZero(numero, 2) + QStringLiteral(" - Outros Motivos");
+    auto lista = [numero, &outro](std::initializer_list<std::pair<int, const char*>> textos) {
+        for (const auto& t : textos)
+            if (t.first == numero)
+                return QString::fromUtf8(t.second);
+        return outro;
+    };
+    switch (tipo) {
+    case T::toRetornoAlteracaoDadosRejeitados:
+    case T::toRetornoInstrucaoRejeitada:
+    case T::toRetornoRegistroRecusado:
+        for (const char* texto : kRejeicoes)
+            if (numero > 0 && QLatin1String(texto, 2) == IntToStrZero(numero, 2))
+                return QString::fromUtf8(texto);
+        return outro;
+    case T::toRetornoBaixado:
+        if (numero == 0)
+            return motivo == QLatin1String("AA") ? QStringLiteral("Baixa por pagamento") : outro;
+        return lista({{9, "Comandado Banco"}, {10, "Comandado cliente Arquivo"}, {11, "Comandado cliente On-Line"},
+                      {12, "Decurso prazo - cliente"}});
+    case T::toRetornoDebitoTarifas:
+        if (numero == 0)
+            return motivo == QLatin1String("AA") ? QString::fromUtf8("Tarifa de formulário Pré-Impresso") : outro;
+        return lista({{1, "Tarifa de extrato de posição"},
+                      {2, "Tarifa de manutenção de título vencido"},
+                      {3, "Tarifa de sustação e envio para cartório"},
+                      {4, "Tarifa de protesto"},
+                      {5, "Tarifa de outras instruções"},
+                      {6, "Tarifa de outras ocorrências(Registro/Liquidação)"},
+                      {7, "Tarifa de envio de duplicata ao sacado"},
+                      {8, "Custas de protesto"},
+                      {9, "Custas de Sustação de Protesto"},
+                      {10, "Custas do cartório distribuidor"},
+                      {11, "Reservado"}});
+    case T::toRetornoLiquidado:
+    case T::toRetornoLiquidadoAposBaixaOuNaoRegistro:
+        return lista({{1, "Por saldo - Reservado"},
+                      {2, "Por conta (parcial)"},
+                      {3, "No próprio banco"},
+                      {4, "Compensação Eletrônica"},
+                      {5, "Compensação Convencional"},
+                      {6, "Por meio Eletrônico"},
+                      {7, "Reservado"},
+                      {8, "Em Cartório"}});
+    case T::toRetornoRegistroConfirmado:
+        return motivo == QLatin1String("A4") ? QStringLiteral("Sacado DDA") : outro;
+    case T::toRetornoTituloEmSer:
+        return lista({{70, "Título não selecionado por erro no CNPJ/CPF ou endereço"},
+                      {76, "Banco aguarda cópia autenticada do documento"},
+                      {77, "Título selecionado falta seu número"},
+                      {78, "Título rejeitado pelo cartório por estar irregular"},
+                      {79, "Título não selecionado - praça não atendida"},
+                      {80, "Cartório aguarda autorização para protestar por edital"},
+                      {90, "Protesto sustado por solicitação do cedente"},
+                      {91, "Protesto sustado por alteração no vencimento"},
+                      {92, "Aponte cobrado de título sustado"},
+                      {93, "Protesto sustado por alteração no prazo do protesto"},
+                      {95, "Entidade Pública"},
+                      {97, "Título em cartório"}});
+    default: return outro;
+    }
+}
+
+TDODaTipoOcorrencia TDODaBanrisul::CodigoParaTipoOcorrenciaRemessa(int codigo)
+{
+    switch (codigo) {
+    case 2: return T::toRemessaBaixar;
+    case 4: return T::toRemessaConcederAbatimento;
+    case 5: return T::toRemessaCancelarAbatimento;
+    case 6: return T::toRemessaAlterarVencimento;
+    case 9: return T::toRemessaProtestar;
+    case 10: return T::toRemessaSustarProtesto;
+    case 16: return T::toRemessaAlterarNumeroDiasProtesto;
+    default: return T::toRemessaRegistrar;
+    }
+}
+
+// ---------------------------------------------------------------- return files
+
+namespace {
+
+void AdicionarMotivos(TDODaBanrisul& layout, TDODaTitulo& titulo, const TDODaLinhaCNAB& l, int de, int ate)
+{
+    for (int c = de; c <= ate; c += 2) {
+        const QString motivo = l.Alfa(c, c + 1);
+        if (motivo == QLatin1String("  ") || motivo.isEmpty())
+            continue;
+        titulo.MotivoRejeicaoComando.append(motivo);
+        titulo.DescricaoMotivoRejeicaoComando.append(
+            layout.DescricaoMotivoRejeicaoCNAB240(titulo.OcorrenciaOriginal().Tipo, motivo.trimmed()));
+    }
+}
+
+} // namespace
+
+void TDODaBanrisul::LerArquivoRetornoCNAB240(const QStringList& linhas)
+{
+    TDODaBoleto& boleto = Boleto();
+    TDODaCedente& cedente = Cedente();
+    if (linhas.isEmpty())
+        return;
+    const TDODaLinhaCNAB h(linhas.first(), 0);
+    if (h.Num(1, 3, -1) != Numero)
+        throw EDODaBoleto(u'"' + boleto.NomeArqRetorno + QStringLiteral("\" não é um arquivo de retorno do(a) ")
+                          + Nome.toUpper());
+    const QString falha = QStringLiteral("Não foi possível realizar a leitura do arquivo de retorno \"")
+                          + boleto.NomeArqRetorno + QStringLiteral("\" do(a) ") + Nome.toUpper();
+    // A file cut before its trailer would lose its last title unseen.
+    if (linhas.size() < 3 || TDODaLinhaCNAB(linhas.last()).Alfa(8, 8) != QLatin1String("9"))
+        throw EDODaBoleto(falha);
+    const TDODaLinhaCNAB lote(linhas.at(1), 1);
+    const QString nome = h.Alfa(73, 102).trimmed();
+    const QString convenio = lote.Alfa(34, 46).trimmed();
+    const QString agencia = lote.Alfa(54, 58).trimmed();
+    const QString agenciaDigito = lote.Alfa(59, 59).trimmed();
+    const QString conta = lote.Alfa(60, 71).trimmed();
+    const QString contaDigito = lote.Alfa(72, 72).trimmed();
+    const QString documento = OnlyAlphaNum(lote.Alfa(20, 33)).toUpper();
+    boleto.NumeroArquivo = h.Num(158, 163);
+    boleto.DataArquivo = DataDe(h.Alfa(144, 145), h.Alfa(146, 147), h.Alfa(148, 151));
+    boleto.DataCreditoLanc = DataDe(lote.Alfa(200, 201), lote.Alfa(202, 203), lote.Alfa(204, 207));
+
+    bool falhou = false;
+    try {
+        ValidarCedenteRetorno(agencia, conta, documento, false);
+        cedente.Nome = nome;
+        try {
+            cedente.SetCNPJCPF(documento);
+        } catch (const EDODaBoleto&) {
+        }
+        cedente.TipoInscricao = h.Num(18, 18) == 1 ? TDODaPessoaCedente::pFisica : TDODaPessoaCedente::pJuridica;
+        cedente.Convenio = convenio;
+        cedente.SetAgencia(agencia);
+        cedente.AgenciaDigito = agenciaDigito;
+        cedente.SetConta(conta);
+        cedente.ContaDigito = contaDigito;
+    } catch (const EDODaBoleto&) {
+        throw EDODaBoleto(falha);
+    }
+    boleto.LimparListadeBoletos();
+
+    for (qsizetype i = 2; i < linhas.size() - 3; ++i) {
+        const TDODaLinhaCNAB t(linhas.at(i), i);
+        if (t.Alfa(14, 14) != QLatin1String("T"))
+            continue;
+        const TDODaLinhaCNAB u(linhas.at(i + 1), i + 1);
+        const TDODaLinhaCNAB y(linhas.at(i + 2), i + 2);
+        const bool temY = y.Alfa(14, 14) == QLatin1String("Y");
+        TDODaTitulo& titulo = boleto.AdicionarTitulo();
+        try {
+            TDODaSacado& sacado = titulo.Sacado();
+            const QString pessoa = t.Alfa(133, 133);
+            if (pessoa == QLatin1String("1")) {
+                sacado.Pessoa = TDODaPessoa::pFisica;
+                sacado.CNPJCPF = t.Alfa(138, 148);
+            } else if (pessoa == QLatin1String("2")) {
+                sacado.Pessoa = TDODaPessoa::pJuridica;
+                sacado.CNPJCPF = t.Alfa(135, 148);
+            } else {
+                sacado.Pessoa = TDODaPessoa::pOutras;
+                sacado.CNPJCPF = t.Alfa(134, 148);
+            }
+            sacado.NomeSacado = t.Alfa(149, 188).trimmed();
+            titulo.NumeroDocumento = t.Alfa(59, 73).trimmed();
+            const QString seu = t.Alfa(106, 130);
+            titulo.SeuNumero = seu.trimmed().isEmpty() ? titulo.NumeroDocumento : seu;
+            titulo.SetCarteira(t.Alfa(58, 58));
+            titulo.SetNossoNumero(t.Alfa(38, 37 + TamanhoMaximoNossoNum).trimmed());
+            titulo.SetVencimento(DataDe(t.Alfa(74, 75), t.Alfa(76, 77), t.Alfa(78, 81)));
+            titulo.SetValorDocumento(t.Valor(82, 96));
+            titulo.ValorDespesaCobranca = t.Valor(199, 213);
+            titulo.ValorMoraJuros = u.Valor(18, 32).toDouble();
+            titulo.ValorDesconto = u.Valor(33, 47);
+            titulo.ValorAbatimento = u.Valor(48, 62);
+            titulo.ValorIOF = u.Valor(63, 77);
+            titulo.ValorPago = u.Valor(78, 92);
+            titulo.ValorRecebido = u.Valor(93, 107);
+            titulo.ValorOutrasDespesas = u.Valor(108, 122);
+            titulo.ValorOutrosCreditos = u.Valor(123, 137);
+            titulo.DataOcorrencia = DataDe(u.Alfa(138, 139), u.Alfa(140, 141), u.Alfa(142, 145));
+            titulo.DataCredito = DataDe(u.Alfa(146, 147), u.Alfa(148, 149), u.Alfa(150, 153));
+            const QString ocorrencia = t.Alfa(16, 17);
+            titulo.OcorrenciaOriginal().Tipo =
+                CodigoParaTipoOcorrencia(ocorrencia == QLatin1String("AB") ? 999 : StrToIntDef(ocorrencia, 0));
+            AdicionarMotivos(*this, titulo, t, 214, 222);
+            if (temY) {
+                const QString url = y.Alfa(82, 158).trimmed();
+                if (!url.isEmpty())
+                    titulo.QrCode().GerarQRCodeDinamico(url, y.Alfa(159, 193).trimmed(), titulo);
+            }
+        } catch (const std::exception&) {
+            falhou = true;
+        }
+    }
+    if (falhou)
+        throw EDODaBoleto(falha);
+}
+
+void TDODaBanrisul::LerArquivoRetornoCNAB400(const QStringList& linhas)
+{
+    TDODaBoleto& boleto = Boleto();
+    TDODaCedente& cedente = Cedente();
+    if (linhas.isEmpty())
+        return;
+    const TDODaLinhaCNAB h(linhas.first(), 0);
+    if (h.Num(77, 79, -1) != Numero)
+        throw EDODaBoleto(u'"' + boleto.NomeArqRetorno + QStringLiteral("\" não é um arquivo de retorno do(a) ")
+                          + Nome.toUpper());
+    // A file cut before its trailer would lose its last title unseen.
+    if (linhas.size() < 2 || !linhas.last().startsWith(u'9'))
+        throw EDODaBoleto(boleto.NomeArqRetorno + QStringLiteral(": a última linha não é o trailer do arquivo de retorno"));
+    // The file's nosso números carry their two control digits: ten digits while the file is read.
+    // The width is put back afterwards, so that slips made later keep their eight digits (with ten,
+    // their printed form and barcode would take the first eight of a zero-filled number).
+    struct Restaurar {
+        TDODaBanrisul* layout;
+        int tamanho;
+        ~Restaurar() { layout->TamanhoMaximoNossoNum = tamanho; }
+    } restaurar{this, TamanhoMaximoNossoNum};
+    TamanhoMaximoNossoNum = 10;
+
+    const QString nome = h.Alfa(47, 76).trimmed();
+    QString agencia = h.Alfa(27, 30).trimmed();
+    QString codigo = h.Alfa(31, 39).trimmed();
+    if (OnlyNumber(agencia + codigo).size() == 12) {
+        agencia = PadLeft(h.Alfa(27, 29).trimmed(), 4, u'0');
+        codigo = h.Alfa(30, 38).trimmed();
+    }
+    boleto.NumeroArquivo = h.Num(386, 394);
+    boleto.DataArquivo = DataDe(h.Alfa(95, 96), h.Alfa(97, 98), h.Alfa(99, 100));
+    if (!boleto.LeCedenteRetorno
+        && (agencia != OnlyNumber(cedente.Agencia()) || codigo != OnlyNumber(cedente.CodigoCedente)))
+        throw EDODaBoleto(QStringLiteral("Agência\\Conta do arquivo inválido"));
+
+    cedente.Nome = nome;
+    cedente.Convenio.clear();
+    cedente.SetAgencia(agencia);
+    cedente.AgenciaDigito.clear();
+    cedente.SetConta(codigo);
+    cedente.ContaDigito.clear();
+    boleto.LimparListadeBoletos();
+
+    for (qsizetype i = 1; i < linhas.size() - 1; ++i) {
+        const QString& linha = linhas.at(i);
+        if (!linha.startsWith(u'1'))
+            continue;
+        const TDODaLinhaCNAB l(linha, i);
+        TDODaTitulo& titulo = boleto.AdicionarTitulo();
+        titulo.SetNossoNumero(l.Alfa(63, 72));
+        titulo.SeuNumero = l.Alfa(38, 62);
+        titulo.NumeroDocumento = l.Alfa(117, 126);
+        titulo.SetValorDocumento(l.Valor(153, 165));
+        titulo.ValorAbatimento = l.Valor(228, 240);
+        titulo.ValorDesconto = l.Valor(241, 253);
+        titulo.ValorRecebido = l.Valor(254, 266);
+        titulo.ValorMoraJuros = l.Valor(267, 279).toDouble();
+        titulo.ValorOutrosCreditos = l.Valor(280, 292);
+        titulo.ValorDespesaCobranca = l.Valor(176, 188);
+        titulo.ValorOutrasDespesas = l.Valor(189, 201);
+        if (l.Num(147, 152) != 0)
+            titulo.SetVencimento(DataDe(l.Alfa(147, 148), l.Alfa(149, 150), l.Alfa(151, 152)));
+        if (l.Num(296, 301) != 0)
+            titulo.DataCredito = DataDe(l.Alfa(296, 297), l.Alfa(298, 299), l.Alfa(300, 301));
+        titulo.DataOcorrencia = DataDe(l.Alfa(111, 112), l.Alfa(113, 114), l.Alfa(115, 116));
+        const int ocorrencia = l.Num(109, 110);
+        titulo.OcorrenciaOriginal().Tipo = CodigoParaTipoOcorrencia(ocorrencia);
+        if (ocorrencia == 3 || ocorrencia == 16 || ocorrencia == 18)
+            AdicionarMotivos(*this, titulo, l, 383, 391);
+    }
 }
 
 } // namespace doda

@@ -1,6 +1,6 @@
 #pragma once
 // Banrisul (bank 41): the nosso número's two control digits, the barcode's free field, the
-// printed forms and the CNAB 400 remittance.
+// printed forms, the CNAB 400 remittance, both return readers and the code tables.
 #include "doda/banking/boleto/DODaBancoClass.h"
 
 #include "platform/base/Currency.h"
@@ -25,6 +25,14 @@ public:
     void GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& linhas) override;
     void GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas) override;
     void GerarTrailerRemessaCNAB400(QStringList& linhas) override;
+    TDODaTipoOcorrencia CodigoParaTipoOcorrencia(int codigo) override;
+    QString TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo) override;
+    QString DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo) override;
+    // The text of a motive code of either layout's return.
+    QString DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia tipo, const QString& motivo) override;
+    TDODaTipoOcorrencia CodigoParaTipoOcorrenciaRemessa(int codigo) override;
+    void LerArquivoRetornoCNAB400(const QStringList& linhas) override;
+    void LerArquivoRetornoCNAB240(const QStringList& linhas) override;
 
     // The two control digits of a digit string (modulo 10, then modulo 11 with the adjustment of
     // the first digit when the remainder is 1).

@@ -4,6 +4,7 @@
 
 #include "doda/banking/banks/DODaBancoBanrisul.h"
 #include "platform/base/Cp1252.h"
+#include "support/message_of.h"
 
 #include <QBuffer>
 
@@ -136,4 +137,160 @@ TEST(BancoBanrisul, Cnab400TotalBelongsToTheLayoutObject)
     EXPECT_EQ(Col(la.last(), 28, 40), QStringLiteral("0000000020000"));
     EXPECT_EQ(Col(lb.last(), 28, 40), QStringLiteral("0000000000700"));
     EXPECT_EQ(Col(a.Remessa400().last(), 28, 40), QStringLiteral("0000000010000"));
+}
+
+TEST(BancoBanrisul, CodeTables)
+{
+    Banrisul b;
+    TDODaBanrisul& l = b.Layout();
+    using T = TDODaTipoOcorrencia;
+    const struct {
+        TDODaLayoutRemessa layout;
+        int codigo;
+        T tipo;
+        const char* volta;
+        const char* texto;
+    } casos[] = {
+        {TDODaLayoutRemessa::c240, 9, T::toRetornoBaixado, "09", "09–Baixa"},
+        {TDODaLayoutRemessa::c400, 9, T::toRetornoOutrasOcorrencias, "02", "02–Confirmação de entrada"},
+        {TDODaLayoutRemessa::c400, 6, T::toRetornoLiquidado, "06", "06-Liquidação Normal"},
+        {TDODaLayoutRemessa::c240, 999, T::toRetornoEmTransito, "999", "AB – Cobrança a Creditar (em trânsito)*"},
+        {TDODaLayoutRemessa::c400, 40, T::toRetornoBaixaPorProtesto, "40", "40-Baixa de Títulos Protestados"},
+    };
+    for (const auto& c : casos) {
+        b.boleto.LayoutRemessa = c.layout;
+        EXPECT_EQ(l.CodigoParaTipoOcorrencia(c.codigo), c.tipo) << c.codigo;
+        EXPECT_EQ(l.TipoOcorrenciaParaCodigo(c.tipo), QLatin1String(c.volta)) << c.codigo;
+        EXPECT_EQ(l.DescricaoTipoOcorrencia(c.tipo), QString::fromUtf8(c.texto)) << c.codigo;
+    }
+    b.boleto.LayoutRemessa = TDODaLayoutRemessa::c400;
+    EXPECT_EQ(l.DescricaoTipoOcorrencia(T::toRetornoTituloEmSer), QString::fromUtf8("02–Confirmação de entrada"));
+    const struct {
+        T tipo;
+        const char* motivo;
+        const char* texto;
+    } motivos[] = {
+        {T::toRetornoRegistroRecusado, "08", "08-Nosso Número inválido"},
+        {T::toRetornoRegistroRecusado, "03", "03 - Outros Motivos"},
+        {T::toRetornoBaixado, "AA", "Baixa por pagamento"},
+        {T::toRetornoBaixado, "00", "00 - Outros Motivos"},
+        {T::toRetornoDebitoTarifas, "AA", "Tarifa de formulário Pré-Impresso"},
+        {T::toRetornoLiquidado, "3", "No próprio banco"},
+        {T::toRetornoRegistroConfirmado, "A4", "Sacado DDA"},
+        {T::toRetornoTituloEmSer, "97", "Título em cartório"},
+        {T::toRetornoVencimentoAlterado, "XY", "00 - Outros Motivos"},
+    };
+    for (const auto& m : motivos)
+        EXPECT_EQ(l.DescricaoMotivoRejeicaoCNAB240(m.tipo, QLatin1String(m.motivo)), QString::fromUtf8(m.texto)) << m.motivo;
+    EXPECT_EQ(l.CodigoParaTipoOcorrenciaRemessa(16), T::toRemessaAlterarNumeroDiasProtesto);
+    EXPECT_EQ(l.CodigoParaTipoOcorrenciaRemessa(3), T::toRemessaRegistrar);
+}
+
+TEST(BancoBanrisul, Cnab400ReturnReadsSlips)
+{
+    Banrisul b;
+    QString h = Linha(400);
+    Put(h, 1, QStringLiteral("02RETORNO"));
+    Put(h, 27, QStringLiteral("1102900015013CHURRASCARIA"));
+    Put(h, 77, QStringLiteral("041BANRISUL       030624"));
+    Put(h, 386, QStringLiteral("000000042"));
+    QString d = Linha(400);
+    Put(d, 1, QStringLiteral("1"));
+    Put(d, 38, QStringLiteral("A1"));
+    Put(d, 63, QStringLiteral("2283256359"));
+    Put(d, 109, QStringLiteral("03040624NF-1"));
+    Put(d, 147, QStringLiteral("0107240000000010000"));
+    Put(d, 383, QStringLiteral("08  1 "));
+    QString liquidado = d;
+    Put(liquidado, 109, QStringLiteral("06"));
+    Put(liquidado, 147, QStringLiteral("000000"));
+    QString t = Linha(400);
+    Put(t, 1, QStringLiteral("9"));
+    b.boleto.LayoutRemessa = TDODaLayoutRemessa::c400;
+    b.Layout().LerArquivoRetornoCNAB400({h, d, liquidado, t});
+    EXPECT_EQ(b.boleto.NumeroArquivo, 42);
+    EXPECT_EQ(b.boleto.DataArquivo, QDate(2024, 6, 3));
+    ASSERT_EQ(b.boleto.ListadeBoletosCount(), 2);
+    TDODaTitulo& a = b.boleto.ListadeBoletos(0);
+    EXPECT_EQ(a.NossoNumero(), QStringLiteral("2283256359"));
+    EXPECT_EQ(a.OcorrenciaOriginal().Tipo, TDODaTipoOcorrencia::toRetornoRegistroRecusado);
+    EXPECT_EQ(a.Vencimento(), QDate(2024, 7, 1));
+    EXPECT_EQ(a.MotivoRejeicaoComando, (QStringList{QStringLiteral("08"), QStringLiteral("1 ")}));
+    EXPECT_EQ(a.DescricaoMotivoRejeicaoComando.at(0), QString::fromUtf8("08-Nosso Número inválido"));
+    EXPECT_EQ(a.DescricaoMotivoRejeicaoComando.at(1), QString::fromUtf8("01-Código do Banco inválido"));
+    TDODaTitulo& c = b.boleto.ListadeBoletos(1);
+    EXPECT_TRUE(c.MotivoRejeicaoComando.isEmpty()); // motives only for 03, 16 and 18
+    EXPECT_FALSE(c.Vencimento().isValid());
+    // The ten-digit width lasts the reading only: a slip made afterwards prints its own number.
+    EXPECT_EQ(b.boleto.Banco().TamanhoMaximoNossoNum(), 8);
+    TDODaTitulo& novo = b.Titulo();
+    novo.SetNossoNumero(QStringLiteral("1"));
+    EXPECT_EQ(b.Layout().NossoNumeroFormatado(novo), QStringLiteral("00000001.83"));
+
+    b.boleto.NomeArqRetorno = QStringLiteral("x.ret");
+    QString outro = h;
+    Put(outro, 77, QStringLiteral("237"));
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { b.Layout().LerArquivoRetornoCNAB400({outro, d, t}); }),
+              QStringLiteral("\"x.ret\" não é um arquivo de retorno do(a) BANRISUL"));
+    EXPECT_THROW(b.Layout().LerArquivoRetornoCNAB400({h, d, d}), EDODaBoleto);
+    b.boleto.Cedente().CodigoCedente = QStringLiteral("1");
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { b.Layout().LerArquivoRetornoCNAB400({h, d, t}); }),
+              QString::fromUtf8("Agência\\Conta do arquivo inválido"));
+    EXPECT_EQ(b.boleto.Banco().TamanhoMaximoNossoNum(), 8);
+}
+
+TEST(BancoBanrisul, Cnab240ReturnReadsTitlesAndCollectsFailures)
+{
+    Banrisul b;
+    b.boleto.LeCedenteRetorno = true;
+    QString h = Linha(240);
+    Put(h, 1, QStringLiteral("04100000"));
+    Put(h, 73, QStringLiteral("CHURRASCARIA"));
+    Put(h, 143, QStringLiteral("203062024"));
+    Put(h, 158, QStringLiteral("000042"));
+    QString lote = Linha(240);
+    Put(lote, 1, QStringLiteral("04100011T"));
+    Put(lote, 54, QStringLiteral("01102 000000012345 "));
+    Put(lote, 200, QStringLiteral("04062024"));
+    QString t = Linha(240);
+    Put(t, 1, QStringLiteral("0410001300001T AB"));
+    Put(t, 38, QStringLiteral("22832563"));
+    Put(t, 58, QStringLiteral("1NF-1"));
+    Put(t, 74, QStringLiteral("01072024000000000010000"));
+    Put(t, 133, QStringLiteral("3 XYZ"));
+    Put(t, 214, QStringLiteral("  08"));
+    QString u = Linha(240);
+    Put(u, 1, QStringLiteral("0410001300002U 06"));
+    Put(u, 138, QStringLiteral("0306202404062024"));
+    QString y = Linha(240);
+    Put(y, 1, QStringLiteral("0410001300003Y 01"));
+    Put(y, 82, QStringLiteral("pix.exemplo/qr/1"));
+    QString bt = Linha(240);
+    Put(bt, 1, QStringLiteral("04100015"));
+    QString ft = Linha(240);
+    Put(ft, 1, QStringLiteral("04199999"));
+    b.boleto.LayoutRemessa = TDODaLayoutRemessa::c240;
+    b.boleto.NomeArqRetorno = QStringLiteral("r.ret");
+    // The Y holds a location without its transaction id: that title fails, the others are read,
+    // and the reading fails at the end.
+    QString t2 = t;
+    Put(t2, 16, QStringLiteral("06"));
+    EXPECT_EQ(MessageOf<EDODaBoleto>([&] { b.Layout().LerArquivoRetornoCNAB240({h, lote, t, u, y, t2, u, bt, ft}); }),
+              QStringLiteral("Não foi possível realizar a leitura do arquivo de retorno \"r.ret\" do(a) BANRISUL"));
+    ASSERT_EQ(b.boleto.ListadeBoletosCount(), 2);
+    EXPECT_EQ(b.boleto.ListadeBoletos(1).OcorrenciaOriginal().Tipo, TDODaTipoOcorrencia::toRetornoLiquidado);
+
+    b.Layout().LerArquivoRetornoCNAB240({h, lote, t, u, bt, ft});
+    EXPECT_EQ(b.boleto.NumeroArquivo, 42);
+    EXPECT_EQ(b.boleto.DataArquivo, QDate(2024, 6, 3));
+    EXPECT_EQ(b.boleto.DataCreditoLanc, QDate(2024, 6, 4));
+    EXPECT_EQ(b.boleto.Cedente().Agencia(), QStringLiteral("1102"));
+    ASSERT_EQ(b.boleto.ListadeBoletosCount(), 1);
+    TDODaTitulo& a = b.boleto.ListadeBoletos(0);
+    EXPECT_EQ(a.OcorrenciaOriginal().Tipo, TDODaTipoOcorrencia::toRetornoEmTransito);
+    EXPECT_EQ(a.Sacado().Pessoa, TDODaPessoa::pOutras);
+    EXPECT_EQ(a.SeuNumero, QStringLiteral("NF-1")); // no seu número: the document number
+    EXPECT_EQ(a.Vencimento(), QDate(2024, 7, 1));
+    EXPECT_EQ(a.DataCredito, QDate(2024, 6, 4));
+    EXPECT_EQ(a.MotivoRejeicaoComando, QStringList{QStringLiteral("08")});
 }
