@@ -536,6 +536,254 @@ void TDODaBancoBanestes::GerarTrailerRemessaCNAB400(QStringList& linhas)
     linhas.append(MaiusculasAZ(r.Texto()));
 }
 
+// ---------------------------------------------------------------- CNAB 240 remittance
+
+QString TDODaBancoBanestes::GerarHeaderRemessaCNAB240(int numeroRemessa)
+{
+    const TDODaCedente& cedente = Cedente();
+    const QDateTime agora = Boleto().Agora();
+    const QString tipoInscricao = cedente.TipoInscricao == TDODaPessoaCedente::pJuridica ? QStringLiteral("2")
+                                                                                         : QStringLiteral("1");
+    const QString documento = OnlyAlphaNum(cedente.CNPJCPF());
+    TDODaRegistroCNAB a = Registro(QStringLiteral("Header de arquivo CNAB 240"), 240);
+    a.Fixo(1, 8, QStringLiteral("02100000"), QStringLiteral("Banco, lote e tipo de registro"))
+        .Brancos(9, 17)
+        .Fixo(18, 18, tipoInscricao, QStringLiteral("Tipo de inscrição"))
+        .Num(19, 32, documento, QStringLiteral("CNPJ/CPF"))
+        .Brancos(33, 52)
+        .Zeros(53, 57)
+        .Brancos(58, 58)
+        .Num(59, 70, OnlyNumber(cedente.Conta()), QStringLiteral("Conta"))
+        .Fixo(71, 71, QStringLiteral("0"))
+        .Fixo(72, 72, QStringLiteral("0"))
+        .Alfa(73, 102, cedente.Nome, QStringLiteral("Nome da empresa"))
+        .Alfa(103, 132, QStringLiteral("BANESTES"), QStringLiteral("Nome do banco"))
+        .Brancos(133, 142)
+        .Fixo(143, 143, QStringLiteral("1"), QStringLiteral("Código remessa"))
+        .Data(144, 151, agora.date(), QStringLiteral("Data de geração"))
+        .Fixo(152, 157, agora.time().toString(QStringLiteral("HHmmss")), QStringLiteral("Hora de geração"))
+        .Num(158, 163, numeroRemessa, QStringLiteral("Número da remessa"))
+        .Num(164, 166, LayoutVersaoArquivo, QStringLiteral("Versão do layout do arquivo"))
+        .Zeros(167, 171)
+        .Fixo(172, 178, QStringLiteral("REMESSA"))
+        .Brancos(179, 240);
+
+    TDODaRegistroCNAB l = Registro(QStringLiteral("Header de lote CNAB 240"), 240);
+    l.Fixo(1, 8, QStringLiteral("02100011"), QStringLiteral("Banco, lote e tipo de registro"))
+        .Fixo(9, 11, QStringLiteral("R01"), QStringLiteral("Operação e serviço"))
+        .Brancos(12, 13)
+        .Num(14, 16, LayoutVersaoLote, QStringLiteral("Versão do layout do lote"))
+        .Brancos(17, 17)
+        .Fixo(18, 18, tipoInscricao, QStringLiteral("Tipo de inscrição"))
+        .Num(19, 33, documento, QStringLiteral("CNPJ/CPF"))
+        .Brancos(34, 53)
+        .Zeros(54, 58)
+        .Brancos(59, 59)
+        .Num(60, 71, OnlyNumber(cedente.Conta()), QStringLiteral("Conta"))
+        .Fixo(72, 72, QStringLiteral("0"))
+        .Brancos(73, 73)
+        .Alfa(74, 103, cedente.Nome, QStringLiteral("Nome da empresa"))
+        .Brancos(104, 183)
+        .Num(184, 191, numeroRemessa, QStringLiteral("Número da remessa"))
+        .Data(192, 199, agora.date(), QStringLiteral("Data de gravação"))
+        .Zeros(200, 207)
+        .Brancos(208, 240);
+
+    QtdRegistrosLoteRemessa = 0;
+    QtdTitulosCobrancaSimples = QtdTitulosCobrancaCaucionada = QtdTitulosCobrancaDescontada = 0;
+    ValorTitulosCobrancaSimples = ValorTitulosCobrancaCaucionada = ValorTitulosCobrancaDescontada = platform::Currency();
+    return a.Texto() + QStringLiteral("\r\n") + l.Texto();
+}
+
+QString TDODaBancoBanestes::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
+{
+    const TDODaCedente& cedente = Cedente();
+    const TDODaSacado& sacado = titulo.Sacado();
+    const TDODaSacadoAvalista& avalista = sacado.SacadoAvalista();
+    const QString carteira = titulo.Carteira();
+    const int numeroCarteira = StrToIntDef(TrimCtrl(carteira), -1);
+    if (carteira == QLatin1String("01")) {
+        ++QtdTitulosCobrancaDescontada;
+        ValorTitulosCobrancaDescontada = ValorTitulosCobrancaDescontada + titulo.ValorDocumento();
+    } else if (carteira == QLatin1String("13") || numeroCarteira == 3) {
+        ++QtdTitulosCobrancaCaucionada;
+        ValorTitulosCobrancaCaucionada = ValorTitulosCobrancaCaucionada + titulo.ValorDocumento();
+    } else {
+        ++QtdTitulosCobrancaSimples;
+        ValorTitulosCobrancaSimples = ValorTitulosCobrancaSimples + titulo.ValorDocumento();
+    }
+
+    const QString movimento = TipoOcorrenciaRemessaParaCodigo(titulo.OcorrenciaOriginal().Tipo);
+    const QString codigoCarteira = numeroCarteira == 1 || numeroCarteira == 11 ? QStringLiteral("1")
+                                   : numeroCarteira == 13                       ? QStringLiteral("3")
+                                                                                : PadRight(carteira, 1);
+    const QString distribuicao = cedente.ResponEmissao == TDODaResponEmissao::tbCliEmite     ? QStringLiteral("2")
+                                 : cedente.ResponEmissao == TDODaResponEmissao::tbBancoEmite ? QStringLiteral("1")
+                                                                                              : QStringLiteral("4");
+    static const char* const kEspecies[] = {"CH", "DM", "DMI", "DS", "DSI", "DR", "LC", "NCC",
+                                            "NCE", "NCI", "NCR", "NP", "NPR", "TM", "TS", "NS",
+                                            "RC", "FAT", "ND", "AP", "ME", "PC", "NF", "DD"};
+    int especie = 99;
+    for (int i = 0; i < 24; ++i)
+        if (titulo.EspecieDoc == QLatin1String(kEspecies[i]))
+            especie = i + 1;
+    // The protest kind the slip gives: calendar days 1, business days 2, none 3.
+    const QString protesto = CodigoProtesto(titulo);
+    const QString codigoProtesto = protesto == QLatin1String("1") || protesto == QLatin1String("2")
+                                           || protesto == QLatin1String("3")
+                                       ? protesto
+                                       : QStringLiteral("0");
+    const QDate vencimento = titulo.Vencimento();
+    const bool baixa = titulo.DataBaixa.isValid() && titulo.DataBaixa > vencimento;
+    auto codigoDesconto = [](TDODaTipoDesconto tipo) { return QString::number(static_cast<int>(tipo)); };
+    auto dataDesconto = [](TDODaTipoDesconto tipo, const QDate& data) {
+        return tipo == TDODaTipoDesconto::tdNaoInformado ? QDate() : data;
+    };
+    auto mensagem = [&titulo](int i) { return i < titulo.Mensagem.size() ? titulo.Mensagem.at(i) : QString(); };
+    auto cabecalho = [&](TDODaRegistroCNAB& r, const QString& segmento) -> TDODaRegistroCNAB& {
+        ++QtdRegistrosLoteRemessa;
+        return r.Fixo(1, 8, QStringLiteral("02100013"), QStringLiteral("Banco, lote e tipo de registro"))
+            .Num(9, 13, QtdRegistrosLoteRemessa, QStringLiteral("Número do registro no lote"))
+            .Fixo(14, 14, segmento, QStringLiteral("Segmento"))
+            .Brancos(15, 15)
+            .Fixo(16, 17, movimento, QStringLiteral("Código de movimento"));
+    };
+
+    TDODaRegistroCNAB p = Registro(QStringLiteral("Segmento P CNAB 240"), 240);
+    cabecalho(p, QStringLiteral("P"))
+        .Zeros(18, 22)
+        .Brancos(23, 23)
+        .Num(24, 35, OnlyNumber(cedente.Conta()), QStringLiteral("Conta"))
+        .Fixo(36, 36, QStringLiteral("0"))
+        .Brancos(37, 37);
+    const QString nossoNumero = titulo.NossoNumero() + CalcularDigitoNossoNumero(titulo);
+    if (nossoNumero.size() > 10)
+        throw EDODaBoleto(QStringLiteral("Registro \"Segmento P CNAB 240\": o nosso número %1 não cabe nas colunas 38 a 47")
+                              .arg(nossoNumero));
+    p.Num(38, 47, nossoNumero, QStringLiteral("Nosso número"))
+        .Brancos(48, 57)
+        .Fixo(58, 58, codigoCarteira, QStringLiteral("Carteira"))
+        .Fixo(59, 59, QStringLiteral("1"))
+        .Brancos(60, 60)
+        .Fixo(61, 61, distribuicao, QStringLiteral("Distribuição"))
+        .Fixo(62, 62, titulo.EmissaoBanco ? QStringLiteral("1") : QStringLiteral("2"), QStringLiteral("Emissão"))
+        .Alfa(63, 77, titulo.NumeroDocumento, QStringLiteral("Número do documento"))
+        .Data(78, 85, vencimento, QStringLiteral("Vencimento"))
+        .Valor(86, 100, titulo.ValorDocumento(), QStringLiteral("Valor do título"))
+        .Zeros(101, 105)
+        .Fixo(106, 106, QStringLiteral("0"))
+        .Num(107, 108, especie, QStringLiteral("Espécie"))
+        .Fixo(109, 109, titulo.Aceite == TDODaAceiteTitulo::atSim ? QStringLiteral("A") : QStringLiteral("N"),
+              QStringLiteral("Aceite"))
+        .Data(110, 117, titulo.DataDocumento, QStringLiteral("Data de emissão"))
+        .Alfa(118, 118, titulo.CodigoMora().left(1), QStringLiteral("Código de juros"))
+        .Data(119, 126, titulo.CodigoMora() == QLatin1String("3") ? QDate() : titulo.DataMoraJuros,
+              QStringLiteral("Data dos juros"))
+        .Num(127, 141, RoundToEven(titulo.ValorMoraJuros * 100), QStringLiteral("Juros de mora"))
+        .Fixo(142, 142, codigoDesconto(titulo.TipoDesconto), QStringLiteral("Código do desconto"))
+        .Data(143, 150, dataDesconto(titulo.TipoDesconto, titulo.DataDesconto), QStringLiteral("Data do desconto"))
+        .Valor(151, 165, titulo.ValorDesconto, QStringLiteral("Valor do desconto"))
+        .Valor(166, 180, titulo.ValorIOF, QStringLiteral("Valor do IOF"))
+        .Valor(181, 195, titulo.ValorAbatimento, QStringLiteral("Valor do abatimento"))
+        .Alfa(196, 220, titulo.SeuNumero, QStringLiteral("Uso da empresa"))
+        .Fixo(221, 221, codigoProtesto, QStringLiteral("Código de protesto"))
+        .Num(222, 223, titulo.DiasDeProtesto(), QStringLiteral("Dias de protesto"))
+        .Fixo(224, 224, baixa ? QStringLiteral("1") : QStringLiteral("2"), QStringLiteral("Código de baixa"))
+        .Num(225, 227, baixa ? vencimento.daysTo(titulo.DataBaixa) : 0, QStringLiteral("Dias para a baixa"))
+        .Fixo(228, 229, QStringLiteral("09"), QStringLiteral("Código da moeda"))
+        .Zeros(230, 239)
+        .Brancos(240, 240);
+
+    TDODaRegistroCNAB q = Registro(QStringLiteral("Segmento Q CNAB 240"), 240);
+    const QString tipoAvalista = avalista.Pessoa == TDODaPessoa::pFisica     ? QStringLiteral("1")
+                                 : avalista.Pessoa == TDODaPessoa::pJuridica ? QStringLiteral("2")
+                                                                              : QStringLiteral("0");
+    cabecalho(q, QStringLiteral("Q"))
+        .Fixo(18, 18, sacado.Pessoa == TDODaPessoa::pJuridica ? QStringLiteral("2") : QStringLiteral("1"),
+              QStringLiteral("Tipo de inscrição do pagador"))
+        .Num(19, 33, OnlyAlphaNum(sacado.CNPJCPF), QStringLiteral("CNPJ/CPF do pagador"))
+        .Alfa(34, 73, sacado.NomeSacado, QStringLiteral("Nome do pagador"))
+        .Alfa(74, 113, sacado.Logradouro, QStringLiteral("Endereço do pagador"))
+        .Alfa(114, 128, sacado.Bairro, QStringLiteral("Bairro do pagador"))
+        .Num(129, 136, sacado.CEP, QStringLiteral("CEP do pagador"))
+        .Alfa(137, 151, sacado.Cidade, QStringLiteral("Cidade do pagador"))
+        .Alfa(152, 153, sacado.UF, QStringLiteral("UF do pagador"))
+        .Fixo(154, 154, tipoAvalista, QStringLiteral("Tipo de inscrição do sacador avalista"))
+        .Num(155, 169, OnlyAlphaNum(avalista.CNPJCPF), QStringLiteral("CNPJ/CPF do sacador avalista"))
+        .Alfa(170, 209, avalista.NomeAvalista, QStringLiteral("Nome do sacador avalista"))
+        .Zeros(210, 212)
+        .Brancos(213, 218)
+        .Zeros(219, 220)
+        .Zeros(221, 222)
+        .Brancos(223, 232)
+        .Brancos(233, 240);
+
+    TDODaRegistroCNAB r = Registro(QStringLiteral("Segmento R CNAB 240"), 240);
+    cabecalho(r, QStringLiteral("R"))
+        .Fixo(18, 18, codigoDesconto(titulo.TipoDesconto2), QStringLiteral("Código do desconto 2"))
+        .Data(19, 26, dataDesconto(titulo.TipoDesconto2, titulo.DataDesconto2), QStringLiteral("Data do desconto 2"))
+        .Valor(27, 41, titulo.ValorDesconto2, QStringLiteral("Valor do desconto 2"))
+        .Fixo(42, 42, QStringLiteral("0"))
+        .Zeros(43, 50)
+        .Zeros(51, 65)
+        .Fixo(66, 66, titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2"), QStringLiteral("Código da multa"))
+        .Data(67, 74, titulo.DataMulta, QStringLiteral("Data da multa"))
+        .Num(75, 89, RoundToEven(titulo.PercentualMulta * 100), QStringLiteral("Multa"))
+        .Brancos(90, 99)
+        .Alfa(100, 139, mensagem(0), QStringLiteral("Mensagem 1"))
+        .Alfa(140, 179, mensagem(1), QStringLiteral("Mensagem 2"))
+        .Brancos(180, 199)
+        .Zeros(200, 207)
+        .Zeros(208, 210)
+        .Zeros(211, 215)
+        .Brancos(216, 216)
+        .Zeros(217, 228)
+        .Fixo(229, 231, QStringLiteral("000"))
+        .Brancos(232, 240);
+
+    TDODaRegistroCNAB sg = Registro(QStringLiteral("Segmento S CNAB 240"), 240);
+    cabecalho(sg, QStringLiteral("S"))
+        .Fixo(18, 18, QStringLiteral("3"), QStringLiteral("Tipo de impressão"))
+        .Alfa(19, 58, mensagem(0), QStringLiteral("Mensagem 1"))
+        .Alfa(59, 98, mensagem(1), QStringLiteral("Mensagem 2"))
+        .Alfa(99, 138, mensagem(2), QStringLiteral("Mensagem 3"))
+        .Alfa(139, 178, mensagem(3), QStringLiteral("Mensagem 4"))
+        .Alfa(179, 218, mensagem(4), QStringLiteral("Mensagem 5"))
+        .Brancos(219, 240);
+    return p.Texto() + QStringLiteral("\r\n") + q.Texto() + QStringLiteral("\r\n") + r.Texto() + QStringLiteral("\r\n")
+           + sg.Texto();
+}
+
+QString TDODaBancoBanestes::GerarTrailerRemessaCNAB240(QStringList&)
+{
+    TDODaRegistroCNAB l = Registro(QStringLiteral("Trailer de lote CNAB 240"), 240);
+    l.Fixo(1, 8, QStringLiteral("02100015"), QStringLiteral("Banco, lote e tipo de registro"))
+        .Brancos(9, 17)
+        .Num(18, 23, QtdRegistrosLoteRemessa + 2, QStringLiteral("Quantidade de registros do lote"))
+        .Num(24, 29, QtdTitulosCobrancaSimples, QStringLiteral("Títulos em cobrança simples"))
+        .Valor(30, 46, ValorTitulosCobrancaSimples, QStringLiteral("Valor em cobrança simples"))
+        .Zeros(47, 49)
+        .Zeros(50, 55)
+        .Zeros(56, 72)
+        .Zeros(73, 75)
+        .Num(76, 81, QtdTitulosCobrancaCaucionada, QStringLiteral("Títulos em cobrança caucionada"))
+        .Valor(82, 98, ValorTitulosCobrancaCaucionada, QStringLiteral("Valor em cobrança caucionada"))
+        .Zeros(99, 101)
+        .Num(102, 107, QtdTitulosCobrancaDescontada, QStringLiteral("Títulos em cobrança descontada"))
+        .Valor(108, 124, ValorTitulosCobrancaDescontada, QStringLiteral("Valor em cobrança descontada"))
+        .Zeros(125, 127)
+        .Brancos(128, 240);
+    // The file trailer counts its batch and its records, as the bank checks them.
+    TDODaRegistroCNAB a = Registro(QStringLiteral("Trailer de arquivo CNAB 240"), 240);
+    a.Fixo(1, 8, QStringLiteral("02199999"), QStringLiteral("Banco, lote e tipo de registro"))
+        .Brancos(9, 17)
+        .Num(18, 23, 1, QStringLiteral("Quantidade de lotes"))
+        .Num(24, 29, QtdRegistrosLoteRemessa + 4, QStringLiteral("Quantidade de registros do arquivo"))
+        .Zeros(30, 35)
+        .Brancos(36, 240);
+    return l.Texto() + QStringLiteral("\r\n") + a.Texto();
+}
+
 // ---------------------------------------------------------------- return files
 
 void TDODaBancoBanestes::LerArquivoRetornoCNAB400(const QStringList& linhas)

@@ -1,6 +1,7 @@
 #pragma once
 // Banestes (bank 21): the nosso número with its two modulo-11 digits, the barcode's free field
-// with its own two check digits, the CNAB 400 remittance, both return readers and the code tables.
+// with its own two check digits, the CNAB 400 and CNAB 240 remittances, both return readers and the
+// code tables.
 #include "doda/banking/boleto/DODaBancoClass.h"
 
 namespace doda {
@@ -11,6 +12,15 @@ public:
 
     // The free field of the last barcode built.
     QString CampoLivre;
+    // The CNAB 240 batch: detail records, and slips and values by kind of collection (carteira 01
+    // discounted, 13 or 3 secured, any other simple). The header zeroes them.
+    int QtdRegistrosLoteRemessa = 0;
+    int QtdTitulosCobrancaDescontada = 0;
+    int QtdTitulosCobrancaSimples = 0;
+    int QtdTitulosCobrancaCaucionada = 0;
+    platform::Currency ValorTitulosCobrancaDescontada;
+    platform::Currency ValorTitulosCobrancaSimples;
+    platform::Currency ValorTitulosCobrancaCaucionada;
 
     void ValidarDigitoAgencia() override;
     void ValidarDigitoConta() override;
@@ -26,6 +36,9 @@ public:
     void GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas) override;
     void GerarTrailerRemessaCNAB400(QStringList& linhas) override;
     QString DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo) override;
+    QString GerarHeaderRemessaCNAB240(int numeroRemessa) override;
+    QString GerarDetalheRemessaCNAB240(TDODaTitulo& titulo) override;
+    QString GerarTrailerRemessaCNAB240(QStringList& linhas) override;
     void LerArquivoRetornoCNAB400(const QStringList& linhas) override;
     void LerArquivoRetornoCNAB240(const QStringList& linhas) override;
 

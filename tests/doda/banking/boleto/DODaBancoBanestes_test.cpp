@@ -275,3 +275,48 @@ TEST(BancoBanestes, Cnab240ReturnReadsSegmentsTAndU)
     EXPECT_EQ(MessageOf<EDODaBoleto>([&] { b.Layout().LerArquivoRetornoCNAB240({h, lote, t, u, trailer}); }),
               QStringLiteral("b.ret não é um arquivo de retorno."));
 }
+
+TEST(BancoBanestes, Cnab240GroupsSlipsByCarteira)
+{
+    Banestes b;
+    const struct {
+        const char* carteira;
+        const char* valor;
+        const char* coluna58;
+    } titulos[] = {{"01", "100.00", "1"}, {"01", "50.50", "1"}, {"02", "10.00", "0"}, {"13", "1.00", "3"}};
+    for (const auto& t : titulos) {
+        TDODaTitulo& titulo = b.Titulo();
+        titulo.SetCarteira(QLatin1String(t.carteira));
+        titulo.SetValorDocumento(platform::Currency::FromString(QLatin1String(t.valor), u'.'));
+    }
+    TDODaTitulo& primeiro = b.boleto.ListadeBoletos(0);
+    primeiro.Mensagem = QStringList{QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("tres")};
+    primeiro.EspecieDoc = QStringLiteral("dm");
+    b.boleto.ListadeBoletos(1).DataBaixa = b.boleto.ListadeBoletos(1).Vencimento();
+    for (int vez = 0; vez < 2; ++vez) { // the header of a second file starts the counts afresh
+        b.boleto.LayoutRemessa = TDODaLayoutRemessa::c240;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        b.boleto.GerarRemessaStream(1, buffer);
+        const QStringList l = platform::FromCp1252(buffer.data()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(l.size(), 20);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(Col(l[2 + i], 9, 14), QStringLiteral("%1").arg(i + 1, 5, 10, QChar(u'0')) + QLatin1Char("PQRS"[i % 4]));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Col(l[2 + 4 * i], 58, 58), QLatin1String(titulos[i].coluna58)) << i;
+        const QString& trailer = l[18];
+        EXPECT_EQ(Col(trailer, 18, 46), QStringLiteral("000018000001") + QStringLiteral("00000000000001000"));
+        EXPECT_EQ(Col(trailer, 76, 98), QStringLiteral("000001") + QStringLiteral("00000000000000100"));
+        EXPECT_EQ(Col(trailer, 102, 124), QStringLiteral("000002") + QStringLiteral("00000000000015050"));
+        EXPECT_EQ(Col(l[19], 18, 29), QStringLiteral("000001000020"));
+    }
+    const QString p = b.Layout().GerarDetalheRemessaCNAB240(primeiro);
+    const QStringList s = p.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(Col(s[0], 107, 108), QStringLiteral("99")); // case counts
+    EXPECT_EQ(Col(s[0], 38, 47), QStringLiteral("0000000191"));
+    EXPECT_EQ(Col(s[2], 100, 179), QStringLiteral("um").leftJustified(40) + QStringLiteral("dois").leftJustified(40));
+    EXPECT_EQ(Col(s[3], 19, 218), QStringLiteral("um").leftJustified(40) + QStringLiteral("dois").leftJustified(40)
+                                       + QStringLiteral("tres").leftJustified(40) + QString(80, u' '));
+    const QString segundo = b.Layout().GerarDetalheRemessaCNAB240(b.boleto.ListadeBoletos(1)).left(240);
+    EXPECT_EQ(Col(segundo, 224, 227), QStringLiteral("2000"));
+}
