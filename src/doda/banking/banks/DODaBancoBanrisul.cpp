@@ -519,6 +519,326 @@ void TDODaBanrisul::GerarTrailerRemessaCNAB400(QStringList& linhas)
     linhas.append(MaiusculasAZ(r.Texto()));
 }
 
+// ---------------------------------------------------------------- CNAB 240 remittance
+
+namespace {
+
+QString TipoInscricao(const TDODaCedente& c)
+{
+    return c.TipoInscricao == TDODaPessoaCedente::pFisica ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+} // namespace
+
+QString TDODaBanrisul::GerarHeaderRemessaCNAB240(int numeroRemessa)
+{
+    const TDODaCedente& cedente = Cedente();
+    const QDateTime agora = Boleto().Agora();
+    const bool v103 = LayoutVersaoArquivo >= 103;
+    SequenciaLote = 0;
+    ValorTotalLote = platform::Currency();
+    QuantidadeSegmentosR = QuantidadeSegmentosY = 0;
+    QuantidadeTitulosLote = 0;
+
+    TDODaRegistroCNAB a = Registro(QStringLiteral("Header de arquivo CNAB 240"), 240);
+    a.Fixo(1, 8, QStringLiteral("04100000"), QStringLiteral("Banco, lote e tipo de registro"))
+        .Brancos(9, 17)
+        .Fixo(18, 18, TipoInscricao(cedente), QStringLiteral("Tipo de inscrição"))
+        .Num(19, 32, OnlyAlphaNum(cedente.CNPJCPF()).toUpper(), QStringLiteral("CNPJ/CPF"))
+        .Num(33, 45, OnlyNumber(cedente.Convenio), QStringLiteral("Convênio"))
+        .Brancos(46, 52)
+        .Fixo(53, 53, QStringLiteral("0"))
+        .Num(54, 57, OnlyNumber(cedente.Agencia()), QStringLiteral("Agência"))
+        .AlfaDireita(58, 58, cedente.AgenciaDigito, QStringLiteral("Dígito da agência"))
+        .Num(59, 70, OnlyNumber(cedente.Conta()), QStringLiteral("Conta"))
+        .AlfaDireita(71, 71, cedente.ContaDigito, QStringLiteral("Dígito da conta"))
+        .Brancos(72, 72)
+        .Alfa(73, 102, cedente.Nome, QStringLiteral("Nome da empresa"))
+        .Alfa(103, 132, Nome.toUpper(), QStringLiteral("Nome do banco"))
+        .Brancos(133, 142)
+        .Fixo(143, 143, QStringLiteral("1"), QStringLiteral("Código remessa"))
+        .Fixo(144, 157, agora.toString(QStringLiteral("ddMMyyyyHHmmss")), QStringLiteral("Data e hora de geração"))
+        .Num(158, 163, numeroRemessa, QStringLiteral("Número da remessa"))
+        .Num(164, 166, LayoutVersaoArquivo, QStringLiteral("Versão do layout do arquivo"))
+        .Zeros(167, 171)
+        .Brancos(172, 240);
+
+    TDODaRegistroCNAB l = Registro(QStringLiteral("Header de lote CNAB 240"), 240);
+    l.Fixo(1, 8, QStringLiteral("04100011"), QStringLiteral("Banco, lote e tipo de registro"))
+        .Fixo(9, 11, QStringLiteral("R01"), QStringLiteral("Operação e serviço"))
+        .Fixo(12, 13, v103 ? QStringLiteral("  ") : QStringLiteral("00"))
+        .Num(14, 16, LayoutVersaoLote, QStringLiteral("Versão do layout do lote"))
+        .Brancos(17, 17)
+        .Fixo(18, 18, TipoInscricao(cedente), QStringLiteral("Tipo de inscrição"))
+        .Num(19, 33, OnlyAlphaNum(cedente.CNPJCPF()).toUpper(), QStringLiteral("CNPJ/CPF"))
+        .Num(34, 46, v103 ? OnlyAlphaNum(cedente.Convenio).toUpper() : OnlyNumber(cedente.Convenio),
+             QStringLiteral("Convênio"))
+        .Brancos(47, 53)
+        .Num(54, 58, OnlyNumber(cedente.Agencia()), QStringLiteral("Agência"))
+        .AlfaDireita(59, 59, cedente.AgenciaDigito, QStringLiteral("Dígito da agência"))
+        .Num(60, 71, OnlyNumber(cedente.Conta()), QStringLiteral("Conta"))
+        .AlfaDireita(72, 72, cedente.ContaDigito, QStringLiteral("Dígito da conta"))
+        .Brancos(73, 73);
+    if (v103)
+        l.Alfa(74, 103, cedente.Nome, QStringLiteral("Nome da empresa"));
+    else
+        l.AlfaDireita(74, 103, cedente.Nome, QStringLiteral("Nome da empresa"));
+    l.Brancos(104, 183)
+        .Num(184, 191, numeroRemessa, QStringLiteral("Número da remessa"))
+        .Data(192, 199, agora.date(), QStringLiteral("Data de gravação"))
+        .Fixo(200, 207, v103 ? QString(8, u' ') : QString(8, u'0'))
+        .Brancos(208, 240);
+    return a.Texto() + QStringLiteral("\r\n") + l.Texto();
+}
+
+QString TDODaBanrisul::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
+{
+    const TDODaCedente& cedente = Cedente();
+    const TDODaSacado& sacado = titulo.Sacado();
+    const bool v103 = LayoutVersaoArquivo >= 103;
+    const QString chavePix = const_cast<TDODaCedente&>(cedente).PIX().Chave;
+    const QDate vencimento = titulo.Vencimento();
+
+    QString movimento = QStringLiteral("01");
+    switch (titulo.OcorrenciaOriginal().Tipo) {
+    case T::toRemessaBaixar: movimento = QStringLiteral("02"); break;
+    case T::toRemessaConcederAbatimento: movimento = QStringLiteral("04"); break;
+    case T::toRemessaCancelarAbatimento: movimento = QStringLiteral("05"); break;
+    case T::toRemessaAlterarVencimento: movimento = QStringLiteral("06"); break;
+    case T::toRemessaProtestar: movimento = QStringLiteral("09"); break;
+    case T::toRemessaCancelarInstrucaoProtestoBaixa: movimento = QStringLiteral("18"); break;
+    case T::toRemessaCancelarInstrucaoProtesto: movimento = QStringLiteral("19"); break;
+    case T::toRemessaOutrasOcorrencias: movimento = QStringLiteral("31"); break;
+    case T::toRemessaAlterarJurosMora: movimento = QStringLiteral("12"); break;
+    case T::toRemessaAlterarMulta: movimento = QStringLiteral("14"); break;
+    default: break;
+    }
+    static const struct {
+        const char* especie;
+        const char* codigo;
+    } kEspecies[] = {{"DM", "02"}, {"DMI", "03"}, {"DS", "04"}, {"DSI", "05"}, {"LC", "07"},
+                     {"NP", "12"}, {"PC", "22"},  {"CC", "31"}, {"BDP", "32"}, {"OUTROS", "99"}};
+    QString especie = QStringLiteral("02");
+    for (const auto& e : kEspecies)
+        if (TrimCtrl(titulo.EspecieDoc) == QLatin1String(e.especie))
+            especie = QLatin1String(e.codigo);
+    QString carteira = QStringLiteral("1");
+    QString contrato;
+    switch (titulo.CaracTitulo) {
+    case TDODaCaracTitulo::tcSimples: contrato = QStringLiteral("805076"); break;
+    case TDODaCaracTitulo::tcVinculada: carteira = QStringLiteral("2"); break;
+    case TDODaCaracTitulo::tcCaucionada: carteira = QStringLiteral("3"); break;
+    case TDODaCaracTitulo::tcDescontada:
+        carteira = QStringLiteral("4");
+        contrato = QStringLiteral("603015");
+        break;
+    default: break;
+    }
+    const bool baixa = titulo.DataBaixa.isValid() && titulo.DataBaixa > vencimento;
+    // A blank left by an earlier remittance counts as empty, so the same slips can be written again.
+    if (TrimCtrl(titulo.Instrucao2).isEmpty())
+        titulo.Instrucao2 = baixa ? QStringLiteral("1") : QStringLiteral(" ");
+    else if (!QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}.contains(TrimCtrl(titulo.Instrucao2)))
+        throw EDODaBoleto(QStringLiteral("Código de Baixa/Devolução informado incorretamente!"));
+    QString protesto = QStringLiteral("000");
+    if (titulo.DataProtesto().isValid()) {
+        const qint64 dias = qAbs(titulo.DataProtesto().daysTo(vencimento));
+        if (dias != 0)
+            protesto = QStringLiteral("1") + IntToStrZeroCampo(dias, 2, QStringLiteral("Dias de protesto"));
+    }
+    if (v103 && CodigoProtesto(titulo) == QLatin1String("3"))
+        protesto = QStringLiteral("300");
+
+    QString juros = QString(24, u'0');
+    if (!v103) {
+        if (titulo.DataMoraJuros.isValid())
+            juros = QStringLiteral("1") + titulo.DataMoraJuros.toString(QStringLiteral("ddMMyyyy"))
+                    + IntToStrZeroCampo(RoundToEven(titulo.ValorMoraJuros * 100), 15, QStringLiteral("Juros de mora"));
+    } else {
+        juros = QStringLiteral("3") + QString(23, u'0');
+        const int tipo = StrToIntDef(titulo.CodigoMora(), 0);
+        if (titulo.CaracTitulo != TDODaCaracTitulo::tcDescontada && titulo.ValorMoraJuros > 0 && (tipo == 1 || tipo == 2)) {
+            if (tipo == 2 && titulo.ValorMoraJuros > 99.99)
+                throw EDODaBoleto(QString::fromUtf8("Percentual ValorMoraJuros não pode ser maior que 99,99% !"));
+            juros = QString::number(tipo)
+                    + (titulo.DataMoraJuros.isValid() ? titulo.DataMoraJuros.toString(QStringLiteral("ddMMyyyy"))
+                                                      : QString(8, u'0'))
+                    + IntToStrZeroCampo(RoundToEven(titulo.ValorMoraJuros * 100), 15, QStringLiteral("Juros de mora"));
+        }
+    }
+    const bool desconto = Positivo(titulo.ValorDesconto);
+    const QString distribuicao = !v103 ? QStringLiteral("0")
+                                 : !chavePix.isEmpty() ? QStringLiteral("P")
+                                 : cedente.IdentDistribuicao == TDODaIdentDistribuicao::tbClienteDistribui ? QStringLiteral("2")
+                                                                                                           : QStringLiteral("1");
+    auto inicio = [&](TDODaRegistroCNAB& r, const QString& segmento) -> TDODaRegistroCNAB& {
+        ++SequenciaLote;
+        return r.Fixo(1, 8, QStringLiteral("04100013"), QStringLiteral("Banco, lote e tipo de registro"))
+            .Num(9, 13, SequenciaLote, QStringLiteral("Número do registro no lote"))
+            .Fixo(14, 14, segmento, QStringLiteral("Segmento"))
+            .Brancos(15, 15)
+            .Fixo(16, 17, movimento, QStringLiteral("Código de movimento"));
+    };
+
+    QStringList segmentos;
+    TDODaRegistroCNAB p = Registro(QStringLiteral("Segmento P CNAB 240"), 240);
+    inicio(p, QStringLiteral("P"))
+        .Num(18, 22, OnlyNumber(cedente.Agencia()), QStringLiteral("Agência"))
+        .AlfaDireita(23, 23, cedente.AgenciaDigito, QStringLiteral("Dígito da agência"))
+        .Num(24, 35, OnlyNumber(cedente.Conta()), QStringLiteral("Conta"))
+        .AlfaDireita(36, 36, cedente.ContaDigito, QStringLiteral("Dígito da conta"))
+        .Brancos(37, 37)
+        .Num(38, 47, OnlyNumber(NossoNumeroFormatado(titulo)), QStringLiteral("Nosso número"))
+        .Brancos(48, 57)
+        .Fixo(58, 58, carteira, QStringLiteral("Carteira"))
+        .Fixo(59, 59, QStringLiteral("1"))
+        .Fixo(60, 60, v103 ? QStringLiteral("1") : QStringLiteral("0"))
+        .Fixo(61, 61, cedente.ResponEmissao == TDODaResponEmissao::tbCliEmite ? QStringLiteral("2") : QStringLiteral("1"),
+              QStringLiteral("Emissão"))
+        .Fixo(62, 62, distribuicao, QStringLiteral("Distribuição"))
+        .Alfa(63, 77, titulo.NumeroDocumento, QStringLiteral("Número do documento"))
+        .Data(78, 85, vencimento, QStringLiteral("Vencimento"))
+        .Valor(86, 100, titulo.ValorDocumento(), QStringLiteral("Valor do título"))
+        .Zeros(101, 105)
+        .Fixo(106, 106, QStringLiteral("0"))
+        .Alfa(107, 108, especie, QStringLiteral("Espécie"))
+        .Fixo(109, 109, titulo.Aceite == TDODaAceiteTitulo::atSim ? QStringLiteral("A") : QStringLiteral("N"),
+              QStringLiteral("Aceite"))
+        .Data(110, 117, titulo.DataProcessamento.date(), QStringLiteral("Data de processamento"))
+        .Fixo(118, 141, juros, QStringLiteral("Juros"))
+        .Fixo(142, 142, desconto ? (titulo.DataDesconto.isValid() ? QStringLiteral("1") : QStringLiteral("3"))
+                                 : QStringLiteral("0"),
+              QStringLiteral("Código do desconto"))
+        .Data(143, 150, desconto ? titulo.DataDesconto : QDate(), QStringLiteral("Data do desconto"))
+        .Valor(151, 165, desconto ? titulo.ValorDesconto : platform::Currency(), QStringLiteral("Valor do desconto"))
+        .Valor(166, 180, titulo.ValorIOF, QStringLiteral("Valor do IOF"))
+        .Valor(181, 195, titulo.ValorAbatimento, QStringLiteral("Valor do abatimento"))
+        .Alfa(196, 220, titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero,
+              QStringLiteral("Uso da empresa"))
+        .Fixo(221, 223, protesto, QStringLiteral("Protesto"))
+        .Alfa(224, 224, TrimCtrl(titulo.Instrucao2), QStringLiteral("Código de baixa"));
+    if (titulo.DataBaixa.isValid())
+        p.Num(225, 227, qAbs(titulo.DataBaixa.daysTo(vencimento)), QStringLiteral("Dias para a baixa"));
+    else
+        p.Brancos(225, 227);
+    p.Fixo(228, 229, QStringLiteral("09"), QStringLiteral("Código da moeda"))
+        .Num(230, 239, v103 ? contrato : QString(), QStringLiteral("Contrato"))
+        .Fixo(240, 240, v103 ? QStringLiteral("1") : QStringLiteral(" "));
+    segmentos.append(p.Texto());
+
+    TDODaRegistroCNAB q = Registro(QStringLiteral("Segmento Q CNAB 240"), 240);
+    QString cep = sacado.CEP;
+    cep.remove(cep.indexOf(u'-'), cep.contains(u'-') ? 1 : 0);
+    inicio(q, QStringLiteral("Q"))
+        .Fixo(18, 18, sacado.Pessoa == TDODaPessoa::pFisica     ? QStringLiteral("1")
+                      : sacado.Pessoa == TDODaPessoa::pJuridica ? QStringLiteral("2")
+                                                                 : QStringLiteral("9"),
+              QStringLiteral("Tipo de inscrição do pagador"))
+        .Num(19, 33, OnlyAlphaNum(sacado.CNPJCPF).toUpper(), QStringLiteral("CNPJ/CPF do pagador"))
+        .Alfa(34, 73, sacado.NomeSacado, QStringLiteral("Nome do pagador"))
+        .Alfa(74, 113, sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento,
+              QStringLiteral("Endereço do pagador"))
+        .Alfa(114, 128, sacado.Bairro, QStringLiteral("Bairro do pagador"))
+        .Num(129, 136, cep, QStringLiteral("CEP do pagador"))
+        .Alfa(137, 151, sacado.Cidade, QStringLiteral("Cidade do pagador"))
+        .Alfa(152, 153, sacado.UF, QStringLiteral("UF do pagador"))
+        .Zeros(154, 169)
+        .Brancos(170, 209)
+        .Zeros(210, 212)
+        .Brancos(213, 240);
+    segmentos.append(q.Texto());
+
+    if (titulo.PercentualMulta > 0) {
+        ++QuantidadeSegmentosR;
+        // Half away from zero; a percentage keeps one decimal and a trailing zero.
+        const qint64 multa = titulo.MultaValorFixo ? qRound64(titulo.PercentualMulta * 100)
+                                                   : qRound64(titulo.PercentualMulta * 10) * 10;
+        TDODaRegistroCNAB r = Registro(QStringLiteral("Segmento R CNAB 240"), 240);
+        inicio(r, QStringLiteral("R"))
+            .Fixo(18, 18, QStringLiteral("0"))
+            .Zeros(19, 26)
+            .Zeros(27, 41)
+            .Fixo(42, 42, QStringLiteral("0"))
+            .Zeros(43, 50)
+            .Zeros(51, 65)
+            .Fixo(66, 66, titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2"), QStringLiteral("Código da multa"))
+            .Data(67, 74, titulo.DataMulta, QStringLiteral("Data da multa"))
+            .Num(75, 89, multa, QStringLiteral("Multa"))
+            .Brancos(90, 99)
+            .Brancos(100, 139)
+            .Brancos(140, 179);
+        if (v103)
+            r.Brancos(180, 199).Zeros(200, 207).Zeros(208, 210).Zeros(211, 215).Brancos(216, 216).Zeros(217, 228)
+                .Brancos(229, 230).Fixo(231, 231, QStringLiteral("0")).Brancos(232, 240);
+        else
+            r.Zeros(180, 182).Zeros(183, 186).Zeros(187, 199).Zeros(200, 207).Brancos(208, 240);
+        segmentos.append(r.Texto());
+    }
+
+    if (!chavePix.isEmpty()) {
+        ++QuantidadeSegmentosY;
+        TDODaRegistroCNAB y = Registro(QStringLiteral("Segmento Y-04 CNAB 240"), 240);
+        inicio(y, QStringLiteral("Y"))
+            .Fixo(18, 19, QStringLiteral("04"))
+            .Brancos(20, 80)
+            .Fixo(81, 81, QStringLiteral("5"))
+            .Brancos(82, 240);
+        segmentos.append(y.Texto());
+    }
+
+    TDODaListadeNFes& notas = titulo.ListaDadosNFe();
+    if (v103 && notas.Count() > 0 && Positivo(notas[0].ValorNFe)) {
+        ++QuantidadeSegmentosY;
+        TDODaRegistroCNAB y = Registro(QStringLiteral("Segmento Y-52 CNAB 240"), 240);
+        inicio(y, QStringLiteral("Y")).Fixo(18, 19, QStringLiteral("52"));
+        for (int i = 0; i < 2; ++i) {
+            const int de = 20 + 82 * i;
+            if (i < notas.Count()) {
+                const TDODaDadosNFe& n = notas[i];
+                y.Alfa(de, de + 14, n.NumNFe, QStringLiteral("Número da nota"))
+                    .Valor(de + 15, de + 29, n.ValorNFe, QStringLiteral("Valor da nota"))
+                    .Data(de + 30, de + 37, n.EmissaoNFe, QStringLiteral("Emissão da nota"))
+                    .Alfa(de + 38, de + 81, n.ChaveNFe, QStringLiteral("Chave da nota"));
+            } else {
+                y.Brancos(de, de + 14).Zeros(de + 15, de + 81);
+            }
+        }
+        y.Brancos(184, 240);
+        segmentos.append(y.Texto());
+    }
+    ++QuantidadeTitulosLote;
+    ValorTotalLote = ValorTotalLote + titulo.ValorDocumento();
+    return segmentos.join(QStringLiteral("\r\n"));
+}
+
+QString TDODaBanrisul::GerarTrailerRemessaCNAB240(QStringList&)
+{
+    // Header and trailer of the batch, and every segment written (P and Q of each slip, R and Y).
+    const qint64 registrosLote = 2 + 2 * qint64(QuantidadeTitulosLote) + QuantidadeSegmentosR + QuantidadeSegmentosY;
+    TDODaRegistroCNAB l = Registro(QStringLiteral("Trailer de lote CNAB 240"), 240);
+    l.Fixo(1, 8, QStringLiteral("04100015"), QStringLiteral("Banco, lote e tipo de registro"))
+        .Brancos(9, 17)
+        .Num(18, 23, registrosLote, QStringLiteral("Quantidade de registros do lote"))
+        .Num(24, 29, QuantidadeTitulosLote, QStringLiteral("Quantidade de títulos"))
+        .Valor(30, 46, ValorTotalLote, QStringLiteral("Valor total dos títulos"));
+    if (LayoutVersaoLote >= 60)
+        l.Zeros(47, 115).Brancos(116, 240);
+    else
+        l.Zeros(47, 123).Brancos(124, 240);
+    TDODaRegistroCNAB a = Registro(QStringLiteral("Trailer de arquivo CNAB 240"), 240);
+    a.Fixo(1, 8, QStringLiteral("04199999"), QStringLiteral("Banco, lote e tipo de registro"))
+        .Brancos(9, 17)
+        .Num(18, 23, 1, QStringLiteral("Quantidade de lotes"))
+        .Num(24, 29, registrosLote + 2, QStringLiteral("Quantidade de registros do arquivo"))
+        .Zeros(30, 35)
+        .Brancos(36, 240);
+    QuantidadeSegmentosR = QuantidadeSegmentosY = 0;
+    QuantidadeTitulosLote = 0;
+    SequenciaLote = 0;
+    ValorTotalLote = platform::Currency();
+    return l.Texto() + QStringLiteral("\r\n") + a.Texto();
+}
+
 // ---------------------------------------------------------------- code tables
 
 TDODaTipoOcorrencia TDODaBanrisul::CodigoParaTipoOcorrencia(int codigo)

@@ -1,6 +1,6 @@
 #pragma once
 // Banrisul (bank 41): the nosso número's two control digits, the barcode's free field, the
-// printed forms, the CNAB 400 remittance, both return readers and the code tables.
+// printed forms, the CNAB 400 and CNAB 240 remittances, both return readers and the code tables.
 #include "doda/banking/boleto/DODaBancoClass.h"
 
 #include "platform/base/Currency.h"
@@ -11,9 +11,13 @@ class TDODaBanrisul : public TDODaBancoClass {
 public:
     explicit TDODaBanrisul(TDODaBanco* AOwner);
 
-    // The CNAB 240 writer's segment counts.
+    // The CNAB 240 batch being written: segments R and Y, slips, the last segment's number and the
+    // slips' values. The header and the trailer reset them.
     int QuantidadeSegmentosR = 0;
     int QuantidadeSegmentosY = 0;
+    int QuantidadeTitulosLote = 0;
+    int SequenciaLote = 0;
+    platform::Currency ValorTotalLote;
     // The document values of the CNAB 400 remittance being written: reset by its header, one per
     // layout object, so two remittances written side by side keep their own totals.
     platform::Currency ValorTotalRemessa;
@@ -25,6 +29,9 @@ public:
     void GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& linhas) override;
     void GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas) override;
     void GerarTrailerRemessaCNAB400(QStringList& linhas) override;
+    QString GerarHeaderRemessaCNAB240(int numeroRemessa) override;
+    QString GerarDetalheRemessaCNAB240(TDODaTitulo& titulo) override;
+    QString GerarTrailerRemessaCNAB240(QStringList& linhas) override;
     TDODaTipoOcorrencia CodigoParaTipoOcorrencia(int codigo) override;
     QString TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo) override;
     QString DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo) override;

@@ -294,3 +294,29 @@ TEST(BancoBanrisul, Cnab240ReturnReadsTitlesAndCollectsFailures)
     EXPECT_EQ(a.DataCredito, QDate(2024, 6, 4));
     EXPECT_EQ(a.MotivoRejeicaoComando, QStringList{QStringLiteral("08")});
 }
+
+TEST(BancoBanrisul, Cnab240SegmentsAndCounts)
+{
+    Banrisul b;
+    b.Titulo(QStringLiteral("100.00"));
+    TDODaTitulo& segundo = b.Titulo(QStringLiteral("23.45"));
+    segundo.PercentualMulta = 2.04; // a percentage keeps one decimal: 2.0
+    b.boleto.Cedente().PIX().Chave = QStringLiteral("chave@pix");
+    b.boleto.LayoutRemessa = TDODaLayoutRemessa::c240;
+    // A second file numbers its segments from 1 again, and the slips it changed write again.
+    for (int vez = 0; vez < 2; ++vez) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        b.boleto.GerarRemessaStream(1, buffer);
+        const QStringList l = platform::FromCp1252(buffer.data()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(l.size(), 11);
+        const char* segmentos[] = {"00001P", "00002Q", "00003Y", "00004P", "00005Q", "00006R", "00007Y"};
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(Col(l[2 + i], 9, 14), QLatin1String(segmentos[i])) << vez << " " << i;
+        EXPECT_EQ(Col(l[9], 18, 46), QStringLiteral("000009000002") + QStringLiteral("00000000000012345"));
+        EXPECT_EQ(Col(l[10], 18, 29), QStringLiteral("000001000011"));
+        EXPECT_EQ(Col(l[7], 66, 89), QStringLiteral("200000000") + QStringLiteral("000000000000200"));
+        EXPECT_EQ(Col(l[2], 38, 47), QStringLiteral("22832563") + TDODaBanrisul::CalcularDigitoDuplo(QStringLiteral("22832563")));
+        EXPECT_EQ(Col(l[2], 221, 224), QStringLiteral("000 ")); // no protest, no write-off
+    }
+}
