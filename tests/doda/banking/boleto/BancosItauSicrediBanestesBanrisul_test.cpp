@@ -129,3 +129,53 @@ TEST(BancosItauSicrediBanestesBanrisul, RandomSlipsGiveBarcodesAndTypeableLinesT
         }
     }
 }
+
+// Hostile return files: random printable lines under a header of the right bank and a trailer.
+// Each reader either reads them or refuses them with an error; nothing else may happen.
+TEST(BancosItauSicrediBanestesBanrisul, RandomReturnLinesAreReadOrRefused)
+{
+    const struct {
+        TDODaTipoCobranca tipo;
+        const char* banco;
+    } bancos[] = {{TDODaTipoCobranca::cobItau, "341"},
+                  {TDODaTipoCobranca::cobSicred, "748"},
+                  {TDODaTipoCobranca::cobBanestes, "021"},
+                  {TDODaTipoCobranca::cobBanrisul, "041"}};
+    QRandomGenerator aleatorio(400240);
+    auto linha = [&aleatorio](int largura, QChar primeiro) {
+        QString l(largura, u' ');
+        for (QChar& c : l)
+            c = QChar(aleatorio.bounded(32, 127));
+        l[0] = primeiro;
+        return l;
+    };
+    for (const auto& banco : bancos) {
+        for (int largura : {400, 240}) {
+            for (int n = 0; n < 20; ++n) {
+                TDODaBoleto boleto;
+                boleto.Banco().SetTipoCobranca(banco.tipo);
+                boleto.LeCedenteRetorno = true;
+                boleto.LayoutRemessa = largura == 240 ? TDODaLayoutRemessa::c240 : TDODaLayoutRemessa::c400;
+                QString header = linha(largura, u'0');
+                if (largura == 400)
+                    header.replace(76, 3, QLatin1String(banco.banco));
+                else
+                    header.replace(0, 3, QLatin1String(banco.banco));
+                QStringList linhas{header};
+                for (int i = 0; i < 8; ++i)
+                    linhas << linha(largura, QLatin1Char("13T8"[i % 4]));
+                QString trailer = linha(largura, u'9');
+                trailer[7] = u'9';
+                linhas << trailer;
+                try {
+                    if (largura == 400)
+                        boleto.Banco().BancoClass().LerArquivoRetornoCNAB400(linhas);
+                    else
+                        boleto.Banco().BancoClass().LerArquivoRetornoCNAB240(linhas);
+                } catch (const std::exception&) {
+                }
+                EXPECT_LE(boleto.ListadeBoletosCount(), 8);
+            }
+        }
+    }
+}
