@@ -3,6 +3,11 @@
 #include "doda/banking/boleto/DODaBancoClass.h"
 #include "doda/banking/boleto/DODaBoleto.h"
 
+#include "support/golden.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -177,5 +182,77 @@ TEST(BancosItauSicrediBanestesBanrisul, RandomReturnLinesAreReadOrRefused)
                 EXPECT_LE(boleto.ListadeBoletosCount(), 8);
             }
         }
+    }
+}
+
+namespace {
+
+QString Data(const QDate& d)
+{
+    return d.isValid() ? d.toString(Qt::ISODate) : QStringLiteral("-");
+}
+
+// The slips a return file gave, one field a line, for the expected files next to the returns.
+QByteArray Slips(TDODaBoleto& boleto)
+{
+    QStringList out;
+    out << QStringLiteral("NumeroArquivo=%1 DataArquivo=%2 DataCreditoLanc=%3")
+               .arg(boleto.NumeroArquivo)
+               .arg(Data(boleto.DataArquivo), Data(boleto.DataCreditoLanc));
+    for (int i = 0; i < boleto.ListadeBoletosCount(); ++i) {
+        TDODaTitulo& t = boleto.ListadeBoletos(i);
+        out << QStringLiteral("[%1] %2 \"%3\"")
+                   .arg(i + 1)
+                   .arg(TipoOcorrenciaToStr(t.OcorrenciaOriginal().Tipo), t.OcorrenciaOriginal().Descricao());
+        out << QStringLiteral("NossoNumero=%1 Carteira=%2 SeuNumero=\"%3\" NumeroDocumento=\"%4\" EspecieDoc=%5")
+                   .arg(t.NossoNumero(), t.Carteira(), t.SeuNumero, t.NumeroDocumento, t.EspecieDoc);
+        out << QStringLiteral("Vencimento=%1 DataOcorrencia=%2 DataCredito=%3 DataBaixa=%4")
+                   .arg(Data(t.Vencimento()), Data(t.DataOcorrencia), Data(t.DataCredito), Data(t.DataBaixa));
+        out << QStringLiteral("ValorDocumento=%1 ValorPago=%2 ValorRecebido=%3 ValorDespesaCobranca=%4 ValorMoraJuros=%5")
+                   .arg(t.ValorDocumento().toDouble(), 0, 'f', 2)
+                   .arg(t.ValorPago.toDouble(), 0, 'f', 2)
+                   .arg(t.ValorRecebido.toDouble(), 0, 'f', 2)
+                   .arg(t.ValorDespesaCobranca.toDouble(), 0, 'f', 2)
+                   .arg(t.ValorMoraJuros, 0, 'f', 2);
+        for (int m = 0; m < t.MotivoRejeicaoComando.size(); ++m)
+            out << QStringLiteral("Motivo \"%1\" \"%2\"")
+                       .arg(t.MotivoRejeicaoComando.at(m),
+                            m < t.DescricaoMotivoRejeicaoComando.size() ? t.DescricaoMotivoRejeicaoComando.at(m) : QString());
+        if (!t.CodigoPagamentoRetorno.isEmpty())
+            out << QStringLiteral("Pagamento %1 \"%2\"").arg(t.CodigoPagamentoRetorno, t.DescricaoPagamentoRetorno);
+        if (!t.QrCode().emv.isEmpty())
+            out << QStringLiteral("Pix %1").arg(t.QrCode().emv);
+    }
+    return out.join(QStringLiteral("\n")).toUtf8() + "\n";
+}
+
+} // namespace
+
+// The hand-made return files of the bank-file fixtures, read through the component, against the
+// slips expected from them.
+TEST(BancosItauSicrediBanestesBanrisul, ReturnFilesGiveTheExpectedSlips)
+{
+    const struct {
+        const char* pasta;
+        TDODaTipoCobranca tipo;
+        const char* arquivo;
+    } casos[] = {{"cobItau", TDODaTipoCobranca::cobItau, "retorno400"},
+                 {"cobSicred", TDODaTipoCobranca::cobSicred, "retorno240"},
+                 {"cobBanestes", TDODaTipoCobranca::cobBanestes, "retorno400"},
+                 {"cobBanrisul", TDODaTipoCobranca::cobBanrisul, "retorno400"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pasta);
+        const QString base = testsupport::FixtureRoot(QStringLiteral("banking")) + QLatin1Char('/')
+                             + QLatin1String(c.pasta) + QLatin1Char('/') + QLatin1String(c.arquivo);
+        QFile arquivo(base + QStringLiteral(".ret"));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << base.toStdString();
+        QBuffer buffer;
+        buffer.setData(arquivo.readAll());
+        buffer.open(QIODevice::ReadOnly);
+        TDODaBoleto boleto;
+        boleto.Banco().SetTipoCobranca(c.tipo);
+        boleto.LeCedenteRetorno = true;
+        boleto.LerRetorno(&buffer);
+        testsupport::ExpectGolden(base + QStringLiteral(".esperado"), Slips(boleto));
     }
 }
