@@ -79,6 +79,8 @@ class TDODaOcorrencia {
 public:
     explicit TDODaOcorrencia(TDODaTitulo* ATitulo) : FTitulo(ATitulo) {}
     TDODaTipoOcorrencia Tipo = TDODaTipoOcorrencia::toRemessaRegistrar;
+    // Which datum a change of other data alters (0 to 6).
+    int OutrosDados = 0;
     // The text the slip's bank gives for Tipo.
     QString Descricao() const;
 
@@ -155,6 +157,13 @@ public:
     int TipoEmissao = 0;
     platform::Currency ValorMinPagamento, ValorMaxPagamento;
     double PercentualMinPagamento = 0, PercentualMaxPagamento = 0;
+    // The payment channel a return file gives for the slip, and its text.
+    QString CodigoPagamentoRetorno, DescricaoPagamentoRetorno;
+    // The generation byte of a nosso número built by the payee ("2"; the bank may give year and byte).
+    QString ByteGeracao = QStringLiteral("2");
+    // 1 for a single slip, 0 for an installment of a booklet.
+    int TipoImpressao = 1;
+    platform::Currency ValorDescontoAntDia;
 
     // Digits only, checked against and left-padded to the bank's maximum length.
     QString NossoNumero() const;
