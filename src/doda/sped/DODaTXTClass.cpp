@@ -303,13 +303,19 @@ void TDODaTXTClass::ReportError(const QString& Msg)
 void TDODaSPED::ResetRegistros()
 {
     FreeRegistros();
+    FContagem.clear();
     Buffer().clear();
     CreateRegistros();
 }
 
-int TDODaSPED::RegistroCount(const QString&) const
+int TDODaSPED::RegistroCount(const QString& Registro) const
 {
-    return 0;
+    return FContagem.value(Registro, 0);
+}
+
+void TDODaSPED::Conta(const char* Registro, int n)
+{
+    FContagem[QLatin1String(Registro)] += n;
 }
 
 } // namespace doda

@@ -1,12 +1,399 @@
 #pragma once
-// Register records of block 1 (other information): the opening and closing records of the block's frame.
-#include "doda/sped/efd/DODaEFDBlocos.h"
+// Register records of block 1 (other information).
+#include "doda/sped/efd/DODaEFDRegistro.h"
+
+#include <QDate>
+#include <QString>
 
 #include <cstdint>
 
 namespace doda {
 
-class TRegistro1001 : public TOpenBlocos {};
+using platform::Currency;
+
+class TRegistro1010 {
+public:
+    static constexpr const char* Reg = "1010";
+    QString IND_EXP, IND_CCRF, IND_COMB, IND_USINA, IND_VA, IND_EE, IND_CART, IND_FORM, IND_AER, IND_GIAF1,
+        IND_GIAF3, IND_GIAF4, IND_REST_RESSARC_COMPL_ICMS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("IND_EXP"), IND_EXP);
+        v(F("IND_CCRF"), IND_CCRF);
+        v(F("IND_COMB"), IND_COMB);
+        v(F("IND_USINA"), IND_USINA);
+        v(F("IND_VA"), IND_VA);
+        v(F("IND_EE"), IND_EE);
+        v(F("IND_CART"), IND_CART);
+        v(F("IND_FORM"), IND_FORM);
+        v(F("IND_AER"), IND_AER);
+        v(F("IND_GIAF1").De(vlVersao112), IND_GIAF1);
+        v(F("IND_GIAF3").De(vlVersao112), IND_GIAF3);
+        v(F("IND_GIAF4").De(vlVersao112), IND_GIAF4);
+        v(F("IND_REST_RESSARC_COMPL_ICMS").De(vlVersao113), IND_REST_RESSARC_COMPL_ICMS);
+    }
+};
+DODA_EFD_LIST_CLASS(1010)
+
+class TRegistro1110 {
+public:
+    static constexpr const char* Reg = "1110";
+    QString COD_PART, COD_MOD, SER, NUM_DOC;
+    QDate DT_DOC;
+    QString CHV_NFE, NR_MEMO;
+    double QTD = 0;
+    QString UNID;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_PART"), COD_PART);
+        v(F("COD_MOD"), COD_MOD);
+        v(F("SER"), SER);
+        v(F("NUM_DOC"), NUM_DOC);
+        v(F("DT_DOC"), DT_DOC);
+        v(F("CHV_NFE"), CHV_NFE);
+        v(F("NR_MEMO"), NR_MEMO);
+        v(F("QTD", 3), QTD);
+        v(F("UNID"), UNID);
+    }
+};
+DODA_EFD_LIST_CLASS(1110)
+
+class TRegistro1105 {
+public:
+    static constexpr const char* Reg = "1105";
+    QString COD_MOD, SERIE, NUM_DOC, CHV_NFE;
+    QDate DT_DOC;
+    QString COD_ITEM;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_MOD"), COD_MOD);
+        v(F("SERIE"), SERIE);
+        v(F("NUM_DOC"), NUM_DOC);
+        v(F("CHV_NFE"), CHV_NFE);
+        v(F("DT_DOC"), DT_DOC);
+        v(F("COD_ITEM"), COD_ITEM);
+    }
+    DODA_EFD_LISTA(1110)
+};
+DODA_EFD_LIST_CLASS(1105)
+
+class TRegistro1100 {
+public:
+    static constexpr const char* Reg = "1100";
+    std::uint8_t IND_DOC = 0;
+    QString NRO_DE;
+    QDate DT_DE;
+    std::uint8_t NAT_EXP = 0;
+    QString NRO_RE;
+    QDate DT_RE;
+    QString CHC_EMB;
+    QDate DT_CHC, DT_AVB;
+    std::uint8_t TP_CHC = 0;
+    QString PAIS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        static const char* const tipos[] = {"01", "02", "03", "04", "06", "07", "08", "09", "10", "11", "12",
+                                            "13", "14", "16", "17", "18", "19", "20", "91", "92", "93", "99"};
+        v(F("IND_DOC"), std::int32_t(IND_DOC));
+        v(F("NRO_DE"), NRO_DE);
+        v(F("DT_DE"), DT_DE);
+        v(F("NAT_EXP"), std::int32_t(NAT_EXP));
+        v(F("NRO_RE"), NRO_RE);
+        v(F("DT_RE"), DT_RE);
+        v(F("CHC_EMB"), CHC_EMB);
+        v(F("DT_CHC"), DT_CHC);
+        v(F("DT_AVB"), DT_AVB);
+        v(F("TP_CHC"), TP_CHC < 22 ? tipos[TP_CHC] : "");
+        v(F("PAIS"), PAIS);
+    }
+    DODA_EFD_LISTA(1105)
+};
+DODA_EFD_LIST_CLASS(1100)
+
+class TRegistro1210 {
+public:
+    static constexpr const char* Reg = "1210";
+    QString TIPO_UTIL, NR_DOC;
+    Currency VL_CRED_UTIL;
+    QString CHV_DOCe;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("TIPO_UTIL"), TIPO_UTIL);
+        v(F("NR_DOC"), NR_DOC);
+        v(F("VL_CRED_UTIL"), VL_CRED_UTIL);
+        v(F("CHV_DOCe"), CHV_DOCe);
+    }
+};
+DODA_EFD_LIST_CLASS(1210)
+
+class TRegistro1200 {
+public:
+    static constexpr const char* Reg = "1200";
+    QString COD_AJ_APUR;
+    Currency SLD_CRED, CRED_APR, CRED_RECEB, CRED_UTIL, SLD_CRED_FIM;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_AJ_APUR"), COD_AJ_APUR);
+        v(F("SLD_CRED"), SLD_CRED);
+        v(F("CRED_APR"), CRED_APR);
+        v(F("CRED_RECEB"), CRED_RECEB);
+        v(F("CRED_UTIL"), CRED_UTIL);
+        v(F("SLD_CRED_FIM"), SLD_CRED_FIM);
+    }
+    DODA_EFD_LISTA(1210)
+};
+DODA_EFD_LIST_CLASS(1200)
+
+class TRegistro1255 {
+public:
+    static constexpr const char* Reg = "1255";
+    QString COD_MOT_REST_COMPL;
+    Currency VL_CREDITO_ICMS_OP_MOT, VL_ICMS_ST_REST_MOT, VL_FCP_ST_REST_MOT, VL_ICMS_ST_COMPL_MOT,
+        VL_FCP_ST_COMPL_MOT;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_MOT_REST_COMPL"), COD_MOT_REST_COMPL);
+        v(F("VL_CREDITO_ICMS_OP_MOT"), VL_CREDITO_ICMS_OP_MOT);
+        v(F("VL_ICMS_ST_REST_MOT"), VL_ICMS_ST_REST_MOT);
+        v(F("VL_FCP_ST_REST_MOT"), VL_FCP_ST_REST_MOT);
+        v(F("VL_ICMS_ST_COMPL_MOT"), VL_ICMS_ST_COMPL_MOT);
+        v(F("VL_FCP_ST_COMPL_MOT"), VL_FCP_ST_COMPL_MOT);
+    }
+};
+DODA_EFD_LIST_CLASS(1255)
+
+class TRegistro1250 {
+public:
+    static constexpr const char* Reg = "1250";
+    Currency VL_CREDITO_ICMS_OP, VL_ICMS_ST_REST, VL_FCP_ST_REST, VL_ICMS_ST_COMPL, VL_FCP_ST_COMPL;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("VL_CREDITO_ICMS_OP"), VL_CREDITO_ICMS_OP);
+        v(F("VL_ICMS_ST_REST"), VL_ICMS_ST_REST);
+        v(F("VL_FCP_ST_REST"), VL_FCP_ST_REST);
+        v(F("VL_ICMS_ST_COMPL"), VL_ICMS_ST_COMPL);
+        v(F("VL_FCP_ST_COMPL"), VL_FCP_ST_COMPL);
+    }
+    DODA_EFD_LISTA(1255)
+};
+DODA_EFD_LIST_CLASS(1250)
+
+class TRegistro1391 {
+public:
+    static constexpr const char* Reg = "1391";
+    QDate DT_REGISTRO;
+    Currency QTD_MOID, ESTQ_INI, QTD_PRODUZ, ENT_ANID_HID, OUTR_ENTR, PERDA, CONS, SAI_ANI_HID, SAIDAS, ESTQ_FIN,
+        ESTQ_INI_MEL, PROD_DIA_MEL, UTIL_MEL, PROD_ALC_MEL;
+    QString OBS, COD_ITEM;
+    TDODaTipoResiduo TP_RESIDUO = TDODaTipoResiduo::trBagacodeCana;
+    double QTD_RESIDUO = 0, QTD_RESIDUO_DDG = 0, QTD_RESIDUO_WDG = 0, QTD_RESIDUO_CANA = 0;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("DT_REGISTRO"), DT_REGISTRO);
+        v(F("QTD_MOID"), QTD_MOID);
+        v(F("ESTQ_INI"), ESTQ_INI);
+        v(F("QTD_PRODUZ"), QTD_PRODUZ);
+        v(F("ENT_ANID_HID"), ENT_ANID_HID);
+        v(F("OUTR_ENTR"), OUTR_ENTR);
+        v(F("PERDA"), PERDA);
+        v(F("CONS"), CONS);
+        v(F("SAI_ANI_HID"), SAI_ANI_HID);
+        v(F("SAIDAS"), SAIDAS);
+        v(F("ESTQ_FIN"), ESTQ_FIN);
+        v(F("ESTQ_INI_MEL"), ESTQ_INI_MEL);
+        v(F("PROD_DIA_MEL"), PROD_DIA_MEL);
+        v(F("UTIL_MEL"), UTIL_MEL);
+        v(F("PROD_ALC_MEL"), PROD_ALC_MEL);
+        v(F("OBS"), OBS);
+        v(F("COD_ITEM").De(vlVersao113), COD_ITEM);
+        v(F("TP_RESIDUO").De(vlVersao113), TipoResiduoToStr(TP_RESIDUO));
+        v(F("QTD_RESIDUO").Dec().De(vlVersao113), QTD_RESIDUO);
+        v(F("QTD_RESIDUO_DDG").Dec().De(vlVersao117), QTD_RESIDUO_DDG);
+        v(F("QTD_RESIDUO_WDG").Dec().De(vlVersao117), QTD_RESIDUO_WDG);
+        v(F("QTD_RESIDUO_CANA").Dec().De(vlVersao117), QTD_RESIDUO_CANA);
+    }
+};
+DODA_EFD_LIST_CLASS(1391)
+
+class TRegistro1390 {
+public:
+    static constexpr const char* Reg = "1390";
+    QString COD_PROD;
+    template <class V>
+    void Campos(V& v) const { v(F("COD_PROD"), COD_PROD); }
+    DODA_EFD_LISTA(1391)
+};
+DODA_EFD_LIST_CLASS(1390)
+
+class TRegistro1922 {
+public:
+    static constexpr const char* Reg = "1922";
+    QString NUM_DA, NUM_PROC, IND_PROC, PROC, TXT_COMPL;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("NUM_DA"), NUM_DA);
+        v(F("NUM_PROC"), NUM_PROC);
+        v(F("IND_PROC"), IND_PROC);
+        v(F("PROC"), PROC);
+        v(F("TXT_COMPL"), TXT_COMPL);
+    }
+};
+DODA_EFD_LIST_CLASS(1922)
+
+class TRegistro1923 {
+public:
+    static constexpr const char* Reg = "1923";
+    QString COD_PART, COD_MOD, SER, SUB, NUM_DOC;
+    QDate DT_DOC;
+    QString COD_ITEM;
+    Currency VL_AJ_ITEM;
+    QString CHV_DOCe;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_PART"), COD_PART);
+        v(F("COD_MOD"), COD_MOD);
+        v(F("SER"), SER);
+        v(F("SUB"), SUB);
+        v(F("NUM_DOC"), NUM_DOC);
+        v(F("DT_DOC"), DT_DOC);
+        v(F("COD_ITEM"), COD_ITEM);
+        v(F("VL_AJ_ITEM"), VL_AJ_ITEM);
+        v(F("CHV_DOCe"), CHV_DOCe);
+    }
+};
+DODA_EFD_LIST_CLASS(1923)
+
+class TRegistro1921 {
+public:
+    static constexpr const char* Reg = "1921";
+    QString COD_AJ_APUR, DESCR_COMPL_AJ;
+    Currency VL_AJ_APUR;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_AJ_APUR"), COD_AJ_APUR);
+        v(F("DESCR_COMPL_AJ"), DESCR_COMPL_AJ);
+        v(F("VL_AJ_APUR"), VL_AJ_APUR);
+    }
+    DODA_EFD_LISTA(1922)
+    DODA_EFD_LISTA(1923)
+};
+DODA_EFD_LIST_CLASS(1921)
+
+class TRegistro1925 {
+public:
+    static constexpr const char* Reg = "1925";
+    QString COD_INF_ADIC;
+    Currency VL_INF_ADIC;
+    QString DESCR_COMPL_AJ;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_INF_ADIC"), COD_INF_ADIC);
+        v(F("VL_INF_ADIC"), VL_INF_ADIC);
+        v(F("DESCR_COMPL_AJ"), DESCR_COMPL_AJ);
+    }
+};
+DODA_EFD_LIST_CLASS(1925)
+
+class TRegistro1926 {
+public:
+    static constexpr const char* Reg = "1926";
+    QString COD_OR;
+    Currency VL_OR;
+    QDate DT_VCTO;
+    QString COD_REC, NUM_PROC, IND_PROC, PROC, TXT_COMPL, MES_REF;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_OR"), COD_OR);
+        v(F("VL_OR"), VL_OR);
+        v(F("DT_VCTO"), DT_VCTO);
+        v(F("COD_REC"), COD_REC);
+        v(F("NUM_PROC"), NUM_PROC);
+        v(F("IND_PROC"), IND_PROC);
+        v(F("PROC"), PROC);
+        v(F("TXT_COMPL"), TXT_COMPL);
+        v(F("MES_REF"), MES_REF);
+    }
+};
+DODA_EFD_LIST_CLASS(1926)
+
+class TRegistro1920 {
+public:
+    static constexpr const char* Reg = "1920";
+    Currency VL_TOT_TRANSF_DEBITOS_OA, VL_TOT_AJ_DEBITOS_OA, VL_ESTORNOS_CRED_OA, VL_TOT_TRANSF_CREDITOS_OA,
+        VL_TOT_AJ_CREDITOS_OA, VL_ESTORNOS_DEB_OA, VL_SLD_CREDOR_ANT_OA, VL_SLD_APURADO_OA, VL_TOT_DED,
+        VL_ICMS_RECOLHER_OA, VL_SLD_CREDOR_TRANSP_OA, DEB_ESP_OA;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("VL_TOT_TRANSF_DEBITOS_OA"), VL_TOT_TRANSF_DEBITOS_OA);
+        v(F("VL_TOT_AJ_DEBITOS_OA"), VL_TOT_AJ_DEBITOS_OA);
+        v(F("VL_ESTORNOS_CRED_OA"), VL_ESTORNOS_CRED_OA);
+        v(F("VL_TOT_TRANSF_CREDITOS_OA"), VL_TOT_TRANSF_CREDITOS_OA);
+        v(F("VL_TOT_AJ_CREDITOS_OA"), VL_TOT_AJ_CREDITOS_OA);
+        v(F("VL_ESTORNOS_DEB_OA"), VL_ESTORNOS_DEB_OA);
+        v(F("VL_SLD_CREDOR_ANT_OA"), VL_SLD_CREDOR_ANT_OA);
+        v(F("VL_SLD_APURADO_OA"), VL_SLD_APURADO_OA);
+        v(F("VL_TOT_DED"), VL_TOT_DED);
+        v(F("VL_ICMS_RECOLHER_OA"), VL_ICMS_RECOLHER_OA);
+        v(F("VL_SLD_CREDOR_TRANSP_OA"), VL_SLD_CREDOR_TRANSP_OA);
+        v(F("DEB_ESP_OA"), DEB_ESP_OA);
+    }
+    DODA_EFD_LISTA(1921)
+    DODA_EFD_LISTA(1925)
+    DODA_EFD_LISTA(1926)
+};
+DODA_EFD_LIST_CLASS(1920)
+
+class TRegistro1910 {
+public:
+    static constexpr const char* Reg = "1910";
+    QDate DT_INI, DT_FIN;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("DT_INI"), DT_INI);
+        v(F("DT_FIN"), DT_FIN);
+    }
+    DODA_EFD_LISTA(1920)
+};
+DODA_EFD_LIST_CLASS(1910)
+
+class TRegistro1900 {
+public:
+    static constexpr const char* Reg = "1900";
+    QString IND_APUR_ICMS, DESCR_COMPL_OUT_APUR;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("IND_APUR_ICMS").Larg(1), IND_APUR_ICMS);
+        v(F("DESCR_COMPL_OUT_APUR"), DESCR_COMPL_OUT_APUR);
+    }
+    DODA_EFD_LISTA(1910)
+};
+DODA_EFD_LIST_CLASS(1900)
+
+class TRegistro1001 : public TOpenBlocos {
+    DODA_EFD_LISTA(1010)
+    DODA_EFD_LISTA(1100)
+    DODA_EFD_LISTA(1200)
+    DODA_EFD_LISTA(1250)
+    DODA_EFD_LISTA(1390)
+    DODA_EFD_LISTA(1900)
+};
 
 class TRegistro1990 {
 public:
