@@ -234,6 +234,108 @@ public:
 };
 DODA_EFD_LIST_CLASS(1390)
 
+class TRegistro1400 {
+public:
+    static constexpr const char* Reg = "1400";
+    QString COD_ITEM, COD_ITEM_IPM, MUN;
+    Currency VALOR;
+    template <class V>
+    void Campos(V& v) const
+    {
+        // The item of the municipal share, or the item itself when it has none.
+        const QString ipm = SpedTrim(COD_ITEM_IPM);
+        v(F("COD_ITEM_IPM"), ipm.isEmpty() ? SpedTrim(COD_ITEM) : ipm);
+        v(F("MUN"), SpedTrim(MUN));
+        v(F("VALOR"), VALOR);
+    }
+};
+DODA_EFD_LIST_CLASS(1400)
+
+class TRegistro1600 {
+public:
+    static constexpr const char* Reg = "1600";
+    QString COD_PART;
+    Currency TOT_CREDITO, TOT_DEBITO;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_PART"), COD_PART);
+        v(F("TOT_CREDITO"), TOT_CREDITO);
+        v(F("TOT_DEBITO"), TOT_DEBITO);
+    }
+};
+DODA_EFD_LIST_CLASS(1600)
+
+class TRegistro1601 {
+public:
+    static constexpr const char* Reg = "1601";
+    QString COD_PART_IP, COD_PART_IT;
+    Currency TOT_VS, TOT_ISS, TOT_OUTROS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_PART_IP"), COD_PART_IP);
+        v(F("COD_PART_IT"), COD_PART_IT);
+        v(F("TOT_VS"), TOT_VS);
+        v(F("TOT_ISS"), TOT_ISS);
+        v(F("TOT_OUTROS"), TOT_OUTROS);
+    }
+};
+DODA_EFD_LIST_CLASS(1601)
+
+class TRegistro1710 {
+public:
+    static constexpr const char* Reg = "1710";
+    QString NUM_DOC_INI, NUM_DOC_FIN;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("NUM_DOC_INI").Larg(12), NUM_DOC_INI);
+        v(F("NUM_DOC_FIN").Larg(12), NUM_DOC_FIN);
+    }
+};
+DODA_EFD_LIST_CLASS(1710)
+
+class TRegistro1700 {
+public:
+    static constexpr const char* Reg = "1700";
+    std::uint8_t COD_DISP = 0;
+    QString COD_MOD, SER, SUB, NUM_DOC_INI, NUM_DOC_FIN, NUM_AUT;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_DISP").Larg(2), QStringLiteral("%1").arg(int(COD_DISP), 2, 10, QLatin1Char('0')));
+        v(F("COD_MOD").Larg(2), COD_MOD);
+        v(F("SER").Larg(4), SER);
+        v(F("SUB").Larg(3), SUB);
+        v(F("NUM_DOC_INI").Larg(12), NUM_DOC_INI);
+        v(F("NUM_DOC_FIN").Larg(12), NUM_DOC_FIN);
+        v(F("NUM_AUT").Larg(60), NUM_AUT);
+    }
+    DODA_EFD_LISTA(1710)
+};
+DODA_EFD_LIST_CLASS(1700)
+
+class TRegistro1800 {
+public:
+    static constexpr const char* Reg = "1800";
+    Currency VL_CARGA, VL_PASS, VL_FAT, IND_RAT, VL_ICMS_ANT, VL_BC_ICMS, VL_ICMS_APUR, VL_BC_ICMS_APUR, VL_DIF;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("VL_CARGA").Nulo(), VL_CARGA);
+        v(F("VL_PASS").Nulo(), VL_PASS);
+        v(F("VL_FAT").Nulo(), VL_FAT);
+        v(F("IND_RAT").Larg(6).Nulo(), IND_RAT);
+        v(F("VL_ICMS_ANT").Nulo(), VL_ICMS_ANT);
+        v(F("VL_BC_ICMS").Nulo(), VL_BC_ICMS);
+        v(F("VL_ICMS_APUR").Nulo(), VL_ICMS_APUR);
+        v(F("VL_BC_ICMS_APUR").Nulo(), VL_BC_ICMS_APUR);
+        v(F("VL_DIF").Nulo(), VL_DIF);
+    }
+};
+DODA_EFD_LIST_CLASS(1800)
+
 class TRegistro1922 {
 public:
     static constexpr const char* Reg = "1922";
@@ -392,6 +494,11 @@ class TRegistro1001 : public TOpenBlocos {
     DODA_EFD_LISTA(1200)
     DODA_EFD_LISTA(1250)
     DODA_EFD_LISTA(1390)
+    DODA_EFD_LISTA(1400)
+    DODA_EFD_LISTA(1600)
+    DODA_EFD_LISTA(1601)
+    DODA_EFD_LISTA(1700)
+    DODA_EFD_LISTA(1800)
     DODA_EFD_LISTA(1900)
 };
 

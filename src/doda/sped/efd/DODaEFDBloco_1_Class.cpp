@@ -1,5 +1,7 @@
 #include "doda/sped/efd/DODaEFDBloco_1_Class.h"
 
+#include <algorithm>
+
 namespace doda {
 
 void TBloco_1::WriteRegistro1001()
@@ -24,6 +26,45 @@ void TBloco_1::WriteRegistro1001()
                  [&](TRegistro1250& a) { EscreveLista(*this, c, a.Registro1255(), qtd); });
     EscreveLista(*this, c, r->Registro1390(), qtd, livre,
                  [&](TRegistro1390& a) { EscreveLista(*this, c, a.Registro1391(), qtd); });
+    EscreveLista(*this, c, r->Registro1400(), qtd);
+    EscreveLista(*this, c, r->Registro1600(), qtd);
+    EscreveLista(*this, c, r->Registro1601(), qtd);
+    // Form numbers are digits only, once trimmed; a bad one is reported and written as held.
+    auto numero = [](const QString& n) {
+        const QString t = SpedTrim(n);
+        return !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+    };
+    EscreveLista(
+        *this, c, r->Registro1700(), qtd,
+        [&](TRegistro1700& a) -> std::uint8_t {
+            Check(numero(a.NUM_DOC_INI),
+                  QStringLiteral("(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Documento Inicial"),
+                  {a.NUM_DOC_INI});
+            Check(numero(a.NUM_DOC_FIN),
+                  QStringLiteral("(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Documento Final"),
+                  {a.NUM_DOC_FIN});
+            Check(numero(a.NUM_AUT),
+                  QStringLiteral("(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Número Autorização"),
+                  {a.NUM_AUT});
+            return 0;
+        },
+        [&](TRegistro1700& a) {
+            EscreveLista(
+                *this, c, a.Registro1710(), qtd,
+                [&](TRegistro1710& b) -> std::uint8_t {
+                    Check(numero(b.NUM_DOC_INI),
+                          QStringLiteral("(1-1710) Documento Fiscal Cancelado: Numeração incorreta \"%s\" para "
+                                         "Documento Inicial"),
+                          {b.NUM_DOC_INI});
+                    Check(numero(b.NUM_DOC_FIN),
+                          QStringLiteral("(1-1710) Documento Fiscal Cancelado: Numeração incorreta \"%s\" para "
+                                         "Documento Final"),
+                          {b.NUM_DOC_FIN});
+                    return 0;
+                },
+                [](TRegistro1710&) {});
+        });
+    EscreveLista(*this, c, r->Registro1800(), qtd);
     EscreveLista(*this, c, r->Registro1900(), qtd, livre, [&](TRegistro1900& a) {
         EscreveLista(*this, c, a.Registro1910(), qtd, livre, [&](TRegistro1910& b) {
             EscreveLista(*this, c, b.Registro1920(), qtd, livre, [&](TRegistro1920& d) {

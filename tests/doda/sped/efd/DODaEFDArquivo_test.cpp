@@ -351,7 +351,7 @@ QStringList ChecaContagens(const QByteArray& bytes)
         problemas << QStringLiteral("BOM no início");
     if (!bytes.endsWith("\r\n"))
         problemas << QStringLiteral("última linha sem CR LF");
-    const QList<QByteArray> linhas = bytes.chopped(bytes.endsWith("\r\n") ? 2 : 0).split('\n');
+    const QList<QByteArray> linhas = bytes.chopped(bytes.endsWith('\n') ? 1 : 0).split('\n');
     QHash<QByteArray, int> porRegistro;
     QHash<char, int> porBloco;
     QHash<QByteArray, int> declarado9900;
@@ -379,8 +379,8 @@ QStringList ChecaContagens(const QByteArray& bytes)
     }
     for (auto it = declaradoBloco.cbegin(); it != declaradoBloco.cend(); ++it)
         if (it.value() != porBloco.value(it.key()))
-            problemas << QStringLiteral("%1990 declara %2, o bloco tem %3")
-                             .arg(QLatin1Char(it.key()))
+            problemas << QStringLiteral("%1 declara %2, o bloco tem %3")
+                             .arg(QLatin1Char(it.key()) + QStringLiteral("990"))
                              .arg(it.value())
                              .arg(porBloco.value(it.key()));
     for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
