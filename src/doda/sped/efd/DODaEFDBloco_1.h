@@ -186,6 +186,125 @@ public:
 };
 DODA_EFD_LIST_CLASS(1250)
 
+// 1300 and 1310: fuel stock movement of a day (1310: of one tank).
+class TMovimentoCombustivel {
+public:
+    double ESTQ_ABERT = 0, VOL_ENTR = 0, VOL_DISP = 0, VOL_SAIDAS = 0, ESTQ_ESCR = 0, VAL_AJ_PERDA = 0,
+           VAL_AJ_GANHO = 0, FECH_FISICO = 0;
+    template <class V>
+    void CamposMovimento(V& v) const
+    {
+        v(F("ESTQ_ABERT", 3), ESTQ_ABERT);
+        v(F("VOL_ENTR", 3), VOL_ENTR);
+        v(F("VOL_DISP", 3), VOL_DISP);
+        v(F("VOL_SAIDAS", 3), VOL_SAIDAS);
+        v(F("ESTQ_ESCR", 3), ESTQ_ESCR);
+        v(F("VAL_AJ_PERDA", 3), VAL_AJ_PERDA);
+        v(F("VAL_AJ_GANHO", 3), VAL_AJ_GANHO);
+        v(F("FECH_FISICO", 3), FECH_FISICO);
+    }
+};
+
+class TRegistro1320 {
+public:
+    static constexpr const char* Reg = "1320";
+    QString NUM_BICO, NR_INTERV, MOT_INTERV, NOM_INTERV, CNPJ_INTERV, CPF_INTERV;
+    double VAL_FECHA = 0, VAL_ABERT = 0, VOL_AFERI = 0, VOL_VENDAS = 0;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("NUM_BICO"), NUM_BICO);
+        v(F("NR_INTERV"), NR_INTERV);
+        v(F("MOT_INTERV"), MOT_INTERV);
+        v(F("NOM_INTERV"), NOM_INTERV);
+        v(F("CNPJ_INTERV"), CNPJ_INTERV);
+        v(F("CPF_INTERV"), CPF_INTERV);
+        v(F("VAL_FECHA", 3), VAL_FECHA);
+        v(F("VAL_ABERT", 3), VAL_ABERT);
+        v(F("VOL_AFERI", 3), VOL_AFERI);
+        v(F("VOL_VENDAS", 3), VOL_VENDAS);
+    }
+};
+DODA_EFD_LIST_CLASS(1320)
+
+class TRegistro1310 : public TMovimentoCombustivel {
+public:
+    static constexpr const char* Reg = "1310";
+    QString NUM_TANQUE;
+    std::int32_t NUM_CAMPO11 = 0;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("NUM_TANQUE"), NUM_TANQUE);
+        CamposMovimento(v);
+        v(F("NUM_CAMPO11").Larg(6).Desde(2026, 1, 1), NUM_CAMPO11);
+    }
+    DODA_EFD_LISTA(1320)
+};
+DODA_EFD_LIST_CLASS(1310)
+
+class TRegistro1300 : public TMovimentoCombustivel {
+public:
+    static constexpr const char* Reg = "1300";
+    QString COD_ITEM;
+    QDate DT_FECH;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_ITEM"), COD_ITEM);
+        v(F("DT_FECH"), DT_FECH);
+        CamposMovimento(v);
+    }
+    DODA_EFD_LISTA(1310)
+};
+DODA_EFD_LIST_CLASS(1300)
+
+class TRegistro1360 {
+public:
+    static constexpr const char* Reg = "1360";
+    QString NUM_LACRE;
+    QDate DT_APLICACAO;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("NUM_LACRE"), NUM_LACRE);
+        v(F("DT_APLICACAO"), DT_APLICACAO);
+    }
+};
+DODA_EFD_LIST_CLASS(1360)
+
+class TRegistro1370 {
+public:
+    static constexpr const char* Reg = "1370";
+    QString NUM_BICO, COD_ITEM, NUM_TANQUE;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("NUM_BICO"), NUM_BICO);
+        v(F("COD_ITEM"), COD_ITEM);
+        v(F("NUM_TANQUE"), NUM_TANQUE);
+    }
+};
+DODA_EFD_LIST_CLASS(1370)
+
+class TRegistro1350 {
+public:
+    static constexpr const char* Reg = "1350";
+    QString SERIE, FABRICANTE, MODELO;
+    std::uint8_t TIPO_MEDICAO = 0;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("SERIE"), SERIE);
+        v(F("FABRICANTE"), FABRICANTE);
+        v(F("MODELO"), MODELO);
+        v(F("TIPO_MEDICAO"), std::int32_t(TIPO_MEDICAO));
+    }
+    DODA_EFD_LISTA(1360)
+    DODA_EFD_LISTA(1370)
+};
+DODA_EFD_LIST_CLASS(1350)
+
 class TRegistro1391 {
 public:
     static constexpr const char* Reg = "1391";
@@ -250,6 +369,96 @@ public:
     }
 };
 DODA_EFD_LIST_CLASS(1400)
+
+class TRegistro1510 {
+public:
+    static constexpr const char* Reg = "1510";
+    QString NUM_ITEM, COD_ITEM, COD_CLASS;
+    double QTD = 0;
+    QString UNID;
+    Currency VL_ITEM, VL_DESC;
+    QString CST_ICMS, CFOP;
+    Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, ALIQ_ST, VL_ICMS_ST;
+    std::uint8_t IND_REC = 0;
+    QString COD_PART;
+    Currency VL_PIS, VL_COFINS;
+    QString COD_CTA;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("NUM_ITEM"), NUM_ITEM);
+        v(F("COD_ITEM"), COD_ITEM);
+        v(F("COD_CLASS"), COD_CLASS);
+        v(F("QTD", 3), QTD);
+        v(F("UNID"), UNID);
+        v(F("VL_ITEM"), VL_ITEM);
+        v(F("VL_DESC"), VL_DESC);
+        v(F("CST_ICMS").Larg(3), CST_ICMS);
+        v(F("CFOP").Larg(4), CFOP);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("ALIQ_ICMS"), ALIQ_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+        v(F("VL_BC_ICMS_ST"), VL_BC_ICMS_ST);
+        v(F("ALIQ_ST"), ALIQ_ST);
+        v(F("VL_ICMS_ST"), VL_ICMS_ST);
+        v(F("IND_REC"), std::int32_t(IND_REC));
+        v(F("COD_PART"), COD_PART);
+        v(F("VL_PIS"), VL_PIS);
+        v(F("VL_COFINS"), VL_COFINS);
+        v(F("COD_CTA"), COD_CTA);
+    }
+};
+DODA_EFD_LIST_CLASS(1510)
+
+class TRegistro1500 {
+public:
+    static constexpr const char* Reg = "1500";
+    QString IND_OPER, IND_EMIT, COD_PART, COD_MOD;
+    TDODaSituacaoDocumento COD_SIT = TDODaSituacaoDocumento::sdRegular;
+    QString SER, SUB;
+    std::uint8_t COD_CONS = 0;
+    QString NUM_DOC;
+    QDate DT_DOC, DT_E_S;
+    Currency VL_DOC, VL_DESC, VL_FORN, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST;
+    QString COD_INF;
+    Currency VL_PIS, VL_COFINS;
+    TDODaTipoLigacao TP_LIGACAO = TDODaTipoLigacao::tlNenhum;
+    TDODaGrupoTensao COD_GRUPO_TENSAO = TDODaGrupoTensao::gtNenhum;
+    template <class V>
+    void Campos(V& v) const
+    {
+        const int lig = int(TP_LIGACAO);
+        v(F("IND_OPER"), IND_OPER);
+        v(F("IND_EMIT"), IND_EMIT);
+        v(F("COD_PART"), COD_PART);
+        v(F("COD_MOD"), COD_MOD);
+        v(F("COD_SIT"), QStringLiteral("%1").arg(int(COD_SIT), 2, 10, QLatin1Char('0')));
+        v(F("SER"), SER);
+        v(F("SUB"), SUB);
+        v(F("COD_CONS"), QStringLiteral("%1").arg(int(COD_CONS) + 1, 2, 10, QLatin1Char('0')));
+        v(F("NUM_DOC"), NUM_DOC);
+        v(F("DT_DOC"), DT_DOC);
+        v(F("DT_E_S"), DT_E_S);
+        v(F("VL_DOC"), VL_DOC);
+        v(F("VL_DESC"), VL_DESC);
+        v(F("VL_FORN"), VL_FORN);
+        v(F("VL_SERV_NT"), VL_SERV_NT);
+        v(F("VL_TERC"), VL_TERC);
+        v(F("VL_DA"), VL_DA);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+        v(F("VL_BC_ICMS_ST"), VL_BC_ICMS_ST);
+        v(F("VL_ICMS_ST"), VL_ICMS_ST);
+        v(F("COD_INF"), COD_INF);
+        v(F("VL_PIS"), VL_PIS);
+        v(F("VL_COFINS"), VL_COFINS);
+        // Connection 1, 2 or 3; anything else, not informed included, is written 1.
+        v(F("TP_LIGACAO"), std::int32_t(lig >= 1 && lig <= 3 ? lig : 1));
+        v(F("COD_GRUPO_TENSAO"), GrupoTensaoToStr(COD_GRUPO_TENSAO));
+    }
+    DODA_EFD_LISTA(1510)
+};
+DODA_EFD_LIST_CLASS(1500)
 
 class TRegistro1600 {
 public:
@@ -493,8 +702,11 @@ class TRegistro1001 : public TOpenBlocos {
     DODA_EFD_LISTA(1100)
     DODA_EFD_LISTA(1200)
     DODA_EFD_LISTA(1250)
+    DODA_EFD_LISTA(1300)
+    DODA_EFD_LISTA(1350)
     DODA_EFD_LISTA(1390)
     DODA_EFD_LISTA(1400)
+    DODA_EFD_LISTA(1500)
     DODA_EFD_LISTA(1600)
     DODA_EFD_LISTA(1601)
     DODA_EFD_LISTA(1700)

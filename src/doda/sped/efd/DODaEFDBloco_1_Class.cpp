@@ -24,9 +24,19 @@ void TBloco_1::WriteRegistro1001()
                  [&](TRegistro1200& a) { EscreveLista(*this, c, a.Registro1210(), qtd); });
     EscreveLista(*this, c, r->Registro1250(), qtd, livre,
                  [&](TRegistro1250& a) { EscreveLista(*this, c, a.Registro1255(), qtd); });
+    EscreveLista(*this, c, r->Registro1300(), qtd, livre, [&](TRegistro1300& a) {
+        EscreveLista(*this, c, a.Registro1310(), qtd, livre,
+                     [&](TRegistro1310& b) { EscreveLista(*this, c, b.Registro1320(), qtd); });
+    });
+    EscreveLista(*this, c, r->Registro1350(), qtd, livre, [&](TRegistro1350& a) {
+        EscreveLista(*this, c, a.Registro1360(), qtd);
+        EscreveLista(*this, c, a.Registro1370(), qtd);
+    });
     EscreveLista(*this, c, r->Registro1390(), qtd, livre,
                  [&](TRegistro1390& a) { EscreveLista(*this, c, a.Registro1391(), qtd); });
     EscreveLista(*this, c, r->Registro1400(), qtd);
+    EscreveLista(*this, c, r->Registro1500(), qtd, livre,
+                 [&](TRegistro1500& a) { EscreveLista(*this, c, a.Registro1510(), qtd); });
     EscreveLista(*this, c, r->Registro1600(), qtd);
     EscreveLista(*this, c, r->Registro1601(), qtd);
     // Form numbers are digits only, once trimmed; a bad one is reported and written as held.

@@ -866,6 +866,197 @@ public:
 };
 DODA_EFD_LIST_CLASS(C100)
 
+// --- consumer-sale notes of model 02 (C300, C350 families) ---
+
+class TRegistroC310 {
+public:
+    static constexpr const char* Reg = "C310";
+    QString NUM_DOC_CANC;
+    template <class V>
+    void Campos(V& v) const { v(F("NUM_DOC_CANC"), NUM_DOC_CANC); }
+};
+DODA_EFD_LIST_CLASS(C310)
+
+// C330 and C380: tax-substitution details of an item, in stock units.
+template <const char* R>
+class TRegistroConversaoNota {
+public:
+    static constexpr const char* Reg = R;
+    QString COD_MOT_REST_COMPL;
+    Currency QUANT_CONV;
+    QString UNID;
+    Currency VL_UNIT_CONV, VL_UNIT_ICMS_NA_OPERACAO_CONV, VL_UNIT_ICMS_OP_CONV, VL_UNIT_ICMS_OP_ESTOQUE_CONV,
+        VL_UNIT_ICMS_ST_ESTOQUE_CONV, VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV;
+    TValorOpcional VL_UNIT_ICMS_ST_CONV_REST, VL_UNIT_FCP_ST_CONV_REST, VL_UNIT_ICMS_ST_CONV_COMPL,
+        VL_UNIT_FCP_ST_CONV_COMPL;
+    template <class V>
+    void CamposConversao(V& v) const
+    {
+        v(F("COD_MOT_REST_COMPL"), COD_MOT_REST_COMPL);
+        v(F("QUANT_CONV", 6), QUANT_CONV);
+        v(F("UNID"), UNID);
+        v(F("VL_UNIT_CONV", 6), VL_UNIT_CONV);
+        v(F("VL_UNIT_ICMS_NA_OPERACAO_CONV", 6), VL_UNIT_ICMS_NA_OPERACAO_CONV);
+        v(F("VL_UNIT_ICMS_OP_CONV", 6), VL_UNIT_ICMS_OP_CONV);
+        v(F("VL_UNIT_ICMS_OP_ESTOQUE_CONV", 6), VL_UNIT_ICMS_OP_ESTOQUE_CONV);
+        v(F("VL_UNIT_ICMS_ST_ESTOQUE_CONV", 6), VL_UNIT_ICMS_ST_ESTOQUE_CONV);
+        v(F("VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV", 6), VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV);
+        v(F("VL_UNIT_ICMS_ST_CONV_REST", 6), VL_UNIT_ICMS_ST_CONV_REST);
+        v(F("VL_UNIT_FCP_ST_CONV_REST", 6), VL_UNIT_FCP_ST_CONV_REST);
+        v(F("VL_UNIT_ICMS_ST_CONV_COMPL", 6), VL_UNIT_ICMS_ST_CONV_COMPL);
+        v(F("VL_UNIT_FCP_ST_CONV_COMPL", 6), VL_UNIT_FCP_ST_CONV_COMPL);
+    }
+};
+inline constexpr char RegC330[] = "C330";
+inline constexpr char RegC380[] = "C380";
+class TRegistroC330 : public TRegistroConversaoNota<RegC330> {
+public:
+    template <class V>
+    void Campos(V& v) const { CamposConversao(v); }
+};
+class TRegistroC380 : public TRegistroConversaoNota<RegC380> {
+public:
+    QString CST_ICMS, CFOP;
+    template <class V>
+    void Campos(V& v) const
+    {
+        CamposConversao(v);
+        v(F("CST_ICMS"), CST_ICMS);
+        v(F("CFOP"), CFOP);
+    }
+};
+DODA_EFD_LIST_CLASS(C330)
+DODA_EFD_LIST_CLASS(C380)
+
+class TRegistroC321 {
+public:
+    static constexpr const char* Reg = "C321";
+    QString COD_ITEM;
+    double QTD = 0;
+    QString UNID;
+    Currency VL_ITEM, VL_DESC, VL_BC_ICMS, VL_ICMS, VL_PIS, VL_COFINS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_ITEM"), COD_ITEM);
+        v(F("QTD", 3), QTD);
+        v(F("UNID"), UNID);
+        v(F("VL_ITEM"), VL_ITEM);
+        v(F("VL_DESC"), VL_DESC);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+        v(F("VL_PIS"), VL_PIS);
+        v(F("VL_COFINS"), VL_COFINS);
+    }
+    DODA_EFD_LISTA(C330)
+};
+DODA_EFD_LIST_CLASS(C321)
+
+// C320 and C390: analytic lines of the notes (C390 has no width on the rate).
+template <const char* R, int LarguraAliquota>
+class TRegistroAnaliticoNota {
+public:
+    static constexpr const char* Reg = R;
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_RED_BC;
+    QString COD_OBS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("CST_ICMS").Larg(3), CST_ICMS);
+        v(F("CFOP").Larg(4), CFOP);
+        v(F("ALIQ_ICMS").Larg(LarguraAliquota), ALIQ_ICMS);
+        v(F("VL_OPR"), VL_OPR);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+        v(F("VL_RED_BC"), VL_RED_BC);
+        v(F("COD_OBS"), COD_OBS);
+    }
+};
+inline constexpr char RegC320[] = "C320";
+inline constexpr char RegC390[] = "C390";
+class TRegistroC320 : public TRegistroAnaliticoNota<RegC320, 6> {
+    DODA_EFD_LISTA(C321)
+};
+class TRegistroC390 : public TRegistroAnaliticoNota<RegC390, 0> {};
+DODA_EFD_LIST_CLASS(C320)
+DODA_EFD_LIST_CLASS(C390)
+
+class TRegistroC300 {
+public:
+    static constexpr const char* Reg = "C300";
+    QString COD_MOD, SER, SUB, NUM_DOC_INI, NUM_DOC_FIN;
+    QDate DT_DOC;
+    Currency VL_DOC, VL_PIS, VL_COFINS;
+    QString COD_CTA;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_MOD").Larg(2), COD_MOD);
+        v(F("SER"), SER);
+        v(F("SUB"), SUB);
+        v(F("NUM_DOC_INI"), NUM_DOC_INI);
+        v(F("NUM_DOC_FIN"), NUM_DOC_FIN);
+        v(F("DT_DOC"), DT_DOC);
+        v(F("VL_DOC"), VL_DOC);
+        v(F("VL_PIS"), VL_PIS);
+        v(F("VL_COFINS"), VL_COFINS);
+        v(F("COD_CTA"), COD_CTA);
+    }
+    DODA_EFD_LISTA(C310)
+    DODA_EFD_LISTA(C320)
+};
+DODA_EFD_LIST_CLASS(C300)
+
+class TRegistroC370 {
+public:
+    static constexpr const char* Reg = "C370";
+    QString NUM_ITEM, COD_ITEM;
+    double QTD = 0;
+    QString UNID;
+    Currency VL_ITEM, VL_DESC;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("NUM_ITEM").Larg(3), NUM_ITEM);
+        v(F("COD_ITEM"), COD_ITEM);
+        v(F("QTD", 3), QTD);
+        v(F("UNID"), UNID);
+        v(F("VL_ITEM", 3), VL_ITEM);
+        v(F("VL_DESC", 3), VL_DESC);
+    }
+    DODA_EFD_LISTA(C380)
+};
+DODA_EFD_LIST_CLASS(C370)
+
+class TRegistroC350 {
+public:
+    static constexpr const char* Reg = "C350";
+    QString SER, SUB_SER, NUM_DOC;
+    QDate DT_DOC;
+    QString CNPJ_CPF;
+    Currency VL_MERC, VL_DOC, VL_DESC, VL_PIS, VL_COFINS;
+    QString COD_CTA;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("SER"), SER);
+        v(F("SUB_SER"), SUB_SER);
+        v(F("NUM_DOC"), NUM_DOC);
+        v(F("DT_DOC"), DT_DOC);
+        v(F("CNPJ_CPF"), CNPJ_CPF);
+        v(F("VL_MERC"), VL_MERC);
+        v(F("VL_DOC"), VL_DOC);
+        v(F("VL_DESC"), VL_DESC);
+        v(F("VL_PIS"), VL_PIS);
+        v(F("VL_COFINS"), VL_COFINS);
+        v(F("COD_CTA"), COD_CTA);
+    }
+    DODA_EFD_LISTA(C370)
+    DODA_EFD_LISTA(C390)
+};
+DODA_EFD_LIST_CLASS(C350)
+
 // --- electronic consumer receipts (model 59) ---
 
 // Shared by C815 and C880.
@@ -1084,6 +1275,8 @@ DODA_EFD_LIST_CLASS(C860)
 
 class TRegistroC001 : public TOpenBlocos {
     DODA_EFD_LISTA(C100)
+    DODA_EFD_LISTA(C300)
+    DODA_EFD_LISTA(C350)
     DODA_EFD_LISTA(C800)
     DODA_EFD_LISTA(C860)
 };

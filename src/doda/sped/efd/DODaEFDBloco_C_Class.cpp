@@ -69,6 +69,7 @@ void TBloco_C::WriteRegistroC001()
         return;
     const TEFDContexto c = Contexto();
     WriteRegistroC100(c);
+    WriteRegistroC300(c);
     WriteRegistroC800(c);
     WriteRegistroC860(c);
 }
@@ -197,6 +198,45 @@ void TBloco_C::WriteRegistroC170(TRegistroC100& pai, const TEFDContexto& c)
             EscreveLista(*this, c, s.RegistroC181(), qtd);
         },
         {&FEventos.OnBeforeWriteRegistroC170, &FEventos.OnWriteRegistroC170, &FEventos.OnAfterWriteRegistroC170});
+}
+
+void TBloco_C::WriteRegistroC300(const TEFDContexto& c)
+{
+    std::int32_t& qtd = Linhas();
+    // Model 02 notes: the daily summaries are not for profile A, the single notes not for profile B.
+    auto perfil = [&](int count, const char* reg, TDODaPerfil p) {
+        if (count > 0 && c.IND_PERFIL == p)
+            Check(false,
+                  QStringLiteral("O Registro%1, não deve ser gerado em movimentações de saída, no %s, conforme "
+                                 "ATO COTEPE 09/08")
+                      .arg(QLatin1String(reg)),
+                  {p == TDODaPerfil::pfPerfilA ? QStringLiteral("PerfilA") : QStringLiteral("PerfilB")});
+    };
+    const TDODaPerfil A = TDODaPerfil::pfPerfilA;
+    const TDODaPerfil B = TDODaPerfil::pfPerfilB;
+    TRegistroC300List* c300 = RegistroC001()->RegistroC300();
+    perfil(c300->Count(), "C300", A);
+    EscreveLista(*this, c, c300, qtd, SemRegra<TRegistroC300>, [&](TRegistroC300& r) {
+        perfil(r.RegistroC310()->Count(), "C310", A);
+        EscreveLista(*this, c, r.RegistroC310(), qtd);
+        perfil(r.RegistroC320()->Count(), "C320", A);
+        EscreveLista(*this, c, r.RegistroC320(), qtd, SemRegra<TRegistroC320>, [&](TRegistroC320& s) {
+            perfil(s.RegistroC321()->Count(), "C321", A);
+            EscreveLista(*this, c, s.RegistroC321(), qtd, SemRegra<TRegistroC321>,
+                         [&](TRegistroC321& i) { EscreveLista(*this, c, i.RegistroC330(), qtd); });
+        });
+    });
+    c300->Clear();
+    TRegistroC350List* c350 = RegistroC001()->RegistroC350();
+    perfil(c350->Count(), "C350", B);
+    EscreveLista(*this, c, c350, qtd, SemRegra<TRegistroC350>, [&](TRegistroC350& r) {
+        perfil(r.RegistroC370()->Count(), "C370", B);
+        EscreveLista(*this, c, r.RegistroC370(), qtd, SemRegra<TRegistroC370>,
+                     [&](TRegistroC370& s) { EscreveLista(*this, c, s.RegistroC380(), qtd); });
+        perfil(r.RegistroC390()->Count(), "C390", B);
+        EscreveLista(*this, c, r.RegistroC390(), qtd);
+    });
+    c350->Clear();
 }
 
 void TBloco_C::WriteRegistroC800(const TEFDContexto& c)

@@ -74,6 +74,15 @@ public:
     DODA_EFD_CONTADOR(C191)
     DODA_EFD_CONTADOR(C195)
     DODA_EFD_CONTADOR(C197)
+    DODA_EFD_CONTADOR(C300)
+    DODA_EFD_CONTADOR(C310)
+    DODA_EFD_CONTADOR(C320)
+    DODA_EFD_CONTADOR(C321)
+    DODA_EFD_CONTADOR(C330)
+    DODA_EFD_CONTADOR(C350)
+    DODA_EFD_CONTADOR(C370)
+    DODA_EFD_CONTADOR(C380)
+    DODA_EFD_CONTADOR(C390)
     DODA_EFD_CONTADOR(C800)
     DODA_EFD_CONTADOR(C810)
     DODA_EFD_CONTADOR(C850)
@@ -90,6 +99,7 @@ protected:
 
 private:
     void WriteRegistroC100(const TEFDContexto& c);
+    void WriteRegistroC300(const TEFDContexto& c);
     void WriteRegistroC800(const TEFDContexto& c);
     void WriteRegistroC860(const TEFDContexto& c);
 

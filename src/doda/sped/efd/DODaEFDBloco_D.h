@@ -402,6 +402,392 @@ public:
 };
 DODA_EFD_LIST_CLASS(D100)
 
+// --- D300, D350, D400: passenger tickets and fiscal printers ---
+
+// D301 and D411: a cancelled document number.
+template <const char* R>
+class TRegistroCanceladoD {
+public:
+    static constexpr const char* Reg = R;
+    QString NUM_DOC_CANC;
+    template <class V>
+    void Campos(V& v) const { v(F("NUM_DOC_CANC"), NUM_DOC_CANC); }
+};
+// D310 and D420: the values of a municipality of origin.
+template <const char* R>
+class TRegistroOrigemD {
+public:
+    static constexpr const char* Reg = R;
+    QString COD_MUN_ORIG;
+    Currency VL_SERV, VL_BC_ICMS, VL_ICMS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_MUN_ORIG"), COD_MUN_ORIG);
+        v(F("VL_SERV"), VL_SERV);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+    }
+};
+inline constexpr char RegD301[] = "D301";
+inline constexpr char RegD310[] = "D310";
+inline constexpr char RegD411[] = "D411";
+inline constexpr char RegD420[] = "D420";
+class TRegistroD301 : public TRegistroCanceladoD<RegD301> {};
+class TRegistroD411 : public TRegistroCanceladoD<RegD411> {};
+class TRegistroD310 : public TRegistroOrigemD<RegD310> {};
+class TRegistroD420 : public TRegistroOrigemD<RegD420> {};
+DODA_EFD_LIST_CLASS(D301)
+DODA_EFD_LIST_CLASS(D411)
+DODA_EFD_LIST_CLASS(D310)
+DODA_EFD_LIST_CLASS(D420)
+
+class TRegistroD300 {
+public:
+    static constexpr const char* Reg = "D300";
+    QString COD_MOD, SER, SUB, NUM_DOC_INI, NUM_DOC_FIN, CST_ICMS, CFOP;
+    Currency ALIQ_ICMS;
+    QDate DT_DOC;
+    Currency VL_OPR, VL_DESC, VL_SERV, VL_SEG, VL_OUT_DESP, VL_BC_ICMS, VL_ICMS, VL_RED_BC;
+    QString COD_OBS, COD_CTA;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_MOD"), COD_MOD);
+        v(F("SER"), SER);
+        v(F("SUB"), SUB);
+        v(F("NUM_DOC_INI"), NUM_DOC_INI);
+        v(F("NUM_DOC_FIN"), NUM_DOC_FIN);
+        v(F("CST_ICMS"), CST_ICMS);
+        v(F("CFOP"), CFOP);
+        v(F("ALIQ_ICMS"), ALIQ_ICMS);
+        v(F("DT_DOC"), DT_DOC);
+        v(F("VL_OPR"), VL_OPR);
+        v(F("VL_DESC"), VL_DESC);
+        v(F("VL_SERV"), VL_SERV);
+        v(F("VL_SEG"), VL_SEG);
+        v(F("VL_OUT_DESP"), VL_OUT_DESP);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+        v(F("VL_RED_BC"), VL_RED_BC);
+        v(F("COD_OBS"), COD_OBS);
+        v(F("COD_CTA"), COD_CTA);
+    }
+    DODA_EFD_LISTA(D301)
+    DODA_EFD_LISTA(D310)
+};
+DODA_EFD_LIST_CLASS(D300)
+
+class TRegistroD360 {
+public:
+    static constexpr const char* Reg = "D360";
+    Currency VL_PIS, VL_COFINS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("VL_PIS"), VL_PIS);
+        v(F("VL_COFINS"), VL_COFINS);
+    }
+};
+DODA_EFD_LIST_CLASS(D360)
+
+class TRegistroD370 {
+public:
+    static constexpr const char* Reg = "D370";
+    QString COD_MUN_ORIG;
+    Currency VL_SERV;
+    std::int32_t QTD_BILH = 0;
+    Currency VL_BC_ICMS, VL_ICMS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_MUN_ORIG"), COD_MUN_ORIG);
+        v(F("VL_SERV"), VL_SERV);
+        v(F("QTD_BILH"), QTD_BILH);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+    }
+};
+DODA_EFD_LIST_CLASS(D370)
+
+class TRegistroD365 {
+public:
+    static constexpr const char* Reg = "D365";
+    QString COD_TOT_PAR;
+    Currency VLR_ACUM_TOT;
+    QString NR_TOT, DESCR_NR_TOT;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_TOT_PAR"), COD_TOT_PAR);
+        v(F("VLR_ACUM_TOT"), VLR_ACUM_TOT);
+        v(F("NR_TOT"), NR_TOT);
+        v(F("DESCR_NR_TOT"), DESCR_NR_TOT);
+    }
+    DODA_EFD_LISTA(D370)
+};
+DODA_EFD_LIST_CLASS(D365)
+
+class TRegistroD390 {
+public:
+    static constexpr const char* Reg = "D390";
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_OPR, VL_BC_ISSQN, ALIQ_ISSQN, VL_ISSQN, VL_BC_ICMS, VL_ICMS;
+    QString COD_OBS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("CST_ICMS"), CST_ICMS);
+        v(F("CFOP"), CFOP);
+        v(F("ALIQ_ICMS"), ALIQ_ICMS);
+        v(F("VL_OPR"), VL_OPR);
+        v(F("VL_BC_ISSQN"), VL_BC_ISSQN);
+        v(F("ALIQ_ISSQN"), ALIQ_ISSQN);
+        v(F("VL_ISSQN"), VL_ISSQN);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+        v(F("COD_OBS"), COD_OBS);
+    }
+};
+DODA_EFD_LIST_CLASS(D390)
+
+class TRegistroD355 {
+public:
+    static constexpr const char* Reg = "D355";
+    QDate DT_DOC;
+    std::int32_t CRO = 0, CRZ = 0, NUM_COO_FIN = 0;
+    Currency GT_FIN, VL_BRT;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("DT_DOC"), DT_DOC);
+        v(F("CRO").Larg(3), CRO);
+        v(F("CRZ").Larg(6), CRZ);
+        v(F("NUM_COO_FIN").Larg(6), NUM_COO_FIN);
+        v(F("GT_FIN"), GT_FIN);
+        v(F("VL_BRT"), VL_BRT);
+    }
+    DODA_EFD_LISTA(D360)
+    DODA_EFD_LISTA(D365)
+    DODA_EFD_LISTA(D390)
+};
+DODA_EFD_LIST_CLASS(D355)
+
+class TRegistroD350 {
+public:
+    static constexpr const char* Reg = "D350";
+    QString COD_MOD, ECF_MOD, ECF_FAB, ECF_CX;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_MOD"), COD_MOD);
+        v(F("ECF_MOD"), ECF_MOD);
+        v(F("ECF_FAB"), ECF_FAB);
+        v(F("ECF_CX"), ECF_CX);
+    }
+    DODA_EFD_LISTA(D355)
+};
+DODA_EFD_LIST_CLASS(D350)
+
+class TRegistroD410 {
+public:
+    static constexpr const char* Reg = "D410";
+    QString COD_MOD, SER, SUB, NUM_DOC_INI, NUM_DOC_FIN;
+    QDate DT_DOC;
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_OPR, VL_DESC, VL_SERV, VL_BC_ICMS, VL_ICMS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_MOD"), COD_MOD);
+        v(F("SER"), SER);
+        v(F("SUB"), SUB);
+        v(F("NUM_DOC_INI"), NUM_DOC_INI);
+        v(F("NUM_DOC_FIN"), NUM_DOC_FIN);
+        v(F("DT_DOC"), DT_DOC);
+        v(F("CST_ICMS"), CST_ICMS);
+        v(F("CFOP"), CFOP);
+        v(F("ALIQ_ICMS"), ALIQ_ICMS);
+        v(F("VL_OPR"), VL_OPR);
+        v(F("VL_DESC"), VL_DESC);
+        v(F("VL_SERV"), VL_SERV);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+    }
+    DODA_EFD_LISTA(D411)
+};
+DODA_EFD_LIST_CLASS(D410)
+
+class TRegistroD400 {
+public:
+    static constexpr const char* Reg = "D400";
+    QString COD_PART, COD_MOD;
+    TDODaSituacaoDocumento COD_SIT = TDODaSituacaoDocumento::sdRegular;
+    QString SER, SUB, NUM_DOC;
+    QDate DT_DOC;
+    Currency VL_DOC, VL_DESC, VL_SERV, VL_BC_ICMS, VL_ICMS, VL_PIS, VL_COFINS;
+    QString COD_CTA;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_PART"), COD_PART);
+        v(F("COD_MOD"), COD_MOD);
+        v(F("COD_SIT"), SituacaoToStr(COD_SIT));
+        v(F("SER"), SER);
+        v(F("SUB"), SUB);
+        v(F("NUM_DOC"), NUM_DOC);
+        v(F("DT_DOC"), DT_DOC);
+        v(F("VL_DOC"), VL_DOC);
+        v(F("VL_DESC"), VL_DESC);
+        v(F("VL_SERV"), VL_SERV);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+        v(F("VL_PIS"), VL_PIS);
+        v(F("VL_COFINS"), VL_COFINS);
+        v(F("COD_CTA"), COD_CTA);
+    }
+    DODA_EFD_LISTA(D410)
+    DODA_EFD_LISTA(D420)
+};
+DODA_EFD_LIST_CLASS(D400)
+
+// --- D500: communication and telecommunication service invoices ---
+
+class TRegistroD510 {
+public:
+    static constexpr const char* Reg = "D510";
+    QString NUM_ITEM, COD_ITEM, COD_CLASS;
+    Currency QTD;
+    QString UNID;
+    Currency VL_ITEM, VL_DESC;
+    QString CST_ICMS, CFOP;
+    Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_UF, VL_ICMS_UF;
+    std::uint8_t IND_REC = 0;
+    QString COD_PART;
+    Currency VL_PIS, VL_COFINS;
+    QString COD_CTA;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("NUM_ITEM"), NUM_ITEM);
+        v(F("COD_ITEM"), COD_ITEM);
+        v(F("COD_CLASS"), COD_CLASS);
+        v(F("QTD", 3), QTD);
+        v(F("UNID"), UNID);
+        v(F("VL_ITEM"), VL_ITEM);
+        v(F("VL_DESC"), VL_DESC);
+        v(F("CST_ICMS").Larg(3), CST_ICMS);
+        v(F("CFOP").Larg(4), CFOP);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("ALIQ_ICMS"), ALIQ_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+        v(F("VL_BC_ICMS_UF"), VL_BC_ICMS_UF);
+        v(F("VL_ICMS_UF"), VL_ICMS_UF);
+        v(F("IND_REC"), std::int32_t(IND_REC <= 5 ? IND_REC : IND_REC == 6 ? 9 : 0));
+        v(F("COD_PART"), COD_PART);
+        v(F("VL_PIS"), VL_PIS);
+        v(F("VL_COFINS"), VL_COFINS);
+        v(F("COD_CTA"), COD_CTA);
+    }
+};
+DODA_EFD_LIST_CLASS(D510)
+
+class TRegistroD530 {
+public:
+    static constexpr const char* Reg = "D530";
+    std::uint8_t IND_SERV = 0;
+    QDate DT_INI_SERV, DT_FIN_SERV;
+    QString PER_FISCAL, COD_AREA, TERMINAL;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("IND_SERV"), std::int32_t(IND_SERV <= 4 ? IND_SERV : 9));
+        v(F("DT_INI_SERV"), DT_INI_SERV);
+        v(F("DT_FIN_SERV"), DT_FIN_SERV);
+        v(F("PER_FISCAL"), PER_FISCAL);
+        v(F("COD_AREA"), COD_AREA);
+        v(F("TERMINAL"), TERMINAL);
+    }
+};
+DODA_EFD_LIST_CLASS(D530)
+
+// D590, D690 and D696: analytic lines of communication documents.
+template <const char* R>
+class TRegistroAnaliticoComunicacao {
+public:
+    static constexpr const char* Reg = R;
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_UF, VL_ICMS_UF, VL_RED_BC;
+    QString COD_OBS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("CST_ICMS").Larg(3), CST_ICMS);
+        v(F("CFOP").Larg(4), CFOP);
+        v(F("ALIQ_ICMS").Larg(6), ALIQ_ICMS);
+        v(F("VL_OPR"), VL_OPR);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+        v(F("VL_BC_ICMS_UF"), VL_BC_ICMS_UF);
+        v(F("VL_ICMS_UF"), VL_ICMS_UF);
+        v(F("VL_RED_BC"), VL_RED_BC);
+        v(F("COD_OBS"), COD_OBS);
+    }
+};
+inline constexpr char RegD590[] = "D590";
+inline constexpr char RegD690[] = "D690";
+inline constexpr char RegD696[] = "D696";
+class TRegistroD590 : public TRegistroAnaliticoComunicacao<RegD590> {};
+DODA_EFD_LIST_CLASS(D590)
+
+class TRegistroD500 {
+public:
+    static constexpr const char* Reg = "D500";
+    static constexpr std::uint8_t gCancelado = 1;
+    TDODaIndicadorOperacao IND_OPER = TDODaIndicadorOperacao::tpEntradaAquisicao;
+    TDODaIndEmit IND_EMIT = TDODaIndEmit::edEmissaoPropria;
+    QString COD_PART, COD_MOD;
+    TDODaSituacaoDocumento COD_SIT = TDODaSituacaoDocumento::sdRegular;
+    QString SER, SUB, NUM_DOC;
+    QDate DT_DOC, DT_A_P;
+    Currency VL_DOC, VL_DESC, VL_SERV, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS;
+    QString COD_INF;
+    Currency VL_PIS, VL_COFINS;
+    QString COD_CTA;
+    std::uint8_t TP_ASSINANTE = 0;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("IND_OPER"), IND_OPER);
+        v(F("IND_EMIT"), IND_EMIT);
+        v(F("COD_PART"), COD_PART);
+        v(F("COD_MOD"), COD_MOD);
+        v(F("COD_SIT"), SituacaoToStr(COD_SIT));
+        v(F("SER"), SER);
+        v(F("SUB"), SUB);
+        v(F("NUM_DOC"), NUM_DOC);
+        v(F("DT_DOC"), DT_DOC);
+        v(F("DT_A_P"), DT_A_P);
+        v(F("VL_DOC").NuloSe(gCancelado), VL_DOC);
+        v(F("VL_DESC").NuloSe(gCancelado), VL_DESC);
+        v(F("VL_SERV").NuloSe(gCancelado), VL_SERV);
+        v(F("VL_SERV_NT").NuloSe(gCancelado), VL_SERV_NT);
+        v(F("VL_TERC").NuloSe(gCancelado), VL_TERC);
+        v(F("VL_DA").NuloSe(gCancelado), VL_DA);
+        v(F("VL_BC_ICMS").NuloSe(gCancelado), VL_BC_ICMS);
+        v(F("VL_ICMS").NuloSe(gCancelado), VL_ICMS);
+        v(F("COD_INF"), COD_INF);
+        v(F("VL_PIS").Nulo(), VL_PIS);
+        v(F("VL_COFINS").Nulo(), VL_COFINS);
+        v(F("COD_CTA"), COD_CTA);
+        v(F("TP_ASSINANTE").Nulo(), std::int32_t(TP_ASSINANTE <= 6 ? TP_ASSINANTE : 0));
+    }
+    DODA_EFD_LISTA(D510)
+    DODA_EFD_LISTA(D530)
+    DODA_EFD_LISTA(D590)
+};
+DODA_EFD_LIST_CLASS(D500)
+
 // --- D600: consolidated communication and telecommunication documents ---
 
 class TRegistroD610 {
@@ -424,27 +810,7 @@ public:
 };
 DODA_EFD_LIST_CLASS(D610)
 
-class TRegistroD690 {
-public:
-    static constexpr const char* Reg = "D690";
-    QString CST_ICMS, CFOP;
-    Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_UF, VL_ICMS_UF, VL_RED_BC;
-    QString COD_OBS;
-    template <class V>
-    void Campos(V& v) const
-    {
-        v(F("CST_ICMS").Larg(3), CST_ICMS);
-        v(F("CFOP").Larg(4), CFOP);
-        v(F("ALIQ_ICMS").Larg(6), ALIQ_ICMS);
-        v(F("VL_OPR"), VL_OPR);
-        v(F("VL_BC_ICMS"), VL_BC_ICMS);
-        v(F("VL_ICMS"), VL_ICMS);
-        v(F("VL_BC_ICMS_UF"), VL_BC_ICMS_UF);
-        v(F("VL_ICMS_UF"), VL_ICMS_UF);
-        v(F("VL_RED_BC"), VL_RED_BC);
-        v(F("COD_OBS"), COD_OBS);
-    }
-};
+class TRegistroD690 : public TRegistroAnaliticoComunicacao<RegD690> {};
 DODA_EFD_LIST_CLASS(D690)
 
 class TRegistroD600 {
@@ -479,6 +845,51 @@ public:
     DODA_EFD_LISTA(D690)
 };
 DODA_EFD_LIST_CLASS(D600)
+
+// --- D695: consolidated documents issued under special arrangement ---
+
+class TRegistroD697 {
+public:
+    static constexpr const char* Reg = "D697";
+    QString UF;
+    Currency VL_BC_ICMS, VL_ICMS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("UF").Larg(2), UF);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+    }
+};
+DODA_EFD_LIST_CLASS(D697)
+
+class TRegistroD696 : public TRegistroAnaliticoComunicacao<RegD696> {
+    DODA_EFD_LISTA(D697)
+};
+DODA_EFD_LIST_CLASS(D696)
+
+class TRegistroD695 {
+public:
+    static constexpr const char* Reg = "D695";
+    QString COD_MOD, SER;
+    std::int32_t NRO_ORD_INI = 0, NRO_ORD_FIN = 0;
+    QDate DT_DOC_INI, DT_DOC_FIN;
+    QString NOM_MEST, CHV_COD_DIG;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_MOD"), COD_MOD);
+        v(F("SER"), SER);
+        v(F("NRO_ORD_INI").Larg(9), NRO_ORD_INI);
+        v(F("NRO_ORD_FIN").Larg(9), NRO_ORD_FIN);
+        v(F("DT_DOC_INI"), DT_DOC_INI);
+        v(F("DT_DOC_FIN"), DT_DOC_FIN);
+        v(F("NOM_MEST"), NOM_MEST);
+        v(F("CHV_COD_DIG"), CHV_COD_DIG);
+    }
+    DODA_EFD_LISTA(D696)
+};
+DODA_EFD_LIST_CLASS(D695)
 
 // --- D700, D750: electronic communication-service invoices (model 62) ---
 
@@ -622,7 +1033,12 @@ DODA_EFD_LIST_CLASS(D750)
 
 class TRegistroD001 : public TOpenBlocos {
     DODA_EFD_LISTA(D100)
+    DODA_EFD_LISTA(D300)
+    DODA_EFD_LISTA(D350)
+    DODA_EFD_LISTA(D400)
+    DODA_EFD_LISTA(D500)
     DODA_EFD_LISTA(D600)
+    DODA_EFD_LISTA(D695)
     DODA_EFD_LISTA(D700)
     DODA_EFD_LISTA(D750)
 };

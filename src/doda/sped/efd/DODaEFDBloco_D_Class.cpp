@@ -38,7 +38,39 @@ void TBloco_D::WriteRegistroD001()
         return;
     const TEFDContexto c = Contexto();
     WriteRegistroD100(c);
+    std::int32_t& qtd = Linhas();
+    EscreveLista(*this, c, RegistroD001()->RegistroD300(), qtd, SemRegra<TRegistroD300>, [&](TRegistroD300& r) {
+        EscreveLista(*this, c, r.RegistroD301(), qtd);
+        EscreveLista(*this, c, r.RegistroD310(), qtd);
+    });
+    EscreveLista(*this, c, RegistroD001()->RegistroD350(), qtd, SemRegra<TRegistroD350>, [&](TRegistroD350& r) {
+        EscreveLista(*this, c, r.RegistroD355(), qtd, SemRegra<TRegistroD355>, [&](TRegistroD355& s) {
+            EscreveLista(*this, c, s.RegistroD360(), qtd);
+            EscreveLista(*this, c, s.RegistroD365(), qtd, SemRegra<TRegistroD365>,
+                         [&](TRegistroD365& t) { EscreveLista(*this, c, t.RegistroD370(), qtd); });
+            EscreveLista(*this, c, s.RegistroD390(), qtd);
+        });
+    });
+    EscreveLista(*this, c, RegistroD001()->RegistroD400(), qtd, SemRegra<TRegistroD400>, [&](TRegistroD400& r) {
+        EscreveLista(*this, c, r.RegistroD410(), qtd, SemRegra<TRegistroD410>,
+                     [&](TRegistroD410& s) { EscreveLista(*this, c, s.RegistroD411(), qtd); });
+        EscreveLista(*this, c, r.RegistroD420(), qtd);
+    });
+    EscreveLista(
+        *this, c, RegistroD001()->RegistroD500(), qtd,
+        [](TRegistroD500& r) -> std::uint8_t { return SituacaoCancelada(r.COD_SIT) ? TRegistroD500::gCancelado : 0; },
+        [&](TRegistroD500& r) {
+            EscreveLista(*this, c, r.RegistroD510(), qtd, SemRegra<TRegistroD510>, [](TRegistroD510&) {},
+                         {&FEventos.OnBeforeWriteRegistroD510, &FEventos.OnWriteRegistroD510,
+                          &FEventos.OnAfterWriteRegistroD510});
+            EscreveLista(*this, c, r.RegistroD530(), qtd);
+            EscreveLista(*this, c, r.RegistroD590(), qtd);
+        });
     WriteRegistroD600(c);
+    EscreveLista(*this, c, RegistroD001()->RegistroD695(), qtd, SemRegra<TRegistroD695>, [&](TRegistroD695& r) {
+        EscreveLista(*this, c, r.RegistroD696(), qtd, SemRegra<TRegistroD696>,
+                     [&](TRegistroD696& s) { EscreveLista(*this, c, s.RegistroD697(), qtd); });
+    });
     WriteRegistroD700(c);
 }
 

@@ -22,6 +22,8 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include <utility>
+#include <deque>
 
 namespace doda {
 
@@ -125,16 +127,14 @@ public:
         if (f.Fixo)
             FLinha += FW.LFillFix(v.toDouble(), f.Decimais, Nulo(f));
         else
-            FLinha += FW.LFillDec(v, f.Largura, f.Decimais, Nulo(f), u'0', Mask(f), QLatin1String(FReg),
-                                  QLatin1String(f.Nome));
+            FLinha += Decimal(f, v, Nulo(f));
     }
     void operator()(const F& f, double v)
     {
         if (!Aberto(f))
             return;
         if (f.Decimal)
-            FLinha += FW.LFillDec(v, f.Largura, f.Decimais, Nulo(f), u'0', Mask(f), QLatin1String(FReg),
-                                  QLatin1String(f.Nome));
+            FLinha += Decimal(f, v, Nulo(f));
         else
             FLinha += FW.LFillFix(v, f.Decimais, Nulo(f));
     }
@@ -146,8 +146,7 @@ public:
         if (!v)
             FLinha += FW.Delimitador();
         else if (f.Decimal)
-            FLinha += FW.LFillDec(*v, f.Largura, f.Decimais, false, u'0', Mask(f), QLatin1String(FReg),
-                                  QLatin1String(f.Nome));
+            FLinha += Decimal(f, *v, false);
         else
             FLinha += FW.LFillFix(v->toDouble(), f.Decimais, false);
     }
@@ -165,8 +164,32 @@ public:
 
 private:
     bool Nulo(const F& f) const { return f.Vazio || (f.GrupoVazio & FGrupos) != 0; }
-    // Without a mask of its own an amount follows the writer's CurMascara.
-    QString Mask(const F& f) const { return f.Mascara ? QString::fromLatin1(f.Mascara) : QString(); }
+    // Without a mask of its own an amount follows the writer's CurMascara. The few masks of the
+    // descriptions are kept converted, so a line does not build them again for every field.
+    static const QString& Mask(const F& f)
+    {
+        static const QString nenhuma;
+        if (!f.Mascara)
+            return nenhuma;
+        thread_local std::deque<std::pair<const char*, QString>> convertidas;
+        for (const auto& [m, q] : convertidas)
+            if (m == f.Mascara)
+                return q;
+        convertidas.emplace_back(f.Mascara, QString::fromLatin1(f.Mascara));
+        return convertidas.back().second;
+    }
+    // The register and field names only serve the writer's error message: they are given when it
+    // fails, by rendering the value again with them.
+    template <typename T>
+    QString Decimal(const F& f, T v, bool nulo) const
+    {
+        try {
+            return FW.LFillDec(v, f.Largura, f.Decimais, nulo, u'0', Mask(f));
+        } catch (const EDODaTXTClassErro&) {
+            return FW.LFillDec(v, f.Largura, f.Decimais, nulo, u'0', Mask(f), QLatin1String(FReg),
+                               QLatin1String(f.Nome));
+        }
+    }
 
     const TDODaTXTClass& FW;
     const TEFDContexto& FC;

@@ -539,3 +539,59 @@ TEST_F(Sped, Block1IndicatorsFollowTheVersion)
         EXPECT_EQ(Campos(r[0]), campos);
     }
 }
+
+TEST_F(Sped, Block1TankLineGainsAFieldFrom2026AndFormNumbersAreChecked)
+{
+    for (const auto& [ini, campos] : {std::pair{QDate(2025, 12, 1), 10}, std::pair{QDate(2026, 1, 1), 11}}) {
+        Periodo(ini);
+        Versao(V::vlVersao119);
+        TRegistro1001* r = sped.Bloco_1()->Registro1001();
+        r->IND_MOV = TDODaIndicadorMovimento::imComDados;
+        TRegistro1310* tanque = r->Registro1300()->New()->Registro1310()->New();
+        tanque->NUM_CAMPO11 = 42;
+        TRegistro1700* formulario = r->Registro1700()->New();
+        formulario->NUM_DOC_INI = QStringLiteral(" 12 ");
+        formulario->NUM_DOC_FIN = QStringLiteral("1A");
+        formulario->NUM_AUT = QStringLiteral("7");
+        errors.clear();
+        const QStringList lines = Gera();
+        const QStringList r1310 = Com(lines, "1310");
+        ASSERT_EQ(r1310.size(), 1);
+        EXPECT_EQ(Campos(r1310[0]), campos) << r1310[0].toStdString();
+        EXPECT_EQ(r1310[0].endsWith(QStringLiteral("|000042|")), campos == 11);
+        EXPECT_EQ(errors.filter(QStringLiteral("(1-1700)")),
+                  QStringList{QStringLiteral("(1-1700) Documento Fiscal: Numeração incorreta \"1A\" para Documento Final")});
+        EXPECT_TRUE(lines.contains(QStringLiteral("|1990|5|")));
+    }
+}
+
+TEST_F(Sped, BlockCConsumerNotesAreReportedForTheirProfileAndWrittenAllTheSame)
+{
+    struct Case {
+        TDODaPerfil perfil;
+        QStringList mensagens;
+    };
+    const QString modelo = QStringLiteral("O Registro%1, não deve ser gerado em movimentações de saída, no %2, "
+                                          "conforme ATO COTEPE 09/08");
+    const Case cases[] = {
+        {TDODaPerfil::pfPerfilA, {modelo.arg(QStringLiteral("C300"), QStringLiteral("PerfilA")), modelo.arg(QStringLiteral("C310"), QStringLiteral("PerfilA"))}},
+        {TDODaPerfil::pfPerfilB, {modelo.arg(QStringLiteral("C350"), QStringLiteral("PerfilB")), modelo.arg(QStringLiteral("C370"), QStringLiteral("PerfilB"))}},
+        {TDODaPerfil::pfPerfilC, {}},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        sped.Bloco_0()->Registro0000()->IND_PERFIL = c.perfil;
+        TRegistroC001* c001 = sped.Bloco_C()->RegistroC001();
+        c001->IND_MOV = TDODaIndicadorMovimento::imComDados;
+        c001->RegistroC300()->New()->RegistroC310()->New()->NUM_DOC_CANC = QStringLiteral("123");
+        c001->RegistroC300()->New();
+        c001->RegistroC350()->New()->RegistroC370()->New()->NUM_ITEM = QStringLiteral("1");
+        const QStringList lines = Gera();
+        EXPECT_EQ(errors.filter(QStringLiteral("ATO COTEPE")), c.mensagens) << int(c.perfil);
+        EXPECT_EQ(Com(lines, "C300").size(), 2);
+        EXPECT_TRUE(lines.contains(QStringLiteral("|C310|123|")));
+        ASSERT_EQ(Com(lines, "C370").size(), 1);
+        EXPECT_TRUE(Com(lines, "C370")[0].startsWith(QStringLiteral("|C370|001|")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("|C990|7|")));
+    }
+}
