@@ -108,7 +108,6 @@ void TBloco_0::WriteRegistro0001()
     if (FRegistro0001->IND_MOV == TDODaIndicadorMovimento::imComDados) {
         TRegistro0001& r = *FRegistro0001;
         WriteRegistro0005(c);
-        const QString uf = FRegistro0000 ? FRegistro0000->UF : QString();
         EscreveLista(
             *this, c, r.Registro0015(), qtd,
             [&](TRegistro0015& s) -> std::uint8_t {
