@@ -697,6 +697,95 @@ public:
 };
 DODA_EFD_LIST_CLASS(1900)
 
+// The state forms of Pernambuco (1960, 1970 with 1975, 1980).
+class TRegistro1960 {
+public:
+    static constexpr const char* Reg = "1960";
+    QString IND_AP;
+    Currency G1_01, G1_02, G1_03, G1_04, G1_05, G1_06, G1_07, G1_08, G1_09, G1_10, G1_11;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("IND_AP"), IND_AP);
+        v(F("G1_01"), G1_01);
+        v(F("G1_02"), G1_02);
+        v(F("G1_03"), G1_03);
+        v(F("G1_04"), G1_04);
+        v(F("G1_05"), G1_05);
+        v(F("G1_06"), G1_06);
+        v(F("G1_07"), G1_07);
+        v(F("G1_08"), G1_08);
+        v(F("G1_09"), G1_09);
+        v(F("G1_10"), G1_10);
+        v(F("G1_11"), G1_11);
+    }
+};
+DODA_EFD_LIST_CLASS(1960)
+
+class TRegistro1975 {
+public:
+    static constexpr const char* Reg = "1975";
+    Currency ALIQ_IMP_BASE, G3_10, G3_11, G3_12;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("ALIQ_IMP_BASE"), ALIQ_IMP_BASE);
+        v(F("G3_10"), G3_10);
+        v(F("G3_11"), G3_11);
+        v(F("G3_12"), G3_12);
+    }
+};
+DODA_EFD_LIST_CLASS(1975)
+
+class TRegistro1970 {
+public:
+    static constexpr const char* Reg = "1970";
+    QString IND_AP;
+    Currency G3_01, G3_02, G3_03, G3_04, G3_05, G3_06, G3_07, G3_T, G3_08, G3_09;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("IND_AP"), IND_AP);
+        v(F("G3_01"), G3_01);
+        v(F("G3_02"), G3_02);
+        v(F("G3_03"), G3_03);
+        v(F("G3_04"), G3_04);
+        v(F("G3_05"), G3_05);
+        v(F("G3_06"), G3_06);
+        v(F("G3_07"), G3_07);
+        v(F("G3_T"), G3_T);
+        v(F("G3_08"), G3_08);
+        v(F("G3_09"), G3_09);
+    }
+    DODA_EFD_LISTA(1975)
+};
+DODA_EFD_LIST_CLASS(1970)
+
+class TRegistro1980 {
+public:
+    static constexpr const char* Reg = "1980";
+    QString IND_AP;
+    Currency G4_01, G4_02, G4_03, G4_04, G4_05, G4_06, G4_07, G4_08, G4_09, G4_10, G4_11, G4_12;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("IND_AP"), IND_AP);
+        v(F("G4_01"), G4_01);
+        v(F("G4_02"), G4_02);
+        v(F("G4_03"), G4_03);
+        v(F("G4_04"), G4_04);
+        v(F("G4_05"), G4_05);
+        v(F("G4_06"), G4_06);
+        v(F("G4_07"), G4_07);
+        v(F("G4_08"), G4_08);
+        v(F("G4_09"), G4_09);
+        v(F("G4_10"), G4_10);
+        v(F("G4_11"), G4_11);
+        v(F("G4_12"), G4_12);
+    }
+};
+DODA_EFD_LIST_CLASS(1980)
+
 class TRegistro1001 : public TOpenBlocos {
     DODA_EFD_LISTA(1010)
     DODA_EFD_LISTA(1100)
@@ -712,6 +801,9 @@ class TRegistro1001 : public TOpenBlocos {
     DODA_EFD_LISTA(1700)
     DODA_EFD_LISTA(1800)
     DODA_EFD_LISTA(1900)
+    DODA_EFD_LISTA(1960)
+    DODA_EFD_LISTA(1970)
+    DODA_EFD_LISTA(1980)
 };
 
 class TRegistro1990 {

@@ -87,6 +87,13 @@ void TBloco_1::WriteRegistro1001()
             });
         });
     });
+    // The state forms of Pernambuco, from layout 1.12.
+    if (c.COD_VER >= vlVersao112 && c.UF == QLatin1String("PE")) {
+        EscreveLista(*this, c, r->Registro1960(), qtd);
+        EscreveLista(*this, c, r->Registro1970(), qtd, livre,
+                     [&](TRegistro1970& a) { EscreveLista(*this, c, a.Registro1975(), qtd); });
+        EscreveLista(*this, c, r->Registro1980(), qtd);
+    }
 }
 
 } // namespace doda

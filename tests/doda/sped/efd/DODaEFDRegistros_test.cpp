@@ -595,3 +595,30 @@ TEST_F(Sped, BlockCConsumerNotesAreReportedForTheirProfileAndWrittenAllTheSame)
         EXPECT_TRUE(lines.contains(QStringLiteral("|C990|7|")));
     }
 }
+
+TEST_F(Sped, Block1StateFormsOnlyForPernambucoFromLayout112)
+{
+    struct Case {
+        const char* uf;
+        V versao;
+        bool escritos;
+    };
+    for (const Case& c : {Case{"PE", V::vlVersao112, true}, Case{"PE", V::vlVersao111, false},
+                          Case{"SP", V::vlVersao119, false}}) {
+        Versao(c.versao);
+        sped.Bloco_0()->Registro0000()->UF = QLatin1String(c.uf);
+        TRegistro1001* r = sped.Bloco_1()->Registro1001();
+        r->IND_MOV = TDODaIndicadorMovimento::imComDados;
+        r->Registro1960()->New();
+        r->Registro1970()->New()->Registro1975()->New();
+        r->Registro1980()->New();
+        const QStringList lines = Gera();
+        const QStringList r1960 = Com(lines, "1960");
+        EXPECT_EQ(r1960.size(), c.escritos ? 1 : 0) << c.uf << int(c.versao);
+        EXPECT_EQ(Com(lines, "1975").size(), c.escritos ? 1 : 0);
+        EXPECT_EQ(lines.contains(QStringLiteral("|9900|1980|1|")), c.escritos);
+        if (c.escritos)
+            EXPECT_EQ(Campos(r1960[0]), 13);
+        EXPECT_TRUE(lines.contains(QStringLiteral("|1990|%1|").arg(c.escritos ? 6 : 2)));
+    }
+}
