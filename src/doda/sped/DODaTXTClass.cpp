@@ -8,6 +8,7 @@
 #include <QMetaType>
 
 #include <cmath>
+#include <limits>
 
 namespace doda {
 
@@ -56,6 +57,50 @@ qint64 ToTenThousandths(double value)
 {
     // Fixed-point amount with four decimals, halves to even (the value was range-checked).
     return static_cast<qint64>(std::nearbyint(value * 10000.0));
+}
+
+// The masks of the layouts ("#0.00", "#0.0000", "#0.00000"...) rendered straight from the
+// fixed-point amount, as FormatFloat renders them: halves away from zero, "," before the places,
+// no sign on a value that shows as zero. Gives false for any other mask.
+bool FixedPlacesMask(const QString& mask, qint64 raw4, QString& out)
+{
+    if (mask.size() < 2 || mask.at(0) != u'#' || mask.at(1) != u'0')
+        return false;
+    int places = 0;
+    if (mask.size() > 2) {
+        if (mask.at(2) != u'.' || mask.size() == 3 || mask.size() > 3 + 9)
+            return false;
+        for (qsizetype i = 3; i < mask.size(); ++i)
+            if (mask.at(i) != u'0')
+                return false;
+        places = int(mask.size() - 3);
+    }
+    quint64 magnitude = raw4 < 0 ? quint64(0) - quint64(raw4) : quint64(raw4);
+    quint64 shown = magnitude;
+    if (places < 4) {
+        quint64 scale = 1;
+        for (int i = places; i < 4; ++i)
+            scale *= 10;
+        shown = magnitude / scale + ((magnitude % scale) * 2 >= scale ? 1 : 0);
+    } else {
+        for (int i = 4; i < places; ++i) {
+            if (shown > (std::numeric_limits<quint64>::max() / 10))
+                return false;
+            shown *= 10;
+        }
+    }
+    quint64 unit = 1;
+    for (int i = 0; i < places; ++i)
+        unit *= 10;
+    out.clear();
+    if (raw4 < 0 && shown != 0)
+        out += u'-';
+    out += QString::number(shown / unit);
+    if (places > 0) {
+        out += u',';
+        out += QStringLiteral("%1").arg(shown % unit, places, 10, QLatin1Char('0'));
+    }
+    return true;
 }
 
 bool IsNumericVariant(const QVariant& v)
@@ -138,8 +183,12 @@ QString TDODaTXTClass::DecimalDigits(double Value, int Size, int Decimal, bool N
     const QString mask = Mascara.isEmpty() ? FCurMascara : Mascara;
     if (Nulo && raw4 == 0 && Value == 0.0)
         return FDelimitador;
-    if (mask != QLatin1String("#") && !mask.isEmpty())
+    if (mask != QLatin1String("#") && !mask.isEmpty()) {
+        QString fixed;
+        if (FixedPlacesMask(mask, raw4, fixed))
+            return FDelimitador + fixed;
         return FDelimitador + platform::FormatFloat(mask, double(raw4) / 10000.0, SpedFormat());
+    }
 
     QString digits = FormatFloatBr(Value, Decimal);
     if (Size > 0 && digits.startsWith(u'-'))
@@ -303,13 +352,19 @@ void TDODaTXTClass::ReportError(const QString& Msg)
 void TDODaSPED::ResetRegistros()
 {
     FreeRegistros();
+    FContagem.clear();
     Buffer().clear();
     CreateRegistros();
 }
 
-int TDODaSPED::RegistroCount(const QString&) const
+int TDODaSPED::RegistroCount(const QString& Registro) const
 {
-    return 0;
+    return FContagem.value(Registro, 0);
+}
+
+void TDODaSPED::Conta(const char* Registro, int n)
+{
+    FContagem[QLatin1String(Registro)] += n;
 }
 
 } // namespace doda

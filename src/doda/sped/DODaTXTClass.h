@@ -11,6 +11,7 @@
 #include "platform/base/Exceptions.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -119,6 +120,12 @@ public:
     // Lines of the register (code such as "C100") written in this generation; the block writers
     // answer for their own registers, every other code is 0.
     virtual int RegistroCount(const QString& Registro) const;
+    // Grows the count of a register by n records written.
+    void Conta(const char* Registro, int n);
+    void ZeraContadores() { FContagem.clear(); }
+
+private:
+    QHash<QString, int> FContagem;
 };
 
 // Windows-1252 reduction: characters the code page lacks become "?".

@@ -271,12 +271,12 @@ template <typename TBloco, typename F>
 void TDODaSPEDFiscal::GerarBlocoFrame(TBloco& bloco, bool Devido, F Contados)
 {
     if (Devido) {
-        bloco.WriteRegistroAbertura();
+        bloco.WriteBloco();
         Add9900(bloco.CodigoAbertura(), 1);
         if (!SemDados(bloco.RegistroAbertura()))
             Contados();
         Add9900(bloco.CodigoEncerramento(), 1);
-        bloco.WriteRegistroEncerramento();
+        bloco.WriteFechamento();
         bloco.FlushToFile();
     }
     bloco.Buffer().clear();

@@ -72,6 +72,14 @@ public:
     TBloco_H* Bloco_H() const { return FBloco_H.get(); }
     TBloco_K* Bloco_K() const { return FBloco_K.get(); }
 
+    // Write events and the C100 check, by block; handlers keep their values across generations.
+    TEventsBloco_0* EventsBloco_0() const { return &FBloco_0->Eventos(); }
+    TEventsBloco_B* EventsBloco_B() { return &FEventsBloco_B; }
+    TEventsBloco_C* EventsBloco_C() const { return &FBloco_C->Eventos(); }
+    TChecksBloco_C* ChecksBloco_C() const { return &FBloco_C->Checks(); }
+    TEventsBloco_D* EventsBloco_D() const { return &FBloco_D->Eventos(); }
+    TEventsBloco_E* EventsBloco_E() const { return &FBloco_E->Eventos(); }
+
     // --- operations ---
     void IniciaGeracao();
     // The whole file; always ends by emptying every block (the records must be filled again).
@@ -122,6 +130,7 @@ private:
     std::unique_ptr<TBloco_H> FBloco_H;
     std::unique_ptr<TBloco_K> FBloco_K;
     std::unique_ptr<QSaveFile> FSaida;
+    TEventsBloco_B FEventsBloco_B;
 };
 
 } // namespace doda

@@ -29,6 +29,14 @@ QStringList Lines(const QByteArray& bytes)
     return lines;
 }
 
+// What register 0000 reports for an entity left blank.
+QStringList EntidadeVazia()
+{
+    return {QStringLiteral("(0-0000) ENTIDADE: A UF \"\" digitada é inválido!"),
+            QStringLiteral("(0-0000) ENTIDADE: A inscrição estadual \"\" digitada é inválida!"),
+            QStringLiteral("(0-0000) ENTIDADE: O código do município \"0\" digitado é inválido!")};
+}
+
 struct SpedFixture : ::testing::Test {
     QTemporaryDir dir;
     TDODaSPEDFiscal sped;
@@ -94,7 +102,8 @@ TEST_F(SpedFixture, EmptyFileForMarch2015IsByteExact)
         "|9990|22|\r\n"
         "|9999|37|\r\n";
     EXPECT_EQ(ReadAll(File()), expected);
-    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    // The blank entity of register 0000 is reported, and written all the same.
+    EXPECT_EQ(errors, EntidadeVazia());
     EXPECT_FALSE(sped.Inicializado());
     // No temporary file is left beside the result.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"sped.txt"}));
@@ -164,14 +173,15 @@ TEST_F(SpedFixture, PeriodNotOnMonthBoundsIsOnlyReported)
     EXPECT_EQ(errors, QStringList({
                           QStringLiteral("CHECAGEM INICIAL: A data inicial deve corresponder ao primeiro dia do mês informado!"),
                           QStringLiteral("CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês informado!"),
-                      }));
+                      }) + EntidadeVazia());
     EXPECT_TRUE(Lines(ReadAll(File())).last().startsWith("|9999|"));
 
     errors.clear();
     Periodo(QDate(2020, 3, 1), QDate(2020, 2, 29));
     sped.Bloco_0()->Registro0000()->IND_ATIV = TDODaIndicadorAtividade::atOutros;
     sped.GerarArquivo();
-    EXPECT_EQ(errors, QStringList({QStringLiteral("CHECAGEM INICIAL: A data final deve se maior que a data inicial!")}));
+    EXPECT_EQ(errors, QStringList({QStringLiteral("CHECAGEM INICIAL: A data final deve se maior que a data inicial!")})
+                          + EntidadeVazia());
 }
 
 TEST_F(SpedFixture, FailedGenerationLeavesNoPartialFile)

@@ -241,3 +241,25 @@ TEST(SpedTxtClassTest, CheckReportsOnlyFailuresWithFormattedMessage)
     EXPECT_EQ(got, QStringList({QStringLiteral("(0-0000) ENTIDADE: O CNPJ \"123\" digitado é inválido!"),
                                 "a e 7"}));
 }
+
+TEST(SpedTextWriterMasks, LayoutMasksRenderAsTheGeneralFormatter)
+{
+    // The layouts' masks take a direct path from the fixed-point amount; it must give the very text
+    // of the general formatter, halves and signs included.
+    doda::TDODaTXTClass w;
+    w.SetDelimitador(QStringLiteral("|"));
+    platform::TFormatSettings fs = platform::TFormatSettings::Brazilian();
+    fs.DecimalSeparator = u',';
+    fs.ThousandSeparator = u'.';
+    const qint64 raws[] = {0, 1, 49, 50, 51, 125, 135, -125, -49, -50, 99995, 16500, 123456789, -7, 5000,
+                           9223372036854775807LL / 10};
+    for (const char* m : {"#0", "#0.0", "#0.00", "#0.000", "#0.0000", "#0.00000", "#0.000000"}) {
+        const QString mask = QLatin1String(m);
+        for (qint64 raw : raws) {
+            const QString expected = QStringLiteral("|") + platform::FormatFloat(mask, double(raw) / 10000.0, fs);
+            if (std::abs(double(raw)) < 1e15)
+                EXPECT_EQ(w.LFillDec(platform::Currency::FromRaw(raw), 0, 2, false, u'0', mask), expected)
+                    << m << " " << raw;
+        }
+    }
+}
