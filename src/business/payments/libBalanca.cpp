@@ -18,7 +18,7 @@ constexpr qsizetype kMaxResposta = 256; // a scale answers a few tens of bytes
 
 QString Arquivo()
 {
-    return FileDirConfigura() + QStringLiteral("balanca.ini");
+    return QStringLiteral("balanca.ini");
 }
 
 bool IniBool(const QString& file, const QString& section, const QString& key, bool def)

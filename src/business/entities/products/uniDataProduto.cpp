@@ -516,7 +516,7 @@ void TCaseProduto::SaveChecks()
         platform::Abort();
     };
     if (CodigoEstaDuplicado(false)) platform::Abort();
-    auto caption = [this](const QString& field) {
+    auto caption = [this](const QString& field) -> QString {
         TCaseField* f = FieldByName(field);
         return QLatin1Char('"') + (f ? f->DISPLAYNAME : field) + QStringLiteral("\"!");
     };
@@ -593,7 +593,7 @@ void TCaseProduto::CestPicker()
         if (!GetValueStr(QStringLiteral("PRO_FIS_CEST")).isEmpty()) return;
         const QString ncm = GetValueStr(QStringLiteral("PRO_FIS_NCM"));
         if (ncm.isEmpty()) return;
-        const QString file = FileDirConfigura() + QStringLiteral("cest.ini");
+        const QString file = QStringLiteral("cest.ini");
         const QString lista = IniValueList(file, ncm).trimmed();
         if (lista.isEmpty()) return;
         QStringList chaves;

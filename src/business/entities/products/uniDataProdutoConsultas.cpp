@@ -126,14 +126,14 @@ TGTINConsulta LerRespostaGTIN(const QByteArray& xml)
 
 TGTINConsulta ConsultaGTINRegistro(const QString& gtin)
 {
-    const QString internet = FileDirConfigura() + QStringLiteral("internet.ini");
+    const QString internet = QStringLiteral("internet.ini");
     const QString url = IniLoadString(internet, QStringLiteral("gtin"), QStringLiteral("url"),
                                       QStringLiteral("https://dfe-servico.svrs.rs.gov.br/ws/ccgConsGTIN/ccgConsGTIN.asmx"));
     if (!url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         throw platform::Exception(QStringLiteral("O endereço da consulta do GTIN precisa ser HTTPS: ") + url);
     platform::TDFeSSL ssl;
     // the company's certificate settings
-    const QString cert = FileDirConfigura() + CaseEmpresa().GetCertFileName();
+    const QString cert = CaseEmpresa().GetCertFileName();
     const QString pfx = IniLoadString(cert, QStringLiteral("certificado"), QStringLiteral("ArquivoPFX"), QString());
     if (!pfx.isEmpty() && QFileInfo::exists(pfx)) ssl.SetArquivoPFX(pfx);
     ssl.SetSenha(DecryptDouble(IniLoadString(cert, QStringLiteral("certificado"), QStringLiteral("Senha"), QString())));

@@ -2,7 +2,10 @@
 // The product cases on an embedded database made from the installed structure: companies, the
 // settings table, the product tables with their stock triggers and procedures, the approximate-tax
 // table, and the two sale tables the sale check reads (as the sales module will install them).
+#include "business/entities/fiscal/uniDataIbpt.h"
 #include "business/entities/products/uniDataProduto.h"
+#include "business/entities/products/uniDataProdutoAcerto.h"
+#include "business/entities/products/uniDataProdutoGTIN.h"
 #include "business/entities/structure_db.h"
 #include "business/entities/uniDataEmpresa.h"
 #include "case/libCaseData.h"
@@ -29,7 +32,8 @@ protected:
                                            "tb_produtoestoque.sql", "tb_produtotoquecateg.sql", "tb_ibpt.sql",
                                            "tr_produtoestoque_saldo.sql", "tr_produtoacerto_estoque.sql",
                                            "sp_produtocusto.sql", "sp_produtocustocascade.sql",
-                                           "sp_produto_vendasmes.sql"}));
+                                           "sp_produto_vendasmes.sql", "sp_produtoapuraperiodo.sql",
+                                           "sp_produtoestoquecategoria.sql"}));
         // the indexes of the structure script
         for (const QString& line : InstalledSql(QStringLiteral("database.txt")).split(QRegularExpression("\r?\n")))
             if (line.startsWith(QLatin1String("INDEX;SQL;CREATE;"))) Exec(line.section(u';', 3));
@@ -50,6 +54,7 @@ protected:
                             "EMP_COMPARTILHA) VALUES ('FILIAL', 'FILIAL', 'crtSimplesNacional', 'RJ', 1, "
                             "'itemTotal')"));
         ordavo::SetDBMainManager(db.Manager.get());
+        Restart();
         ordavo::Ajustes().Reset();
         ordavo::Ajustes().Start();
         ordavo::TEmpresaServices empresa;
@@ -68,9 +73,19 @@ protected:
         empresa.EmpresaLogada = [] { return QString(); };
         ordavo::SetEmpresaServices(empresa);
         ordavo::SetDBMainManager(nullptr);
+        Restart();
         StructureDbTest::TearDown();
     }
 
+    // The program-wide cases these tests reach start again on the current main manager.
+    static void Restart()
+    {
+        for (ordavo::TCaseForm* c : std::initializer_list<ordavo::TCaseForm*>{
+                 &ordavo::CaseEmpresa(), &ordavo::CaseIbpt(), &ordavo::CaseProdutoGTIN(), &ordavo::CaseProdutoAcerto()}) {
+            c->SetDataObject(nullptr);
+            c->Started = false;
+        }
+    }
     // A product row written directly: an active product of the default company with the given
     // columns (numbers written as given).
     QString AddProduto(const QString& codigo, const QString& descricao, std::map<QString, QString> columns = {})

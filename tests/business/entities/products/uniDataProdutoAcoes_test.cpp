@@ -6,15 +6,18 @@
 #include "business/entities/products/uniDataProdutoAcerto.h"
 #include "business/entities/products/uniDataProdutoGTIN.h"
 #include "business/entities/products/uniDataProdutoPromo.h"
+#include "business/screens/dialogs/formSelecionaProduto.h"
 #include "case/case_view.h"
 #include "core/libcrypt.h"
 #include "core/libinifile.h"
 #include "support/TestPki.h"
 #include "support/local_server.h"
+#include "ui/libDBControls.h"
 #include "ui/libDialogs.h"
 #include "ui/libForms.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDoubleSpinBox>
 
 using namespace ordavo;
@@ -74,7 +77,8 @@ TEST_F(ProdutoAcoesTest, ReadjustmentRaisesTheChosenTables)
     const auto shown = Dialogs().size();
     produto->Reajustar();
     EXPECT_NEAR(price(a, 3), 12.1, 1e-9);
-    EXPECT_EQ(Dialogs().size(), shown);
+    ASSERT_EQ(Dialogs().size(), shown + 1);
+    EXPECT_EQ(DialogTestShown().last().Caption, QStringLiteral("Reajuste de Preços"));
 }
 
 TEST_F(ProdutoAcoesTest, StockImportLocatesByBarcodeInOneTransaction)
@@ -257,6 +261,48 @@ TEST_F(ProdutoAcoesTest, PromotionalPriceAndColumns)
     EXPECT_EQ(promo.FieldByName(QStringLiteral("TOTAL_CALCULADO"))->DISPLAYNAME, QStringLiteral("Valor Total Calculado"));
 }
 
+TEST_F(ProdutoAcoesTest, StockReckoningOfAPeriod)
+{
+    const QString p = AddProduto(QStringLiteral("1"), QStringLiteral("AÇÚCAR"), {{"PRO_VAL_CUSTO", "3"}});
+    Exec(QStringLiteral("INSERT INTO PRODUTOESTOQUE (PRO_UUID, EMP_UUID, PRE_DATA, PRE_TIPO, PRE_IDEXTERNO, PRE_ENTRADA, "
+                        "PRE_SAIDA, PRE_VALOR) VALUES ('%1', 'IDDEFAULT', '2026-01-10', 'itemCompra', 'C1', 10, 0, 0)")
+             .arg(p));
+    Exec(QStringLiteral("INSERT INTO PRODUTOESTOQUE (PRO_UUID, EMP_UUID, PRE_DATA, PRE_TIPO, PRE_IDEXTERNO, PRE_ENTRADA, "
+                        "PRE_SAIDA, PRE_VALOR) VALUES ('%1', 'IDDEFAULT', '2026-03-10', 'itemVenda', 'V1', 0, 4, 5)")
+             .arg(p));
+    QString periodo;
+    QString sql = TFormApuraEstoque::Sql(QStringLiteral("SP_PRODUTOAPURAPERIODO"), p, QStringLiteral("null"),
+                                               QDate(2026, 2, 1), QDate(2026, 3, 31), periodo);
+    EXPECT_EQ(periodo, QStringLiteral(" , a partir de 01/02/2026, até 31/03/2026"));
+    EXPECT_TRUE(sql.endsWith(QStringLiteral(", null, '02/01/2026', '03/31/2026')")));
+    EXPECT_EQ(Number(sql.replace(QStringLiteral("SELECT *"), QStringLiteral("SELECT SUM(VPERIODO)"))), -4);
+    TFormApuraEstoque::Sql(QStringLiteral("X"), p, QStringLiteral("null"), QDate(), QDate(), periodo);
+    EXPECT_EQ(periodo, QStringLiteral(" "));
+    EXPECT_NEAR(Number(QStringLiteral("SELECT VLUCROTOTAL FROM SP_PRODUTOESTOQUECATEGORIA('%1', NULL, NULL, NULL)").arg(p)),
+                8, 1e-9);
+
+    // the dialog on the product: the period asked, the figures listed under the product's name
+    Open(p);
+    DialogTestAnswer(mrOk); // the period, empty
+    QString titulo;
+    int linhas = 0;
+    DialogTestAnswer([&](TOvForm& form) {
+        if (auto* l = qobject_cast<QLabel*>(form.GetControl(QStringLiteral("lbDet")))) titulo = l->text();
+        if (auto* g = qobject_cast<TDBGrid*>(form.GetControl(QStringLiteral("grLista"))))
+            linhas = g->model()->rowCount();
+        casetest::Snapshot(form.Form.data(), QStringLiteral("apura_estoque.png"));
+        return int(mrOk);
+    });
+    produto->ApuraPeriodo();
+    EXPECT_EQ(titulo, QStringLiteral("AÇÚCAR "));
+    EXPECT_EQ(linhas, 2);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+
+    // the monthly sales
+    EXPECT_NEAR(Number(QStringLiteral("SELECT VMAR FROM SP_PRODUTO_VENDASMES('%1', 'itemValor')").arg(p)), 20, 1e-9);
+    EXPECT_NEAR(Number(QStringLiteral("SELECT VTOT FROM SP_PRODUTO_VENDASMES('%1', 'itemQtde')").arg(p)), 4, 1e-9);
+}
+
 // The registry on 127.0.0.1: HTTPS that demands a client certificate of the test authority and
 // answers the status it is given.
 class Registro : public testsupport::LocalHttpsServer {
@@ -287,10 +333,10 @@ protected:
                                         QStringLiteral("segredo"));
         const QString pfx = a1.WritePfx(folder);
         registro = std::make_unique<Registro>(srv.CertPath(folder), srv.KeyPath(folder), caFile);
-        const QString cert = FileDirConfigura() + CaseEmpresa().GetCertFileName();
+        const QString cert = CaseEmpresa().GetCertFileName();
         IniSaveString(cert, QStringLiteral("certificado"), QStringLiteral("ArquivoPFX"), pfx);
         IniSaveString(cert, QStringLiteral("certificado"), QStringLiteral("Senha"), EncryptDouble(QStringLiteral("segredo")));
-        const QString internet = FileDirConfigura() + QStringLiteral("internet.ini");
+        const QString internet = QStringLiteral("internet.ini");
         IniSaveString(internet, QStringLiteral("gtin"), QStringLiteral("url"), registro->Url(QStringLiteral("/gtin")));
         IniSaveString(internet, QStringLiteral("gtin"), QStringLiteral("cabundle"), caFile);
         chave = AddProduto(QStringLiteral("1"), QStringLiteral("SEM NOME"), {{"PRO_UNIDADE", "CX"}});
@@ -312,9 +358,10 @@ protected:
                         "TORRADO 500G</xProd><NCM>09012100</NCM><CEST>" +
                cest + "</CEST></retConsGTIN></soap:Body></soap:Envelope>";
     }
-    void Captura(const QString& digitado)
+    void Captura(const QString& digitado, bool confirma = false)
     {
         DialogTestAnswer(mrOk, digitado);
+        if (confirma) DialogTestAnswer(mrYes); // the question after the answer
         produto->DoEvent(QStringLiteral("PRO_DESCRICAO"), TCaseEventCode::cevFieldButton, cepAfter, produto.get());
     }
     std::unique_ptr<Registro> registro;
@@ -324,9 +371,8 @@ protected:
 TEST_F(GtinCaptureTest, FoundGtinFillsTheProductAndItsBarcodes)
 {
     registro->resposta = Resposta("9490", "301100");
-    DialogTestAnswer(mrYes); // the question after the answer
-    Captura(QStringLiteral("789-1234-567895"));
-    ASSERT_EQ(registro->gtins.size(), 1u);
+    Captura(QStringLiteral("789-1234-567895"), true);
+    ASSERT_EQ(registro->gtins.size(), 1u) << errors.join(u'|').toStdString();
     EXPECT_NE(registro->gtins.front().find("<GTIN>7891234567895</GTIN>"), std::string::npos);
     EXPECT_EQ(registro->Requests().front().clientCommonName.substr(0, 13), "EMPRESA TESTE");
     EXPECT_EQ(produto->GetValueStr(QStringLiteral("PRO_CODBARRAS")), QStringLiteral("7891234567895"));
@@ -336,8 +382,8 @@ TEST_F(GtinCaptureTest, FoundGtinFillsTheProductAndItsBarcodes)
     EXPECT_EQ(Value(QStringLiteral("SELECT PRG_UNIDADECOM FROM PRODUTOGTIN WHERE PRG_GTINCOM = '7891234567895'")),
               QStringLiteral("CX"));
     // a second capture of the same GTIN writes no second barcode row
-    DialogTestAnswer(mrYes);
-    Captura(QStringLiteral("7891234567895"));
+    Captura(QStringLiteral("7891234567895"), true);
+    EXPECT_EQ(registro->gtins.size(), 2u);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PRODUTOGTIN")), 1);
     produto->DataObject()->Cancel();
 }
@@ -355,7 +401,7 @@ TEST_F(GtinCaptureTest, RefusalsAndFailuresLeaveTheProductUnchanged)
     EXPECT_TRUE(LastDialog().contains(QStringLiteral("\r\nStatus: 9492\r\n")));
 
     // the server's certificate is verified: another authority fails, nothing changes
-    const QString internet = FileDirConfigura() + QStringLiteral("internet.ini");
+    const QString internet = QStringLiteral("internet.ini");
     const auto outra = testpki::MakeCa(QStringLiteral("Outra AC"));
     IniSaveString(internet, QStringLiteral("gtin"), QStringLiteral("cabundle"),
                   outra.WritePem(tmp.filePath(QStringLiteral("outra"))));

@@ -5,6 +5,7 @@
 #include "business/entities/products/uniDataProdutoGTIN.h"
 #include "case/case_view.h"
 #include "core/libApplication.h"
+#include "core/libinifile.h"
 #include "core/libtext.h"
 #include "ui/libDialogs.h"
 #include "ui/libForms.h"
@@ -51,6 +52,7 @@ protected:
 TEST_F(ProdutoVendaTest, StockCheckCountsOpenComandas)
 {
     Setting(QStringLiteral("cfgProdutoEstoqueNegativoGeral"), QStringLiteral("itemBloquear"));
+    Exec(QStringLiteral("UPDATE AJUSTE SET AJU_IDCONFIG = 'C0138' WHERE AJU_UUID = 'cfgProdutoEstoqueNegativoGeral'"));
     const QString p = AddProduto(QStringLiteral("1"), QStringLiteral("ARROZ"),
                                  {{"PRO_EST_ATUAL", "10"}, {"PRO_REG_VENDAFRACIONA", "1"}, {"PRO_UNIDADE", "KG"}});
     Comanda(p, 3);
@@ -64,9 +66,8 @@ TEST_F(ProdutoVendaTest, StockCheckCountsOpenComandas)
     EXPECT_EQ(linhas.at(0), QStringLiteral("O produto ARROZ não tem estoque geral suficiente para a operação!"));
     EXPECT_EQ(linhas.mid(2, 5), (QStringList{"Estoque atual: 10", "Reservado em comandas: 4", "Estoque disponível: 6",
                                              "Estoque requerido: 6,5", "Falta: 0,5"}));
-    EXPECT_TRUE(linhas.last().contains(QStringLiteral("cfgProdutoEstoqueNegativoGeral")) ||
-                linhas.last().startsWith(QStringLiteral("É possível ajustar isso")))
-        << linhas.last().toStdString();
+    EXPECT_EQ(linhas.mid(7), (QStringList{"", "É possível ajustar isso alterando a configuração código C0138 em "
+                                              "\"ajustes globais\"."}));
 
     // without reservations the two first detail lines are left out
     const QString q = AddProduto(QStringLiteral("2"), QStringLiteral("FEIJÃO"), {{"PRO_EST_ATUAL", "1"}});
@@ -225,7 +226,7 @@ TEST_F(ProdutoVendaTest, FinderReadsPrefixesLabelsAndBarcodes)
 
 TEST_F(ProdutoVendaTest, TextSearchPicksAndWeighs)
 {
-    const QString a = AddProduto(QStringLiteral("1"), QStringLiteral("MAÇÃ GALA"), {{"PRO_VAL_VENDA1", "9,9"}});
+    const QString a = AddProduto(QStringLiteral("1"), QStringLiteral("MAÇÃ GALA"), {{"PRO_VAL_VENDA1", "9.9"}});
     AddProduto(QStringLiteral("2"), QStringLiteral("MAÇÃ FUJI"), {{"PRO_VAL_VENDA2", "8"}});
     // two rows: the pick list; cancelled it gives "X"
     TLocalizaProduto r = Busca(QStringLiteral("MAÇÃ"));
@@ -248,7 +249,7 @@ TEST_F(ProdutoVendaTest, TextSearchPicksAndWeighs)
 
     // a weighed product reads the scale (its test mode); a failed reading gives no product
     const QString uva = AddProduto(QStringLiteral("3"), QStringLiteral("UVA"), {{"PRO_REG_BALANCA", "itemPeso"}});
-    const QString ini = FileDirConfigura() + QStringLiteral("balanca.ini");
+    const QString ini = QStringLiteral("balanca.ini");
     IniSaveString(ini, QStringLiteral("teste"), QStringLiteral("modoteste"), QStringLiteral("1"));
     IniSaveString(ini, QStringLiteral("teste"), QStringLiteral("pesoteste"), QStringLiteral("0.735"));
     r = Busca(QStringLiteral("UVA"));
@@ -292,7 +293,7 @@ TEST(TextScaleLabel, DecodesByTheLayout)
         {"2000123001507", "APPPPPPQQQQQA", "123", 1.5, 0},
         {"2000123001507", "APPPPPPQQQQQA$", "123", 0, 1.5},
         {" 2001230001507 ", "APPPPPPQQQQQA", "123", 1.5, 0},
-        {"2001230001507", "APPPPPPQQQQQAD", "12300", 1.5, 0},
+        {"2001230001507", "APPPPPPQQQQQAD", "1230", 1.5, 0},
         {"2000123001507", "APPPPPPQQQQQAE", "000123", 1.5, 0},
         {"2010203001507", "APPPPPPQQQQQA", "10203", 1.5, 0},
         {"200012300150", "APPPPPPQQQQQ", "", 0, 0},      // 12 characters

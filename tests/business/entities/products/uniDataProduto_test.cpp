@@ -164,12 +164,14 @@ TEST_F(ProdutoTest, NcmCheckMarksTheProduct)
     csv.close();
     for (const auto& [ncm, flag] : {std::pair{"22030000", 1}, std::pair{"99999999", 0}}) {
         NewRecord({{QStringLiteral("PRO_DESCRICAO"), QStringLiteral("X")},
+                   {QStringLiteral("EMP_UUID"), QStringLiteral("IDDEFAULT")},
+                   {QStringLiteral("PRO_CODBARRAS"), QString::fromLatin1(ncm)},
                    {QStringLiteral("PRO_FIS_NCM"), QString::fromLatin1(ncm)}});
         EXPECT_TRUE(Save());
         EXPECT_EQ(Count(QStringLiteral("SELECT PRO_FLAG_NCM FROM PRODUTO WHERE PRO_FIS_NCM = '") +
                         QString::fromLatin1(ncm) + u'\''),
                   flag)
-            << ncm;
+            << ncm << errors.join(u'|').toStdString() << LastDialog().toStdString();
     }
     EXPECT_EQ(Value(QStringLiteral("SELECT IBP_VERSAO FROM IBPT WHERE IBP_CODIGO = '22030000' AND IBP_UF = 'SP'")),
               QStringLiteral("26.1.A"));
@@ -242,7 +244,8 @@ TEST_F(ProdutoTest, TaxReformRatesNeedTheirSituationAndClass)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Foco);
-        NewRecord({{QStringLiteral("PRO_DESCRICAO"), QStringLiteral("X")}});
+        NewRecord({{QStringLiteral("PRO_DESCRICAO"), QStringLiteral("X")},
+                   {QStringLiteral("PRO_CODBARRAS"), QStringLiteral("TR") + QString::fromLatin1(c.Foco)}});
         for (const auto& [f, v] : c.Valores) produto->SetValueStr(f, v);
         const bool saved = Save();
         EXPECT_EQ(saved, QString::fromLatin1(c.Foco).isEmpty());
