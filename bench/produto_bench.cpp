@@ -5,6 +5,7 @@
 // - TCaseProduto::NegocioAutorizado with 1,000 open comandas holding the product and the general
 //   and company stock rules both blocking. Aim: under 5 ms a check.
 #include "business/entities/products/uniDataProduto.h"
+#include "business/entities/uniDataEmpresa.h"
 #include "case/libCase.h"
 #include "core/libAjustes.h"
 #include "core/libApplication.h"
@@ -89,6 +90,9 @@ struct TProdutoBenchDatabase {
         Manager.ApplyConfig();
         Manager.ConnectionOpen(false);
         SetDBMainManager(&Manager);
+        TEmpresaServices empresa;
+        empresa.EmpresaLogada = [] { return QStringLiteral("IDDEFAULT"); };
+        SetEmpresaServices(empresa);
         Produto = std::make_unique<TCaseProduto>(&CaseManager);
         Produto->Start();
     }
@@ -114,7 +118,10 @@ void BM_ProdutoFinderByCode(benchmark::State& state)
     for (auto _ : state) {
         TLocalizaProduto r;
         b.Produto->LocalizaProduto(Codigo(i++), 1, r);
-        if (r.ProdutoUUID.isEmpty()) state.SkipWithError("product not found");
+        if (r.ProdutoUUID.isEmpty()) {
+            state.SkipWithError((QStringLiteral("product not found: ") + r.Mensagem).toUtf8().constData());
+            break;
+        }
         benchmark::DoNotOptimize(r);
     }
 }

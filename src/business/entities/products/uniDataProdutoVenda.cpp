@@ -204,9 +204,17 @@ void TCaseProduto::LocalizaProdutoCodigo(const QString& codigo)
     const QString c = DBQuotedStr(codigo);
     OpenDataset(QStringLiteral("WHERE PRO_CODBARRAS = ") + c, QStringLiteral("ORDER BY PRO_DESCRICAO"));
     if (!GetKeyValue().isEmpty()) return;
-    OpenDataset(QStringLiteral("WHERE EXISTS(SELECT PRO_UUID FROM PRODUTOGTIN G WHERE PRODUTO.PRO_UUID = G.PRO_UUID "
-                               "AND (PRG_GTINCOM = ") +
-                    c + QStringLiteral(" OR PRG_CODIGO = ") + c + QStringLiteral("))"),
+    // The products of the barcode rows with that code: the rows are found through their indexes
+    // first, so the product list is not walked row by row.
+    auto rows = Manager->OpenQuery(QStringLiteral("SELECT FIRST 1000 DISTINCT PRO_UUID FROM PRODUTOGTIN WHERE "
+                                                  "PRG_GTINCOM = ") +
+                                   c + QStringLiteral(" UNION SELECT FIRST 1000 DISTINCT PRO_UUID FROM PRODUTOGTIN "
+                                                      "WHERE PRG_CODIGO = ") +
+                                   c);
+    QStringList keys;
+    for (; rows && !rows->Eof() && keys.size() < 1000; rows->Next()) keys << DBQuotedStr(rows->Fields()[0].AsString());
+    if (keys.isEmpty()) keys << QStringLiteral("NULL");
+    OpenDataset(QStringLiteral("WHERE PRODUTO.PRO_UUID IN (") + keys.join(QStringLiteral(", ")) + QLatin1Char(')'),
                 QStringLiteral("ORDER BY PRO_DESCRICAO"));
 }
 
