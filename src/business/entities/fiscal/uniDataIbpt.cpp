@@ -51,6 +51,13 @@ bool IbptFileLookup(const QString& file, const QString& codigo, const QString& e
     bool cabecalho = true;
     while (!f.atEnd()) {
         const QByteArray raw = f.readLine(kMaxLineSize);
+        if (!raw.endsWith('\n') && !f.atEnd()) {
+            // a line longer than any of the table's: skipped whole, never read as pieces
+            while (!f.atEnd() && !f.readLine(kMaxLineSize).endsWith('\n')) {
+            }
+            cabecalho = false;
+            continue;
+        }
         if (cabecalho) {
             cabecalho = false;
             continue;

@@ -606,14 +606,15 @@ void TCaseProduto::CestPicker()
             SetValueStr(QStringLiteral("PRO_FIS_CEST"), chaves.first());
             return;
         }
+        // one entry per code; a ";" of a description would split its entry, so it becomes ","
         QStringList textos;
         for (const QString& c : chaves)
-            textos << c + QStringLiteral(" - ") + IniLoadString(file, ncm, c, QString());
-        QString itens = textos.join(kCRLF).trimmed();
-        itens.replace(QLatin1Char(';'), QLatin1Char(','));
+            textos << QString(c + QStringLiteral(" - ") + IniLoadString(file, ncm, c, QString()))
+                          .replace(QLatin1Char(';'), QLatin1Char(','))
+                          .trimmed();
         QString escolha;
         if (DialogInputComboLookup(QStringLiteral("Informar o CEST"), QStringLiteral("Selecione o CEST do produto:"),
-                                   QString(), itens, chaves.join(kCRLF), escolha))
+                                   QString(), textos.join(QLatin1Char(';')), chaves.join(QLatin1Char(';')), escolha))
             SetValueStr(QStringLiteral("PRO_FIS_CEST"), escolha);
     });
 }

@@ -237,8 +237,8 @@ void TCaseProduto::AcaoTotalEstoque()
         QString g;
         if (!DialogInputComboLookup(QStringLiteral("Total do Estoque"), QStringLiteral("Totalizar por:"),
                                     QStringLiteral("PRO_CATEGORIA"),
-                                    QStringLiteral("CATEGORIA\r\nSETOR\r\nFABRICANTE"),
-                                    QStringLiteral("PRO_CATEGORIA\r\nPRO_SETOR\r\nPRO_FABRICANTE"), g) ||
+                                    QStringLiteral("CATEGORIA;SETOR;FABRICANTE"),
+                                    QStringLiteral("PRO_CATEGORIA;PRO_SETOR;PRO_FABRICANTE"), g) ||
             g.isEmpty())
             return;
         // only the three grouping columns reach the statement

@@ -4,9 +4,11 @@
 // tip product's protection.
 #include "business/entities/products/products_db.h"
 #include "case/libCaseItems.h"
+#include "core/libinifile.h"
 #include "ui/libDialogs.h"
 #include "ui/libForms.h"
 
+#include <QComboBox>
 #include <cmath>
 
 using namespace ordavo;
@@ -312,6 +314,42 @@ TEST_F(ProdutoTest, StockFollowsTheAdjustmentsAndACostChangeCascades)
     produto->SetValueFloat(QStringLiteral("PRO_VAL_CUSTO"), 4);
     EXPECT_TRUE(Save());
     EXPECT_EQ(Number(QStringLiteral("SELECT PRO_VAL_CUSTO FROM PRODUTO WHERE PRO_UUID = '") + pao + u'\''), 2);
+}
+
+TEST_F(ProdutoTest, CestPickerOffersTheCodesOfTheNcm)
+{
+    IniSaveString(QStringLiteral("cest.ini"), QStringLiteral("22030000"), QStringLiteral("0302100"),
+                  QStringLiteral("Cerveja; em garrafa"));
+    IniSaveString(QStringLiteral("cest.ini"), QStringLiteral("22030000"), QStringLiteral("0302200"),
+                  QStringLiteral("Chope"));
+    IniSaveString(QStringLiteral("cest.ini"), QStringLiteral("22029900"), QStringLiteral("0300700"),
+                  QStringLiteral("Bebida"));
+    auto entra = [this](const char* ncm, const char* cest) {
+        NewRecord({{QStringLiteral("PRO_DESCRICAO"), QStringLiteral("X")},
+                   {QStringLiteral("PRO_FIS_NCM"), QString::fromLatin1(ncm)},
+                   {QStringLiteral("PRO_FIS_CEST"), QString::fromLatin1(cest)}});
+        Enter(QStringLiteral("PRO_FIS_CEST"));
+        const QString r = produto->GetValueStr(QStringLiteral("PRO_FIS_CEST"));
+        produto->DataObject()->Cancel();
+        return r;
+    };
+    const auto before = DialogTestShown().size();
+    EXPECT_EQ(entra("22029900", ""), QStringLiteral("0300700")) << "one code: taken without asking";
+    EXPECT_EQ(DialogTestShown().size(), before);
+    EXPECT_EQ(entra("22029900", "1234567"), QStringLiteral("1234567")) << "a filled CEST is never replaced";
+    EXPECT_EQ(entra("99999999", ""), QString()) << "no section, nothing offered";
+    QStringList oferecidos;
+    DialogTestAnswer([&oferecidos](TOvForm& form) {
+        auto* combo = form.Form->findChild<QComboBox*>();
+        for (int i = 0; combo && i < combo->count(); ++i) oferecidos << combo->itemText(i);
+        if (combo) combo->setCurrentIndex(1);
+        return int(mrOk);
+    });
+    EXPECT_EQ(entra("22030000", ""), QStringLiteral("0302200"));
+    ASSERT_GT(DialogTestShown().size(), before);
+    EXPECT_EQ(oferecidos, (QStringList{"0302100 - Cerveja, em garrafa", "0302200 - Chope"}));
+    EXPECT_EQ(DialogTestShown().last().Caption.toUpper(), QStringLiteral("INFORMAR O CEST"));
+    EXPECT_EQ(entra("22030000", ""), QString()) << "cancelled";
 }
 
 } // namespace
