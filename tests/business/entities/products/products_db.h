@@ -77,13 +77,25 @@ protected:
         StructureDbTest::TearDown();
     }
 
-    // The program-wide cases these tests reach start again on the current main manager.
+    // The program-wide cases these tests reach start again on the current main manager; the
+    // product module's ones also drop their definitions, so that the other modules' tests (whose
+    // databases have no product tables) do not find their look-ups among the live cases.
     static void Restart()
     {
         for (ordavo::TCaseForm* c : std::initializer_list<ordavo::TCaseForm*>{
                  &ordavo::CaseEmpresa(), &ordavo::CaseIbpt(), &ordavo::CaseProdutoGTIN(), &ordavo::CaseProdutoAcerto()}) {
             c->SetDataObject(nullptr);
             c->Started = false;
+            if (c == &ordavo::CaseEmpresa()) continue;
+            c->Fields.clear();
+            c->Actions.clear();
+            c->Reports.clear();
+            c->Searches.clear();
+            c->Subdetails.clear();
+            c->Deletes.clear();
+            c->GridColors.clear();
+            c->KeyFieldCache = nullptr;
+            c->Loaded = false;
         }
     }
     // A product row written directly: an active product of the default company with the given
