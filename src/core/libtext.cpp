@@ -412,4 +412,36 @@ void TextCodigoBalanca(const QString& barcode, const QString& mask, QString& cod
     }
 }
 
+void TextScaleLabel(const QString& label, const QString& layout, QString& code, double& quantity, double& value)
+{
+    code.clear();
+    quantity = 0;
+    value = 0;
+    QString mask;
+    for (const QChar c : layout)
+        if (c == u'A' || c == u'P' || c == u'Q') mask += c;
+    const QString text = label.trimmed();
+    if (text.size() != 13 || text.size() != mask.size()) return;
+
+    QString codeDigits, valueDigits;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        if (mask.at(i) == u'P') codeDigits += text.at(i);
+        else if (mask.at(i) == u'Q') valueDigits += text.at(i);
+    }
+    qsizetype first = 0, last = codeDigits.size();
+    if (!layout.contains(u'E'))
+        while (first < last && codeDigits.at(first) == u'0') ++first;
+    if (!layout.contains(u'D'))
+        while (last > first && codeDigits.at(last - 1) == u'0') --last;
+    bool digitsOnly = !valueDigits.isEmpty();
+    for (const QChar c : valueDigits)
+        if (c < u'0' || c > u'9') digitsOnly = false;
+    if (!digitsOnly)
+        throw platform::Exception(QStringLiteral("\"%1\" não é um valor numérico válido").arg(valueDigits));
+    code = codeDigits.mid(first, last - first);
+    const double number = valueDigits.toDouble() / (layout.contains(u'#') ? 1000.0 : 100.0);
+    if (layout.contains(u'$')) value = number;
+    else quantity = number;
+}
+
 } // namespace ordavo

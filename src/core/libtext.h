@@ -82,5 +82,13 @@ QString TextValorExtenso(double amount, bool currency);
 // Raises platform::Exception when the value digits are empty or not a number.
 void TextCodigoBalanca(const QString& barcode, const QString& mask, QString& code, double& quantity,
                        double& price);
+// Decodes a scale label through the layout of the sale settings: the layout's "A", "P" and "Q"
+// (upper case) make the mask, one letter per label character; "$" makes the Q digits a total
+// value, "#" gives them three decimals instead of two, "D"/"E" keep the code's zeros on the
+// right/left. Only a label of 13 characters after trimming and exactly as long as the mask is
+// decoded: `code` the P characters, and the Q number as `quantity` (`value` 0) or, with "$", as
+// `value` (`quantity` 0). Any other label gives an empty code and zeros. Raises
+// platform::Exception when the Q characters are missing or not digits.
+void TextScaleLabel(const QString& label, const QString& layout, QString& code, double& quantity, double& value);
 
 } // namespace ordavo
