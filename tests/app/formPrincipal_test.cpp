@@ -6,7 +6,11 @@
 #include "app/fresh_install.h"
 #include "app/libApplication.h"
 #include "app/uniDataExecutaSql.h"
+#include "business/entities/people/uniDataPessoa.h"
 #include "business/entities/people/uniDataUsuario.h"
+#include "case/libCaseData.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/SQLConnection.h"
 #include "business/screens/dialogs/formSobre.h"
 #include "case/libCaseForm.h"
 #include "core/libAjustes.h"
@@ -267,4 +271,35 @@ TEST_F(MainWindowTest, AboutBoxCopiesTitlesAndLinesButNotTheClosingNote)
     EXPECT_TRUE(text.contains(QStringLiteral("Banco de Dados: Firebird 3."))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("As informações foram copiadas")));
     EXPECT_EQ(text, sobre.Texto);
+}
+
+TEST_F(MainWindowTest, LostConnectionComesBackOnTheSameRecordsWithTheSession)
+{
+    TOvAbstractManager* m = M();
+    for (int i = 1; i <= 45; ++i)
+        ASSERT_TRUE(m->ExecuteSQL(QStringLiteral("INSERT INTO PESSOA (PES_UUID, PES_NOME, EMP_UUID) VALUES ('P%1', "
+                                                 "'PESSOA %1', 'IDDEFAULT')")
+                                      .arg(i, 3, 10, QChar(u'0'))));
+    TCaseForm& pessoas = CasePessoa();
+    pessoas.Start();
+    pessoas.OpenDataset(QString(), QStringLiteral("ORDER BY PES_UUID"));
+    platform::data::TDataSet* ds = pessoas.DataObject()->ReadDataset();
+    ds->SetRecNo(37);
+    ASSERT_EQ(ds->RecNo(), 37);
+    const QString key = pessoas.GetValueStr(QStringLiteral("PES_UUID"));
+    ASSERT_FALSE(key.isEmpty());
+
+    TdmDados* dm = dmDados();
+    ASSERT_TRUE(dm->tmReconecta.isActive());
+    dm->zConnection->NoteConnectionLost();
+    dm->Reconecta();
+    EXPECT_TRUE(dm->zConnection->Connected());
+    EXPECT_TRUE(dm->tmReconecta.isActive());
+    ds = pessoas.DataObject()->ReadDataset();
+    EXPECT_TRUE(ds->Active());
+    EXPECT_EQ(ds->RecNo(), 37);
+    EXPECT_EQ(pessoas.GetValueStr(QStringLiteral("PES_UUID")), key);
+    EXPECT_EQ(DBGetValueString(m, QStringLiteral("SELECT USU_UUID || '|' || FUN_UUID FROM USUARIOLOGADO")),
+              QStringLiteral("IDDEFAULT|IDDEFAULT"));
+    EXPECT_TRUE(Shown().isEmpty()) << Shown().join(u'\n').toStdString();
 }

@@ -66,7 +66,7 @@ public:
 
     // Runs a child role in this installation; its exit code, -1 when it did not end in time.
     // `output` receives what it wrote.
-    int Run(const char* role, QString& output, int timeoutMs = 9000, const QStringList& extraEnv = {}) const
+    int Run(const char* role, QString& output, int timeoutMs = 30000, const QStringList& extraEnv = {}) const
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

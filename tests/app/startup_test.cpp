@@ -21,6 +21,7 @@
 #include "app/fresh_install.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@
 #include <QTimer>
 #include <functional>
 #include <iostream>
+#include <string>
 
 using namespace ordavo;
 
@@ -213,8 +215,9 @@ ORDAVO_CHILD_ROLE(PontoStart)
     return rc;
 }
 
-// A start with the login answered by the users module's prompt (the main window is not shown).
-ORDAVO_CHILD_ROLE(LoginStart)
+// The main window's start with the login answered by the users module's prompt: shown, it says
+// "ready" and stays up until a line arrives on its input.
+ORDAVO_CHILD_ROLE(MainWindowHold)
 {
     EnterInstall({});
     SetAccessCodePrompt([](const QString&, QString& code) {
@@ -223,10 +226,16 @@ ORDAVO_CHILD_ROLE(LoginStart)
     });
     int failure = 0;
     std::unique_ptr<QWidget> form = ApplicationStart(&failure);
-    Say(QStringLiteral("form: ") + (form ? form->objectName() : QStringLiteral("<none>")));
+    if (!form) return failure;
+    form->show();
+    QApplication::processEvents();
+    Say(QStringLiteral("ready"));
+    std::string line;
+    std::getline(std::cin, line);
+    Say(QStringLiteral("session: ") + SessionRow());
     form.reset();
     ApplicationEnd();
-    return failure;
+    return 0;
 }
 
 namespace {
@@ -293,6 +302,53 @@ TEST(RealStart, StartModesRegisterTheirSession)
             << out.toStdString();
     }
     EXPECT_EQ(Count(install, QStringLiteral("SELECT COUNT(*) FROM USUARIO WHERE USU_UUID = 'IDCHECKOUT'")), 1);
+}
+
+TEST(RealStart, MainWindowAndToolsRunOnOneInstallationTogether)
+{
+    apptest::FreshInstall install;
+    ASSERT_TRUE(install.ok);
+    ASSERT_TRUE(install.PutDatabase());
+    QProcess main;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("FIREBIRD"));
+    env.insert(QString::fromLatin1(apptest::InstallVariable()), install.root);
+    main.setProcessEnvironment(env);
+    main.setProcessChannelMode(QProcess::MergedChannels);
+    testsupport::StartChild(main, "MainWindowHold");
+    QByteArray said;
+    QElapsedTimer waited;
+    waited.start();
+    while (!said.contains("ready") && main.state() != QProcess::NotRunning && waited.elapsed() < 30000) {
+        main.waitForReadyRead(200);
+        said += main.readAll();
+    }
+    ASSERT_TRUE(said.contains("ready")) << said.toStdString();
+    QString out;
+    EXPECT_EQ(install.Run("ToolsStart", out), 0) << out.toStdString();
+    EXPECT_TRUE(Has(out, QStringLiteral("session: IDDEFAULT|IDDEFAULT|IDDEFAULT|<null>"))) << out.toStdString();
+    main.write("fim\n");
+    main.closeWriteChannel();
+    ASSERT_TRUE(main.waitForFinished(5000));
+    said += main.readAll();
+    EXPECT_EQ(main.exitCode(), 0) << said.toStdString();
+    // each connection keeps its own session row
+    EXPECT_TRUE(said.contains("session: IDDEFAULT|IDDEFAULT|IDDEFAULT|<null>")) << said.toStdString();
+}
+
+TEST(RealStart, OldDatabaseBesideANewOneIsCopiedInWithoutAskingTheSegment)
+{
+    apptest::FreshInstall install{QString()};  // no segment: asking for one would end the start
+    ASSERT_TRUE(install.ok);
+    ASSERT_TRUE(install.PutDatabase());
+    ASSERT_TRUE(QFile::rename(install.root + QStringLiteral("/Dados/DBGESTAO.FDB"),
+                              install.root + QStringLiteral("/Dados/OLD.FDB")));
+    QString out;
+    ASSERT_EQ(install.Run("ToolsStart", out), 0) << out.toStdString();
+    const QString log = install.Read(QStringLiteral("Logs/inicializa.txt"));
+    EXPECT_TRUE(log.contains(QStringLiteral("base antiga existe, iniciando data pump"))) << log.toStdString();
+    EXPECT_EQ(Count(install, QStringLiteral("SELECT COUNT(*) FROM EMPRESA WHERE EMP_SEGMENTO = 'gsComercio'")), 1);
+    EXPECT_EQ(Count(install, QStringLiteral("SELECT COUNT(*) FROM USUARIO WHERE USU_UUID = 'IDDEFAULT'")), 1);
 }
 
 TEST(RealStart, TimeClockModeRefusedEndsWithItsCode)
