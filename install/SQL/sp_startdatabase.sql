@@ -20,11 +20,6 @@ BEGIN
     INSERT INTO USUARIO (USU_UUID, USU_IDINTERNO, USU_NOME, USU_PASSWORD, USU_PERM, EMP_UUID, FUN_UUID)
     VALUES ('IDDEFAULT', 'IDDEFAULT', 'USUÁRIO PADRÃO', NULLIF(:PSENHAUSUARIO, ''), '', 'IDDEFAULT', 'IDDEFAULT');
   /* fim dos usuários iniciais */
-  /* --- funcionário padrão: o funcionário do usuário padrão e das sessões das ferramentas --- */
-  IF (NOT EXISTS (SELECT 1 FROM FUNCIONARIO WHERE FUN_UUID = 'IDDEFAULT')) THEN
-    INSERT INTO FUNCIONARIO (FUN_UUID, EMP_UUID, FUN_NOME, FUN_IDINTERNO, FUN_ATIVO)
-    VALUES ('IDDEFAULT', 'IDDEFAULT', 'FUNCIONÁRIO PADRÃO', 'IDDEFAULT', 1);
-  /* --- fim do funcionário padrão --- */
   /* --- consumidor padrão: o cliente anônimo das vendas de balcão --- */
   IF (NOT EXISTS (SELECT 1 FROM PESSOA WHERE PES_UUID = 'IDDEFAULT')) THEN
     INSERT INTO PESSOA (PES_UUID, PES_NOME, PES_RAZAO, PES_IDINTERNO, PES_ATIVO, EMP_UUID, PES_CONTRIBUINTE,
