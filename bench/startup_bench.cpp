@@ -41,7 +41,7 @@ void BM_ApplicationStart(benchmark::State& state)
 {
     // The run's installation: its Firebird root is the one the database benchmarks use.
     ordavo::FileSetExeDir(benchfb::Installation() + QStringLiteral("/Bin"));
-    ordavo::SetParams({QStringLiteral("PDV")});
+    ordavo::SetParams({QStringLiteral("PDV"), QStringLiteral("SECURE")});
     for (auto _ : state) {
         std::unique_ptr<QWidget> form = ordavo::ApplicationStart();
         form->show();

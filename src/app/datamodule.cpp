@@ -1,5 +1,18 @@
 #include "app/datamodule.h"
 
+#include "business/screens/dialogs/formImpressaoPadrao.h"
+#include "case/libCaseForm.h"
+#include "core/libApplication.h"
+#include "core/libDBPump.h"
+#include "core/libfiles.h"
+#include "core/libfirebird.h"
+#include "core/libsystem.h"
+#include "core/uniDataSistema.h"
+#include "core/uniSegmentos.h"
+#include "platform/base/FormatSettings.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/FbSQLConnection.h"
+
 #include "business/entities/people/uniDataUsuario.h"
 #include "business/entities/uniDataEmpresa.h"
 #include "business/entities/uniDataLogSIS.h"
@@ -21,7 +34,13 @@
 #include "platform/data/Field.h"
 #include "ui/libDialogs.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QThread>
+#include <cstdio>
 
 namespace ordavo {
 
@@ -416,6 +435,379 @@ bool TrataEvento(TCaseForm& sender, const QString& name, TCaseEventCode code, in
 void InstallTrataEvento()
 {
     SetTrataEvento(&datamodule::TrataEvento);
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// The data module
+
+namespace {
+
+TdmDados*& CurrentDm()
+{
+    static TdmDados* dm = nullptr;
+    return dm;
+}
+
+const QString kIDDEFAULT = QStringLiteral("IDDEFAULT");
+const QString kIDCHECKOUT = QStringLiteral("IDCHECKOUT");
+
+} // namespace
+
+TdmDados* dmDados()
+{
+    return CurrentDm();
+}
+
+void SetDmDados(TdmDados* dm)
+{
+    CurrentDm() = dm;
+}
+
+TAcessoInicial AcessoInicial()
+{
+    const QString file = QStringLiteral("acessoinicial.ini");
+    const QString section = QStringLiteral("acesso");
+    return {IniLoadString(file, section, QStringLiteral("administrador"), QString()).trimmed(),
+            IniLoadString(file, section, QStringLiteral("usuario"), QString()).trimmed()};
+}
+
+int DiasRetencao(const QString& setting, int blank, int minimum)
+{
+    QString text = setting.trimmed();
+    if (text.isEmpty()) return blank < 0 ? -1 : std::max(blank, minimum);
+    text.remove(u'.');
+    text.replace(u',', u'.');
+    const qsizetype point = text.indexOf(u'.');
+    if (point >= 0) text.truncate(point);
+    bool ok = false;
+    const int days = text.toInt(&ok);
+    if (!ok || days < 0) return -1;
+    return std::max(days, minimum);
+}
+
+TdmDados::TdmDados(QObject* parent) : QObject(parent)
+{
+    zConnection = std::make_unique<platform::data::TFbSQLConnection>();
+    Manager = std::make_unique<TOvZeosFirebirdManager>();
+    Script = std::make_unique<TOvDBScript>(Manager.get());
+    tmReconecta.setInterval(5000);
+    QObject::connect(&tmReconecta, &QTimer::timeout, this, [this] { Reconecta(); });
+    // Every connect and reconnect registers the session again; a lost connection is brought back
+    // once the code that found it gone has finished.
+    zConnection->AfterConnect = [this](platform::data::TSQLConnection&) { LoginDatabase(); };
+    zConnection->AfterReconnect = [this](platform::data::TSQLConnection&) { LoginDatabase(); };
+    QPointer<TdmDados> self(this);
+    zConnection->OnLost = [self](platform::data::TSQLConnection&) {
+        if (self) QTimer::singleShot(0, self, [self] { if (self) self->Reconecta(); });
+    };
+    SetDBMainManager(Manager.get());
+    TTrataEventoServices services;
+    services.LoginDatabase = [self] { if (self) self->LoginDatabase(); };
+    SetTrataEventoServices(services);
+    TAjusteServices ajustes;
+    ajustes.StructureChanged = [self] { return self && self->Script->StructureChanged; };
+    SetAjusteServices(ajustes);
+}
+
+TdmDados::~TdmDados()
+{
+    tmReconecta.stop();
+    if (DBMainManager() == Manager.get()) SetDBMainManager(nullptr);
+    if (dmDados() == this) SetDmDados(nullptr);
+    zConnection->AfterConnect = nullptr;
+    zConnection->AfterReconnect = nullptr;
+    zConnection->OnLost = nullptr;
+    ResetTrataEventoServices();
+    // The cases' datasets live on this connection: they are made again on the next one.
+    for (auto& item : CaseRegistry()) {
+        if (!item->Case) continue;
+        item->Case->SetDataObject(nullptr);
+        item->Case->Started = false;
+    }
+    Script.reset();
+    Manager.reset();
+    zConnection.reset();
+}
+
+bool TdmDados::NewDatabase() const
+{
+    return Script->NewDatabase;
+}
+
+TStartFailure TdmDados::Fail(TStartFailure code, const QString& reason)
+{
+    FailureReason = reason;
+    StartupLog(QStringLiteral("erro: ") + reason, 2);
+    std::fprintf(stderr, "%s\n", qPrintable(reason));
+    return code;
+}
+
+void TdmDados::CreateDatabase()
+{
+    Script->NewDatabase = false;
+    if (!data_servidor() || QFileInfo::exists(FirebirdDatabasePath())) return;
+    FirebirdCreateDatabase();
+    Script->NewDatabase = QFileInfo::exists(FirebirdDatabasePath());
+}
+
+bool TdmDados::DatabaseIsEmpty()
+{
+    return DBGetValueInteger(Manager.get(), QStringLiteral("SELECT COUNT(EMP_UUID) FROM EMPRESA")) == 0;
+}
+
+bool TdmDados::StartDatabase()
+{
+    if (!DatabaseIsEmpty()) return true;
+    const QString segmento = seg_novobanco().trimmed();
+    if (segmento.isEmpty()) return false;
+    const TAcessoInicial acesso = AcessoInicial();
+    QString admin, usuario;
+    Manager->CryptSHA512(acesso.Administrador, admin);
+    Manager->CryptSHA512(acesso.Usuario, usuario);
+    // A blank code leaves its user without one (the digest of nothing is never stored).
+    if (acesso.Administrador.isEmpty()) admin.clear();
+    if (acesso.Usuario.isEmpty()) usuario.clear();
+    if (!Manager->ExecuteSQL(QStringLiteral("EXECUTE PROCEDURE SP_STARTDATABASE(") + DBQuotedStr(segmento) +
+                             QStringLiteral(", ") + DBQuotedStr(admin) + QStringLiteral(", ") + DBQuotedStr(usuario) +
+                             u')'))
+        return false;
+    SisUpdateVersaoDB(0, 0, 0, Manager.get());
+    return !DatabaseIsEmpty();
+}
+
+void TdmDados::LoginDatabase()
+{
+    TCaseUsuario& usuario = CaseUsuario();
+    if (usuario.LoggedUserKey.trimmed().isEmpty()) return;
+    if (!zConnection->Connected()) return;
+    QString pdv = QStringLiteral("NULL");
+    // The open point-of-sale session of the employee belongs to the sales module (none yet).
+    if (FindParam(QStringLiteral("CHECKOUT"))) pdv = DBQuotedStr(QStringLiteral("CHECKOUT"));
+    Manager->ExecuteSQL(QStringLiteral("DELETE FROM USUARIOLOGADO"));
+    Manager->ExecuteSQL(QStringLiteral("INSERT INTO USUARIOLOGADO ") + QStringLiteral("(USU_UUID, EMP_UUID, FUN_UUID, PDV_UUID) ") +
+                        QStringLiteral("VALUES ") + u'(' + DBQuotedStr(usuario.LoggedUserKey) + QStringLiteral(", ") +
+                        DBQuotedStr(usuario.LoggedCompanyKey) + QStringLiteral(", ") +
+                        DBQuotedStr(usuario.LoggedEmployeeKey) + QStringLiteral(", ") + pdv + u')');
+}
+
+void TdmDados::LimpaLogs()
+{
+    StartupLog(QStringLiteral("efetuando limpeza de logs"), 1);
+    TOvAbstractManager* m = Manager.get();
+    int dias = DiasRetencao(GetConfigValue(QStringLiteral("cfgLogApagarDias")), 15);
+    if (dias < 0) {
+        TraceErrorSimple(QStringLiteral("datamodule"), QString(), QStringLiteral("LimpaLogs"),
+                         QStringLiteral("cfgLogApagarDias inválido, usando 15 dias"));
+        dias = 15;
+    }
+    const QString n = QString::number(dias);
+    // A table that this installation's structure does not have yet has nothing to clean.
+    auto run = [m](const QString& table, const QString& sql) {
+        if (DBTableExists(m, table)) m->ExecuteSQL(sql);
+    };
+    StartupLog(QStringLiteral("limpando xmls não transmitidos"), 1);
+    StartupLog(QStringLiteral("efetuando limpeza de LOGDB"), 1);
+    run(QStringLiteral("LOGDB"), QStringLiteral("DELETE FROM LOGDB WHERE LOD_DATA < CURRENT_DATE - ") + n);
+    StartupLog(QStringLiteral("efetuando limpeza de LOGSIS"), 1);
+    run(QStringLiteral("LOGSIS"), QStringLiteral("DELETE FROM LOGSIS WHERE LOS_DATA < CURRENT_DATE - ") + n);
+    StartupLog(QStringLiteral("efetuando limpeza de LOGSPEED"), 1);
+    run(QStringLiteral("LOGSPEED"), QStringLiteral("DELETE FROM LOGSPEED WHERE LOS_DATA < CURRENT_DATE - ") + n);
+    StartupLog(QStringLiteral("efetuando limpeza de SISTEMADELETE"), 1);
+    run(QStringLiteral("SISTEMADELETE"), QStringLiteral("DELETE FROM SISTEMADELETE WHERE SID_DATAHORA < CURRENT_TIMESTAMP - ") +
+                                             QString::number(std::max(dias, 10)));
+    StartupLog(QStringLiteral("efetuando limpeza de PDVLOG"), 1);
+    const int comandas = DiasRetencao(GetConfigValue(QStringLiteral("cfgLogApagarDiasComandas")), -1);
+    if (comandas >= 0)
+        run(QStringLiteral("PDVLOG"), QStringLiteral("DELETE FROM PDVLOG WHERE PDL_DATA < CURRENT_DATE - ") +
+                                          QString::number(comandas));
+    run(QStringLiteral("LOGDFE"), QStringLiteral("DELETE FROM LOGDFE WHERE LOD_DATA < CURRENT_DATE - 60"));
+}
+
+void TdmDados::CopyOldDatabase(const QString& oldFile)
+{
+    std::unique_ptr<TOvAbstractManager> copia = DBCloneDatamanager(Manager.get());
+    std::unique_ptr<platform::data::TSQLConnection> conexao = DBCloneConnection(zConnection.get());
+    copia->SetConnection(conexao.get());
+    copia->Database = oldFile;
+    conexao->Settings.Database = oldFile;
+    copia->ApplyConfig();
+    copia->ConnectionOpen(false);
+    DBDataPump(copia.get(), Manager.get());
+    copia->ConnectionClose();
+}
+
+TStartFailure TdmDados::Sequence()
+{
+    StartupLog(QStringLiteral("cria base de dados - CreateDatabase"), 1);
+    CreateDatabase();
+
+    StartupLog(QStringLiteral("abrindo conexão com a base de dados"), 1);
+    Manager->SetConnection(zConnection.get());
+    Manager->Database = FirebirdDatabasePath();
+    Manager->IsServer = data_servidor();
+    const bool crypt = FindParam(QStringLiteral("cryptconn"));
+    if (crypt) Manager->LoadConnectionEncripted(sys_pastefromclipboard());
+    Manager->Connect(0, crypt);
+    if (!zConnection->Connected())
+        return Fail(sfConexao, QStringLiteral("Não foi possível abrir a base de dados ") + Manager->Database + u'.');
+
+    StartupLog(QStringLiteral("cria estrutura da base de dados - CreateStructure"), 1);
+    Script->CreateStructure();
+
+    StartupLog(QStringLiteral("verifica se a base está vazia - DatabaseIsEmpty"), 1);
+    if (DatabaseIsEmpty()) {
+        StartupLog(QStringLiteral("verifica existência de base antiga"), 1);
+        const QString oldFile = QFileInfo(FirebirdDatabasePath()).absolutePath() + QStringLiteral("/OLD.FDB");
+        if (QFileInfo::exists(oldFile)) {
+            StartupLog(QStringLiteral("base antiga existe, iniciando data pump"), 1);
+            CopyOldDatabase(oldFile);
+            SisUpdateVersaoDB(0, 0, 0, Manager.get());
+        } else {
+            StartupLog(QStringLiteral("base antiga não existe, inicializando nova base de dados - StartDatabase"), 1);
+            if (!StartDatabase())
+                return Fail(sfBaseNaoIniciada, QStringLiteral("A base de dados nova não foi inicializada."));
+        }
+    }
+
+    StartupLog(QStringLiteral("corrigindo problemas de versão - SisCorrige"), 1);
+    SisCorrige(Manager.get());
+    if (FindParam(QStringLiteral("CLOUDUPDATE"))) return sfNenhuma;
+
+    StartupLog(QStringLiteral("atualiza base de dados - UpdateDatabase"), 1);
+    Script->UpdateDatabase();
+    StartupLog(QStringLiteral("verificando se está atualizado - SisPodeExecutar"), 1);
+    if (!SisPodeExecutar(Manager.get()))
+        return Fail(sfVersaoRecusada, QStringLiteral("A versão do sistema não corresponde à da base de dados."));
+    StartupLog(QStringLiteral("carrega configurações (ajustes.xml)"), 1);
+    Ajustes().Start();
+    StartupLog(QStringLiteral("aplica configurações"), 1);
+    Ajustes().SetDefaultValues();
+    StartupLog(QStringLiteral("aplica configurações locais"), 1);
+    SetDefaultPageType();
+
+    TCaseUsuario& usuario = CaseUsuario();
+    if (FindParam(QStringLiteral("PONTO"))) {
+        if (GetConfigValueBool(QStringLiteral("cfgPontoRapido"))) return sfNenhuma;
+        DialogError(QStringLiteral("O sistema foi iniciado em modo \"Ponto Rápido\", porém não foi autorizado o uso "
+                                   "deste modo nas configurações, por isso será interrompido!"));
+        return Fail(sfPontoRecusado, QStringLiteral("ponto rápido não autorizado!"));
+    }
+    if (FindParam(QStringLiteral("TOOLS")) || FindParam(QStringLiteral("CLOUDSINCRO"))) {
+        usuario.LoggedUserKey = usuario.LoggedCompanyKey = usuario.LoggedEmployeeKey = kIDDEFAULT;
+        StartupLog(QStringLiteral("aplicando login ao banco de dados"), 1);
+        LoginDatabase();
+        return sfNenhuma;
+    }
+    if (FindParam(QStringLiteral("CHECKOUT"))) {
+        usuario.CreateCheckoutUser();
+        usuario.LoggedUserKey = kIDCHECKOUT;
+        usuario.LoggedCompanyKey = DBGetValueString(
+            Manager.get(), QStringLiteral("SELECT EMP_UUID FROM USUARIO WHERE USU_UUID = ") + DBQuotedStr(kIDCHECKOUT));
+        usuario.LoggedEmployeeKey = DBGetValueString(
+            Manager.get(), QStringLiteral("SELECT FUN_UUID FROM USUARIO WHERE USU_UUID = ") + DBQuotedStr(kIDCHECKOUT));
+        StartupLog(QStringLiteral("aplicando login ao banco de dados"), 1);
+        LoginDatabase();
+        return sfNenhuma;
+    }
+
+    StartupLog(QStringLiteral("login de usuário"), 1);
+    if (!usuario.Login()) return Fail(sfLogin, QStringLiteral("Nenhum usuário entrou no sistema."));
+    FLoggedIn = true;
+    LimpaLogs();
+    StartupLog(QStringLiteral("aplicando login ao banco de dados"), 1);
+    LoginDatabase();
+    StartupLog(QStringLiteral("ajustando relatórios"), 1);
+    CaseEmpresa().AdjustReport();
+    StartupLog(QStringLiteral("calculado faltas dos últimos 30 dias"), 1);
+    Manager->ExecuteSQL(QStringLiteral("EXECUTE PROCEDURE SP_CHECKFALTADIA(CURRENT_DATE-30, CURRENT_DATE-1)"));
+    StartupLog(QStringLiteral("recalculando juros dos contratos"), 1);
+    Manager->ExecuteSQL(QStringLiteral("EXECUTE PROCEDURE SP_CONTRATOPARCELA_ATUALIZA"));
+    // The certificate's validity and the open point-of-sale session are checked by the fiscal and
+    // sales modules once they exist.
+    StartupLog(QStringLiteral("verificando validade do certificado"), 1);
+    StartupLog(QStringLiteral("testando se o pdv está aberto"), 1);
+    tmReconecta.start();
+    return sfNenhuma;
+}
+
+TStartFailure TdmDados::DataModuleCreate()
+{
+    FLoggedIn = false;
+    try {
+        return Sequence();
+    } catch (const platform::EAbort&) {
+        // a silent abort after the login ends the sequence without a message
+        if (FLoggedIn) return sfNenhuma;
+        return Fail(sfErro, QStringLiteral("Inicialização interrompida."));
+    } catch (...) {
+        const QString message = platform::CurrentExceptionMessage();
+        TraceError(QStringLiteral("datamodule"), QString(), QStringLiteral("DataModuleCreate"), message);
+        if (FLoggedIn) return sfNenhuma;
+        return Fail(sfErro, message);
+    }
+}
+
+void TdmDados::Reconecta()
+{
+    try {
+        if (zConnection->Connected() && !zConnection->ConnectionLost() && zConnection->Ping()) return;
+        tmReconecta.stop();
+        std::vector<std::unique_ptr<TCaseListItem>>& casos = CaseRegistry();
+        for (auto& item : casos) {
+            item->RecordPosition = -1;
+            if (!item->Case || !item->Case->DataObject()) continue;
+            platform::data::TDataSet* ds = item->Case->DataObject()->ReadDataset();
+            if (ds && ds->Active()) item->RecordPosition = ds->RecNo();
+        }
+        const bool silent = TraceSilent();
+        SetTraceSilent(true);
+        try {
+            Manager->Reconnect();
+            if (zConnection->Connected()) {
+                for (auto& item : casos) {
+                    if (item->RecordPosition < 0 || !item->Case || !item->Case->DataObject()) continue;
+                    TCaseDataObject* data = item->Case->DataObject();
+                    if (!data->Open()) continue;
+                    platform::data::TDataSet* ds = data->ReadDataset();
+                    ds->First();
+                    ds->MoveBy(item->RecordPosition - 1);
+                }
+            }
+        } catch (...) {
+        }
+        SetTraceSilent(silent);
+        tmReconecta.start();
+    } catch (...) {
+        // the next tick tries again
+        tmReconecta.start();
+    }
+}
+
+void apErrorsException(const QString& message)
+{
+    // Only the interface thread shows or writes: a message from another thread is handed to it.
+    if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [message] { apErrorsException(message); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    if (message.toUpper().contains(QStringLiteral("ACCESS VIOLATION"))) {
+        const QString file = FileDirLogs() + QStringLiteral("accessviolation.txt");
+        const int cap = 1024000;
+        const platform::TFormatSettings& fs = platform::DefaultFormatSettings();
+        FileWriteAdd(file, QStringLiteral("###### ERRO EM ") +
+                               platform::FormatDateTime(fs.ShortDateFormat + u' ' + fs.LongTimeFormat,
+                                                        QDateTime::currentDateTime()),
+                     cap);
+        FileWriteAdd(file, TraceBuffer(), cap);
+        FileWriteAdd(file, QString(), cap);
+        FileWriteAdd(file, QStringLiteral("ERRO: ") + message, cap);
+        TraceClearBuffer();
+        return;
+    }
+    if (message.contains(QStringLiteral("InvalidatePreferredSize"))) return;
+    DialogError(message);
 }
 
 } // namespace ordavo

@@ -1,7 +1,10 @@
 #include "app/libApplication.h"
 
 #include "app/datamodule.h"
+#include "app/formPrincipal.h"
 #include "app/formStartPlaceholder.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/traced.h"
 #include "business/entities/people/uniDataUsuario.h"
 #include "core/libApplication.h"
 #include "core/libcrypt.h"
@@ -80,11 +83,35 @@ void CreateInstallationFolders()
     QDir().mkpath(FileDirUpExe(1) + QStringLiteral("Chromium"));
 }
 
+std::unique_ptr<TdmDados>& DataModule()
+{
+    static std::unique_ptr<TdmDados> dm;
+    return dm;
+}
+
+// Errors that reach the message loop go to the data module's handler instead of ending the program.
+class TOrdavoApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const platform::EAbort&) {
+            return false;
+        } catch (...) {
+            apErrorsException(platform::CurrentExceptionMessage());
+            return false;
+        }
+    }
+};
+
 std::unique_ptr<QWidget> CreateStartForm(TStartMode mode)
 {
     const TStartModeInfo& info = StartModeInfo(mode);
     const QString form = QString::fromLatin1(info.form);
     StartupLog(QStringLiteral("criando ") + form, 1);
+    if (mode == TStartMode::Principal) return std::make_unique<TfrPrincipal>();
     const QString title = *info.word ? QString::fromLatin1(info.word) : QStringLiteral("PRINCIPAL");
     auto window = std::make_unique<TfrStartPlaceholder>(form, title, info.unattended);
     if (info.unattended) {
@@ -103,13 +130,26 @@ std::unique_ptr<QWidget> CreateStartForm(TStartMode mode)
 
 } // namespace
 
-std::unique_ptr<QWidget> ApplicationStart()
+TdmDados* ApplicationDataModule()
 {
+    return DataModule().get();
+}
+
+void ApplicationEnd()
+{
+    DataModule().reset();
+}
+
+std::unique_ptr<QWidget> ApplicationStart(int* failure)
+{
+    if (failure) *failure = 0;
+    DataModule().reset();
     FileDirInit();
     CreateInstallationFolders();
     // A start that cannot keep its logs is stopped before anything else happens.
     if (const QString problem = TraceLogProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(problem));
+        if (failure) *failure = 1;
         return nullptr;
     }
     ApplyTheme().LoadThemeFromFile();
@@ -140,6 +180,18 @@ std::unique_ptr<QWidget> ApplicationStart()
     InstallTrataEvento();
     InstallUsuarioServices();
     splash_start();
+    if (!FindParam(QStringLiteral("SECURE"))) {
+        StartupLog(QStringLiteral("criando TdmDados"), 1);
+        DataModule() = std::make_unique<TdmDados>();
+        SetDmDados(DataModule().get());
+        const TStartFailure result = DataModule()->DataModuleCreate();
+        if (result != sfNenhuma) {
+            splash_finish();
+            DataModule().reset();
+            if (failure) *failure = result;
+            return nullptr;
+        }
+    }
     StartupLog(QStringLiteral("criando forms"), 1);
     std::unique_ptr<QWidget> form = CreateStartForm(StartModeFromParams());
     ApplyTheme().MainForm = form.get();
@@ -148,21 +200,31 @@ std::unique_ptr<QWidget> ApplicationStart()
     return form;
 }
 
-int ApplicationMain(int argc, char** argv)
+int ApplicationRun()
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ordavo"));
     DialogInstallErrorSink();
     ConnectionDialogInstall();
     ScreenEditorInstall();
-    std::unique_ptr<QWidget> form = ApplicationStart();
-    if (!form) return 1;
+    int failure = 0;
+    std::unique_ptr<QWidget> form = ApplicationStart(&failure);
+    if (!form) {
+        ApplicationEnd();
+        return failure ? failure : 1;
+    }
     form->show();
-    const int rc = app.exec();
+    const int rc = QApplication::exec();
     form.reset();
+    ApplicationEnd();
     ApplyTheme().EndTheme();
     SetTraceMemo(nullptr);
     return rc;
+}
+
+int ApplicationMain(int argc, char** argv)
+{
+    TOrdavoApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ordavo"));
+    return ApplicationRun();
 }
 
 } // namespace ordavo

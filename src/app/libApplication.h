@@ -30,8 +30,17 @@ int StartDelayFromParams(const QStringList& params);
 // installation's Firebird root (FIREBIRD set for this process and the tools it starts), trace
 // switch, start-up log, delay and the start form. Returns the start form (the application's main
 // form), or none after printing the reason when the "Logs" folder cannot take the log files.
-std::unique_ptr<QWidget> ApplicationStart();
+// Unless "SECURE" is given, the data module is created in between and runs the database start-up;
+// when it fails, none is returned and `failure` receives the exit code (TStartFailure).
+std::unique_ptr<QWidget> ApplicationStart(int* failure = nullptr);
+// The data module of the last start (none in the "SECURE" mode or after a failure), and its end.
+class TdmDados;
+TdmDados* ApplicationDataModule();
+void ApplicationEnd();
 
+// The main block inside an existing application object: the screens' hooks, ApplicationStart, the
+// message loop until the start form closes. The process's exit code.
+int ApplicationRun();
 // The whole main block: QApplication, ApplicationStart, the message loop.
 int ApplicationMain(int argc, char** argv);
 

@@ -459,6 +459,11 @@ QString TraceUnitName(const QString& unit)
     return out;
 }
 
+void TraceClearBuffer()
+{
+    T().buffer.clear();
+}
+
 void TraceReset()
 {
     T().buffer.clear();

@@ -40,6 +40,8 @@ void TraceMessage(const QString& unit, const QString& line, const QString& routi
 // The calling thread's call stack and trace text.
 QString TraceCallStack();
 QString TraceBuffer();
+// Empties the calling thread's trace text (after it was written elsewhere).
+void TraceClearBuffer();
 QString TraceUnitName(const QString& unit);
 void TraceReset(); // empties the start-up text and the calling thread's texts (for tests)
 

@@ -69,7 +69,7 @@ int Fail(const char* why)
 // file up with gbak.
 ORDAVO_CHILD_ROLE(StationMainWindow)
 {
-    auto form = Start({});
+    auto form = Start({QStringLiteral("SECURE")});
     {
         platform::data::TFbSQLConnection creator;
         creator.Settings.Database = FirebirdDatabasePath();
@@ -94,7 +94,7 @@ ORDAVO_CHILD_ROLE(StationMainWindow)
 // The TOOLS mode's process: attaches while the main window holds the file, sees its row, writes.
 ORDAVO_CHILD_ROLE(StationTools)
 {
-    auto form = Start({QStringLiteral("TOOLS")});
+    auto form = Start({QStringLiteral("TOOLS"), QStringLiteral("SECURE")});
     TStationDatabase db;
     if (!db.Open()) return Fail("tools: no connection");
     if (db.Count(QStringLiteral("principal")) != 1) return Fail("tools: the main window's row is missing");

@@ -85,7 +85,7 @@ protected:
 
 TEST_F(StartupTest, StartCreatesTheFoldersLogsTheStepsAndOpensTheModesForm)
 {
-    SetParams({QStringLiteral("pdv")});
+    SetParams({QStringLiteral("pdv"), QStringLiteral("SECURE")});
     std::unique_ptr<QWidget> form = ApplicationStart();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Ordavo - PDV"));
@@ -109,6 +109,7 @@ TEST_F(StartupTest, StartCreatesTheFoldersLogsTheStepsAndOpensTheModesForm)
 
 TEST_F(StartupTest, TraceSwitchFollowsLogIni)
 {
+    SetParams({QStringLiteral("SECURE")});
     std::unique_ptr<QWidget> form = ApplicationStart();
     EXPECT_TRUE(TraceBlocked()); // no log.ini: entries stay off
     EXPECT_EQ(form->objectName(), QStringLiteral("TfrPrincipal"));
