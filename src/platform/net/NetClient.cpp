@@ -279,6 +279,10 @@ TNetResult TNetClient::Executar(const TNetRequest& q)
             curl_easy_setopt(c, CURLOPT_POST, 1L);
             curl_easy_setopt(c, CURLOPT_POSTFIELDS, q.Body.constData());
             curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(q.Body.size()));
+        } else if (method == "POST" && q.ManterMetodo) {
+            curl_easy_setopt(c, CURLOPT_POST, 1L);
+            curl_easy_setopt(c, CURLOPT_POSTFIELDS, "");
+            curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(0));
         } else if (method == "POST" || method == "GET" || method.isEmpty()) {
             curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
         } else {
