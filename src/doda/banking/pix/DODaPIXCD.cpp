@@ -939,6 +939,7 @@ bool TDODaPSP::TransmitirHttp(const QString& method, const QString& url, int& co
                 return false;
             }
             corpo = inflado;
+            Http.ResponseBody = corpo;   // the problem document's detail reads the decoded body
         }
     }
     answer = QString::fromUtf8(corpo);
