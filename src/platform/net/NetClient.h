@@ -68,7 +68,7 @@ struct TNetRequest {
     // ---- web ----
     QByteArray Method = "GET";   // "GET", "POST" (with Body), or another verb sent as such
     QByteArray Body;
-    bool ManterMetodo = false;   // a "POST" without Body is still sent as "POST" (not as "GET")
+    bool ManterMetodo = false;   // a verb without Body is still sent as that verb ("POST" not as "GET")
     QList<QByteArray> Headers;   // "Name: value"; line breaks are refused
     QByteArray UserAgent;
     bool SeguirRedirecionamentos = false;

@@ -259,8 +259,11 @@ bool TDODaPixHttp::HTTPMethod(const QString& method, const QString& url)
     ResponseHeaders = CabecalhosFinais(r.Headers);
     ResultString = r.Ok() ? MotivoDoStatus(r.Headers) : r.Erro;
     LastError = r.InternalErrorCode;
-    if (r.Excedeu) ResultString = QStringLiteral("Resposta acima de %1 bytes").arg(MaxRespostaPix);
     ResponseBody = r.Body;
+    if (r.Excedeu) {
+        ResultString = QStringLiteral("Resposta acima de %1 bytes").arg(MaxRespostaPix);
+        ResponseBody.clear();
+    }
     return r.Ok();
 }
 
