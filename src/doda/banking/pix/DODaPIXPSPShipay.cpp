@@ -325,6 +325,7 @@ void TDODaPSPShipay::AoReceber(const QString& endpoint, const QString& url, cons
                 // A due-date order lives under "/orderv".
                 EndPointCob.Clear();
                 PrepararHTTP();
+                ConfigurarAutenticacao(method, endpoint);   // the resend needs the token too
                 QString novaUrl = url;
                 novaUrl.replace(QLatin1String("/order"), QLatin1String("/orderv"));
                 TransmitirHttp(QStringLiteral("GET"), novaUrl, code, answer);
