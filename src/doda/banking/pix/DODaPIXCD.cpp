@@ -179,6 +179,7 @@ void TDODaPixCD::SetPSP(TDODaPSP* psp)
                  1);
     TDODaPSP* old = FPSP;
     FPSP = psp;
+    FPSPClasse = psp != nullptr ? psp->ClassName() : QString();
     if (old != nullptr && old->FPixCD == this) old->FPixCD = nullptr;
     if (psp != nullptr && psp->FPixCD != this) psp->SetDODaPixCD(this);
     if (OnQuandoAlterarPSP) OnQuandoAlterarPSP(*this);
@@ -187,7 +188,7 @@ void TDODaPixCD::SetPSP(TDODaPSP* psp)
 void TDODaPixCD::PSPRemovido(TDODaPSP* psp)
 {
     if (FPSP != psp) return;
-    RegistrarLog(QStringLiteral("Removendo PSP: %1, Nome: %2").arg(psp->ClassName(), psp->Name), 1);
+    RegistrarLog(QStringLiteral("Removendo PSP: %1, Nome: %2").arg(FPSPClasse, psp->Name), 1);
     psp->FPixCD = nullptr;
     SetPSP(nullptr);
 }

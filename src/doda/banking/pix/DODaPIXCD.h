@@ -152,6 +152,7 @@ private:
     void PSPRemovido(TDODaPSP* psp);
     TDODaPixRecebedor FRecebedor;
     TDODaPSP* FPSP = nullptr;
+    QString FPSPClasse;   // the bound provider's class, for the log line of its removal
 };
 
 // ---- query list ----
