@@ -23,6 +23,7 @@ public:
 
 protected:
     QString SecaoServicos() const override { return QStringLiteral("BancoDoBrasil"); }
+    QStringList Segredos() const override { return TDODaPSPCertificate::Segredos() << DeveloperApplicationKey; }
 
 private:
     void AoAcessar(const QString& endpoint, QString& url, QString& method);
