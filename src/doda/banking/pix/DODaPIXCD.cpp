@@ -307,6 +307,30 @@ void MascararJSON(nlohmann::json& j, int depth)
     }
 }
 
+// Deepest nesting of arrays and objects, strings skipped.
+int ProfundidadeJSON(const QString& t)
+{
+    int d = 0, max = 0;
+    bool str = false, esc = false;
+    for (const QChar c : t) {
+        if (str) {
+            if (esc)
+                esc = false;
+            else if (c == QLatin1Char('\\'))
+                esc = true;
+            else if (c == QLatin1Char('"'))
+                str = false;
+        } else if (c == QLatin1Char('"')) {
+            str = true;
+        } else if (c == QLatin1Char('{') || c == QLatin1Char('[')) {
+            max = std::max(max, ++d);
+        } else if (c == QLatin1Char('}') || c == QLatin1Char(']')) {
+            --d;
+        }
+    }
+    return max;
+}
+
 } // namespace
 
 QString MascararHeader(const QString& line)
@@ -327,6 +351,9 @@ QString MascararCorpo(const QString& body)
     const QString t = body.trimmed();
     if (t.isEmpty()) return body;
     if (t.startsWith(QLatin1Char('{')) || t.startsWith(QLatin1Char('['))) {
+        // Only a body the documents could read is parsed here; any other keeps its text (the
+        // provider still blanks every credential value it knows).
+        if (t.size() > 1024 * 1024 || ProfundidadeJSON(t) > pixjson::ProfundidadeMaxima) return body;
         try {
             nlohmann::json j = nlohmann::json::parse(t.toStdString());
             MascararJSON(j, 0);
@@ -831,7 +858,7 @@ bool TDODaPSP::AcessarEndPoint(const QString& method, const QString& endpoint, i
         }
     }
     LogNivel(2, QStringLiteral("  ResultCode:") + QString::number(code));
-    LogNivel(3, QStringLiteral("  RespostaHttp: ") + MascararCorpo(answer));
+    if (NivelLog() >= 3) RegistrarLog(QStringLiteral("  RespostaHttp: ") + MascararCorpo(answer), 1);
     return ok;
 }
 
@@ -944,7 +971,7 @@ bool TDODaPSP::TransmitirHttp(const QString& method, const QString& url, int& co
         }
     }
     answer = QString::fromUtf8(corpo);
-    LogNivel(3, QStringLiteral("Resp.Body:") + CRLF + MascararCorpo(answer));
+    if (NivelLog() >= 3) RegistrarLog(QStringLiteral("Resp.Body:") + CRLF + MascararCorpo(answer), 1);
     if (QuandoReceberRespostaHttp) {
         LogNivel(3, QStringLiteral("ChamarEventoQuandoReceberRespostaHttp( %1, %2 )").arg(endereco, metodo));
         int c = code;

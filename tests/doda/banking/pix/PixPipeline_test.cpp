@@ -200,7 +200,8 @@ TEST_F(PixPipeline, HostileChargeAnswersGiveAClearError)
         else
             res.set_content(corpo, "application/json");
     });
-    const std::string fundo = std::string(500, '[') + std::string(500, ']');
+    amb.cd.NivelLog = 4;   // the answer is logged too
+    const std::string fundo = std::string(200000, '[') + std::string(200000, ']');
     for (const std::string& c : {"{\"txid\":" + fundo + "}", std::string("{\"txid\":\"abc\",\"revisao\":99999999999}"),
                                  std::string("nada disso")}) {
         corpo = c;
