@@ -279,6 +279,14 @@ TNetResult TNetClient::Executar(const TNetRequest& q)
             curl_easy_setopt(c, CURLOPT_POST, 1L);
             curl_easy_setopt(c, CURLOPT_POSTFIELDS, q.Body.constData());
             curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(q.Body.size()));
+        } else if (q.ManterMetodo && q.Body.isEmpty() && !method.isEmpty() && method != "GET" && method != "HEAD") {
+            // The verb as given, with an empty body ("Content-Length: 0").
+            if (method == "POST")
+                curl_easy_setopt(c, CURLOPT_POST, 1L);
+            else
+                curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, method.constData());
+            curl_easy_setopt(c, CURLOPT_POSTFIELDS, "");
+            curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(0));
         } else if (method == "POST" || method == "GET" || method.isEmpty()) {
             curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
         } else {

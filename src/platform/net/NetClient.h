@@ -68,6 +68,7 @@ struct TNetRequest {
     // ---- web ----
     QByteArray Method = "GET";   // "GET", "POST" (with Body), or another verb sent as such
     QByteArray Body;
+    bool ManterMetodo = false;   // a verb without Body is still sent as that verb ("POST" not as "GET")
     QList<QByteArray> Headers;   // "Name: value"; line breaks are refused
     QByteArray UserAgent;
     bool SeguirRedirecionamentos = false;
