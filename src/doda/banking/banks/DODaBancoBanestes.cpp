@@ -13,15 +13,6 @@ namespace {
 
 using T = TDODaTipoOcorrencia;
 
-// Upper-cases the letters a to z only (accented letters stay).
-QString MaiusculasAZ(QString texto)
-{
-    for (QChar& c : texto)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    return texto;
-}
-
 // The digit values of a text that must hold digits only; anything else gives no barcode.
 int ValorDigito(const QString& texto, int i)
 {

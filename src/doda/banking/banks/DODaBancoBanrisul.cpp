@@ -11,20 +11,6 @@ namespace {
 
 using T = TDODaTipoOcorrencia;
 
-// Upper-cases the letters a to z only (accented letters stay).
-QString MaiusculasAZ(QString texto)
-{
-    for (QChar& c : texto)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    return texto;
-}
-
-bool Positivo(platform::Currency valor)
-{
-    return valor > platform::Currency();
-}
-
 int ValorDigito(const QString& texto, qsizetype i)
 {
     const QChar c = texto.at(i);

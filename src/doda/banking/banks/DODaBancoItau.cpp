@@ -12,20 +12,6 @@ using namespace DODaBoletoUtil;
 
 namespace {
 
-// Upper-cases the letters a to z only (accented letters stay), as the bank's CNAB 400 wants.
-QString MaiusculasAZ(QString texto)
-{
-    for (QChar& c : texto)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    return texto;
-}
-
-bool Positivo(platform::Currency valor)
-{
-    return valor > platform::Currency();
-}
-
 // Whole cents of a real amount, halves to even.
 qint64 Centavos(double valor)
 {

@@ -16,20 +16,6 @@ namespace {
 
 using T = TDODaTipoOcorrencia;
 
-// Upper-cases the letters a to z only (accented letters stay).
-QString MaiusculasAZ(QString texto)
-{
-    for (QChar& c : texto)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    return texto;
-}
-
-bool Positivo(platform::Currency valor)
-{
-    return valor > platform::Currency();
-}
-
 qint64 Centavos(double valor)
 {
     return RoundToEven(valor * 100);

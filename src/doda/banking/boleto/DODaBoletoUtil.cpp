@@ -190,4 +190,12 @@ QString FormatarCNPJ(const QString& document)
     return s.mid(0, 2) + u'.' + s.mid(2, 3) + u'.' + s.mid(5, 3) + u'/' + s.mid(8, 4) + u'-' + s.mid(12, 2);
 }
 
+QString MaiusculasAZ(QString texto)
+{
+    for (QChar& c : texto)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+    return texto;
+}
+
 } // namespace doda::DODaBoletoUtil

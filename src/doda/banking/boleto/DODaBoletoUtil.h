@@ -47,6 +47,12 @@ qint64 RoundToEven(double value);
 // Whole cents of an amount, halves to even.
 qint64 CurrencyToCents(platform::Currency value);
 
+// The text with the letters a to z upper-cased; accented letters stay as they are (bank records
+// that upper-case their texts change only these).
+QString MaiusculasAZ(QString texto);
+// True for an amount above zero.
+inline bool Positivo(platform::Currency valor) { return valor > platform::Currency(); }
+
 // True for Monday to Friday.
 bool IsBusinessDay(const QDate& date);
 // Monday-to-Friday days d with from < d <= to.
