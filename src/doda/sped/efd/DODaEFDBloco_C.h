@@ -759,9 +759,11 @@ public:
 };
 DODA_EFD_LIST_CLASS(C190)
 
-class TRegistroC197 {
+// An adjustment of a document (C197, C857, C897, D197, D737).
+template <const char* R>
+class TRegistroAjusteDocumento {
 public:
-    static constexpr const char* Reg = "C197";
+    static constexpr const char* Reg = R;
     QString COD_AJ, DESCR_COMPL_AJ, COD_ITEM;
     Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_OUTROS;
     template <class V>
@@ -776,11 +778,15 @@ public:
         v(F("VL_OUTROS"), VL_OUTROS);
     }
 };
+inline constexpr char RegC197[] = "C197";
+class TRegistroC197 : public TRegistroAjusteDocumento<RegC197> {};
 DODA_EFD_LIST_CLASS(C197)
 
-class TRegistroC195 {
+// An observation of a document (C195, C855, C895, D195, D735); the child list differs.
+template <const char* R>
+class TRegistroObservacaoDocumento {
 public:
-    static constexpr const char* Reg = "C195";
+    static constexpr const char* Reg = R;
     QString COD_OBS, TXT_COMPL;
     template <class V>
     void Campos(V& v) const
@@ -788,6 +794,9 @@ public:
         v(F("COD_OBS"), COD_OBS);
         v(F("TXT_COMPL"), TXT_COMPL);
     }
+};
+inline constexpr char RegC195[] = "C195";
+class TRegistroC195 : public TRegistroObservacaoDocumento<RegC195> {
     DODA_EFD_LISTA(C197)
 };
 DODA_EFD_LIST_CLASS(C195)
@@ -1121,51 +1130,19 @@ class TRegistroC890 : public TRegistroAnaliticoSAT<RegC890> {};
 DODA_EFD_LIST_CLASS(C850)
 DODA_EFD_LIST_CLASS(C890)
 
-// Shared by C857 and C897.
-template <const char* R>
-class TRegistroAjusteSAT {
-public:
-    static constexpr const char* Reg = R;
-    QString COD_AJ, DESCR_COMPL_AJ, COD_ITEM;
-    Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_OUTROS;
-    template <class V>
-    void Campos(V& v) const
-    {
-        v(F("COD_AJ"), COD_AJ);
-        v(F("DESCR_COMPL_AJ"), DESCR_COMPL_AJ);
-        v(F("COD_ITEM"), COD_ITEM);
-        v(F("VL_BC_ICMS"), VL_BC_ICMS);
-        v(F("ALIQ_ICMS").Larg(6), ALIQ_ICMS);
-        v(F("VL_ICMS"), VL_ICMS);
-        v(F("VL_OUTROS"), VL_OUTROS);
-    }
-};
 inline constexpr char RegC857[] = "C857";
 inline constexpr char RegC897[] = "C897";
-class TRegistroC857 : public TRegistroAjusteSAT<RegC857> {};
-class TRegistroC897 : public TRegistroAjusteSAT<RegC897> {};
+class TRegistroC857 : public TRegistroAjusteDocumento<RegC857> {};
+class TRegistroC897 : public TRegistroAjusteDocumento<RegC897> {};
 DODA_EFD_LIST_CLASS(C857)
 DODA_EFD_LIST_CLASS(C897)
 
-// Shared by C855 and C895 (the child list differs).
-template <const char* R>
-class TRegistroObservacaoSAT {
-public:
-    static constexpr const char* Reg = R;
-    QString COD_OBS, TXT_COMPL;
-    template <class V>
-    void Campos(V& v) const
-    {
-        v(F("COD_OBS"), COD_OBS);
-        v(F("TXT_COMPL"), TXT_COMPL);
-    }
-};
 inline constexpr char RegC855[] = "C855";
 inline constexpr char RegC895[] = "C895";
-class TRegistroC855 : public TRegistroObservacaoSAT<RegC855> {
+class TRegistroC855 : public TRegistroObservacaoDocumento<RegC855> {
     DODA_EFD_LISTA(C857)
 };
-class TRegistroC895 : public TRegistroObservacaoSAT<RegC895> {
+class TRegistroC895 : public TRegistroObservacaoDocumento<RegC895> {
     DODA_EFD_LISTA(C897)
 };
 DODA_EFD_LIST_CLASS(C855)

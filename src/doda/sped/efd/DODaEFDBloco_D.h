@@ -291,51 +291,19 @@ public:
 };
 DODA_EFD_LIST_CLASS(D190)
 
-// D197 and D737: an adjustment of a document.
-template <const char* R>
-class TRegistroAjusteDocumentoD {
-public:
-    static constexpr const char* Reg = R;
-    QString COD_AJ, DESCR_COMPL_AJ, COD_ITEM;
-    Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_OUTROS;
-    template <class V>
-    void Campos(V& v) const
-    {
-        v(F("COD_AJ"), COD_AJ);
-        v(F("DESCR_COMPL_AJ"), DESCR_COMPL_AJ);
-        v(F("COD_ITEM"), COD_ITEM);
-        v(F("VL_BC_ICMS"), VL_BC_ICMS);
-        v(F("ALIQ_ICMS").Larg(6), ALIQ_ICMS);
-        v(F("VL_ICMS"), VL_ICMS);
-        v(F("VL_OUTROS"), VL_OUTROS);
-    }
-};
 inline constexpr char RegD197[] = "D197";
 inline constexpr char RegD737[] = "D737";
-class TRegistroD197 : public TRegistroAjusteDocumentoD<RegD197> {};
-class TRegistroD737 : public TRegistroAjusteDocumentoD<RegD737> {};
+class TRegistroD197 : public TRegistroAjusteDocumento<RegD197> {};
+class TRegistroD737 : public TRegistroAjusteDocumento<RegD737> {};
 DODA_EFD_LIST_CLASS(D197)
 DODA_EFD_LIST_CLASS(D737)
 
-// D195 and D735: an observation of a document.
-template <const char* R>
-class TRegistroObservacaoD {
-public:
-    static constexpr const char* Reg = R;
-    QString COD_OBS, TXT_COMPL;
-    template <class V>
-    void Campos(V& v) const
-    {
-        v(F("COD_OBS"), COD_OBS);
-        v(F("TXT_COMPL"), TXT_COMPL);
-    }
-};
 inline constexpr char RegD195[] = "D195";
 inline constexpr char RegD735[] = "D735";
-class TRegistroD195 : public TRegistroObservacaoD<RegD195> {
+class TRegistroD195 : public TRegistroObservacaoDocumento<RegD195> {
     DODA_EFD_LISTA(D197)
 };
-class TRegistroD735 : public TRegistroObservacaoD<RegD735> {
+class TRegistroD735 : public TRegistroObservacaoDocumento<RegD735> {
     DODA_EFD_LISTA(D737)
 };
 DODA_EFD_LIST_CLASS(D195)
