@@ -1,0 +1,111 @@
+#pragma once
+// The sales: the case of table VENDA (screen definition "venda.xml"), one row for a finished sale,
+// a quote, an open comanda, a reservation, a consignment or a cancelled sale (VEN_STATUS), with its
+// sub-records (items, payments, costs, weights, pictures), the saving rules of the edit screen, the
+// field reactions, the employee restriction of the lists, and the money operations that keep the
+// totals in step with the items and the payment rows.
+//
+// Money that is added up or compared is counted in ten-thousandths (platform::Currency, or its raw
+// count where the callers compare counts). CaseVenda() is the global instance; background services
+// create their own. User-interface thread only.
+#include "case/libCaseForm.h"
+#include "platform/base/Currency.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace ordavo {
+
+class TCaseEmpresa;
+class TCaseFuncionario;
+class TCasePessoa;
+class TCaseVenda;
+class TCaseVendaCusto;
+class TCaseVendaForma;
+class TCaseVendaImagem;
+class TCaseVendaItem;
+class TCaseVendaPeso;
+
+// What the sale asks of modules built later. Each hook has a working default.
+struct TVendaServices {
+    // Whether the logged user is blocked for a permission key (optionally asking a code).
+    // Default: the settings' hook.
+    std::function<bool(const QString& key, bool offerLogin)> BlockedModule;
+    // FUN_UUID of the logged user. Default: the people module's hook.
+    std::function<QString()> LoggedEmployeeKey;
+    // Prints everything of a sale after it was saved. Default: nothing (not available yet).
+    std::function<void(TCaseVenda& venda)> ImprimeTudo;
+    // The payment-form choice of the sale. Default: the payment-form picker.
+    std::function<QString()> SelecionaForma;
+    // The amount of a payment read from the self-checkout keypad (title, amount due) or from the
+    // currency conversion dialog (amount due); false when cancelled. Defaults: not available
+    // (false after saying so).
+    std::function<bool(const QString& titulo, double devido, double& valor)> TecladoNumerico;
+    std::function<bool(double devido, double& valor)> CalculaMoeda;
+    // Opens the cash drawer (automatic opening unless `force`). Default: the drawer of "gaveta.ini".
+    std::function<void(bool force)> AcionarGaveta;
+};
+void SetVendaServices(const TVendaServices& services);
+void ResetVendaServices();
+const TVendaServices& VendaServices();
+
+// The refusal of a payment row whose form needs a card or Pix transaction.
+extern const QString kVendaPagamentoDigitalIndisponivel;
+
+class TCaseVenda : public TCaseForm {
+public:
+    explicit TCaseVenda(TCaseManager* manager = nullptr);
+    ~TCaseVenda() override;
+    void Start() override;
+
+    bool NaoImprimir = false;
+    std::unique_ptr<TCaseEmpresa> Empresa;
+    std::unique_ptr<TCasePessoa> Pessoa;
+    std::unique_ptr<TCaseFuncionario> Funcionario;
+    std::unique_ptr<TCaseVendaItem> VendaItem;
+    std::unique_ptr<TCaseVendaForma> VendaForma;
+    std::unique_ptr<TCaseVendaCusto> VendaCusto;
+    std::unique_ptr<TCaseVendaPeso> VendaPeso;
+    std::unique_ptr<TCaseVendaImagem> VendaImagem;
+
+    // ---- record (uniDataVenda.cpp)
+    bool UpdateCodigoCidade();
+    bool UpdateCodigoPais();
+    void AjustaFiltrosFuncionarios();
+    QString GetEnderecoCompleto();
+    bool VendaAlterada();
+    bool VendaParaConsumidor();
+    bool TemPagamentoDigital();
+
+    // ---- totals and payments (uniDataVendaTotais.cpp)
+    // Sets the totals columns of the sale in edit (from the item sums with `recalcula`); no post.
+    void AjustaTotal(bool recalcula);
+    // The sale in edit, AjustaTotal with the item sums, posted (re-read first with `refresh`).
+    void AplicaTotal(bool refresh);
+    // The items' unit discount and increase follow VEN_DESCONTO and VEN_ACRESCIMO.
+    void AjustaValorItem();
+    // Spreads the current sale's discount and increase over its items and posts the new totals,
+    // all in one transaction: a failure leaves items and sale as they were.
+    void AplicaDescontoAcrescimo();
+    void AplicaGorjeta(bool adiciona);
+    void AplicaPromocao(bool refresh);
+    std::int64_t ValorPago();
+    std::int64_t FaltaPagar();
+    void AdicionarPagamento(const QString& forma, bool moeda, bool teclado);
+    bool PagamentoBloqueado(bool vendaInteira);
+
+private:
+    void TrataEvento(const QString& name, TCaseEventCode code, int phase);
+    void SaveRules();
+    void FieldButton(const QString& name);
+    void ControlExit(const QString& name);
+    void CheckStatus();
+    TCaseManager* FManager;
+};
+
+TCaseVenda& CaseVenda();
+
+} // namespace ordavo

@@ -1,0 +1,139 @@
+#include "business/entities/sales/uniDataVendaForma.h"
+
+#include "business/entities/finance/uniDataFormaPaga.h"
+#include "business/entities/sales/uniDataVenda.h"
+#include "case/libCaseData.h"
+#include "case/libCaseField.h"
+#include "case/libCaseManager.h"
+#include "core/libDB.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/traced.h"
+#include "platform/data/DataSet.h"
+#include "ui/libDialogs.h"
+
+#include <cmath>
+
+namespace ordavo {
+
+using platform::traced;
+
+TCaseVendaForma::TCaseVendaForma(TCaseManager* manager) : FManager(manager)
+{
+    DefinitionFile = QStringLiteral("vendaforma.xml");
+    CaseFormaPagaLookup = std::make_unique<TCaseFormaPaga>(manager);
+}
+
+TCaseVendaForma::~TCaseVendaForma() = default;
+
+TCaseVenda& TCaseVendaForma::Venda()
+{
+    if (auto* venda = dynamic_cast<TCaseVenda*>(Master)) return *venda;
+    return CaseVenda();
+}
+
+void TCaseVendaForma::Start()
+{
+    if (Started) return;
+    Manager = FManager ? FManager : CaseMainManager();
+    OnEvent = [this](TCaseForm& sender, const QString& name, TCaseEventCode code, int phase, TCaseObject* obj) {
+        CaseGlobalEvent(sender, name, code, phase, obj);
+        TrataEvento(name, code, phase);
+    };
+    TCaseForm::Start();
+    if (TCaseField* f = FieldByName(QStringLiteral("FOR_UUID"))) f->LookupCase = CaseFormaPagaLookup.get();
+}
+
+bool TCaseVendaForma::FormaPrecisaTransacao(TCaseManager& manager, const QString& forma)
+{
+    auto q = manager.OpenQuery(QStringLiteral("SELECT FOR_TEF_TIPOPAGAMENTO, FOR_PIX_PSP FROM FORMAPAGA WHERE FOR_UUID = ") +
+                               DBQuotedStr(forma));
+    if (q->IsEmpty()) return false;
+    const QString tef = q->Fields()[0].AsString();
+    const QString pix = q->Fields()[1].AsString();
+    return (!tef.isEmpty() && tef != QLatin1String("itemSemTef")) || (!pix.isEmpty() && pix != QLatin1String("ppSemPix"));
+}
+
+void TCaseVendaForma::TrataEvento(const QString& name, TCaseEventCode code, int phase)
+{
+    Q_UNUSED(name);
+    using C = TCaseEventCode;
+    if (phase == cepBefore) {
+        switch (code) {
+        case C::cevInput:
+            if (GetValueFloat(QStringLiteral("VEF_VALOR")) == 0)
+                SetValueFloat(QStringLiteral("VEF_VALOR"), double(Venda().FaltaPagar()) / 10000.0);
+            break;
+        case C::cevDelete:
+            if (!GetValueStr(QStringLiteral("PAD_UUID")).isEmpty() &&
+                !DialogQuestionWarn(QStringLiteral("Não foi possível realizar o cancelamento da transação, o processo "
+                                                   "pode ter falhado ou sido interrompido. Deseja excluir esse pagamento "
+                                                   "mesmo assim?")))
+                platform::Abort();
+            break;
+        case C::cevSave:
+            // card and Pix transactions are not run yet: such a row would be recorded as paid
+            if (GetValueStr(QStringLiteral("PAD_UUID")).isEmpty() &&
+                FormaPrecisaTransacao(*Manager, GetValueStr(QStringLiteral("FOR_UUID")))) {
+                DialogError(kVendaPagamentoDigitalIndisponivel);
+                platform::Abort();
+            }
+            if (Venda().PagamentoBloqueado(false)) platform::Abort();
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    switch (code) {
+    case C::cevDelete:
+    case C::cevSave:
+        if (Venda().DataObject() && Venda().DataObject()->Editing()) {
+            AjustaTrocoTotal();
+        } else if (Venda().DataObject() && Venda().DataObject()->Active() && !Venda().GetKeyValue().isEmpty()) {
+            Venda().DataObject()->Edit();
+            AjustaTrocoTotal();
+            Venda().DataObject()->Post();
+        }
+        break;
+    case C::cevUpdateControlInput: {
+        const bool livre = GetValueStr(QStringLiteral("PAD_UUID")).isEmpty();
+        for (const char* c : {"FOR_UUID", "VEF_VALOR", "VEF_TROCO"}) SetFieldEnabled(QString::fromLatin1(c), livre);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TCaseVendaForma::AjustaTrocoTotal()
+{
+    traced([&] {
+        TCaseVenda& venda = Venda();
+        const double troco = Manager->GetValueNumber(QStringLiteral("SELECT SUM(VEF_TROCO) FROM VENDAFORMA WHERE VEN_UUID = ") +
+                                                     DBQuotedStr(venda.GetValueStr(QStringLiteral("VEN_UUID"))));
+        venda.SetValueFloat(QStringLiteral("VEN_TROCO"), double(std::int64_t(std::nearbyint(troco * 10000.0))) / 10000.0);
+    });
+}
+
+void TCaseVendaForma::OperacaoTEF(int operacao)
+{
+    traced([&] {
+        if (operacao < 0 || operacao > 2) return;
+        const double n = Manager->GetValueNumber(QStringLiteral("SELECT COUNT(*) FROM VENDAFORMA WHERE VEN_UUID = ") +
+                                                 DBQuotedStr(Venda().GetValueStr(QStringLiteral("VEN_UUID"))) +
+                                                 QStringLiteral(" AND COALESCE(PAD_UUID, '') <> ''"));
+        if (n <= 0) {
+            DialogError(QStringLiteral("Não foi realizado nenhum pagamento em TEF nessa venda para executar essa operação!"));
+            return;
+        }
+        DialogError(QStringLiteral("As operações de cartão (TEF) ainda não estão disponíveis!"));
+    });
+}
+
+TCaseVendaForma& CaseVendaForma()
+{
+    static TCaseVendaForma instance;
+    return instance;
+}
+
+} // namespace ordavo
