@@ -158,7 +158,7 @@ int TCaseBoletoConta::GetSeqDia()
             DataObject()->Edit();
             SetValueDT(QStringLiteral("BOC_SEQDIA_DATA"), QDateTime(hoje, QTime(0, 0)));
             SetValueInteger(QStringLiteral("BOC_SEQDIA_ATUAL"), 1);
-            ExecuteSave();
+            DataObject()->Post();
         }
         return GetValueInteger(QStringLiteral("BOC_SEQDIA_ATUAL"));
     });
@@ -170,7 +170,7 @@ void TCaseBoletoConta::SetSeqDia()
         if (!DataObject() || !DataObject()->Active() || GetKeyValue().isEmpty()) return;
         DataObject()->Edit();
         SetValueInteger(QStringLiteral("BOC_SEQDIA_ATUAL"), GetValueInteger(QStringLiteral("BOC_SEQDIA_ATUAL")) + 1);
-        ExecuteSave();
+        DataObject()->Post();
     });
 }
 

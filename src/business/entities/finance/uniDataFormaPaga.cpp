@@ -91,8 +91,12 @@ void TCaseFormaPaga::Start()
         if (code == TCaseEventCode::cevControlExit && name == QLatin1String("FOR_TIPO") &&
             !GetValueStr(QStringLiteral("FOR_IDINTERNO")).isEmpty()) {
             TCaseField* f = FieldByName(QStringLiteral("FOR_TIPO"));
-            if (f && f->OldValue != GetValueStr(QStringLiteral("FOR_TIPO"))) {
-                SetValueStr(QStringLiteral("FOR_TIPO"), f->OldValue);
+            QString anterior = f ? f->OldValue : QString();
+            if (f)
+                if (const qsizetype i = f->LISTITEMS.indexOf(anterior); i >= 0 && i < f->LISTVALUES.size())
+                    anterior = f->LISTVALUES[i];
+            if (f && anterior != GetValueStr(QStringLiteral("FOR_TIPO"))) {
+                SetValueStr(QStringLiteral("FOR_TIPO"), anterior);
                 DialogWarning(QStringLiteral("Esta forma de pagamento foi criada como padrão pelo sistema, sendo assim "
                                              "você não pode alterar o tipo dela!") +
                               kCRLF + QStringLiteral("A alteração será desfeita!"));
@@ -111,7 +115,7 @@ void TCaseFormaPaga::SaveChecks()
         DialogError(message);
         platform::Abort();
     };
-    auto caption = [this](const QString& field) {
+    auto caption = [this](const QString& field) -> QString {
         TCaseField* f = FieldByName(field);
         return QLatin1Char('"') + (f ? f->DISPLAYNAME : field) + QLatin1Char('"');
     };
@@ -243,7 +247,7 @@ bool TCaseFormaPaga::ValidarPix()
     return traced(false, [&] {
         const QString psp = GetValueStr(QStringLiteral("FOR_PIX_PSP"));
         if (psp.isEmpty() || psp == QLatin1String("ppSemPix")) return true;
-        auto caption = [this](const QString& field) {
+        auto caption = [this](const QString& field) -> QString {
             TCaseField* f = FieldByName(field);
             return f ? f->DISPLAYNAME : field;
         };

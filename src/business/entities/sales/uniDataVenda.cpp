@@ -17,6 +17,7 @@
 #include "case/libCaseManager.h"
 #include "core/libAjustes.h"
 #include "core/libDB.h"
+#include "core/libDBQuery.h"
 #include "core/libcalc.h"
 #include "core/libtext.h"
 #include "platform/base/Exceptions.h"
@@ -265,8 +266,14 @@ void TCaseVenda::ControlExit(const QString& name)
         AjustaTotal(true);
     if (name == QLatin1String("PES_UUID")) {
         const QString pessoa = GetValueStr(QStringLiteral("PES_UUID")).trimmed();
-        TCaseField* f = FieldByName(QStringLiteral("PES_UUID"));
-        if (!pessoa.isEmpty() && f && pessoa != f->OldValue) {
+        // the customer held when editing started is the stored one (none for a new sale); the
+        // field's shown text would be the customer's name
+        auto antes = Manager->OpenQuery(QStringLiteral("SELECT PES_UUID FROM VENDA WHERE VEN_UUID = ") +
+                                        DBQuotedStr(GetValueStr(QStringLiteral("VEN_UUID"))));
+        const QString anterior = antes->IsEmpty() ? QString() : antes->Fields()[0].AsString();
+        // the people's price table column comes with the price tables; without it nothing changes
+        if (!pessoa.isEmpty() && pessoa != anterior && Manager->DBManager() &&
+            DBFieldExists(Manager->DBManager(), QStringLiteral("PES_TABELA"), QStringLiteral("PESSOA"))) {
             auto q = Manager->OpenQuery(QStringLiteral("SELECT PES_TABELA FROM PESSOA WHERE PES_UUID = ") + DBQuotedStr(pessoa));
             if (!q->IsEmpty()) SetValueInteger(QStringLiteral("VEN_TABELA"), q->Fields()[0].AsInteger());
         }
@@ -278,7 +285,9 @@ void TCaseVenda::CheckStatus()
 {
     TCaseField* f = FieldByName(QStringLiteral("VEN_STATUS"));
     if (!f) return;
-    const QString anterior = f->OldValue;
+    // the text shown when editing started is the list's caption: back to the stored value
+    QString anterior = f->OldValue;
+    if (const qsizetype i = f->LISTITEMS.indexOf(anterior); i >= 0 && i < f->LISTVALUES.size()) anterior = f->LISTVALUES[i];
     const QString novo = GetValueStr(QStringLiteral("VEN_STATUS"));
     TCaseProduto& produto = CaseProduto();
     if (!produto.AplicarNegocioAutorizado(novo) || produto.AplicarNegocioAutorizado(anterior)) return;

@@ -44,6 +44,15 @@ QString Numero6(double valor)
     return QString::number(valor, 'f', 6);
 }
 
+// A field's text as it showed when editing started, as a number; 0 when it is not one.
+double TextoNumero(const QString& texto)
+{
+    QString t = texto.trimmed();
+    t.remove(platform::DefaultFormatSettings().ThousandSeparator);
+    double v = 0;
+    return platform::TryStrToFloat(t, v) ? v : 0.0;
+}
+
 QString TextoOuNull(const QString& texto)
 {
     return texto.isEmpty() ? QStringLiteral("NULL") : DBQuotedStr(texto);
@@ -233,9 +242,7 @@ void TCaseVendaItem::SaveChecks()
             platform::Abort();
     }
     TCaseField* campo = FieldByName(QStringLiteral("VEI_QTDE"));
-    bool ok = false;
-    double anterior = campo ? campo->OldValue.toDouble(&ok) : 0.0;
-    if (!ok) anterior = 0;
+    double anterior = campo ? TextoNumero(campo->OldValue) : 0.0;
     if (!CaseProdutoLookup->AplicarNegocioAutorizado(venda.GetValueStr(QStringLiteral("VEN_STATUS")))) anterior = qtde;
     QString mensagem;
     if (!CaseProdutoLookup->NegocioAutorizado(produto, venda.GetValueStr(QStringLiteral("EMP_UUID")),
@@ -256,10 +263,7 @@ void TCaseVendaItem::Calculos()
 double TCaseVendaItem::GetTotalItemOld()
 {
     TCaseField* f = FieldByName(QStringLiteral("VEI_TOTAL"));
-    if (!f) return 0;
-    bool ok = false;
-    const double v = f->OldValue.toDouble(&ok);
-    return ok ? v : 0.0;
+    return f ? TextoNumero(f->OldValue) : 0.0;
 }
 
 void TCaseVendaItem::CapturaPrecoProduto()

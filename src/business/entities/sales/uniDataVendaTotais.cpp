@@ -35,7 +35,7 @@ std::int64_t Contagem(double valor)
 // `arredonda`; NUMERIC(18,2) is the widest exact type of the database.
 QString SqlSomas(bool arredonda, const QString& venda)
 {
-    auto soma = [arredonda](const QString& coluna, const QString& nome, bool corta) {
+    auto soma = [arredonda](const QString& coluna, const QString& nome, bool corta) -> QString {
         const QString produto = QStringLiteral("VEI_QTDE * ") + coluna;
         const QString valor = arredonda && corta ? QStringLiteral("CAST(") + produto + QStringLiteral(" AS NUMERIC(18,2))")
                                                  : produto;
@@ -285,7 +285,7 @@ bool TCaseVenda::PagamentoBloqueado(bool vendaInteira)
         auto coluna = [&](const QString& nome) -> platform::data::TField* {
             return linha ? pagamentos->FieldByName(nome) : nullptr;
         };
-        auto texto = [&](const QString& nome) {
+        auto texto = [&](const QString& nome) -> QString {
             platform::data::TField* f = coluna(nome);
             return DBQuotedStr(f ? f->AsString() : QString());
         };
