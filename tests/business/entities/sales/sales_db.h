@@ -37,8 +37,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Structure(
             {"tb_sistema.sql", "tb_ajuste.sql", "tb_empresa.sql", "tb_usuario.sql", "tb_funcionario.sql", "tb_pessoa.sql",
              "sp_startdatabase.sql", "tb_produto.sql", "tb_produtogtin.sql", "tb_produtoempresa.sql",
-             "tb_produtopromo.sql", "tb_produtolote.sql", "tb_produtoacerto.sql", "tb_produtoestoque.sql",
-             "tb_ibpt.sql", "tr_produtoestoque_saldo.sql", "tr_produtoacerto_estoque.sql", "tb_boletoconta.sql",
+             "tb_produtopromo.sql", "tb_ibpt.sql", "tb_boletoconta.sql",
              "tb_formapaga.sql", "tb_venda.sql", "tb_vendaitem.sql", "tb_vendaforma.sql", "tb_vendacusto.sql",
              "tb_vendaitemsub.sql", "tb_vendapeso.sql", "tb_vendaimagem.sql"}));
         // the generator and the indexes as the structure script lists them
