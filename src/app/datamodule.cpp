@@ -13,6 +13,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/FbSQLConnection.h"
 
+#include "business/entities/finance/uniDataFormaPaga.h"
 #include "business/entities/people/uniDataUsuario.h"
 #include "business/entities/uniDataEmpresa.h"
 #include "business/entities/uniDataLogSIS.h"
@@ -58,8 +59,8 @@ TTrataEventoServices Defaults()
     s.TemPDV = [](TCaseForm&) { return false; };
     s.TestaPDVAberto = [](TCaseForm&) {};
     s.AbrirPDV = [](const QString&) {};
-    s.RemoveFormasEspeciais = [](const QString& sql) { return sql; };
-    s.BloqFormasEspeciais = [] { return QString(); };
+    s.RemoveFormasEspeciais = [](const QString& sql) { return TCaseFormaPaga::RemoveFormasEspeciais(sql); };
+    s.BloqFormasEspeciais = [] { return CaseFormaPaga().BloqFormasEspeciais(); };
     s.LoginDatabase = [] {};
     s.FuncionarioLogado = [] { return CaseUsuario().LoggedEmployeeKey; };
     return s;

@@ -37,7 +37,7 @@ struct TTrataEventoServices {
     // nothing shown.
     std::function<void(const QString& where)> AbrirPDV;
     // The payment forms: the look-up SQL without / the condition that bars the special forms for
-    // the logged user. Defaults: unchanged / empty.
+    // the logged user. Defaults: the payment-form case's.
     std::function<QString(const QString& sql)> RemoveFormasEspeciais;
     std::function<QString()> BloqFormasEspeciais;
     // The login: registers this connection's session again. Default: nothing.

@@ -7,6 +7,7 @@
 #include "case/libCaseManager.h"
 #include "core/libAjustes.h"
 #include "core/libDB.h"
+#include "core/libEnum.h"
 #include "core/libcrypt.h"
 #include "core/libfiles.h"
 #include "core/libinifile.h"
@@ -51,6 +52,27 @@ const TPsp kPsps[] = {
     {"ppGerenciaNet", "GERENCIANET", "CHAVEPIX;CLIENTID;CLIENTSECRET"},
     {"ppBradesco", "BRADESCO", "CHAVEPIX;CLIENTID;CLIENTSECRET"},
     {"ppPixPDV", "PIXPDV", "TOKEN;CNPJ;CLIENTSECRET"},
+};
+
+// The combos filled from their enumerations: captions shown, identifiers stored (the two payment
+// means share one).
+struct TCombo {
+    const char* Campo;
+    const char* Tipo;
+    const char* Ids;
+};
+const TCombo kCombos[] = {
+    {"FOR_TIPOPAGANFE", "dfeConversaoNFe.TdfeFormaPagamento",
+     "fpDinheiro;fpCheque;fpCartaoCredito;fpCartaoDebito;fpCreditoLoja;fpValeAlimentacao;fpValeRefeicao;fpValePresente;"
+     "fpValeCombustivel;fpDuplicataMercantil;fpBoletoBancario;fpDepositoBancario;fpPagamentoInstantaneo;"
+     "fpTransfBancario;fpProgramaFidelidade;fpSemPagamento;fpRegimeEspecial;fpOutro;fpPagamentoInstantaneoEstatico;"
+     "fpCreditoEmLojaPorDevolucao;fpFalhaHardware;fpPagamentoPosterior;fpPagInstantaneoPIXAutomatico;"
+     "fpTEFBookTransfer"},
+    {"FOR_TIPOPAGASAT", "dfeConversaoNFe.TdfeFormaPagamento", nullptr},
+    {"FOR_PIX_PSP", "TPixPSP",
+     "ppSemPix;ppShipay;ppBancoDoBrasil;ppSantander;ppItau;ppSicredi;ppSicoob;ppPagSeguro;ppGerenciaNet;ppBradesco;"
+     "ppPixPDV;ppInter;ppCielo;ppBanrisul"},
+    {"FOR_PIX_AMBIENTE", "DODaPIXCD.TDODaPixCDAmbiente", "ambTeste;ambProducao;ambPreProducao"},
 };
 
 } // namespace
@@ -106,6 +128,16 @@ void TCaseFormaPaga::Start()
     TCaseForm::Start();
     if (TCaseField* f = FieldByName(QStringLiteral("EMP_UUID"))) f->LookupCase = CaseEmpresaLookup.get();
     if (TCaseField* f = FieldByName(QStringLiteral("BOC_UUID"))) f->LookupCase = CaseBoletoContaLookup.get();
+    for (const TCombo& c : kCombos) {
+        TCaseField* f = FieldByName(QString::fromLatin1(c.Campo));
+        if (!f) continue;
+        f->LISTVALUES = QString::fromLatin1(c.Ids ? c.Ids : kCombos[0].Ids).split(u';');
+        f->LISTITEMS.clear();
+        for (int i = 0; i < f->LISTVALUES.size(); ++i) {
+            const QString caption = EnumCaptionTable(QString::fromLatin1(c.Tipo), i);
+            f->LISTITEMS << (caption.isEmpty() ? f->LISTVALUES[i] : caption);
+        }
+    }
 }
 
 void TCaseFormaPaga::SaveChecks()

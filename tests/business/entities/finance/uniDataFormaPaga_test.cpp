@@ -150,6 +150,10 @@ TEST_F(FormaPagaTest, SpecialFormsFilterIsAddedOnceWhateverTheRepeats)
 
 TEST_F(FormaPagaTest, PixCredentialsAreEncipheredAtRestAndTheirFilesOwnerOnly)
 {
+    const TCaseField* psp = formas->FieldByName(QStringLiteral("FOR_PIX_PSP"));
+    ASSERT_NE(psp, nullptr);
+    EXPECT_EQ(psp->LISTVALUES.size(), 14);
+    EXPECT_EQ(psp->LISTITEMS.size(), 14);
     Nova({{QStringLiteral("FOR_NOME"), QStringLiteral("PIX")}, {QStringLiteral("FOR_PIX_CLIENTSECRET"), QStringLiteral("segredo-1")},
           {QStringLiteral("FOR_PIX_ARQUIVOPFXSENHA"), QStringLiteral("senha-pfx")}});
     formas->SetValueVariant(QStringLiteral("FOR_PIX_ARQUIVOCHAVEPRIVADA"), QByteArray("-----BEGIN PRIVATE KEY-----"));

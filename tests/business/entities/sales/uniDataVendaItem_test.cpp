@@ -3,6 +3,7 @@
 // the package and the product rule, the zero-quantity refusal, and the quantity from measures.
 #include "business/entities/sales/sales_db.h"
 
+#include "business/entities/sales/uniDataVendaItemSub.h"
 #include "support/format_guard.h"
 
 using namespace ordavo;
@@ -154,6 +155,33 @@ TEST_F(VendaItemTest, MeasuresGiveTheQuantityWithTheirRounding)
         // the rounded measures are only used for the quantity
         EXPECT_DOUBLE_EQ(itens.GetValueFloat(QStringLiteral("VEI_LARGURA")), c.Largura);
         itens.DataObject()->Cancel();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VendaItemTest, CostsShowOnlyWhereTheSettingsShowThem)
+{
+    TCaseVendaItem& itens = *venda->VendaItem;
+    itens.Start();
+    TCaseVendaItemSub& componentes = *itens.VendaItemSub;
+    componentes.Start();
+    for (const char* mostra : {"1", "0"}) {
+        SCOPED_TRACE(mostra);
+        Settings(QStringLiteral("cfgVendaMostraCusto"), QString::fromLatin1(mostra));
+        Settings(QStringLiteral("cfgVendaMostraComissao"), QString::fromLatin1(mostra));
+        for (TCaseForm* caso : std::initializer_list<TCaseForm*>{venda.get(), &itens, &componentes})
+            caso->DoEvent(TCaseEventCode::cevView, cepBefore);
+        const bool sim = mostra[0] == '1';
+        for (auto [caso, campo] : {std::pair<TCaseForm*, const char*>{venda.get(), "VEN_CUSTO"}, {&itens, "VEI_CUSTO"},
+                                   {&itens, "VEI_COMISSAO"}, {&componentes, "VIS_CUSTO"}, {&componentes, "VIS_CUSTOTOTAL"}}) {
+            TCaseField* f = caso->FieldByName(QString::fromLatin1(campo));
+            ASSERT_NE(f, nullptr) << campo;
+            EXPECT_EQ(f->Has(TCaseFieldOption::cfoShowInGrid), sim) << campo;
+            EXPECT_EQ(f->Has(TCaseFieldOption::cfoShowInInput), sim) << campo;
+        }
     }
 }
 
