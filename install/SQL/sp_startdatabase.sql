@@ -27,4 +27,22 @@ BEGIN
     VALUES ('IDDEFAULT', 'CONSUMIDOR', 'CONSUMIDOR', 'IDDEFAULT', 1, 'IDDEFAULT', 'inNaoContribuinte',
             1, 1, 'BRASIL', '1058');
   /* --- fim do consumidor padrão --- */
+  /* --- formas de pagamento padrão: dinheiro, crédito do cliente e vale; a inclusão é dinâmica
+     porque a tabela pode ainda não existir numa base parcial --- */
+  IF (EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'FORMAPAGA')) THEN
+  BEGIN
+    EXECUTE STATEMENT 'INSERT INTO FORMAPAGA (FOR_UUID, FOR_NOME, FOR_IDINTERNO, FOR_TIPO, FOR_DINHEIRO, FOR_ESPECIAL, '
+      || 'FOR_ATIVO, FOR_TIPOPAGANFE, FOR_TEF_TIPOPAGAMENTO, FOR_PIX_PSP) SELECT ''IDDINHEIRO'', ''DINHEIRO'', '
+      || '''IDDINHEIRO'', ''itemNormal'', 1, 0, 1, ''fpDinheiro'', ''itemSemTef'', ''ppSemPix'' FROM RDB$DATABASE '
+      || 'WHERE NOT EXISTS (SELECT 1 FROM FORMAPAGA WHERE FOR_IDINTERNO = ''IDDINHEIRO'')';
+    EXECUTE STATEMENT 'INSERT INTO FORMAPAGA (FOR_UUID, FOR_NOME, FOR_IDINTERNO, FOR_TIPO, FOR_DINHEIRO, FOR_ESPECIAL, '
+      || 'FOR_ATIVO, FOR_TIPOPAGANFE, FOR_TEF_TIPOPAGAMENTO, FOR_PIX_PSP) SELECT ''IDCREDITO'', ''CRÉDITO DO CLIENTE'', '
+      || '''IDCREDITO'', ''itemNormal'', 0, 0, 1, ''fpCreditoLoja'', ''itemSemTef'', ''ppSemPix'' FROM RDB$DATABASE '
+      || 'WHERE NOT EXISTS (SELECT 1 FROM FORMAPAGA WHERE FOR_IDINTERNO = ''IDCREDITO'')';
+    EXECUTE STATEMENT 'INSERT INTO FORMAPAGA (FOR_UUID, FOR_NOME, FOR_IDINTERNO, FOR_TIPO, FOR_DINHEIRO, FOR_ESPECIAL, '
+      || 'FOR_ATIVO, FOR_TIPOPAGANFE, FOR_TEF_TIPOPAGAMENTO, FOR_PIX_PSP) SELECT ''IDVALE'', ''VALE'', '
+      || '''IDVALE'', ''itemNormal'', 0, 0, 1, ''fpValePresente'', ''itemSemTef'', ''ppSemPix'' FROM RDB$DATABASE '
+      || 'WHERE NOT EXISTS (SELECT 1 FROM FORMAPAGA WHERE FOR_IDINTERNO = ''IDVALE'')';
+  END
+  /* --- fim das formas de pagamento padrão --- */
 END

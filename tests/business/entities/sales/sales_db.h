@@ -44,7 +44,7 @@ protected:
         for (const QString& line : InstalledSql(QStringLiteral("database.txt")).split(QRegularExpression("\r?\n")))
             if (line.startsWith(QLatin1String("GENERATOR;SQL;CREATE;"))) Exec(line.section(u';', 3));
         ASSERT_NO_FATAL_FAILURE(Structure({"ix_vei_venda.sql", "ix_vef_venda.sql", "ix_ven_status.sql", "tr_venda_alterada.sql", "tr_vendaitem_seq.sql", "tr_vendaforma_alterada.sql",
-                                           "sp_vendapromo.sql", "sp_vendachecapagamento.sql", "dt_formapaga.sql"}));
+                                           "sp_vendapromo.sql", "sp_vendachecapagamento.sql"}));
         ASSERT_NO_FATAL_FAILURE(Installed({"venda.xml", "vendaitem.xml", "vendaforma.xml", "vendacusto.xml",
                                            "vendaitemsub.xml", "vendapeso.xml", "vendaimagem.xml", "formapaga.xml",
                                            "boletoconta.xml", "produto.xml", "produtogtin.xml", "produtoempresa.xml",

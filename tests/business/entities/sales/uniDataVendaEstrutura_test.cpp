@@ -1,5 +1,6 @@
 // The sales update of an existing database: its commands create the sale, payment-form and
-// slip-account tables, the sale number generator and the measure rule of the products once, and
+// slip-account tables, the sale number generator, the built-in payment forms and the measure rule
+// of the products once, and
 // running them again (as every later update does until the program's number passes them) changes
 // nothing and fails nothing.
 #include "business/entities/structure_db.h"
@@ -22,6 +23,9 @@ TEST_F(VendaEstruturaTest, TheUpdateCreatesTheSalesTablesOnceAndRunsAgainHarmles
     QDir().mkpath(ordavo::FileDirUpdate());
     const QString update = ordavo::FileDirUpdate() + QStringLiteral("1263.txt");
     ASSERT_TRUE(QFile::copy(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Update/1263.txt"), update));
+    QDir().mkpath(ordavo::FileDirSQL());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/SQL/dt_formapaga.sql"),
+                            ordavo::FileDirSQL() + QStringLiteral("dt_formapaga.sql")));
     const char* tabelas[] = {"BOLETOCONTA", "FORMAPAGA", "VENDA", "VENDAITEM", "VENDAFORMA", "VENDACUSTO",
                              "VENDAITEMSUB", "VENDAPESO", "VENDAIMAGEM"};
     ordavo::TOvDBScript script(db.Manager.get());
@@ -39,6 +43,8 @@ TEST_F(VendaEstruturaTest, TheUpdateCreatesTheSalesTablesOnceAndRunsAgainHarmles
                                        "RDB$FIELD_NAME = 'PRO_REG_CALCULO'")),
                   QStringLiteral("1"));
         EXPECT_EQ(Value(QStringLiteral("SELECT NEXT VALUE FOR GEN_VENDA_NUMERO FROM RDB$DATABASE")), QString::number(vez));
+        EXPECT_EQ(Value(QStringLiteral("SELECT LIST(FOR_IDINTERNO) FROM (SELECT FOR_IDINTERNO FROM FORMAPAGA ORDER BY 1)")),
+                  QStringLiteral("IDCREDITO,IDDINHEIRO,IDVALE"));
     }
     // the default of a new column reaches the rows' readers
     Exec(QStringLiteral("INSERT INTO PRODUTO (PRO_UUID, PRO_DESCRICAO) VALUES ('P', 'X')"));
