@@ -37,6 +37,9 @@ bool MantemAcentos(TDODaTipoEvento t)
            || Entre(t, tePagIntegLibCredPresAdq, teAtualizacaoDataPrevisaoEntrega);
 }
 
+// A key as the layout carries it: 44 digits with the right check digit (no prefix).
+bool ChaveValida(const QString& chave) { return chave.size() == 44 && ApenasDigitos(chave) && ChaveAcessoValida(chave); }
+
 bool DataVazia(const QDateTime& dt) { return !dt.isValid() || dt.date() <= QDate(1899, 12, 30); }
 
 // Date and time with the UTC offset of the state at that moment: 2025-01-31T14:05:09-03:00.
@@ -110,11 +113,17 @@ TEventoNFe::TNo TEventoNFe::EscreverInfEvento(int i)
     Campo(p, tcxInteiro, "HP08", "cOrgao", 1, 2, 1, orgao);
     Campo(p, tcxTexto, "HP09", "tpAmb", 1, 1, 1, TipoAmbienteToStr(inf.tpAmb), QStringLiteral("Identificação do Ambiente"));
 
+    // The author: the entry's document, else the key's issuer. Series 910 to 969 are issued by a
+    // person, whose CPF fills the key's issuer field, except in the recipient's manifestations.
     QString doc = OnlyCPFCNPJAlphaNum(inf.CNPJ);
-    if (doc.isEmpty()) doc = CNPJCPFDaChave(inf.chNFe);
     const int serie = SerieDaChave(inf.chNFe);
-    if (doc.size() == 14 && serie >= 910 && serie <= 969 && !ManifestacaoDestinatario(inf.tpEvento))
-        doc = doc.mid(3, 11);
+    const bool seriePessoa = serie >= 910 && serie <= 969;
+    if (doc.isEmpty()) {
+        doc = CNPJCPFDaChave(inf.chNFe);
+        if (doc.size() == 11 && seriePessoa && ManifestacaoDestinatario(inf.tpEvento))
+            doc = ChaveSemPrefixo(inf.chNFe).mid(6, 14);
+    }
+    if (doc.size() == 14 && seriePessoa && !ManifestacaoDestinatario(inf.tpEvento)) doc = doc.mid(3, 11);
     if (doc.size() == 14) {
         Campo(p, tcxTexto, "HP10", "CNPJ", 14, 14, 1, doc, QStringLiteral("CNPJ(MF)"));
         if (!ValidarCNPJ(doc).isEmpty())
@@ -127,7 +136,7 @@ TEventoNFe::TNo TEventoNFe::EscreverInfEvento(int i)
                             QStringLiteral("Conteúdo inválido"));
     }
     Campo(p, tcxTexto, "HP12", "chNFe", 44, 44, 1, inf.chNFe, QStringLiteral("Chave do DFe"));
-    if (!ChaveAcessoValida(inf.chNFe))
+    if (!ChaveValida(inf.chNFe))
         RegistrarAlerta(QStringLiteral("HP12"), QStringLiteral("chNFe"), QStringLiteral("Chave do DFe"),
                         QStringLiteral("Chave de NF-e inválida"));
     Campo(p, tcxTexto, "HP13", "dhEvento", 1, 50, 1, DataHoraComFuso(inf.dhEvento, CodigoUFparaUF(orgao)));
@@ -175,7 +184,10 @@ TEventoNFe::TNo TEventoNFe::NovoDetEvento(int i, const char* idDesc)
 {
     TNo det = CriarElemento(QStringLiteral("detEvento"));
     det->DefinirAtributo(QStringLiteral("versao"), Versao);
-    Campo(det.get(), tcxTexto, idDesc, "descEvento", 4, 60, 1, Evento->GetItem(i)->InfEvento->TextoDescEvento());
+    // The tax-reform descriptions run up to 98 characters, all of them what their schemas require.
+    const TDODaTipoEvento t = Evento->GetItem(i)->InfEvento->tpEvento;
+    const int maximo = Entre(t, tePagIntegLibCredPresAdq, teAtualizacaoDataPrevisaoEntrega) ? 100 : 60;
+    Campo(det.get(), tcxTexto, idDesc, "descEvento", 4, maximo, 1, Evento->GetItem(i)->InfEvento->TextoDescEvento());
     return det;
 }
 
@@ -312,7 +324,7 @@ TEventoNFe::TNo TEventoNFe::EscreverDetCancSubst(int i)
     Campo(p, tcxTexto, "HP23", "nProt", 15, 17, 1, d.nProt);
     Campo(p, tcxTexto, "HP24", "xJust", 15, 255, 1, d.xJust);
     Campo(p, tcxTexto, "HP25", "chNFeRef", 44, 44, 1, d.chNFeRef, QStringLiteral("Chave do DFe"));
-    if (!ChaveAcessoValida(d.chNFeRef))
+    if (!ChaveValida(d.chNFeRef))
         RegistrarAlerta(QStringLiteral("HP31"), QStringLiteral("chNFeRef"), QString(),
                         QStringLiteral("Chave de NF-e Refenciada inválida"));
     return det;
@@ -378,7 +390,8 @@ TEventoNFe::TNo TEventoNFe::EscreverDetInsucessoEntrega(int i)
     if (d.tpMotivo == TtpMotivo::tmOutro) Campo(p, tcxTexto, "P33", "xJustMotivo", 25, 250, 0, d.xJustMotivo);
     Campo(p, tcxDecimal6, "P34", "latGPS", 1, 10, 0, d.latGPS);
     Campo(p, tcxDecimal6, "P35", "longGPS", 1, 11, 0, d.longGPS);
-    Campo(p, tcxTexto, "P36", "hashTentativaEntrega", 20, 20, 1, d.hashTentativaEntrega);
+    // The Base64 text of a 20-byte SHA-1 digest, as for the delivery proof.
+    Campo(p, tcxTexto, "P36", "hashTentativaEntrega", 28, 28, 1, d.hashTentativaEntrega);
     Campo(p, tcxTexto, "P37", "dhHashTentativaEntrega", 25, 25, 0, DataHoraComFuso(d.dhHashTentativaEntrega, d.UF));
     return det;
 }
@@ -541,12 +554,14 @@ void TEventoNFe::EscreverItensReforma(TDODaXmlNode* det, const TDetEvento& d, TD
         break;
     case teSolicApropCredPres:
         for (const auto* i : *d.gCredPres) {
-            TDODaXmlNode* no = NovoItem(det, *this, "gCredPresOper", i->nItem);
-            valor(no, "HP22", "vBCCredPres", i->vBCCredPres);
-            Campo(no, tcxTexto, "P25a", "cCredPres", 1, 2, 1, CCredPresToStr(i->cCredPres));
-            for (const auto& [nome, grupo] : {std::pair{"gIBSCredPres", i->gIBSCredPres.get()},
-                                              std::pair{"gCBSCredPres", i->gCBSCredPres.get()}}) {
+            // The shape of the event's published schema: the base as vBC, then one group per tax
+            // carrying the credit code, the rate and the amount.
+            TDODaXmlNode* no = NovoItem(det, *this, "gCredPres", i->nItem);
+            valor(no, "HP22", "vBC", i->vBCCredPres);
+            for (const auto& [nome, grupo] : {std::pair{"gIBS", i->gIBSCredPres.get()},
+                                              std::pair{"gCBS", i->gCBSCredPres.get()}}) {
                 TDODaXmlNode* g = no->AnexarFilho(CriarElemento(QString::fromLatin1(nome)));
+                Campo(g, tcxTexto, "P25a", "cCredPres", 1, 2, 1, CCredPresToStr(i->cCredPres));
                 Campo(g, tcxDecimal2, "HP28", "pCredPres", 1, 7, 1, grupo->pCredPres);
                 valor(g, "HP29", "vCredPres", grupo->vCredPres);
             }

@@ -84,6 +84,33 @@ void LerValores(const TDODaXmlNode* no, TItem& item, int nItem)
     item.vCBS = Decimal(no, "vCBS");
 }
 
+// One presumed-credit item, in the schema's shape (vBC, gIBS and gCBS each with the credit code)
+// or in the older one (vBCCredPres, cCredPres, gIBSCredPres, gCBSCredPres).
+void LerCredPres(const TDODaXmlNode* g, TgCredPresCollectionItem& i, int nItem)
+{
+    i.nItem = nItem;
+    const TDODaXmlNode* ibs = Filho(g, QStringLiteral("gIBS"));
+    const TDODaXmlNode* cbs = Filho(g, QStringLiteral("gCBS"));
+    if (ibs || cbs || Filho(g, QStringLiteral("vBC"))) {
+        i.vBCCredPres = Decimal(g, "vBC");
+        const QString codigo = Texto(ibs ? ibs : cbs, "cCredPres");
+        if (!codigo.isEmpty()) i.cCredPres = StrToCCredPres(codigo);
+    } else {
+        i.vBCCredPres = Decimal(g, "vBCCredPres");
+        i.cCredPres = StrToCCredPres(Texto(g, "cCredPres"));
+        ibs = Filho(g, QStringLiteral("gIBSCredPres"));
+        cbs = Filho(g, QStringLiteral("gCBSCredPres"));
+    }
+    if (ibs) {
+        i.gIBSCredPres->pCredPres = Decimal(ibs, "pCredPres");
+        i.gIBSCredPres->vCredPres = Decimal(ibs, "vCredPres");
+    }
+    if (cbs) {
+        i.gCBSCredPres->pCredPres = Decimal(cbs, "pCredPres");
+        i.gCBSCredPres->vCredPres = Decimal(cbs, "vCredPres");
+    }
+}
+
 void LerItensReforma(const TDODaXmlNode* d, TDetEvento& det, TDODaTipoEvento tipo)
 {
     using enum TDODaTipoEvento;
@@ -127,20 +154,11 @@ void LerItensReforma(const TDODaXmlNode* d, TDetEvento& det, TDODaTipoEvento tip
         }
         break;
     case teSolicApropCredPres:
-        for (const TDODaXmlNode* g : Todos(d, QStringLiteral("gCredPresOper"))) {
-            auto* i = det.gCredPres->New();
-            i->nItem = ++n;
-            i->vBCCredPres = Decimal(g, "vBCCredPres");
-            i->cCredPres = StrToCCredPres(Texto(g, "cCredPres"));
-            if (const TDODaXmlNode* e = Filho(g, QStringLiteral("gIBSCredPres"))) {
-                i->gIBSCredPres->pCredPres = Decimal(e, "pCredPres");
-                i->gIBSCredPres->vCredPres = Decimal(e, "vCredPres");
-            }
-            if (const TDODaXmlNode* e = Filho(g, QStringLiteral("gCBSCredPres"))) {
-                i->gCBSCredPres->pCredPres = Decimal(e, "pCredPres");
-                i->gCBSCredPres->vCredPres = Decimal(e, "vCredPres");
-            }
-        }
+        // "gCredPres" as the schema names it; "gCredPresOper" as earlier requests were written.
+        for (const TDODaXmlNode* g : Todos(d, QStringLiteral("gCredPres")))
+            LerCredPres(g, *det.gCredPres->New(), ++n);
+        for (const TDODaXmlNode* g : Todos(d, QStringLiteral("gCredPresOper")))
+            LerCredPres(g, *det.gCredPres->New(), ++n);
         break;
     case teDestItemConsPessoal:
         for (const TDODaXmlNode* g : Todos(d, QStringLiteral("gConsumo"))) {
