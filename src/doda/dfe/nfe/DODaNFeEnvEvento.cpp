@@ -635,6 +635,8 @@ bool TEventoNFe::LerXMLFromString(const QString& xml)
     MsgErro = leitor.MsgErro;
     TInfEventoCollectionItem* item = Evento->New();
     item->XML = xml;
+    // A text read only in part leaves the entry empty rather than half filled.
+    if (!lido) return false;
     CopiarInfEvento(*leitor.InfEvento, *item->InfEvento);
     item->Signature->URI = leitor.Signature->URI;
     item->Signature->DigestValue = leitor.Signature->DigestValue;
@@ -660,7 +662,7 @@ bool TEventoNFe::LerXMLFromString(const QString& xml)
         d.nProt = r.nProt;
         d.XML = r.XML;
     }
-    return lido;
+    return true;
 }
 
 bool TEventoNFe::LerXML(const QString& arquivo)

@@ -121,6 +121,10 @@ TEST(TRetEventoNFe, PaymentIndicatorsAndEnvironmentCodesAreChecked)
             EXPECT_EQ(r.InfEvento->detEvento->detPag->GetItem(0)->indPag, c.indPag);
         } else {
             EXPECT_TRUE(r.MsgErro.contains(QStringLiteral("TdfeIndicadorPagamento"))) << r.MsgErro.toStdString();
+            // loaded into the writer, the event read up to the bad code is not kept half filled
+            TEventoNFe ev;
+            EXPECT_FALSE(ev.LerXMLFromString(r.XmlRetorno));
+            EXPECT_TRUE(ev.Evento->GetItem(0)->InfEvento->chNFe.isEmpty());
         }
     }
     TRetEventoNFe semAmbiente;
@@ -157,4 +161,14 @@ TEST(TRetEventoNFe, EmptyMalformedAndHostileTextsAreRefused)
         EXPECT_EQ(ev.Evento->GetItem(0)->XML, c.texto);
         EXPECT_TRUE(ev.Evento->GetItem(0)->InfEvento->chNFe.isEmpty());
     }
+}
+
+TEST(TEventoNFe, StoredEventFilesAreReadWholeAndAMissingOneRaises)
+{
+    TEventoNFe ev;
+    ASSERT_TRUE(ev.LerXML(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/tests/fixtures/nfe-events/evento-consumo-pessoal.xml")));
+    EXPECT_EQ(ev.Evento->GetItem(0)->InfEvento->detEvento->gConsumo->Count(), 3);
+    EXPECT_THROW(ev.LerXML(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/tests/fixtures/nfe-events/nao-existe.xml")),
+                 EDODaException);
+    EXPECT_EQ(ev.Evento->Count(), 1);
 }
