@@ -287,31 +287,48 @@ TEST(TEventoNFe, AccentsAreKeptFromTheFirstEventThatKeepsThemOn)
     EXPECT_TRUE(ev.Xml.contains(QStringLiteral("<descEvento>Cancelamento Conciliação Financeira</descEvento>")));
 }
 
-TEST(TEventoNFe, EveryDetailGroupMatchesItsPublishedSchemaWithoutAlerts)
+// One signed batch of the types from `de` on (at most 20) checked against the batch schema, and
+// each of its detail groups against the type's own schema; the batch raises no alert.
+void ValidarLote(size_t de, size_t ate)
 {
     ORDAVO_REQUIRE(TemPrograma("xmllint"), "xmllint not installed");
     if (PastaSchemas().isEmpty()) GTEST_SKIP() << "the published schemas are not beside this checkout";
+    TEventoNFe ev;
+    for (size_t i = de; i < ate; ++i) {
+        TInfEvento& inf = NovoEvento(ev, kTiposComDetalhe[i].tipo);
+        PreencherDetalhes(inf);
+        inf.detEvento->tpAutor = kTiposComDetalhe[i].autor;
+    }
+    QString xml = Montar(ev);
+    EXPECT_TRUE(ev.ListaDeAlertas.isEmpty()) << ev.ListaDeAlertas.join(u'\n').toStdString();
+    // the batch schema asks for each event's signature
     platform::TDFeSSL ssl;
     ssl.SetDadosPFX(pki().a1.pfx);
     ssl.SetSenha(kSenha);
-    for (const auto& c : kTiposComDetalhe) {
-        SCOPED_TRACE(c.schema);
-        TEventoNFe ev;
-        TInfEvento& inf = NovoEvento(ev, c.tipo);
-        PreencherDetalhes(inf);
-        inf.detEvento->tpAutor = c.autor;
-        const QString xml = Montar(ev);
-        EXPECT_TRUE(ev.ListaDeAlertas.isEmpty()) << ev.ListaDeAlertas.join(u'\n').toStdString();
-        QString saida;
-        // the batch schema asks for each event's signature
-        const QString assinado = ssl.Assinar(xml, QStringLiteral("evento"), QStringLiteral("infEvento"));
-        EXPECT_TRUE(ValidoNoSchema(assinado, QStringLiteral("envEvento_v1.00.xsd"), saida)) << saida.toStdString();
-        const QStringList detalhes = Elementos(xml, QStringLiteral("detEvento"));
-        ASSERT_EQ(detalhes.size(), 1);
-        QString detalhe = detalhes[0];
+    for (const TInfEventoCollectionItem* item : *ev.Evento)
+        xml = ssl.Assinar(xml, QStringLiteral("evento"), QStringLiteral("infEvento"), QString(), QString(), QString(),
+                          QStringLiteral("Id"), item->InfEvento->Id);
+    QString saida;
+    EXPECT_TRUE(ValidoNoSchema(xml, QStringLiteral("envEvento_v1.00.xsd"), saida)) << saida.toStdString();
+    const QStringList detalhes = Elementos(xml, QStringLiteral("detEvento"));
+    ASSERT_EQ(detalhes.size(), qsizetype(ate - de));
+    for (size_t i = de; i < ate; ++i) {
+        SCOPED_TRACE(kTiposComDetalhe[i].schema);
+        QString detalhe = detalhes[qsizetype(i - de)];
         detalhe.insert(10, QStringLiteral(" xmlns=\"") + kNFeNs + u'"');
-        EXPECT_TRUE(ValidoNoSchema(detalhe, QString::fromLatin1(c.schema), saida)) << saida.toStdString();
+        EXPECT_TRUE(ValidoNoSchema(detalhe, QString::fromLatin1(kTiposComDetalhe[i].schema), saida))
+            << saida.toStdString();
     }
+}
+
+TEST(TEventoNFe, DetailGroupsMatchTheirPublishedSchemasWithoutAlerts)
+{
+    ValidarLote(0, 20);
+}
+
+TEST(TEventoNFe, TaxReformDetailGroupsMatchTheirPublishedSchemasWithoutAlerts)
+{
+    ValidarLote(20, std::size(kTiposComDetalhe));
 }
 
 TEST(TEventoNFe, EachEventIsSignedOverItsInfEventoAndASignedEventIsWrittenBackUnchanged)
