@@ -819,8 +819,6 @@ QString TextoRetorno(const QByteArray& bytes)
 
 void TDODaBoleto::LerRetorno(QIODevice* Stream)
 {
-    FListadeBoletos.clear();
-
     QByteArray bytes;
     QString nome;
     if (Stream) {
@@ -893,14 +891,17 @@ void TDODaBoleto::LerRetorno(QIODevice* Stream)
         FBanco->SetTipoCobranca(GetTipoCobranca(StrToIntDef(bancoArquivo, 0), carteira));
     }
 
-    // A reader that fails leaves no half-read list behind.
+    // The layout reads into an empty list; a file it refuses or fails on leaves the slips the
+    // component held before, not a half-read list.
+    std::vector<std::unique_ptr<TDODaTitulo>> anteriores;
+    anteriores.swap(FListadeBoletos);
     try {
         if (LayoutRemessa == TDODaLayoutRemessa::c240)
             FBanco->LerArquivoRetornoCNAB240(linhas);
         else
             FBanco->LerArquivoRetornoCNAB400(linhas);
     } catch (...) {
-        FListadeBoletos.clear();
+        FListadeBoletos.swap(anteriores);
         throw;
     }
 }
