@@ -736,8 +736,13 @@ QString TDODaBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& Stream)
     // Records returned with embedded breaks become lines of their own. Each line is composed,
     // stripped of accents when so set, and must give exactly its width in single bytes.
     const bool cnab400 = LayoutRemessa == TDODaLayoutRemessa::c400;
+    // Room for the whole file at once: a reserved buffer that overflows grows by what each append
+    // needs, copying the file again and again (records of 444 columns, or several segments in one).
+    qsizetype tamanho = 0;
+    for (const QString& l : linhas)
+        tamanho += l.size() + 2 + l.count(u'\n');
     QByteArray bytes;
-    bytes.reserve(linhas.size() * (cnab400 ? 402 : 242));
+    bytes.reserve(tamanho);
     qsizetype numero = 0;
     auto gravar = [&](const QString& l) {
         ++numero;
