@@ -408,4 +408,531 @@ QString TDODaBancoAmazonia::GerarTrailerRemessaCNAB240(QStringList&)
     return l.Texto() + u"\r\n"_s + a.Texto();
 }
 
+// ---------------------------------------------------------------- code book
+
+namespace {
+
+using T = TDODaTipoOcorrencia;
+
+struct Ocorrencia {
+    int codigo;
+    T tipo; // toTipoOcorrenciaNenhum: a code no kind gives
+    const char* texto;
+};
+
+// Codes with the same kind in both layouts (their texts differ).
+const Ocorrencia kComuns[] = {
+    {2, T::toRetornoRegistroConfirmado, nullptr},
+    {3, T::toRetornoRegistroRecusado, nullptr},
+    {6, T::toRetornoLiquidado, nullptr},
+    {11, T::toRetornoTituloEmSer, nullptr},
+    {12, T::toRetornoAbatimentoConcedido, nullptr},
+    {13, T::toRetornoAbatimentoCancelado, nullptr},
+    {14, T::toRetornoVencimentoAlterado, nullptr},
+    {19, T::toRetornoRecebimentoInstrucaoProtestar, nullptr},
+    {23, T::toRetornoEntradaEmCartorio, nullptr},
+    {44, T::toRetornoChequeDevolvido, nullptr},
+};
+
+const Ocorrencia k240[] = {
+    {2, T::toTipoOcorrenciaNenhum, "02 – Entrada confirmada"},
+    {3, T::toTipoOcorrenciaNenhum, "03 – Entrada Rejeitada"},
+    {4, T::toRetornoTransferenciaCarteiraEntrada, "04 – Transferência de Carteira/Entrada"},
+    {5, T::toRetornoTransferenciaCarteiraBaixa, "05 – Transferência de Carteira/Baixa"},
+    {6, T::toTipoOcorrenciaNenhum, "06 – Liquidação"},
+    {9, T::toRetornoBaixaAutomatica, "09 – Baixa"},
+    {11, T::toTipoOcorrenciaNenhum, "11 – Títulos em Carteira (em ser)"},
+    {12, T::toTipoOcorrenciaNenhum, "12 – Confirmação Recebimento Instrução de Abatimento"},
+    {13, T::toTipoOcorrenciaNenhum, "13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, T::toTipoOcorrenciaNenhum, "14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {15, T::toRetornoBaixadoFrancoPagamento, "15 – Franco de Pagamento"},
+    {17, T::toRetornoLiquidadoSemRegistro, "17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, T::toTipoOcorrenciaNenhum, "19 – Confirmação Recebimento Instrução de Protesto"},
+    {20, T::toRetornoRecebimentoInstrucaoSustarProtesto,
+     "20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, T::toTipoOcorrenciaNenhum, "23 – Remessa a Cartório"},
+    {24, T::toRetornoRetiradoDeCartorio, "24 – Retirada de Cartório e Manutenção em Carteira"},
+    {25, T::toRetornoBaixaPorProtesto, "25 – Protestado e Baixado"},
+    {26, T::toRetornoInstrucaoRejeitada, "26 – Instrução Rejeitada"},
+    {27, T::toRetornoAlteracaoUsoCedente, "27 – Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, T::toRetornoDebitoTarifas, "28 – Débito de Tarifas/Custas"},
+    {29, T::toRetornoOcorrenciasDoSacado, "29 – Ocorrências do Sacado"},
+    {30, T::toRetornoAlteracaoDadosRejeitados, "30 – Alteração de Dados Rejeitada"},
+    {44, T::toTipoOcorrenciaNenhum, "44 – Título pago com cheque devolvido"},
+    {50, T::toRetornoChequePendenteCompensacao, "50 – Título pago com cheque pendente de compensação"},
+};
+
+const Ocorrencia k400[] = {
+    {2, T::toTipoOcorrenciaNenhum, "02-Confirmação de Entrada de Título"},
+    {3, T::toTipoOcorrenciaNenhum, "03-Comando recusado"},
+    {5, T::toRetornoLiquidadoSemRegistro, "05-Liquidado sem registro"},
+    {6, T::toTipoOcorrenciaNenhum, "06-Liquidação Normal"},
+    {7, T::toRetornoLiquidadoPorConta, "07-Liquidação por Conta"},
+    {8, T::toRetornoLiquidadoSaldoRestante, "08-Liquidação por Saldo"},
+    {9, T::toTipoOcorrenciaNenhum, "09-Baixa de Título"},
+    {10, T::toRetornoBaixaSolicitada, "10-Baixa Solicitada"},
+    {11, T::toTipoOcorrenciaNenhum, "11-Titulos em Ser"},
+    {12, T::toTipoOcorrenciaNenhum, "12-Abatimento Concedido"},
+    {13, T::toTipoOcorrenciaNenhum, "13-Abatimento Cancelado"},
+    {14, T::toTipoOcorrenciaNenhum, "14-Alteração de Vencimento do Titulo"},
+    {15, T::toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
+    {16, T::toRetornoConfirmacaoAlteracaoJurosMora, "16-Confirmação de alteração de juros de mora"},
+    {19, T::toTipoOcorrenciaNenhum, "19-Confirmação de recebimento de instruções para protesto"},
+    {20, T::toRetornoDebitoEmConta, "20-Débito em Conta"},
+    {21, T::toRetornoNomeSacadoAlterado, "21-Alteração do Nome do Sacado"},
+    {22, T::toRetornoEnderecoSacadoAlterado, "22-Alteração do Endereço do Sacado"},
+    {23, T::toTipoOcorrenciaNenhum, "23-Indicação de encaminhamento a cartório"},
+    {24, T::toRetornoProtestoSustado, "24-Sustar Protesto"},
+    {25, T::toRetornoJurosDispensados, "25-Dispensar Juros"},
+    {28, T::toRetornoManutencaoTituloVencido, "28-Manutenção de titulo vencido"},
+    {31, T::toRetornoDescontoConcedido, "31-Conceder desconto"},
+    {32, T::toRetornoDescontoCancelado, "32-Não conceder desconto"},
+    {33, T::toRetornoDescontoRetificado, "33-Retificar desconto"},
+    {34, T::toRetornoAlterarDataDesconto, "34-Alterar data para desconto"},
+    {35, T::toRetornoRecebimentoInstrucaoAlterarJuros, "35-Cobrar multa"},
+    {36, T::toRetornoRecebimentoInstrucaoDispensarJuros, "36-Dispensar multa"},
+    {37, T::toRetornoDispensarIndexador, "37-Dispensar indexador"},
+    {38, T::toRetornoDispensarPrazoLimiteRecebimento, "38-Dispensar prazo limite para recebimento"},
+    {39, T::toRetornoAlterarPrazoLimiteRecebimento, "39-Alterar prazo limite para recebimento"},
+    {44, T::toTipoOcorrenciaNenhum, "44-Título pago com cheque devolvido"},
+    {46, T::toRetornoChequePendenteCompensacao, "46-Título pago com cheque, aguardando compensação"},
+    {72, T::toRetornoTipoCobrancaAlterado, "72-Alteração de tipo de cobrança"},
+    {96, T::toRetornoDespesasProtesto, "96-Despesas de Protesto"},
+    {97, T::toRetornoDespesasSustacaoProtesto, "97-Despesas de Sustação de Protesto"},
+    {98, T::toRetornoDebitoCustasAntecipadas, "98-Débito de Custas Antecipadas"},
+};
+
+struct Motivo {
+    int codigo;
+    const char* texto;
+};
+
+const Motivo kMotivosBaixa[] = {
+    {0, "00-Solicitada pelo cliente"},
+    {14, "14-Protestado"},
+    {15, nullptr}, // by layout
+    {18, "18-Por alteração de carteira"},
+    {19, "19-Débito automático"},
+    {31, "31-Liquidado anteriormente"},
+    {32, "32-Habilitado em processo"},
+    {33, "33-Incobrável por nosso intermédio"},
+    {34, "34-Transferido para créditos em liquidação"},
+    {46, "46-Por alteração da variação"},
+    {47, "47-Por alteração da variação"},
+    {51, "51-Acerto"},
+    {90, "90-Baixa automática"},
+};
+
+const Motivo kMotivosRecusa[] = {
+    {1, "01-Identificação inválida"},
+    {2, "02-Variação da carteira inválida"},
+    {3, "03-Valor dos juros por um dia inválido"},
+    {4, "04-Valor do desconto inválido"},
+    {5, "05-Espécie de título inválida para carteira"},
+    {6, "06-Espécie de valor variável inválido"},
+    {7, "07-Prefixo da agência usuária inválido"},
+    {8, "08-Valor do título/apólice inválido"},
+    {9, "09-Data de vencimento inválida"},
+    {10, "10-Fora do prazo"},
+    {11, "11-Inexistência de margem para desconto"},
+    {12, "12-O Banco não tem agência na praça do sacado"},
+    {13, "13-Razões cadastrais"},
+    {14, "14-Sacado interligado com o sacador"},
+    {15, "15-Título sacado contra orgão do Poder Público"},
+    {16, "16-Título preenchido de forma irregular"},
+    {17, "17-Título rasurado"},
+    {18, "18-Endereço do sacado não localizado ou incompleto"},
+    {19, "19-Código do cedente inválido"},
+    {20, "20-Nome/endereco do cliente não informado /ECT/"},
+    {21, "21-Carteira inválida"},
+    {22, "22-Quantidade de valor variável inválida"},
+    {23, "23-Faixa nosso número excedida"},
+    {24, "24-Valor do abatimento inválido"},
+    {25, "25-Novo número do título dado pelo cedente inválido"},
+    {26, "26-Valor do IOF de seguro inválido"},
+    {27, "27-Nome do sacado/cedente inválido ou não informado"},
+    {28, "28-Data do novo vencimento inválida"},
+    {29, "29-Endereco não informado"},
+    {30, "30-Registro de título já liquidado"},
+    {31, "31-Numero do bordero inválido"},
+    {32, "32-Nome da pessoa autorizada inválido"},
+    {33, "33-Nosso número já existente"},
+    {34, "34-Numero da prestação do contrato inválido"},
+    {35, "35-Percentual de desconto inválido"},
+    {36, "36-Dias para fichamento de protesto inválido"},
+    {37, "37-Data de emissão do título inválida"},
+    {38, "38-Data do vencimento anterior a data da emissão do título"},
+    {39, "39-Comando de alteração indevido para a carteira"},
+    {40, "40-Tipo de moeda inválido"},
+    {41, "41-Abatimento não permitido"},
+    {42, "42-CEP do sacado inválido /ECT/"},
+    {43, "43-Codigo de unidade variavel incompativel com a data emissão do título"},
+    {44, "44-Dados para debito ao sacado inválidos"},
+    {45, "45-Carteira"},
+    {46, "46-Convenio encerrado"},
+    {47, "47-Título tem valor diverso do informado"},
+    {48, "48-Motivo de baixa inválido para a carteira"},
+    {49, "49-Abatimento a cancelar não consta do título"},
+    {50, "50-Comando incompativel com a carteira"},
+    {51, "51-Codigo do convenente inválido"},
+    {52, "52-Abatimento igual ou maior que o valor do título"},
+    {53, "53-Título já se encontra situação pretendida"},
+    {54, "54-Título fora do prazo admitido para a conta 1"},
+    {55, "55-Novo vencimento fora dos limites da carteira"},
+    {56, "56-Título não pertence ao convenente"},
+    {57, "57-Variação incompativel com a carteira"},
+    {58, "58-Impossivel a transferencia para a carteira indicada"},
+    {59, "59-Título vencido em transferencia para a carteira 51"},
+    {60, "60-Título com prazo superior a 179 dias em transferencia para carteira 51"},
+    {61, "61-Título já foi fichado para protesto"},
+    {62, "62-Alteração da situação de debito inválida para o codigo de responsabilidade"},
+    {63, "63-DV do nosso número inválido"},
+    {64, "64-Título não passivel de debito/baixa - situação anormal"},
+    {65, "65-Título com ordem de não protestar-não pode ser encaminhado a cartorio"},
+    {66, "66-Número do documento do sacado (CNPJ/CPF) inválido"},
+    {67, "66-Título/carne rejeitado"},
+    {68, "68-Código/Data/Percentual de multa inválido"},
+    {69, "69-Valor/Percentual de Juros Inválido"},
+    {70, "70-Título já se encontra isento de juros"},
+    {71, "71-Código de Juros Inválido"},
+    {72, "72-Prefixo da Ag. cobradora inválido"},
+    {73, "73–Numero do controle do participante inválido"},
+    {74, "74–Cliente não cadastrado no CIOPE (Desconto/Vendor)"},
+    {75, "75–Qtde. de dias do prazo limite p/ recebimento de título vencido inválido"},
+    {76, "76–Titulo excluído automaticamente por decurso deprazo CIOPE (Desconto/Vendor)"},
+    {77, "77–Titulo vencido transferido para a conta 1 – Carteira vinculada"},
+    {80, "80-Nosso número inválido"},
+    {81, "81-Data para concessão do desconto inválida"},
+    {82, "82-CEP do sacado inválido"},
+    {83, "83-Carteira/variação não localizada no cedente"},
+    {84, "84-Título não localizado na existencia"},
+    {99, "99-Outros motivos"},
+};
+
+const Motivo kMotivosTarifas[] = {
+    {1, "01-Tarifa de Extrato de Posição"},
+    {2, "02-Tarifa de Manutenção de Título Vencido"},
+    {3, "03-Tarifa de Sustação"},
+    {4, "04-Tarifa de Protesto"},
+    {5, "05-Tarifa de Outras Instruções"},
+    {6, "06-Tarifa de Outras Ocorrências"},
+    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
+    {8, "08-Custas de Protesto"},
+    {9, "09-Custas de Sustação de Protesto"},
+    {10, "10-Custas de Cartório Distribuidor"},
+    {11, "11-Custas de Edital"},
+    {12, "12-Tarifa Sobre Devolução de Título Vencido"},
+    {13, "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
+    {14, "14-Tarifa Sobre Reapresentação Automática"},
+    {15, "15-Tarifa Sobre Rateio de Crédito"},
+    {16, "16-Tarifa Sobre Informações Via Fax"},
+    {17, "17-Tarifa Sobre Prorrogação de Vencimento"},
+    {18, "18-Tarifa Sobre Alteração de Abatimento/Desconto"},
+    {19, "19-Tarifa Sobre Arquivo mensal (Em Ser)"},
+    {20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
+};
+
+const Motivo kMotivosLiquidacao[] = {
+    {1, "01-Liquidação normal"},
+    {2, "02-Liquidação parcial"},
+    {3, "03-Liquidação por saldo"},
+    {4, "04-Liquidação com cheque a compensar"},
+    {5, "05-Liquidação de título sem registro (carteira 7 tipo 4)"},
+    {7, "07-Liquidação na apresentação"},
+    {9, "09-Liquidação em cartório"},
+};
+
+const Motivo kMotivosConfirmacao[] = {
+    {0, "00-Por meio magnético"},
+    {11, "11-Por via convencional"},
+    {16, "16-Por alteração do código do cedente"},
+    {17, "17-Por alteração da variação"},
+    {18, "18-Por alteração de carteira"},
+};
+
+const Motivo kMotivosTipoCobranca[] = {
+    {0, "00-Transferência de título de cobrança simples para descontada ou vice-versa"},
+    {52, "52-Reembolso de título vendor ou descontado"},
+};
+
+template <std::size_t N>
+QString TextoMotivo(const Motivo (&tabela)[N], int codigo)
+{
+    for (const Motivo& m : tabela)
+        if (m.codigo == codigo && m.texto)
+            return QString::fromUtf8(m.texto);
+    return QString();
+}
+
+} // namespace
+
+TDODaTipoOcorrencia TDODaBancoAmazonia::CodigoParaTipoOcorrencia(int codigo)
+{
+    auto procurar = [codigo](const auto& tabela) {
+        for (const Ocorrencia& o : tabela)
+            if (o.codigo == codigo && o.tipo != T::toTipoOcorrenciaNenhum)
+                return o.tipo;
+        return T::toTipoOcorrenciaNenhum;
+    };
+    T tipo = IsCNAB240() ? procurar(k240) : procurar(k400);
+    if (tipo == T::toTipoOcorrenciaNenhum)
+        tipo = procurar(kComuns);
+    return tipo == T::toTipoOcorrenciaNenhum ? T::toRetornoOutrasOcorrencias : tipo;
+}
+
+QString TDODaBancoAmazonia::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
+{
+    auto procurar = [tipo](const auto& tabela) {
+        for (const Ocorrencia& o : tabela)
+            if (o.tipo == tipo)
+                return IntToStrZero(o.codigo, 2);
+        return QString();
+    };
+    QString codigo = IsCNAB240() ? procurar(k240) : procurar(k400);
+    if (codigo.isEmpty())
+        codigo = procurar(kComuns);
+    return codigo.isEmpty() ? u"02"_s : codigo;
+}
+
+QString TDODaBancoAmazonia::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
+{
+    const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
+    auto procurar = [codigo](const auto& tabela) {
+        for (const Ocorrencia& o : tabela)
+            if (o.codigo == codigo)
+                return QString::fromUtf8(o.texto);
+        return QString();
+    };
+    return IsCNAB240() ? procurar(k240) : procurar(k400);
+}
+
+QString TDODaBancoAmazonia::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
+{
+    switch (tipo) {
+    case T::toRetornoBaixado:
+    case T::toRetornoBaixaSolicitada:
+    case T::toRetornoDebitoEmConta:
+        if (motivo == 15)
+            return IsCNAB240() ? u"15-Título Excluído"_s : u"15-Protestado"_s;
+        return TextoMotivo(kMotivosBaixa, motivo);
+    case T::toRetornoComandoRecusado: return TextoMotivo(kMotivosRecusa, motivo);
+    case T::toRetornoDebitoTarifas: return TextoMotivo(kMotivosTarifas, motivo);
+    case T::toRetornoLiquidado:
+    case T::toRetornoLiquidadoAposBaixaOuNaoRegistro:
+    case T::toRetornoLiquidadoEmCartorio:
+    case T::toRetornoLiquidadoPorConta:
+    case T::toRetornoLiquidadoSemRegistro:
+    case T::toRetornoTituloPagoEmCheque: return TextoMotivo(kMotivosLiquidacao, motivo);
+    case T::toRetornoRegistroConfirmado: return TextoMotivo(kMotivosConfirmacao, motivo);
+    case T::toRetornoTipoCobrancaAlterado: return TextoMotivo(kMotivosTipoCobranca, motivo);
+    default: return QString();
+    }
+}
+
+// ---------------------------------------------------------------- return files
+
+namespace {
+
+// Day, month and year pieces ("yy" of this century or "yyyy"); zeros or no date give a null date.
+QDate DataDe(const QString& dia, const QString& mes, const QString& ano)
+{
+    const QDate data = QDate::fromString(dia + u'/' + mes + u'/' + (ano.size() == 2 ? u"20"_s + ano : ano),
+                                         u"dd/MM/yyyy"_s);
+    return data.isValid() ? data : QDate();
+}
+
+// The layout's nosso-número width while a file is read; the width it had comes back afterwards,
+// also when the reading fails (slips made later keep their barcode and printed forms).
+struct RestaurarTamanho {
+    TDODaBancoClass* layout;
+    int tamanho;
+    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
+};
+
+int NumeroEstrito(const QString& texto)
+{
+    qint64 valor = 0;
+    if (texto.trimmed() != texto || !StrIsInteger(texto, &valor))
+        throw platform::Exception(u"'%1' is not a valid integer value"_s.arg(texto));
+    return int(valor);
+}
+
+} // namespace
+
+void TDODaBancoAmazonia::LerArquivoRetornoCNAB240(const QStringList& linhas)
+{
+    TDODaBoleto& boleto = Boleto();
+    TDODaCedente& cedente = Cedente();
+    if (linhas.isEmpty())
+        return;
+    const RestaurarTamanho restaurar{this, TamanhoMaximoNossoNum};
+    const TDODaLinhaCNAB h(linhas.first(), 0);
+    if (h.Num(1, 3, -1) != Numero)
+        throw EDODaBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + Nome);
+    // A file cut before its trailer would lose its last slip unseen.
+    if (linhas.size() < 2 || TDODaLinhaCNAB(linhas.last()).Alfa(8, 8) != u"9"_s)
+        throw EDODaBoleto(boleto.NomeArqRetorno + u": a última linha não é o trailer do arquivo de retorno"_s);
+
+    if (const QDate d = DataDe(h.Alfa(144, 145), h.Alfa(146, 147), h.Alfa(148, 151)); d.isValid())
+        boleto.DataArquivo = d;
+    boleto.NumeroArquivo = h.Num(158, 163);
+    const QString nome = h.Alfa(73, 102).trimmed();
+    const QString documento = OnlyAlphaNum(h.Alfa(19, 32));
+    QString convenio = h.Alfa(33, 52);
+    while (convenio.startsWith(u'0'))
+        convenio.remove(0, 1);
+    convenio = TrimCtrl(convenio);
+
+    if (!boleto.LeCedenteRetorno && documento != OnlyAlphaNum(cedente.CNPJCPF()))
+        throw EDODaBoleto(u"CNPJ\\CPF do arquivo inválido"_s);
+    if (boleto.LeCedenteRetorno) {
+        cedente.Nome = nome;
+        cedente.SetCNPJCPF(documento);
+        cedente.Convenio = convenio;
+        cedente.SetAgencia(h.Alfa(53, 57).trimmed());
+        cedente.AgenciaDigito = h.Alfa(58, 58).trimmed();
+        cedente.SetConta(h.Alfa(59, 70).trimmed());
+        cedente.ContaDigito = h.Alfa(71, 71).trimmed();
+    }
+    cedente.TipoInscricao = h.Num(18, 18) == 1 ? TDODaPessoaCedente::pFisica : TDODaPessoaCedente::pJuridica;
+
+    boleto.LimparListadeBoletos();
+    TamanhoMaximoNossoNum = 20;
+    const int inicioNosso = cedente.Convenio.size() == 6 ? 44 : 38;
+
+    TDODaTitulo* titulo = nullptr;
+    for (qsizetype i = 1; i < linhas.size() - 1; ++i) {
+        const TDODaLinhaCNAB l(linhas.at(i), i);
+        if (l.Alfa(8, 8) != u"3"_s)
+            continue;
+        const QString segmento = l.Alfa(14, 14);
+        if (segmento == u"T"_s)
+            titulo = &boleto.AdicionarTitulo();
+        if (!titulo)
+            continue;
+        if (segmento == u"T"_s) {
+            titulo->SeuNumero = l.Alfa(106, 130);
+            titulo->NumeroDocumento = l.Alfa(59, 73);
+            titulo->SetCarteira(l.Alfa(58, 58));
+            titulo->SetVencimento(DataDe(l.Alfa(74, 75), l.Alfa(76, 77), l.Alfa(78, 81)));
+            titulo->SetValorDocumento(l.Valor(82, 96));
+            titulo->SetNossoNumero(l.Alfa(inicioNosso, inicioNosso + 19));
+            titulo->ValorDespesaCobranca = l.Valor(199, 213);
+            titulo->OcorrenciaOriginal().Tipo = CodigoParaTipoOcorrencia(l.Num(16, 17));
+            for (int c = 214; c <= 222; c += 2) {
+                const QString motivo = l.Alfa(c, c + 1);
+                if (TrimCtrl(motivo).isEmpty())
+                    continue;
+                titulo->MotivoRejeicaoComando.append(motivo);
+                titulo->DescricaoMotivoRejeicaoComando.append(
+                    DescricaoMotivoRejeicao(titulo->OcorrenciaOriginal().Tipo, StrToIntDef(motivo, 0)));
+            }
+        } else if (segmento == u"U"_s) {
+            titulo->ValorMoraJuros = l.Valor(18, 32).toDouble();
+            titulo->ValorDesconto = l.Valor(33, 47);
+            titulo->ValorAbatimento = l.Valor(48, 62);
+            titulo->ValorIOF = l.Valor(63, 77);
+            titulo->ValorRecebido = l.Valor(78, 92);
+            titulo->ValorOutrasDespesas = l.Valor(108, 122);
+            titulo->ValorOutrosCreditos = l.Valor(123, 137);
+            if (const QDate d = DataDe(l.Alfa(138, 139), l.Alfa(140, 141), l.Alfa(142, 145)); d.isValid())
+                titulo->DataOcorrencia = d;
+            if (const QDate d = DataDe(l.Alfa(146, 147), l.Alfa(148, 149), l.Alfa(150, 153)); d.isValid())
+                titulo->DataCredito = d;
+        }
+    }
+}
+
+void TDODaBancoAmazonia::LerArquivoRetornoCNAB400(const QStringList& linhas)
+{
+    if (TrimCtrl(Cedente().Convenio).size() > 6)
+        LerRetornoCNAB400Convenio7(linhas);
+    else
+        LerRetornoCNAB400Convenio6(linhas);
+}
+
+void TDODaBancoAmazonia::LerRetornoCNAB400Convenio6(const QStringList& linhas)
+{
+    LerRetornoCNAB400(linhas, false);
+}
+
+void TDODaBancoAmazonia::LerRetornoCNAB400Convenio7(const QStringList& linhas)
+{
+    LerRetornoCNAB400(linhas, true);
+}
+
+void TDODaBancoAmazonia::LerRetornoCNAB400(const QStringList& linhas, bool convenio7)
+{
+    TDODaBoleto& boleto = Boleto();
+    TDODaCedente& cedente = Cedente();
+    if (linhas.isEmpty())
+        return;
+    const RestaurarTamanho restaurar{this, TamanhoMaximoNossoNum};
+    TamanhoMaximoNossoNum = convenio7 ? 20 : 11;
+    const TDODaLinhaCNAB h(linhas.first(), 0);
+    if (h.Num(77, 79, -1) != Numero)
+        throw EDODaBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + Nome);
+    if (linhas.size() < 2 || !linhas.last().startsWith(u'9'))
+        throw EDODaBoleto(boleto.NomeArqRetorno + u": a última linha não é o trailer do arquivo de retorno"_s);
+
+    const QString agencia = h.Alfa(27, 30).trimmed();
+    const QString conta = h.Alfa(32, 39).trimmed();
+    const QString codigo = convenio7 ? h.Alfa(150, 156) : h.Alfa(41, 46);
+    boleto.NumeroArquivo = h.Num(101, 107);
+    if (const QDate d = DataDe(h.Alfa(95, 96), h.Alfa(97, 98), h.Alfa(99, 100)); d.isValid())
+        boleto.DataArquivo = d;
+    ValidarCedenteRetorno(agencia, conta, QString(), false);
+    if (boleto.LeCedenteRetorno) {
+        cedente.Nome = h.Alfa(47, 76).trimmed();
+        cedente.SetAgencia(agencia);
+        cedente.AgenciaDigito = h.Alfa(31, 31);
+        cedente.SetConta(conta);
+        cedente.ContaDigito = h.Alfa(40, 40);
+        cedente.CodigoCedente = codigo;
+        cedente.Convenio = codigo;
+    }
+    boleto.LimparListadeBoletos();
+
+    for (qsizetype i = 1; i < linhas.size() - 1; ++i) {
+        const TDODaLinhaCNAB l(linhas.at(i), i);
+        const QString registro = l.Alfa(1, 1);
+        if (registro != u"1"_s && !(convenio7 && registro == u"7"_s))
+            continue;
+        TDODaTitulo& titulo = boleto.AdicionarTitulo();
+        titulo.SeuNumero = convenio7 ? l.Alfa(39, 63) : l.Alfa(38, 62);
+        titulo.NumeroDocumento = l.Alfa(117, 126);
+        const int ocorrencia = l.Num(109, 110);
+        titulo.OcorrenciaOriginal().Tipo = CodigoParaTipoOcorrencia(ocorrencia);
+        titulo.DataOcorrencia = DataDe(l.Alfa(111, 112), l.Alfa(113, 114), l.Alfa(115, 116));
+        titulo.SetVencimento(DataDe(l.Alfa(147, 148), l.Alfa(149, 150), l.Alfa(151, 152)));
+        titulo.SetValorDocumento(l.Valor(153, 165));
+        titulo.ValorIOF = l.Valor(215, 227);
+        titulo.ValorAbatimento = l.Valor(228, 240);
+        titulo.ValorDesconto = l.Valor(241, 253);
+        titulo.ValorRecebido = l.Valor(254, 266);
+        titulo.ValorMoraJuros = l.Valor(267, 279).toDouble();
+        titulo.ValorOutrosCreditos = l.Valor(280, 292);
+        titulo.SetCarteira(l.Alfa(107, 108));
+        titulo.SetNossoNumero(convenio7 ? l.Alfa(71, 80) : l.Alfa(63, 73));
+        titulo.ValorDespesaCobranca = l.Valor(182, 188);
+        titulo.ValorOutrasDespesas = l.Valor(189, 201);
+        if (l.Num(176, 181) != 0)
+            titulo.DataCredito = DataDe(l.Alfa(176, 177), l.Alfa(178, 179), l.Alfa(180, 181));
+
+        switch (ocorrencia) {
+        case 5: case 6: case 7: case 8: case 15: case 46:
+            titulo.CodigoPagamentoRetorno = convenio7 ? l.Alfa(109, 110) : QString::number(ocorrencia);
+            titulo.DescricaoPagamentoRetorno = DescricaoTipoOcorrencia(titulo.OcorrenciaOriginal().Tipo);
+            break;
+        default: break;
+        }
+        if (ocorrencia >= 2 && ocorrencia <= 10) {
+            const QString motivo = convenio7 ? l.Alfa(87, 88) : l.Alfa(81, 82);
+            const int numero = convenio7 ? StrToIntDef(motivo, 0) : NumeroEstrito(motivo);
+            titulo.MotivoRejeicaoComando.append(motivo);
+            titulo.DescricaoMotivoRejeicaoComando.append(DescricaoMotivoRejeicao(titulo.OcorrenciaOriginal().Tipo, numero));
+        }
+    }
+}
+
 } // namespace doda

@@ -736,8 +736,13 @@ QString TDODaBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& Stream)
     // Records returned with embedded breaks become lines of their own. Each line is composed,
     // stripped of accents when so set, and must give exactly its width in single bytes.
     const bool cnab400 = LayoutRemessa == TDODaLayoutRemessa::c400;
+    // Room for the whole file at once: a reserved buffer that overflows grows by what each append
+    // needs, copying the file again and again (records of 444 columns, or several segments in one).
+    qsizetype tamanho = 0;
+    for (const QString& l : linhas)
+        tamanho += l.size() + 2 + l.count(u'\n');
     QByteArray bytes;
-    bytes.reserve(linhas.size() * (cnab400 ? 402 : 242));
+    bytes.reserve(tamanho);
     qsizetype numero = 0;
     auto gravar = [&](const QString& l) {
         ++numero;
@@ -819,8 +824,6 @@ QString TextoRetorno(const QByteArray& bytes)
 
 void TDODaBoleto::LerRetorno(QIODevice* Stream)
 {
-    FListadeBoletos.clear();
-
     QByteArray bytes;
     QString nome;
     if (Stream) {
@@ -893,14 +896,17 @@ void TDODaBoleto::LerRetorno(QIODevice* Stream)
         FBanco->SetTipoCobranca(GetTipoCobranca(StrToIntDef(bancoArquivo, 0), carteira));
     }
 
-    // A reader that fails leaves no half-read list behind.
+    // The layout reads into an empty list; a file it refuses or fails on leaves the slips the
+    // component held before, not a half-read list.
+    std::vector<std::unique_ptr<TDODaTitulo>> anteriores;
+    anteriores.swap(FListadeBoletos);
     try {
         if (LayoutRemessa == TDODaLayoutRemessa::c240)
             FBanco->LerArquivoRetornoCNAB240(linhas);
         else
             FBanco->LerArquivoRetornoCNAB400(linhas);
     } catch (...) {
-        FListadeBoletos.clear();
+        FListadeBoletos.swap(anteriores);
         throw;
     }
 }

@@ -159,6 +159,8 @@ public:
     double PercentualMinPagamento = 0, PercentualMaxPagamento = 0;
     // The payment channel a return file gives for the slip, and its text.
     QString CodigoPagamentoRetorno, DescricaoPagamentoRetorno;
+    // Settlement channel of a return and its name.
+    QString CodigoLiquidacao, CodigoLiquidacaoDescricao;
     // The generation byte of a nosso número built by the payee ("2"; the bank may give year and byte).
     QString ByteGeracao = QStringLiteral("2");
     // 1 for a single slip, 0 for an installment of a booklet.

@@ -24,6 +24,36 @@ void TDODaRegistroCNAB::Erro(const QString& texto) const
 
 void TDODaRegistroCNAB::Colocar(int de, int ate, const QString& campo, const QString& conteudo)
 {
+    Conferir(de, ate, campo);
+    FTexto += conteudo;
+}
+
+namespace {
+
+// Decimal digits of a number that is not negative.
+int Digitos(qint64 valor)
+{
+    int n = 1;
+    while (valor >= 10) {
+        valor /= 10;
+        ++n;
+    }
+    return n;
+}
+
+// Writes `valor` zero-filled to `largura` characters at the end of `texto` (the number fits).
+void AcrescentarZeros(QString& texto, qint64 valor, int largura)
+{
+    const qsizetype fim = texto.size() + largura;
+    texto.resize(fim, u'0');
+    for (qsizetype i = fim - 1; valor > 0; --i, valor /= 10)
+        texto[i] = QChar(u'0' + int(valor % 10));
+}
+
+} // namespace
+
+void TDODaRegistroCNAB::Conferir(int de, int ate, const QString& campo) const
+{
     const int esperada = static_cast<int>(FTexto.size()) + 1;
     if (de != esperada)
         Erro(QStringLiteral("campo \"%1\" começa na coluna %2, esperada %3").arg(campo).arg(de).arg(esperada));
@@ -31,12 +61,23 @@ void TDODaRegistroCNAB::Colocar(int de, int ate, const QString& campo, const QSt
         Erro(QStringLiteral("campo \"%1\" termina na coluna %2, antes de começar (coluna %3)").arg(campo).arg(ate).arg(de));
     if (ate > FLargura)
         Erro(QStringLiteral("campo \"%1\" termina na coluna %2, além da largura %3").arg(campo).arg(ate).arg(FLargura));
-    FTexto += conteudo;
+}
+
+void TDODaRegistroCNAB::ColocarNumero(int de, int ate, qint64 valor, const QString& campo)
+{
+    const int largura = ate - de + 1;
+    if (valor < 0 || Digitos(valor) > largura) {
+        // The builder's own error, worded by the one number formatter.
+        Colocar(de, ate, campo, IntToStrZeroCampo(valor, largura, campo));
+        return;
+    }
+    Conferir(de, ate, campo);
+    AcrescentarZeros(FTexto, valor, largura);
 }
 
 TDODaRegistroCNAB& TDODaRegistroCNAB::Num(int de, int ate, qint64 valor, const QString& campo)
 {
-    Colocar(de, ate, campo, IntToStrZeroCampo(valor, ate - de + 1, campo));
+    ColocarNumero(de, ate, valor, campo);
     return *this;
 }
 
@@ -60,13 +101,15 @@ TDODaRegistroCNAB& TDODaRegistroCNAB::AlfaDireita(int de, int ate, const QString
 
 TDODaRegistroCNAB& TDODaRegistroCNAB::Zeros(int de, int ate)
 {
-    Colocar(de, ate, QStringLiteral("Zeros"), QString(std::max(ate - de + 1, 0), u'0'));
+    Conferir(de, ate, QStringLiteral("Zeros"));
+    FTexto.resize(FTexto.size() + (ate - de + 1), u'0');
     return *this;
 }
 
 TDODaRegistroCNAB& TDODaRegistroCNAB::Brancos(int de, int ate)
 {
-    Colocar(de, ate, QStringLiteral("Brancos"), QString(std::max(ate - de + 1, 0), u' '));
+    Conferir(de, ate, QStringLiteral("Brancos"));
+    FTexto.resize(FTexto.size() + (ate - de + 1), u' ');
     return *this;
 }
 
@@ -75,15 +118,22 @@ TDODaRegistroCNAB& TDODaRegistroCNAB::Data(int de, int ate, const QDate& data, c
     const int largura = ate - de + 1;
     if (largura != 6 && largura != 8)
         Erro(QStringLiteral("campo \"%1\" (colunas %2 a %3): uma data ocupa 6 ou 8 colunas").arg(campo).arg(de).arg(ate));
-    const QString texto = !data.isValid() ? QString(largura, u'0')
-                                          : data.toString(largura == 6 ? QStringLiteral("ddMMyy") : QStringLiteral("ddMMyyyy"));
-    Colocar(de, ate, campo, texto);
+    Conferir(de, ate, campo);
+    if (!data.isValid()) {
+        FTexto.resize(FTexto.size() + largura, u'0');
+        return *this;
+    }
+    if (data.year() < 1 || data.year() > 9999)
+        Erro(QStringLiteral("campo \"%1\" (colunas %2 a %3): ano %4 fora de 1 a 9999").arg(campo).arg(de).arg(ate).arg(data.year()));
+    AcrescentarZeros(FTexto, data.day(), 2);
+    AcrescentarZeros(FTexto, data.month(), 2);
+    AcrescentarZeros(FTexto, largura == 6 ? data.year() % 100 : data.year(), largura - 4);
     return *this;
 }
 
 TDODaRegistroCNAB& TDODaRegistroCNAB::Valor(int de, int ate, platform::Currency valor, const QString& campo)
 {
-    Colocar(de, ate, campo, IntToStrZeroCampo(CurrencyToCents(valor), ate - de + 1, campo));
+    ColocarNumero(de, ate, CurrencyToCents(valor), campo);
     return *this;
 }
 

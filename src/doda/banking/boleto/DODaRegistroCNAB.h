@@ -52,7 +52,9 @@ public:
     const QString& Nome() const { return FNome; }
 
 private:
+    void Conferir(int de, int ate, const QString& campo) const;
     void Colocar(int de, int ate, const QString& campo, const QString& conteudo);
+    void ColocarNumero(int de, int ate, qint64 valor, const QString& campo);
     [[noreturn]] void Erro(const QString& texto) const;
 
     QString FNome;

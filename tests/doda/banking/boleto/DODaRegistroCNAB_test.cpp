@@ -28,6 +28,10 @@ TEST(DODaRegistroCNAB, BuildsFieldByFieldFromColumnOne)
     ASSERT_EQ(t.size(), 240);
     EXPECT_EQ(t.left(50), QStringLiteral("23700420007ASão J MX150125000000000000000012345000"));
     EXPECT_EQ(t.mid(50), QString(190, u' '));
+
+    TDODaRegistroCNAB d(QStringLiteral("Datas"), 240);
+    d.Data(1, 8, QDate(987, 12, 3), QStringLiteral("Ano curto")).Data(9, 14, QDate(2100, 2, 1), QStringLiteral("Virada"));
+    EXPECT_EQ(d.Brancos(15, 240).Texto().left(14), QStringLiteral("03120987010200"));
 }
 
 TEST(DODaRegistroCNAB, ErrorsNameRecordFieldAndColumns)
@@ -64,6 +68,16 @@ TEST(DODaRegistroCNAB, ErrorsNameRecordFieldAndColumns)
              r.Fixo(1, 2, QStringLiteral("123"), QStringLiteral("Código"));
          },
          QStringLiteral("Registro \"Header CNAB 400\": campo \"Código\" tem 3 caracteres, esperados 2 (colunas 1 a 2)")},
+        {[&] {
+             TDODaRegistroCNAB r(nome, 400);
+             r.Valor(1, 13, platform::Currency(-5), QStringLiteral("Valor"));
+         },
+         QStringLiteral("O valor -500 não cabe no campo \"Valor\" (13 dígitos)")},
+        {[&] {
+             TDODaRegistroCNAB r(nome, 400);
+             r.Data(1, 8, QDate(12024, 1, 2), QStringLiteral("Vencimento"));
+         },
+         QStringLiteral("Registro \"Header CNAB 400\": campo \"Vencimento\" (colunas 1 a 8): ano 12024 fora de 1 a 9999")},
         {[&] { TDODaRegistroCNAB r(QStringLiteral("Detalhe"), 444); },
          QStringLiteral("Registro \"Detalhe\": largura 444, esperada 240 ou 400")},
     };

@@ -180,9 +180,10 @@ TEST(DODaRetornoArquivo, DetectsLayoutAndRefusesWhatIsNotAReturn)
         {QByteArray(),
          QStringLiteral("O Arquivo de Retorno (Stream de Retorno)\r\nestá vazio.\r\n Não há dados para processar")},
     };
+    // A refused file leaves the slips of the last file read.
     for (const auto& c : casos) {
         EXPECT_EQ(MessageOf<platform::Exception>([&] { Ler(boleto, c.bytes); }), c.mensagem);
-        EXPECT_EQ(boleto.ListadeBoletosCount(), 0);
+        EXPECT_EQ(boleto.ListadeBoletosCount(), 1);
     }
 
     EXPECT_EQ(MessageOf<platform::Exception>([&] { boleto.LerRetorno(); }), QStringLiteral("NomeArqRetorno deve ser informado."));
@@ -368,14 +369,15 @@ TEST(DODaRetornoArquivo, Cnab240FailuresLeaveNoHalfList)
     TDODaBoleto boleto;
     PrepararBoleto(boleto);
     boleto.AdicionarTitulo();
-    // A blank characteristic column is not a number: the reading stops and keeps nothing.
+    // A blank characteristic column is not a number: the reading stops, keeps nothing of the file
+    // and leaves the slip the component held.
     EXPECT_EQ(MessageOf<platform::Exception>([&] {
                   Ler(boleto, Arquivo({Header240(), SegmentoT(QStringLiteral("1"), QStringLiteral("06"), QString()),
                                        SegmentoT(QStringLiteral("2"), QStringLiteral("06"), QString(), QStringLiteral(" ")),
                                        Trailers240()}));
               }),
               QStringLiteral("' ' is not a valid integer value"));
-    EXPECT_EQ(boleto.ListadeBoletosCount(), 0);
+    EXPECT_EQ(boleto.ListadeBoletosCount(), 1);
 
     boleto.Cedente().SetCNPJCPF(QStringLiteral("123.456.789-09"));
     EXPECT_EQ(MessageOf<platform::Exception>([&] { Ler(boleto, Arquivo({Header240(), Trailers240()})); }),
@@ -418,9 +420,11 @@ TEST(DODaRetornoArquivo, EncodingIsChosenOverTheWholeFileAndEveryLineKeepsTheWid
     for (const auto& c : casos) {
         TDODaBoleto boleto;
         PrepararBoleto(boleto);
-        boleto.AdicionarTitulo();
+        TDODaTitulo& antes = boleto.AdicionarTitulo();
+        antes.SeuNumero = QStringLiteral("ANTES");
         EXPECT_EQ(MessageOf<platform::Exception>([&] { Ler(boleto, c.bytes); }), c.mensagem);
-        EXPECT_EQ(boleto.ListadeBoletosCount(), 0);
+        ASSERT_EQ(boleto.ListadeBoletosCount(), 1);
+        EXPECT_EQ(boleto.ListadeBoletos(0).SeuNumero, QStringLiteral("ANTES"));
     }
 
     // Lines of blanks and control characters only (an end-of-file mark) are no records.
