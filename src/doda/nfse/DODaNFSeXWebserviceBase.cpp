@@ -497,6 +497,9 @@ QString TDODaNFSeXWebservice::ExecutarComCabecalho(const QString& soapAction, co
     SalvarEnvio(DadosEnviados, MsgDados);
     VerificarCertificado();
     Transmitir(soapAction);
+    // An empty answer is never a result, however the transmission ended.
+    if (Resposta.isEmpty())
+        throw EDODaDFeException(QStringLiteral("WebService retornou um XML vazio."));
     SalvarRetorno(Resposta);
     HtmlRetorno = ExtrairCodigoHtml(Resposta);
     const QString r = ExtrairRetorno(Resposta, tags);
