@@ -480,6 +480,8 @@ void TDODaNFSeXWebservice::VerificarStatusHttp()
     } catch (const std::exception&) {
         throw EDODaDFeException(ilegivel);
     }
+    if (!doc.Raiz() || doc.Raiz()->GetNomeLocal().compare(QLatin1String("html"), Qt::CaseInsensitive) == 0)
+        throw EDODaDFeException(ilegivel);
     LerSoapFault(doc);
 }
 

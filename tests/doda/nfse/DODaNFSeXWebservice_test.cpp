@@ -342,6 +342,15 @@ public:
         server().Post("/betha", [](const httplib::Request& req, httplib::Response& res) {
             const std::string acao = req.get_header_value("SOAPAction");
             std::string corpo = "<Resposta><Erro>acao desconhecida</Erro></Resposta>";
+            if (acao == "urn:teste/ConsultarLote") {
+                res.status = 502;
+                res.set_content("<html><body><h1>502 Bad Gateway</h1></body></html>", "text/html");
+                return;
+            }
+            if (acao == "urn:teste/GerarNFSe") {
+                res.status = 500;
+                corpo = "<s:Fault><faultstring>Falha interna</faultstring></s:Fault>";
+            }
             if (acao == "urn:teste/ConsultarSituacao")
                 corpo = "<Resposta><Situacao>4</Situacao></Resposta>";
             else if (acao == "urn:teste/Recepcionar")
@@ -394,4 +403,20 @@ TEST_F(Https, CallWithTheClientCertificateSucceedsAndWithoutItIsAnError)
     EXPECT_EQ(pedido.Header("SOAPAction"), "urn:teste/ConsultarSituacao");
     EXPECT_EQ(pedido.clientCommonName, "EMPRESA TESTE LTDA:11222333000181");
     EXPECT_EQ(QString::fromStdString(pedido.body), r.EnvioEnvelope);
+}
+
+TEST_F(Https, HttpErrorsEndAsErrorsWithTheirText)
+{
+    Certificado();
+    nfse.ConsultarLoteRps(QStringLiteral("P1"));
+    const TNFSeConsultaLoteRpsResponse& lote = nfse.WebService().ConsultaLoteRps;
+    ASSERT_EQ(lote.Erros.Count(), 1);
+    EXPECT_TRUE(lote.Erros.Items(0)->Descricao.contains(QLatin1String("Erro HTTP: 502"))) << lote.Erros.Items(0)->Descricao.toStdString();
+    EXPECT_FALSE(lote.Sucesso);
+
+    nfse.Emitir(QStringLiteral("5"));
+    const TNFSeEmiteResponse& emite = nfse.WebService().Emite;
+    ASSERT_EQ(emite.Erros.Count(), 1);
+    EXPECT_EQ(emite.Erros.Items(0)->Descricao, QStringLiteral("Erro de Conexão: 999 - Falha interna"));
+    EXPECT_EQ(nfse.Status(), 0);
 }
