@@ -3,6 +3,11 @@
 #include "doda/common/DODaUtil.h"
 #include "doda/nfse/DODaNFSeXInterface.h"
 
+#include <QFileInfo>
+#include <QHash>
+
+#include <mutex>
+
 namespace doda {
 
 namespace {
@@ -18,6 +23,28 @@ QString NumeroGeral(double v, QChar separador)
 }
 
 } // namespace
+
+std::shared_ptr<const TNFSeTabServicos> TabServicosCompartilhada(const QString& iniTabServicos)
+{
+    struct TEntrada {
+        QDateTime Alterado;
+        qint64 Tamanho = -1;
+        std::shared_ptr<const TNFSeTabServicos> Tabela;
+    };
+    static std::mutex trava;
+    static QHash<QString, TEntrada> cache;
+    const QFileInfo info(iniTabServicos.trimmed());
+    const QDateTime alterado = info.exists() ? info.lastModified() : QDateTime();
+    const qint64 tamanho = info.exists() ? info.size() : -1;
+    std::lock_guard<std::mutex> guarda(trava);
+    TEntrada& e = cache[iniTabServicos];
+    if (!e.Tabela || e.Alterado != alterado || e.Tamanho != tamanho) {
+        e.Tabela = std::make_shared<const TNFSeTabServicos>(iniTabServicos);
+        e.Alterado = alterado;
+        e.Tamanho = tamanho;
+    }
+    return e.Tabela;
+}
 
 TNFSeWClass::TNFSeWClass(IDODaNFSeXProvider* provider) : FAOwner(provider)
 {
@@ -220,7 +247,7 @@ void TNFSeWClass::CarregarTabServicos(bool somenteUmaVez)
 {
     if (somenteUmaVez && TabServicosCarregada)
         return;
-    FTabServicos = std::make_unique<TNFSeTabServicos>(FAOwner ? FAOwner->GetConfigGeral().IniTabServicos : QString());
+    FTabServicos = TabServicosCompartilhada(FAOwner ? FAOwner->GetConfigGeral().IniTabServicos : QString());
     TabServicosCarregada = true;
 }
 

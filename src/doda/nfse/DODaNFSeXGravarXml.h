@@ -20,6 +20,10 @@ namespace doda {
 
 class IDODaNFSeXProvider;
 
+// The service-code table of the file (or the built-in one), parsed once and shared while the file
+// stays as it is.
+std::shared_ptr<const TNFSeTabServicos> TabServicosCompartilhada(const QString& iniTabServicos);
+
 class TXmlWriterOptions : public TDODaXmlWriterOptions {
 public:
     bool GerarTodasSecoes = false;
@@ -111,7 +115,7 @@ protected:
     void GerarIdentificacao(TDODaXmlNode& pai, const QString& cnpjCpf, const QString& nif, TNaoNIF cNaoNIF);
 
     IDODaNFSeXProvider* FAOwner;
-    std::unique_ptr<TNFSeTabServicos> FTabServicos;
+    std::shared_ptr<const TNFSeTabServicos> FTabServicos;
 };
 
 } // namespace doda

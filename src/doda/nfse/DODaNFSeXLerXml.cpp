@@ -242,7 +242,7 @@ void TNFSeRClass::CarregarTabServicos(bool somenteUmaVez)
 {
     if (somenteUmaVez && TabServicosCarregada)
         return;
-    FTabServicos = std::make_unique<TNFSeTabServicos>(FAOwner ? FAOwner->GetConfigGeral().IniTabServicos : QString());
+    FTabServicos = TabServicosCompartilhada(FAOwner ? FAOwner->GetConfigGeral().IniTabServicos : QString());
     TabServicosCarregada = true;
 }
 

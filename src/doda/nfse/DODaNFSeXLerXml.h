@@ -7,6 +7,7 @@
 #include "doda/dfe/base/DODaXmlReader.h"
 #include "doda/nfse/DODaNFSeXClass.h"
 #include "doda/nfse/DODaNFSeXConversao.h"
+#include "doda/nfse/DODaNFSeXGravarXml.h"
 
 #include <QString>
 
@@ -68,7 +69,7 @@ protected:
     static const TDODaXmlNode* Filho(const TDODaXmlNode* no, const QString& nome);
 
     IDODaNFSeXProvider* FAOwner;
-    std::unique_ptr<TNFSeTabServicos> FTabServicos;
+    std::shared_ptr<const TNFSeTabServicos> FTabServicos;
 };
 
 } // namespace doda
