@@ -280,3 +280,40 @@ TEST_F(Componente, TaxReformGroupWithManyReferencesWritesAllAndOneAlert)
     EXPECT_EQ(lido.IBSCBS.cIndOp, QStringLiteral("123456"));
     EXPECT_EQ(lido.IBSCBS.valores.trib.gIBSCBS.cClassTrib, QStringLiteral("000001"));
 }
+
+TEST_F(Componente, SendModeChoosesTheOperationAndTheLimits)
+{
+    QStringList acoes;
+    nfse.OnTransmit = [&](const QString&, const QString&, const QString& acao, const QString&, QString& r, int&, int&) {
+        acoes << acao;
+        r = QStringLiteral("<Resposta><Protocolo>P9</Protocolo></Resposta>");
+    };
+    nfse.Configuracoes().Geral().ConsultaLoteAposEnvio = false;
+    nfse.Emitir(QStringLiteral("1"), TmodoEnvio::meAutomatico);
+    EXPECT_EQ(nfse.WebService().Emite.MaxRps, 50);
+    nfse.Emitir(QStringLiteral("2"), TmodoEnvio::meUnitario);
+    EXPECT_EQ(nfse.WebService().Emite.MaxRps, 1);
+    nfse.Emitir(QStringLiteral("3"), TmodoEnvio::meLoteAssincrono);
+    EXPECT_EQ(acoes, (QStringList{QStringLiteral("urn:teste/GerarNFSe"), QStringLiteral("urn:teste/GerarNFSe"),
+                                  QStringLiteral("urn:teste/Recepcionar")}));
+}
+
+TEST_F(Componente, LotGenerationSavesTheLotAndSendsNothing)
+{
+    nfse.GerarLote(QStringLiteral("44"), TmodoEnvio::meLoteAssincrono);
+    const TNFSeEmiteResponse& r = nfse.WebService().Gerar;
+    EXPECT_TRUE(r.Sucesso);
+    EXPECT_EQ(enviados, 0);
+    EXPECT_EQ(r.NomeArq, dir.filePath(QStringLiteral("Docs/44-env-lot.xml")));
+    EXPECT_TRUE(QFile::exists(r.NomeArq));
+    EXPECT_EQ(nfse.Status(), 0);
+}
+
+TEST_F(Componente, LoadingSettingsWithoutMunicipalityKeepsTheProvider)
+{
+    IDODaNFSeXProvider* antes = nfse.Provider();
+    platform::TMemIniFile ini(QStringLiteral("[NFSe]\nCodigoMunicipio=0\n"));
+    nfse.Configuracoes().Geral().CarregarDeIni(ini);
+    EXPECT_EQ(nfse.Provider(), antes);
+    EXPECT_EQ(nfse.Configuracoes().Geral().Provedor, TnfseProvedor::proBetha);
+}
