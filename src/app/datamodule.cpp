@@ -32,6 +32,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/traced.h"
 #include "platform/data/Field.h"
+#include "platform/os/CrashSignals.h"
 #include "ui/libDialogs.h"
 
 #include <QCoreApplication>
@@ -808,6 +809,11 @@ void apErrorsException(const QString& message)
     }
     if (message.contains(QStringLiteral("InvalidatePreferredSize"))) return;
     DialogError(message);
+}
+
+bool InstallCrashRecord()
+{
+    return platform::InstallCrashSignals(FileDirLogs() + QStringLiteral("accessviolation.txt"));
 }
 
 } // namespace ordavo

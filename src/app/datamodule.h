@@ -136,4 +136,10 @@ void SetDmDados(TdmDados* dm);
 // "InvalidatePreferredSize" is dropped; any other message goes to the error dialog.
 void apErrorsException(const QString& message);
 
+// A process that dies of a fault (invalid memory access, bus error, arithmetic fault, illegal
+// instruction, abort) appends its access-violation record to "Logs/accessviolation.txt" (date
+// line, the signal, empty line, "ERRO: Access violation at address ..." line) and ends of that
+// signal, never carrying on. Installed at start-up, after the folders and the regional formats.
+bool InstallCrashRecord();
+
 } // namespace ordavo
