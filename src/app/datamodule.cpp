@@ -755,11 +755,13 @@ void TdmDados::Reconecta()
         if (zConnection->Connected() && !zConnection->ConnectionLost() && zConnection->Ping()) return;
         tmReconecta.stop();
         std::vector<std::unique_ptr<TCaseListItem>>& casos = CaseRegistry();
+        // A failed attempt leaves the datasets closed: their positions saved then are kept for the
+        // next attempt, so a list comes back on its record however many ticks the server was away.
         for (auto& item : casos) {
-            item->RecordPosition = -1;
-            if (!item->Case || !item->Case->DataObject()) continue;
-            platform::data::TDataSet* ds = item->Case->DataObject()->ReadDataset();
+            platform::data::TDataSet* ds =
+                item->Case && item->Case->DataObject() ? item->Case->DataObject()->ReadDataset() : nullptr;
             if (ds && ds->Active()) item->RecordPosition = ds->RecNo();
+            else if (!FPositionsPending) item->RecordPosition = -1;
         }
         const bool silent = TraceSilent();
         SetTraceSilent(true);
@@ -774,6 +776,9 @@ void TdmDados::Reconecta()
                     ds->First();
                     ds->MoveBy(item->RecordPosition - 1);
                 }
+                FPositionsPending = false;
+            } else {
+                FPositionsPending = true;
             }
         } catch (...) {
         }

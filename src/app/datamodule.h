@@ -125,6 +125,7 @@ private:
     TStartFailure Sequence();
     void CopyOldDatabase(const QString& oldFile);
     bool FLoggedIn = false;
+    bool FPositionsPending = false; // a failed reconnection left the saved record positions
 };
 
 // The data module of this run (none before the start-up created it, and in the "SECURE" mode).
