@@ -33,6 +33,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/traced.h"
 #include "platform/data/Field.h"
+#include "platform/os/CrashSignals.h"
 #include "ui/libDialogs.h"
 
 #include <QCoreApplication>
@@ -755,11 +756,13 @@ void TdmDados::Reconecta()
         if (zConnection->Connected() && !zConnection->ConnectionLost() && zConnection->Ping()) return;
         tmReconecta.stop();
         std::vector<std::unique_ptr<TCaseListItem>>& casos = CaseRegistry();
+        // A failed attempt leaves the datasets closed: their positions saved then are kept for the
+        // next attempt, so a list comes back on its record however many ticks the server was away.
         for (auto& item : casos) {
-            item->RecordPosition = -1;
-            if (!item->Case || !item->Case->DataObject()) continue;
-            platform::data::TDataSet* ds = item->Case->DataObject()->ReadDataset();
+            platform::data::TDataSet* ds =
+                item->Case && item->Case->DataObject() ? item->Case->DataObject()->ReadDataset() : nullptr;
             if (ds && ds->Active()) item->RecordPosition = ds->RecNo();
+            else if (!FPositionsPending) item->RecordPosition = -1;
         }
         const bool silent = TraceSilent();
         SetTraceSilent(true);
@@ -774,6 +777,9 @@ void TdmDados::Reconecta()
                     ds->First();
                     ds->MoveBy(item->RecordPosition - 1);
                 }
+                FPositionsPending = false;
+            } else {
+                FPositionsPending = true;
             }
         } catch (...) {
         }
@@ -809,6 +815,11 @@ void apErrorsException(const QString& message)
     }
     if (message.contains(QStringLiteral("InvalidatePreferredSize"))) return;
     DialogError(message);
+}
+
+bool InstallCrashRecord()
+{
+    return platform::InstallCrashSignals(FileDirLogs() + QStringLiteral("accessviolation.txt"));
 }
 
 } // namespace ordavo

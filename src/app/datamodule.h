@@ -125,6 +125,7 @@ private:
     TStartFailure Sequence();
     void CopyOldDatabase(const QString& oldFile);
     bool FLoggedIn = false;
+    bool FPositionsPending = false; // a failed reconnection left the saved record positions
 };
 
 // The data module of this run (none before the start-up created it, and in the "SECURE" mode).
@@ -135,5 +136,11 @@ void SetDmDados(TdmDados* dm);
 // "Logs/accessviolation.txt" (date line, trace text, empty line, "ERRO: " line) and is never shown;
 // "InvalidatePreferredSize" is dropped; any other message goes to the error dialog.
 void apErrorsException(const QString& message);
+
+// A process that dies of a fault (invalid memory access, bus error, arithmetic fault, illegal
+// instruction, abort) appends its access-violation record to "Logs/accessviolation.txt" (date
+// line, the signal, empty line, "ERRO: Access violation at address ..." line) and ends of that
+// signal, never carrying on. Installed at start-up, after the folders and the regional formats.
+bool InstallCrashRecord();
 
 } // namespace ordavo

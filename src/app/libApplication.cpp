@@ -161,6 +161,9 @@ std::unique_ptr<QWidget> ApplicationStart(int* failure)
     SetFirebirdDatabasePath(FileDirDados() + QStringLiteral("DBGESTAO.FDB"));
     FirebirdPrepareInstallationRoot();
     FormatCarregar();
+    // sigaction does not fail for these signals; a path too long for the handler leaves the
+    // default actions, which end the process all the same
+    InstallCrashRecord();
     FirebirdLoadSettings();
     // The secrets of the fiscal-document settings are kept under this installation's own key.
     doda::SetChaveSegredosPadrao(InstallationKey(FileDirConfigura() + QStringLiteral("chave_segredos.key")));

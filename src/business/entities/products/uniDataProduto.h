@@ -31,7 +31,7 @@ struct TLocalizaProduto {
     QString GTINUUID;      // barcode row used; empty when none
     QString Codigo;        // the code searched, or the product code read from a scale label
     double Quantidade = 0; // quantity to put on the document
-    double Valor = 0;      // unit price to use
+    platform::Currency Valor; // unit price to use
     QString Mensagem;      // for the operator; "X" = the operator cancelled a choice
     QString TipoBalanca;   // PRO_REG_BALANCA of the product found
     bool NaoEncontrado = false;

@@ -133,8 +133,10 @@ void TCaseProduto::Reajustar()
                     SetValueFloat(campo, Ajustes()
                                              .GetPreco(platform::Currency(GetValueFloat(QStringLiteral("PRO_VAL_CUSTO"))), p)
                                              .toDouble());
-                else
-                    SetValueFloat(campo, GetValueFloat(campo) * (p / 100 + 1));
+                else {
+                    const platform::Currency preco(GetValueFloat(campo));
+                    SetValueFloat(campo, (preco + preco * platform::Currency(p) / 100).toDouble());
+                }
             }
             DataObject()->Post();
             rows->Next();
@@ -158,12 +160,12 @@ void TCaseProduto::AcaoTerminalGertecTC()
         platform::data::TDataSet* rows = Rows(*this);
         rows->First();
         while (!rows->Eof()) {
-            const double promocional = promo.GetPrecoPromo(
+            const platform::Currency promocional = promo.GetPrecoPromo(
                 GetKeyValue(), platform::Currency(GetValueFloat(QStringLiteral("PRO_VAL_VENDA1"))));
             linhas << GetValueStr(QStringLiteral("PRO_CODBARRAS")) + QLatin1Char('|') +
                           GetValueStr(QStringLiteral("PRO_DESCRICAO")) + QLatin1Char('|') +
                           GetValueStr(QStringLiteral("PRO_VAL_VENDA1")) + QLatin1Char('|') +
-                          platform::FloatToStr(promocional) + QLatin1Char('|');
+                          promocional.toString() + QLatin1Char('|');
             rows->Next();
         }
         QSaveFile out(arquivo);

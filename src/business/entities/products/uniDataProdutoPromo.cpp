@@ -91,20 +91,22 @@ void TCaseProdutoPromo::CalcFields()
 {
     platform::data::TDataSet* rows = DataObject() ? DataObject()->ReadDataset() : nullptr;
     if (!rows) return;
+    using platform::Currency;
     auto value = [rows](const char* name) {
         platform::data::TField* f = rows->FindField(QString::fromLatin1(name));
-        return f && !f->IsNull() ? f->AsFloat() : 0.0;
+        return f && !f->IsNull() ? f->AsCurrency() : Currency();
     };
-    auto set = [rows](const char* name, double v) {
-        if (platform::data::TField* f = rows->FindField(QString::fromLatin1(name))) f->SetAsFloat(v);
+    auto set = [rows](const char* name, Currency v) {
+        if (platform::data::TField* f = rows->FindField(QString::fromLatin1(name))) f->SetAsCurrency(v);
     };
     set("TOTAL_VENDIDO", value("PRM_QTDE_VENDA") * value("UNITARIO_VENDIDO"));
     set("TOTAL_DESCONTADO", value("PRM_QTDE_DESCO") * value("UNITARIO_DESCONTADO"));
     platform::data::TField* tipoField = rows->FindField(QStringLiteral("PRM_TIPO"));
     const QString tipo = tipoField ? tipoField->AsString() : QString();
-    double unitario = 0;
+    Currency unitario;
     if (tipo == QLatin1String("itemPercentual")) {
-        unitario = value("UNITARIO_DESCONTADO") * (1 - value("PRM_DESCONTO") / 100);
+        const Currency preco = value("UNITARIO_DESCONTADO");
+        unitario = preco - preco * value("PRM_DESCONTO") / 100;
         set("UNITARIO_CALCULADO", unitario);
     } else if (tipo == QLatin1String("itemValor")) {
         unitario = value("UNITARIO_DESCONTADO") - value("PRM_DESCONTO");
@@ -113,9 +115,9 @@ void TCaseProdutoPromo::CalcFields()
     set("TOTAL_CALCULADO", value("PRM_QTDE_DESCO") * unitario);
 }
 
-double TCaseProdutoPromo::GetPrecoPromo(const QString& produto, platform::Currency preco)
+platform::Currency TCaseProdutoPromo::GetPrecoPromo(const QString& produto, platform::Currency preco)
 {
-    double result = preco.toDouble();
+    platform::Currency result = preco;
     platform::traced([&] {
         Start();
         const QString chave = DBQuotedStr(produto);
@@ -126,10 +128,9 @@ double TCaseProdutoPromo::GetPrecoPromo(const QString& produto, platform::Curren
                                         QStringLiteral(" ORDER BY PRM_VALIDADE, PRM_UUID"));
         if (!query || query->IsEmpty()) return;
         const QString tipo = query->FieldByName(QStringLiteral("PRM_TIPO")).AsString();
-        const double d = query->FieldByName(QStringLiteral("PRM_DESCONTO")).AsCurrency().toDouble();
-        const double p = preco.toDouble();
-        if (tipo == QLatin1String("itemPercentual")) result = p - p * d / 100;
-        else if (tipo == QLatin1String("itemValor")) result = p - d;
+        const platform::Currency d = query->FieldByName(QStringLiteral("PRM_DESCONTO")).AsCurrency();
+        if (tipo == QLatin1String("itemPercentual")) result = preco - preco * d / 100;
+        else if (tipo == QLatin1String("itemValor")) result = preco - d;
         else if (tipo == QLatin1String("itemValorVenda")) result = d;
     });
     return result;

@@ -26,7 +26,7 @@ public:
     // The price to show for `preco` of the product: a valid promotion that sells and discounts
     // this same product changes it ("itemPercentual", "itemValor", "itemValorVenda"). Of several
     // valid ones the one ending soonest counts (then the lowest key), so every station agrees.
-    double GetPrecoPromo(const QString& produto, platform::Currency preco);
+    platform::Currency GetPrecoPromo(const QString& produto, platform::Currency preco);
 
     // The label printout of the listed promotions ("RELETIQ"); default: nothing until the label
     // printer is built.

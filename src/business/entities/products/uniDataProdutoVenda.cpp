@@ -246,7 +246,7 @@ void TCaseProduto::LocalizaProduto(const QString& texto, int tabela, TLocalizaPr
                                        QStringLiteral("Informe a tabela de preço (de 1 a 5):"), tab, escolha))
                     tab = escolha >= 1 && escolha <= 5 ? escolha : 1;
             }
-            return GetPrecoTabela(key, tab).toDouble();
+            return GetPrecoTabela(key, tab);
         };
 
         if (kind == 0 && (!interativo || SisCheckout())) {
@@ -311,8 +311,8 @@ void TCaseProduto::LocalizaProduto(const QString& texto, int tabela, TLocalizaPr
                     return;
                 }
                 r.Codigo = parts.at(1).trimmed();
-                double v = 0;
-                if (!platform::TryStrToFloat(parts.at(0).trimmed(), v)) {
+                platform::Currency v;
+                if (!platform::Currency::TryFromString(parts.at(0).trimmed(), v)) {
                     r.Mensagem = QStringLiteral("Valor ") + Quoted(parts.at(0)) + QStringLiteral(" inválido!");
                     return;
                 }
@@ -346,7 +346,7 @@ void TCaseProduto::LocalizaProduto(const QString& texto, int tabela, TLocalizaPr
                     searchCode(lc);
                     r.Codigo = lc;
                     r.Quantidade = lq;
-                    r.Valor = lv;
+                    r.Valor = platform::Currency(lv);
                     labelNumber = layout.contains(u'$') ? lv : lq;
                     fromLabel = true;
                     askWeight = false;
@@ -369,10 +369,10 @@ void TCaseProduto::LocalizaProduto(const QString& texto, int tabela, TLocalizaPr
                     r.Quantidade = labelNumber * 100 * (three ? 10 : 1);
                 } else if (r.TipoBalanca == QLatin1String("itemEtiquetaUnidadePreco")) {
                     // the label carries the total price of the units
-                    const double total = labelNumber * (three ? 10 : 1);
+                    const platform::Currency total = platform::Currency(labelNumber) * (three ? 10 : 1);
                     r.Valor = tablePrice(r.ProdutoUUID);
                     if (r.Valor != 0) {
-                        r.Quantidade = total / r.Valor;
+                        r.Quantidade = (total / r.Valor).toDouble();
                     } else {
                         r.Valor = total;
                         r.Quantidade = 1;
@@ -381,9 +381,9 @@ void TCaseProduto::LocalizaProduto(const QString& texto, int tabela, TLocalizaPr
             }
             if (r.Quantidade == 0 && r.Valor != 0) {
                 askWeight = false;
-                const double p = tablePrice(r.ProdutoUUID);
+                const platform::Currency p = tablePrice(r.ProdutoUUID);
                 if (p != 0) {
-                    r.Quantidade = r.Valor / p;
+                    r.Quantidade = (r.Valor / p).toDouble();
                     r.Valor = p;
                 } else {
                     r.Quantidade = 1;

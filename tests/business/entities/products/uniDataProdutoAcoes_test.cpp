@@ -3,6 +3,7 @@
 // adjustment, the adjustments' cost, the promotional price and columns, and the GTIN capture
 // against a local registry that demands the company's certificate.
 #include "business/entities/products/products_db.h"
+#include "support/currency_gtest.h"
 #include "business/entities/products/uniDataProdutoAcerto.h"
 #include "business/entities/products/uniDataProdutoGTIN.h"
 #include "business/entities/products/uniDataProdutoPromo.h"
@@ -236,7 +237,7 @@ TEST_F(ProdutoAcoesTest, PromotionalPriceAndColumns)
         Exec(QStringLiteral("INSERT INTO PRODUTOPROMO (PRM_UUID, PRO_UUID_VENDA, PRO_UUID_DESCO, PRM_TIPO, "
                             "PRM_DESCONTO, PRM_VALIDADE) VALUES ('P1', '%1', '%1', '%2', %3, %4)")
                  .arg(p, QString::fromLatin1(c.Tipo), QString::fromLatin1(c.Desconto), QString::fromLatin1(c.Validade)));
-        EXPECT_NEAR(promo.GetPrecoPromo(p, platform::Currency(10)), c.Preco, 1e-9);
+        EXPECT_EQ(promo.GetPrecoPromo(p, platform::Currency(10)), platform::Currency(c.Preco));
     }
     // of two valid promotions the one ending soonest counts, whatever order they were written in
     Exec(QStringLiteral("DELETE FROM PRODUTOPROMO"));
@@ -244,12 +245,12 @@ TEST_F(ProdutoAcoesTest, PromotionalPriceAndColumns)
                         "PRM_VALIDADE) VALUES ('Z', '%1', '%1', 'itemValor', 2, CURRENT_DATE + 1)").arg(p));
     Exec(QStringLiteral("INSERT INTO PRODUTOPROMO (PRM_UUID, PRO_UUID_VENDA, PRO_UUID_DESCO, PRM_TIPO, PRM_DESCONTO, "
                         "PRM_VALIDADE) VALUES ('A', '%1', '%1', 'itemValor', 1, CURRENT_DATE + 9)").arg(p));
-    EXPECT_NEAR(promo.GetPrecoPromo(p, platform::Currency(10)), 8, 1e-9);
+    EXPECT_EQ(promo.GetPrecoPromo(p, platform::Currency(10)), platform::Currency(8));
     // a promotion between two products never changes the price
     Exec(QStringLiteral("INSERT INTO PRODUTOPROMO (PRM_UUID, PRO_UUID_VENDA, PRO_UUID_DESCO, PRM_TIPO, PRM_DESCONTO, "
                         "PRM_VALIDADE, PRM_QTDE_VENDA, PRM_QTDE_DESCO) VALUES ('X', '%1', '%2', 'itemPercentual', 10, "
                         "CURRENT_DATE, 2, 3)").arg(p, q));
-    EXPECT_NEAR(promo.GetPrecoPromo(q, platform::Currency(20)), 20, 1e-9);
+    EXPECT_EQ(promo.GetPrecoPromo(q, platform::Currency(20)), platform::Currency(20));
 
     // the list's computed columns
     promo.Start();

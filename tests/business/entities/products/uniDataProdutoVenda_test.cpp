@@ -2,6 +2,7 @@
 // of open comandas, quantity limits, whole quantities, package sizes, and the finder's prefixes,
 // scale labels, barcode rows, pick list and messages.
 #include "business/entities/products/products_db.h"
+#include "support/currency_gtest.h"
 #include "business/entities/products/uniDataProdutoGTIN.h"
 #include "case/case_view.h"
 #include "core/libApplication.h"
@@ -178,7 +179,7 @@ TEST_F(ProdutoVendaTest, FinderReadsPrefixesLabelsAndBarcodes)
         EXPECT_TRUE(r.Mensagem.isEmpty()) << r.Mensagem.toStdString();
         EXPECT_EQ(r.ProdutoUUID, c.Produto);
         EXPECT_DOUBLE_EQ(r.Quantidade, c.Qtde);
-        EXPECT_DOUBLE_EQ(r.Valor, c.Valor);
+        EXPECT_EQ(r.Valor, platform::Currency(c.Valor));
         EXPECT_EQ(r.Codigo, QString::fromLatin1(c.Codigo));
     }
     // a label with a total price of a unit-priced product
@@ -188,7 +189,7 @@ TEST_F(ProdutoVendaTest, FinderReadsPrefixesLabelsAndBarcodes)
     TLocalizaProduto r = Busca(QStringLiteral("2000124012009"));
     EXPECT_EQ(r.ProdutoUUID, vela);
     EXPECT_DOUBLE_EQ(r.Quantidade, 3);
-    EXPECT_DOUBLE_EQ(r.Valor, 4);
+    EXPECT_EQ(r.Valor, platform::Currency(4));
 
     // not found: the typed code, and for a label the decoded code too
     r = Busca(QStringLiteral("5555"));
@@ -242,7 +243,7 @@ TEST_F(ProdutoVendaTest, TextSearchPicksAndWeighs)
     EXPECT_DOUBLE_EQ(r.Quantidade, 1);
     r = Busca(QStringLiteral("GALA"));
     EXPECT_EQ(r.ProdutoUUID, a);
-    EXPECT_DOUBLE_EQ(r.Valor, 9.9);
+    EXPECT_EQ(r.Valor, platform::Currency(9.9));
     r = Busca(QStringLiteral("O'BRIEN"));
     EXPECT_TRUE(r.NaoEncontrado);
     EXPECT_EQ(r.Mensagem, QStringLiteral("Não foi encontrado nenhum produto com o termo \"O'BRIEN\" pesquisado!"));
