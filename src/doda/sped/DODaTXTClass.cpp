@@ -8,6 +8,7 @@
 #include <QMetaType>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace doda {
@@ -310,7 +311,7 @@ void TDODaTXTClass::AppendFill(QString& out, QStringView Value, int Size, bool N
         if (Value.size() > Size)
             Value = Value.first(Size);
         else if (Value.size() < Size)
-            out.append(QString(Size - Value.size(), u'0'));
+            out.resize(out.size() + Size - Value.size(), u'0');
     }
     out.append(Value);
 }
@@ -420,11 +421,14 @@ void TDODaTXTClass::FlushToFile()
     if (FNomeArquivo.isEmpty())
         throw EDODaTXTClassErro(QStringLiteral("\"NomeArquivo\" não especificado"));
 
+    // A Windows-1252 line has at most one byte per character; the bytes of one flush are built
+    // in a buffer kept from flush to flush.
     qsizetype total = 0;
     for (const QString& line : std::as_const(FBuffer))
         total += line.size() + 2;
-    QByteArray bytes;
-    bytes.reserve(total);
+    FBytes.resize(total);
+    char* d = FBytes.data();
+    qsizetype n = 0;
     for (const QString& line : std::as_const(FBuffer)) {
         // Characters that Windows-1252 keeps at their own code are copied as they are.
         bool simples = true;
@@ -436,19 +440,19 @@ void TDODaTXTClass::FlushToFile()
             }
         }
         if (simples) {
-            const qsizetype at = bytes.size();
-            bytes.resize(at + line.size());
-            char* d = bytes.data() + at;
             for (qsizetype i = 0; i < line.size(); ++i)
-                d[i] = char(line.at(i).unicode());
+                d[n + i] = char(line.at(i).unicode());
+            n += line.size();
         } else {
-            bytes += platform::ToCp1252(line);
+            const QByteArray cp = platform::ToCp1252(line);
+            std::memcpy(d + n, cp.constData(), size_t(cp.size()));
+            n += cp.size();
         }
-        bytes += "\r\n";
+        d[n++] = '\r';
+        d[n++] = '\n';
     }
-
     if (FSaida) {
-        if (FSaida->write(bytes) != bytes.size())
+        if (FSaida->write(d, n) != n)
             throw platform::Exception(QStringLiteral("Erro ao gravar o arquivo \"%1\": %2")
                                           .arg(FNomeArquivo, FSaida->errorString()));
     } else {
@@ -458,10 +462,13 @@ void TDODaTXTClass::FlushToFile()
         if (!ok)
             throw platform::Exception(QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2")
                                           .arg(FNomeArquivo, file.errorString()));
-        if (file.write(bytes) != bytes.size() || !file.flush())
+        if (file.write(d, n) != n || !file.flush())
             throw platform::Exception(QStringLiteral("Erro ao gravar o arquivo \"%1\": %2")
                                           .arg(FNomeArquivo, file.errorString()));
     }
+    // Only a buffer of the usual size of a flush is kept.
+    if (FBytes.capacity() > 4 * 1024 * 1024)
+        FBytes = QByteArray();
     if (FLinhasBuffer > 0)
         FBuffer.clear();
 }

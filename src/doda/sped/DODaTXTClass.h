@@ -119,6 +119,7 @@ private:
     QString FCurMascara;
     bool FReplaceDelimitador = false;
     QStringList FBuffer;
+    QByteArray FBytes;
     QIODevice* FSaida = nullptr;
 };
 

@@ -79,10 +79,11 @@ inline std::int32_t DiaNumero(const QDate& d)
 // Renders one line: the register code, then every field whose gate is open.
 class TEFDLinha {
 public:
-    TEFDLinha(const TDODaTXTClass& w, const TEFDContexto& c, const char* reg, std::uint8_t grupos = 0)
+    TEFDLinha(const TDODaTXTClass& w, const TEFDContexto& c, const char* reg, std::uint8_t grupos = 0,
+              qsizetype reserva = 160)
         : FW(w), FC(c), FReg(reg), FGrupos(grupos), FDia(DiaNumero(c.DT_INI))
     {
-        FLinha.reserve(256);
+        FLinha.reserve(reserva);
         char16_t codigo[8];
         int n = 0;
         for (; reg[n] && n < 8; ++n)
@@ -210,8 +211,11 @@ private:
 template <class R>
 QString MontaLinha(const TDODaTXTClass& w, const TEFDContexto& c, const R& r, std::uint8_t grupos = 0)
 {
-    TEFDLinha v(w, c, R::Reg, grupos);
+    // Room for a line as long as the register's last one and its closing delimiter.
+    thread_local qsizetype tamanho = 64;
+    TEFDLinha v(w, c, R::Reg, grupos, tamanho + 8);
     r.Campos(v);
+    tamanho = v.Linha().size();
     return std::move(v.Linha());
 }
 
