@@ -469,8 +469,26 @@ void TDODaTXTClass::FlushToFile()
     // Only a buffer of the usual size of a flush is kept.
     if (FBytes.capacity() > 4 * 1024 * 1024)
         FBytes = QByteArray();
-    if (FLinhasBuffer > 0)
+    if (FLinhasBuffer > 0) {
+        // The strings of the lines written serve the next lines (those nobody else holds).
+        for (QString& line : FBuffer)
+            if (FLinhasLivres.size() < 4096 && line.isDetached() && line.capacity() <= 1024) {
+                line.resize(0);
+                FLinhasLivres.push_back(std::move(line));
+            }
         FBuffer.clear();
+    }
+}
+
+QString TDODaTXTClass::LinhaLivre(qsizetype reserva) const
+{
+    QString line;
+    if (!FLinhasLivres.empty()) {
+        line = std::move(FLinhasLivres.back());
+        FLinhasLivres.pop_back();
+    }
+    line.reserve(reserva);
+    return line;
 }
 
 void TDODaTXTClass::ResetFile()

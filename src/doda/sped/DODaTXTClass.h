@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 class QIODevice;
 
@@ -93,6 +94,10 @@ public:
     // A date with the mask "ddmmyyyy".
     void AppendDate(QString& out, const QDate& Value, bool Nulo) const;
 
+    // An empty string to render a line into, with room for at least `reserva` characters: the
+    // strings of lines already written to the file are used again.
+    QString LinhaLivre(qsizetype reserva) const;
+
     // --- buffer and file ---
     int Add(const QString& Linha, bool AddDelimitador = true);
     // The same for a line the caller gives away (no copy of it is made).
@@ -120,6 +125,7 @@ private:
     bool FReplaceDelimitador = false;
     QStringList FBuffer;
     QByteArray FBytes;
+    mutable std::vector<QString> FLinhasLivres;
     QIODevice* FSaida = nullptr;
 };
 

@@ -83,7 +83,7 @@ public:
               qsizetype reserva = 160)
         : FW(w), FC(c), FReg(reg), FGrupos(grupos), FDia(DiaNumero(c.DT_INI))
     {
-        FLinha.reserve(reserva);
+        FLinha = FW.LinhaLivre(reserva);
         char16_t codigo[8];
         int n = 0;
         for (; reg[n] && n < 8; ++n)
