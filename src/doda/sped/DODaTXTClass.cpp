@@ -8,6 +8,7 @@
 #include <QMetaType>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace doda {
@@ -62,7 +63,7 @@ qint64 ToTenThousandths(double value)
 // The masks of the layouts ("#0.00", "#0.0000", "#0.00000"...) rendered straight from the
 // fixed-point amount, as FormatFloat renders them: halves away from zero, "," before the places,
 // no sign on a value that shows as zero. Gives false for any other mask.
-bool FixedPlacesMask(const QString& mask, qint64 raw4, QString& out)
+bool FixedPlacesAppend(const QString& mask, qint64 raw4, QString& out)
 {
     if (mask.size() < 2 || mask.at(0) != u'#' || mask.at(1) != u'0')
         return false;
@@ -92,15 +93,31 @@ bool FixedPlacesMask(const QString& mask, qint64 raw4, QString& out)
     quint64 unit = 1;
     for (int i = 0; i < places; ++i)
         unit *= 10;
-    out.clear();
-    if (raw4 < 0 && shown != 0)
-        out += u'-';
-    out += QString::number(shown / unit);
-    if (places > 0) {
-        out += u',';
-        out += QStringLiteral("%1").arg(shown % unit, places, 10, QLatin1Char('0'));
+    // Digits written from the right: the places, the comma, the whole part.
+    char16_t buf[32];
+    int p = 32;
+    quint64 frac = shown % unit;
+    for (int i = 0; i < places; ++i) {
+        buf[--p] = char16_t(u'0' + frac % 10);
+        frac /= 10;
     }
+    if (places > 0)
+        buf[--p] = u',';
+    quint64 whole = shown / unit;
+    do {
+        buf[--p] = char16_t(u'0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (raw4 < 0 && shown != 0)
+        buf[--p] = u'-';
+    out.append(QStringView(buf + p, 32 - p));
     return true;
+}
+
+bool FixedPlacesMask(const QString& mask, qint64 raw4, QString& out)
+{
+    out.clear();
+    return FixedPlacesAppend(mask, raw4, out);
 }
 
 bool IsNumericVariant(const QVariant& v)
@@ -261,6 +278,112 @@ QString TDODaTXTClass::LFillVarDec(const QVariant& Value, int Size, int Decimal,
     return LFillDec(Value.toDouble(), Size, Decimal, false, Caracter, Mascara);
 }
 
+void TDODaTXTClass::AppendFill(QString& out, QStringView Value, int Size, bool Nulo) const
+{
+    if (Nulo && Value.isEmpty()) {
+        out += FDelimitador;
+        return;
+    }
+    // Text that the single-byte reduction keeps as it is and that holds no delimiter to remove
+    // is cut, trimmed and filled in place; anything else takes the full path.
+    for (const QChar c : Value) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 && (u < 0xA0 || u > 0xFF)) {
+            out += LFill(Value.toString(), Size, Nulo);
+            return;
+        }
+    }
+    if (FReplaceDelimitador && !FDelimitador.isEmpty() && Value.contains(FDelimitador)) {
+        out += LFill(Value.toString(), Size, Nulo);
+        return;
+    }
+    if (FTrimString) {
+        qsizetype b = 0;
+        qsizetype e = Value.size();
+        while (b < e && Value.at(b).unicode() <= 32)
+            ++b;
+        while (e > b && Value.at(e - 1).unicode() <= 32)
+            --e;
+        Value = Value.sliced(b, e - b);
+    }
+    out += FDelimitador;
+    if (Size > 0) {
+        if (Value.size() > Size)
+            Value = Value.first(Size);
+        else if (Value.size() < Size)
+            out.resize(out.size() + Size - Value.size(), u'0');
+    }
+    out.append(Value);
+}
+
+void TDODaTXTClass::AppendInt(QString& out, qint64 Value, int Size, bool Nulo) const
+{
+    if (Nulo && Value == 0) {
+        out += FDelimitador;
+        return;
+    }
+    char16_t buf[24];
+    int p = 24;
+    quint64 m = Value < 0 ? quint64(0) - quint64(Value) : quint64(Value);
+    do {
+        buf[--p] = char16_t(u'0' + m % 10);
+        m /= 10;
+    } while (m != 0);
+    if (Value < 0)
+        buf[--p] = u'-';
+    AppendFill(out, QStringView(buf + p, 24 - p), Size, false);
+}
+
+bool TDODaTXTClass::AppendDec(QString& out, platform::Currency Value, bool Nulo, const QString& Mascara) const
+{
+    return AppendDecRaw(out, Value.raw(), Value.toDouble(), Nulo, Mascara);
+}
+
+bool TDODaTXTClass::AppendDec(QString& out, double Value, bool Nulo, const QString& Mascara) const
+{
+    // What LFillDec refuses is left to it, so that its error names the field.
+    constexpr double limit = 9.2233720368547758e18 / 10000.0;
+    if (!std::isfinite(Value) || std::fabs(Value) >= limit)
+        return false;
+    return AppendDecRaw(out, ToTenThousandths(Value), Value, Nulo, Mascara);
+}
+
+bool TDODaTXTClass::AppendDecRaw(QString& out, qint64 raw4, double Value, bool Nulo, const QString& Mascara) const
+{
+    const QString& mask = Mascara.isEmpty() ? FCurMascara : Mascara;
+    if (Nulo && raw4 == 0 && Value == 0.0) {
+        out += FDelimitador;
+        return true;
+    }
+    const qsizetype antes = out.size();
+    out += FDelimitador;
+    if (FixedPlacesAppend(mask, raw4, out))
+        return true;
+    out.truncate(antes);
+    return false;
+}
+
+void TDODaTXTClass::AppendDate(QString& out, const QDate& Value, bool Nulo) const
+{
+    if (Nulo && !Value.isValid()) {
+        out += FDelimitador;
+        return;
+    }
+    int y = 0;
+    int m = 0;
+    int d = 0;
+    Value.getDate(&y, &m, &d);
+    if (!Value.isValid() || y < 1000 || y > 9999) {
+        out += LFillDate(Value, QStringLiteral("ddmmyyyy"), Nulo);
+        return;
+    }
+    const char16_t buf[8] = {char16_t(u'0' + d / 10), char16_t(u'0' + d % 10), char16_t(u'0' + m / 10),
+                             char16_t(u'0' + m % 10), char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10),
+                             char16_t(u'0' + y / 10 % 10), char16_t(u'0' + y % 10)};
+    out += FDelimitador;
+    out.append(QStringView(buf, 8));
+}
+
 QString TDODaTXTClass::LFillDate(const QDate& Value, const QString& Mascara, bool Nulo) const
 {
     if (Nulo && !Value.isValid())
@@ -270,12 +393,23 @@ QString TDODaTXTClass::LFillDate(const QDate& Value, const QString& Mascara, boo
 
 int TDODaTXTClass::Add(const QString& Linha, bool AddDelimitador)
 {
-    QString line = FTrimString ? SpedTrim(Linha) : Linha;
+    return Acrescenta(FTrimString ? SpedTrim(Linha) : QString(Linha), AddDelimitador);
+}
+
+int TDODaTXTClass::Add(QString&& Linha, bool AddDelimitador)
+{
+    if (FTrimString)
+        Linha = SpedTrim(Linha);
+    return Acrescenta(std::move(Linha), AddDelimitador);
+}
+
+int TDODaTXTClass::Acrescenta(QString&& line, bool AddDelimitador)
+{
     if (line.isEmpty())
         return -1;
     if (AddDelimitador)
         line += FDelimitador;
-    FBuffer.append(line);
+    FBuffer.append(std::move(line));
     const int index = int(FBuffer.size() - 1);
     if (FLinhasBuffer > 0 && FBuffer.size() >= FLinhasBuffer)
         FlushToFile();
@@ -287,14 +421,38 @@ void TDODaTXTClass::FlushToFile()
     if (FNomeArquivo.isEmpty())
         throw EDODaTXTClassErro(QStringLiteral("\"NomeArquivo\" não especificado"));
 
-    QByteArray bytes;
+    // A Windows-1252 line has at most one byte per character; the bytes of one flush are built
+    // in a buffer kept from flush to flush.
+    qsizetype total = 0;
+    for (const QString& line : std::as_const(FBuffer))
+        total += line.size() + 2;
+    FBytes.resize(total);
+    char* d = FBytes.data();
+    qsizetype n = 0;
     for (const QString& line : std::as_const(FBuffer)) {
-        bytes += platform::ToCp1252(line);
-        bytes += "\r\n";
+        // Characters that Windows-1252 keeps at their own code are copied as they are.
+        bool simples = true;
+        for (const QChar c : line) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80 && (u < 0xA0 || u > 0xFF)) {
+                simples = false;
+                break;
+            }
+        }
+        if (simples) {
+            for (qsizetype i = 0; i < line.size(); ++i)
+                d[n + i] = char(line.at(i).unicode());
+            n += line.size();
+        } else {
+            const QByteArray cp = platform::ToCp1252(line);
+            std::memcpy(d + n, cp.constData(), size_t(cp.size()));
+            n += cp.size();
+        }
+        d[n++] = '\r';
+        d[n++] = '\n';
     }
-
     if (FSaida) {
-        if (FSaida->write(bytes) != bytes.size())
+        if (FSaida->write(d, n) != n)
             throw platform::Exception(QStringLiteral("Erro ao gravar o arquivo \"%1\": %2")
                                           .arg(FNomeArquivo, FSaida->errorString()));
     } else {
@@ -304,12 +462,33 @@ void TDODaTXTClass::FlushToFile()
         if (!ok)
             throw platform::Exception(QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2")
                                           .arg(FNomeArquivo, file.errorString()));
-        if (file.write(bytes) != bytes.size() || !file.flush())
+        if (file.write(d, n) != n || !file.flush())
             throw platform::Exception(QStringLiteral("Erro ao gravar o arquivo \"%1\": %2")
                                           .arg(FNomeArquivo, file.errorString()));
     }
-    if (FLinhasBuffer > 0)
+    // Only a buffer of the usual size of a flush is kept.
+    if (FBytes.capacity() > 4 * 1024 * 1024)
+        FBytes = QByteArray();
+    if (FLinhasBuffer > 0) {
+        // The strings of the lines written serve the next lines (those nobody else holds).
+        for (QString& line : FBuffer)
+            if (FLinhasLivres.size() < 4096 && line.isDetached() && line.capacity() <= 1024) {
+                line.resize(0);
+                FLinhasLivres.push_back(std::move(line));
+            }
         FBuffer.clear();
+    }
+}
+
+QString TDODaTXTClass::LinhaLivre(qsizetype reserva) const
+{
+    QString line;
+    if (!FLinhasLivres.empty()) {
+        line = std::move(FLinhasLivres.back());
+        FLinhasLivres.pop_back();
+    }
+    line.reserve(reserva);
+    return line;
 }
 
 void TDODaTXTClass::ResetFile()
@@ -364,6 +543,9 @@ int TDODaSPED::RegistroCount(const QString& Registro) const
 
 void TDODaSPED::Conta(const char* Registro, int n)
 {
+    // Most lists of a document are empty: they leave the counts alone.
+    if (n == 0)
+        return;
     FContagem[QLatin1String(Registro)] += n;
 }
 

@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 class QIODevice;
 
@@ -81,8 +82,26 @@ public:
     QString LFillDate(const QDate& Value, const QString& Mascara = QStringLiteral("ddmmyyyy"),
                       bool Nulo = false) const;
 
+    // --- the same renderers appending to a line under construction: out gets exactly the text
+    // that out += LFill(...) and the like would give (fill character "0"), without the temporary
+    // strings, so that a writer rendering whole lines field by field stays cheap ---
+    void AppendFill(QString& out, QStringView Value, int Size = 0, bool Nulo = false) const;
+    void AppendInt(QString& out, qint64 Value, int Size = 0, bool Nulo = false) const;
+    // An amount rendered by LFillDec's rules; gives false, appending nothing, where only LFillDec
+    // itself can render it (a mask other than the "#0.00"-like ones, an amount out of range).
+    bool AppendDec(QString& out, platform::Currency Value, bool Nulo, const QString& Mascara) const;
+    bool AppendDec(QString& out, double Value, bool Nulo, const QString& Mascara) const;
+    // A date with the mask "ddmmyyyy".
+    void AppendDate(QString& out, const QDate& Value, bool Nulo) const;
+
+    // An empty string to render a line into, with room for at least `reserva` characters: the
+    // strings of lines already written to the file are used again.
+    QString LinhaLivre(qsizetype reserva) const;
+
     // --- buffer and file ---
     int Add(const QString& Linha, bool AddDelimitador = true);
+    // The same for a line the caller gives away (no copy of it is made).
+    int Add(QString&& Linha, bool AddDelimitador = true);
     void FlushToFile();
     void ResetFile();
     void Check(bool Condicao, const QString& Msg);
@@ -91,6 +110,8 @@ public:
     void ReportError(const QString& Msg);
 
 private:
+    int Acrescenta(QString&& Linha, bool AddDelimitador);
+    bool AppendDecRaw(QString& out, qint64 raw4, double Value, bool Nulo, const QString& Mascara) const;
     QString DecimalDigits(double Value, int Size, int Decimal, bool Nulo, QChar Caracter,
                           const QString& Mascara, const QString& Registro, const QString& Campo,
                           qint64 raw4) const;
@@ -103,6 +124,8 @@ private:
     QString FCurMascara;
     bool FReplaceDelimitador = false;
     QStringList FBuffer;
+    QByteArray FBytes;
+    mutable std::vector<QString> FLinhasLivres;
     QIODevice* FSaida = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// Register records of block C (goods documents, ICMS/IPI): the C100 document family and the
-// electronic consumer receipts (C800, C860 families).
+// Register records of block C (goods documents, ICMS/IPI): the C100 document family, the
+// consumer-sale notes (C300, C350), the fiscal printers (C400, C495), the utility bills (C500,
+// C600, C700) and the electronic consumer receipts (C800, C860 families).
 #include "doda/sped/efd/DODaEFDRegistro.h"
 
 #include <QDate>
@@ -923,17 +924,20 @@ public:
     template <class V>
     void Campos(V& v) const { CamposConversao(v); }
 };
-class TRegistroC380 : public TRegistroConversaoNota<RegC380> {
+// C380, C430 and C480: the same details followed by the item's tax situation and CFOP.
+template <const char* R>
+class TRegistroConversaoItem : public TRegistroConversaoNota<R> {
 public:
     QString CST_ICMS, CFOP;
     template <class V>
     void Campos(V& v) const
     {
-        CamposConversao(v);
+        this->CamposConversao(v);
         v(F("CST_ICMS"), CST_ICMS);
         v(F("CFOP"), CFOP);
     }
 };
+class TRegistroC380 : public TRegistroConversaoItem<RegC380> {};
 DODA_EFD_LIST_CLASS(C330)
 DODA_EFD_LIST_CLASS(C380)
 
@@ -1103,7 +1107,7 @@ inline constexpr char RegC880[] = "C880";
 class TRegistroC815 : public TRegistroConversaoSAT<RegC815> {};
 class TRegistroC880 : public TRegistroConversaoSAT<RegC880> {};
 
-// Shared by C850 and C890.
+// Shared by C490, C850 and C890.
 template <const char* R>
 class TRegistroAnaliticoSAT {
 public:
@@ -1129,6 +1133,542 @@ class TRegistroC850 : public TRegistroAnaliticoSAT<RegC850> {};
 class TRegistroC890 : public TRegistroAnaliticoSAT<RegC890> {};
 DODA_EFD_LIST_CLASS(C850)
 DODA_EFD_LIST_CLASS(C890)
+
+// --- fiscal-printer documents (C400, C495 families) ---
+
+class TRegistroC410 {
+public:
+    static constexpr const char* Reg = "C410";
+    Currency VL_PIS, VL_COFINS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("VL_PIS"), VL_PIS);
+        v(F("VL_COFINS"), VL_COFINS);
+    }
+};
+DODA_EFD_LIST_CLASS(C410)
+
+inline constexpr char RegC430[] = "C430";
+inline constexpr char RegC480[] = "C480";
+class TRegistroC430 : public TRegistroConversaoItem<RegC430> {};
+class TRegistroC480 : public TRegistroConversaoItem<RegC480> {};
+DODA_EFD_LIST_CLASS(C430)
+DODA_EFD_LIST_CLASS(C480)
+
+class TRegistroC425 {
+public:
+    static constexpr const char* Reg = "C425";
+    QString COD_ITEM;
+    double QTD = 0;
+    QString UNID;
+    Currency VL_ITEM, VL_PIS, VL_COFINS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_ITEM"), COD_ITEM);
+        v(F("QTD", 3), QTD);
+        v(F("UNID"), UNID);
+        v(F("VL_ITEM"), VL_ITEM);
+        v(F("VL_PIS"), VL_PIS);
+        v(F("VL_COFINS"), VL_COFINS);
+    }
+    DODA_EFD_LISTA(C430)
+};
+DODA_EFD_LIST_CLASS(C425)
+
+class TRegistroC420 {
+public:
+    static constexpr const char* Reg = "C420";
+    QString COD_TOT_PAR;
+    Currency VLR_ACUM_TOT;
+    std::int32_t NR_TOT = 0;
+    QString DESCR_NR_TOT;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_TOT_PAR"), COD_TOT_PAR);
+        v(F("VLR_ACUM_TOT"), VLR_ACUM_TOT);
+        v(F("NR_TOT").Larg(2).Nulo(), NR_TOT);
+        v(F("DESCR_NR_TOT"), DESCR_NR_TOT);
+    }
+    DODA_EFD_LISTA(C425)
+};
+DODA_EFD_LIST_CLASS(C420)
+
+class TRegistroC465 {
+public:
+    static constexpr const char* Reg = "C465";
+    QString CHV_CFE, NUM_CCF;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("CHV_CFE"), CHV_CFE);
+        v(F("NUM_CCF"), NUM_CCF);
+    }
+};
+DODA_EFD_LIST_CLASS(C465)
+
+class TRegistroC470 {
+public:
+    static constexpr const char* Reg = "C470";
+    QString COD_ITEM;
+    double QTD = 0, QTD_CANC = 0;
+    QString UNID;
+    Currency VL_ITEM;
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_PIS, VL_COFINS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_ITEM"), COD_ITEM);
+        v(F("QTD", 3), QTD);
+        v(F("QTD_CANC", 3), QTD_CANC);
+        v(F("UNID"), UNID);
+        v(F("VL_ITEM"), VL_ITEM);
+        v(F("CST_ICMS").Larg(3), CST_ICMS);
+        v(F("CFOP").Larg(4), CFOP);
+        v(F("ALIQ_ICMS").Larg(6), ALIQ_ICMS);
+        v(F("VL_PIS"), VL_PIS);
+        v(F("VL_COFINS"), VL_COFINS);
+    }
+    DODA_EFD_LISTA(C480)
+};
+DODA_EFD_LIST_CLASS(C470)
+
+// The coupon numbers (NUM_COO_FIN of C405, NUM_DOC of C460) have nine digits for periods from
+// October 2013 and six before.
+inline F NumeroCupom(const char* nome, bool nove)
+{
+    return nove ? F(nome).Larg(9).Desde(2013, 10, 1) : F(nome).Larg(6).Antes(2013, 10, 1);
+}
+
+class TRegistroC460 {
+public:
+    static constexpr const char* Reg = "C460";
+    QString COD_MOD;
+    TDODaSituacaoDocumento COD_SIT = TDODaSituacaoDocumento::sdRegular;
+    QString NUM_DOC;
+    QDate DT_DOC;
+    Currency VL_DOC, VL_PIS, VL_COFINS;
+    QString CPF_CNPJ, NOM_ADQ;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_MOD"), COD_MOD);
+        v(F("COD_SIT"), SituacaoToStr(COD_SIT));
+        v(NumeroCupom("NUM_DOC", true), NUM_DOC);
+        v(NumeroCupom("NUM_DOC", false), NUM_DOC);
+        v(F("DT_DOC"), DT_DOC);
+        v(F("VL_DOC").Nulo(), VL_DOC);
+        v(F("VL_PIS").Nulo(), VL_PIS);
+        v(F("VL_COFINS").Nulo(), VL_COFINS);
+        v(F("CPF_CNPJ"), CPF_CNPJ);
+        v(F("NOM_ADQ"), NOM_ADQ);
+    }
+    // The items come before the coupon's electronic key.
+    DODA_EFD_LISTA(C470)
+    DODA_EFD_LISTA(C465)
+};
+DODA_EFD_LIST_CLASS(C460)
+
+inline constexpr char RegC490[] = "C490";
+class TRegistroC490 : public TRegistroAnaliticoSAT<RegC490> {};
+DODA_EFD_LIST_CLASS(C490)
+
+class TRegistroC405 {
+public:
+    static constexpr const char* Reg = "C405";
+    QDate DT_DOC;
+    std::int32_t CRO = 0, CRZ = 0, NUM_COO_FIN = 0;
+    Currency GT_FIN, VL_BRT;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("DT_DOC"), DT_DOC);
+        v(F("CRO").Larg(3), CRO);
+        v(F("CRZ").Larg(6), CRZ);
+        v(NumeroCupom("NUM_COO_FIN", true), NUM_COO_FIN);
+        v(NumeroCupom("NUM_COO_FIN", false), NUM_COO_FIN);
+        v(F("GT_FIN"), GT_FIN);
+        v(F("VL_BRT"), VL_BRT);
+    }
+    DODA_EFD_LISTA(C410)
+    DODA_EFD_LISTA(C420)
+    DODA_EFD_LISTA(C460)
+    DODA_EFD_LISTA(C490)
+};
+DODA_EFD_LIST_CLASS(C405)
+
+class TRegistroC400 {
+public:
+    static constexpr const char* Reg = "C400";
+    QString COD_MOD, ECF_MOD, ECF_FAB, ECF_CX;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_MOD"), COD_MOD);
+        v(F("ECF_MOD"), ECF_MOD);
+        v(F("ECF_FAB"), ECF_FAB);
+        v(F("ECF_CX"), ECF_CX);
+    }
+    DODA_EFD_LISTA(C405)
+};
+DODA_EFD_LIST_CLASS(C400)
+
+class TRegistroC495 {
+public:
+    static constexpr const char* Reg = "C495";
+    Currency ALIQ_ICMS;
+    QString COD_ITEM;
+    double QTD = 0, QTD_CANC = 0;
+    QString UNID;
+    Currency VL_ITEM, VL_DESC, VL_CANC, VL_ACMO, VL_BC_ICMS, VL_ICMS, VL_ISEN, VL_NT, VL_ICMS_ST;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("ALIQ_ICMS").Larg(6), ALIQ_ICMS);
+        v(F("COD_ITEM"), COD_ITEM);
+        v(F("QTD", 3), QTD);
+        v(F("QTD_CANC", 3), QTD_CANC);
+        v(F("UNID"), UNID);
+        v(F("VL_ITEM"), VL_ITEM);
+        v(F("VL_DESC"), VL_DESC);
+        v(F("VL_CANC"), VL_CANC);
+        v(F("VL_ACMO"), VL_ACMO);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+        v(F("VL_ISEN"), VL_ISEN);
+        v(F("VL_NT"), VL_NT);
+        v(F("VL_ICMS_ST"), VL_ICMS_ST);
+    }
+};
+DODA_EFD_LIST_CLASS(C495)
+
+// --- utility bills: electricity, water, piped gas (C500, C600, C700 families) ---
+
+class TRegistroC510 {
+public:
+    static constexpr const char* Reg = "C510";
+    QString NUM_ITEM, COD_ITEM, COD_CLASS;
+    double QTD = 0;
+    QString UNID;
+    Currency VL_ITEM, VL_DESC;
+    QString CST_ICMS, CFOP;
+    Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, ALIQ_ST, VL_ICMS_ST;
+    std::uint8_t IND_REC = 0;
+    QString COD_PART;
+    Currency VL_PIS, VL_COFINS;
+    QString COD_CTA;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("NUM_ITEM").Larg(3), NUM_ITEM);
+        v(F("COD_ITEM"), COD_ITEM);
+        v(F("COD_CLASS").Larg(4), COD_CLASS);
+        v(F("QTD", 3), QTD);
+        v(F("UNID"), UNID);
+        v(F("VL_ITEM"), VL_ITEM);
+        v(F("VL_DESC"), VL_DESC);
+        v(F("CST_ICMS").Larg(3), CST_ICMS);
+        v(F("CFOP").Larg(4), CFOP);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("ALIQ_ICMS"), ALIQ_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+        v(F("VL_BC_ICMS_ST"), VL_BC_ICMS_ST);
+        v(F("ALIQ_ST"), ALIQ_ST);
+        v(F("VL_ICMS_ST"), VL_ICMS_ST);
+        v(F("IND_REC"), std::int32_t(IND_REC));
+        v(F("COD_PART"), COD_PART);
+        v(F("VL_PIS"), VL_PIS);
+        v(F("VL_COFINS"), VL_COFINS);
+        v(F("COD_CTA"), COD_CTA);
+    }
+};
+DODA_EFD_LIST_CLASS(C510)
+
+class TRegistroC591 {
+public:
+    static constexpr const char* Reg = "C591";
+    Currency VL_FCP_OP, VL_FCP_ST;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("VL_FCP_OP"), VL_FCP_OP);
+        v(F("VL_FCP_ST"), VL_FCP_ST);
+    }
+};
+DODA_EFD_LIST_CLASS(C591)
+
+class TRegistroC791 {
+public:
+    static constexpr const char* Reg = "C791";
+    QString UF;
+    Currency VL_BC_ICMS_ST, VL_ICMS_ST;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("UF"), UF);
+        v(F("VL_BC_ICMS_ST"), VL_BC_ICMS_ST);
+        v(F("VL_ICMS_ST"), VL_ICMS_ST);
+    }
+};
+DODA_EFD_LIST_CLASS(C791)
+
+// C590 and C790: analytic lines of the bills; the child list differs.
+template <const char* R>
+class TRegistroAnaliticoConta {
+public:
+    static constexpr const char* Reg = R;
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_RED_BC;
+    QString COD_OBS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("CST_ICMS").Larg(3), CST_ICMS);
+        v(F("CFOP").Larg(4), CFOP);
+        v(F("ALIQ_ICMS").Larg(6), ALIQ_ICMS);
+        v(F("VL_OPR"), VL_OPR);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+        v(F("VL_BC_ICMS_ST"), VL_BC_ICMS_ST);
+        v(F("VL_ICMS_ST"), VL_ICMS_ST);
+        v(F("VL_RED_BC"), VL_RED_BC);
+        v(F("COD_OBS"), COD_OBS);
+    }
+};
+inline constexpr char RegC590[] = "C590";
+inline constexpr char RegC790[] = "C790";
+class TRegistroC590 : public TRegistroAnaliticoConta<RegC590> {
+    DODA_EFD_LISTA(C591)
+};
+class TRegistroC790 : public TRegistroAnaliticoConta<RegC790> {
+    DODA_EFD_LISTA(C791)
+};
+DODA_EFD_LIST_CLASS(C590)
+DODA_EFD_LIST_CLASS(C790)
+
+inline constexpr char RegC597[] = "C597";
+class TRegistroC597 : public TRegistroAjusteDocumento<RegC597> {};
+DODA_EFD_LIST_CLASS(C597)
+
+inline constexpr char RegC595[] = "C595";
+class TRegistroC595 : public TRegistroObservacaoDocumento<RegC595> {
+    DODA_EFD_LISTA(C597)
+};
+DODA_EFD_LIST_CLASS(C595)
+
+class TRegistroC500 {
+public:
+    static constexpr const char* Reg = "C500";
+    TDODaIndicadorOperacao IND_OPER = TDODaIndicadorOperacao::tpEntradaAquisicao;
+    TDODaIndEmit IND_EMIT = TDODaIndEmit::edEmissaoPropria;
+    QString COD_PART, COD_MOD;
+    TDODaSituacaoDocumento COD_SIT = TDODaSituacaoDocumento::sdRegular;
+    QString SER, SUB, COD_CONS, NUM_DOC;
+    QDate DT_DOC, DT_E_S;
+    Currency VL_DOC, VL_DESC, VL_FORN, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST;
+    QString COD_INF;
+    Currency VL_PIS, VL_COFINS;
+    TDODaTipoLigacao TP_LIGACAO = TDODaTipoLigacao::tlNenhum;
+    TDODaGrupoTensao COD_GRUPO_TENSAO = TDODaGrupoTensao::gtNenhum;
+    QString CHV_DOCe;
+    TDODaFinalidadeEmissaoDocumentoEletronico FIN_DOCe = TDODaFinalidadeEmissaoDocumentoEletronico::fedVazio;
+    QString CHV_DOCe_REF;
+    TDODaIndicadorDestinatarioAcessante IND_DEST = TDODaIndicadorDestinatarioAcessante::idaContribuinte;
+    QString COD_MUN_DEST, COD_CTA, COD_MOD_DOC_REF, HASH_DOC_REF, SER_DOC_REF, NUM_DOC_REF, MES_DOC_REF;
+    TValorOpcional ENER_INJET, OUTRAS_DED;
+
+    // The finality code is only for model "66" bills; the addressee code only for outputs. Both
+    // raise for a value outside their list, whatever the layout version writes.
+    QString CodigoFinalidade() const
+    {
+        return COD_MOD == QLatin1String("66") ? FinalidadeEmissaoDocumentoEletronicoToStr(FIN_DOCe) : QString();
+    }
+    std::int32_t CodigoDestinatario() const
+    {
+        return IND_OPER == TDODaIndicadorOperacao::tpEntradaAquisicao ? 0
+                                                                       : IndicadorDestinatarioAcessanteToInt(IND_DEST);
+    }
+
+    template <class V>
+    void Campos(V& v) const
+    {
+        const int ligacao = TipoLigacaoToInt(TP_LIGACAO);
+        v(F("IND_OPER"), IND_OPER);
+        v(F("IND_EMIT"), IND_EMIT);
+        v(F("COD_PART"), COD_PART);
+        v(F("COD_MOD").Larg(2), COD_MOD);
+        v(F("COD_SIT"), SituacaoToStr(COD_SIT));
+        v(F("SER"), SER);
+        v(F("SUB"), SUB);
+        v(F("COD_CONS"), COD_CONS);
+        v(F("NUM_DOC").Larg(9), NUM_DOC);
+        v(F("DT_DOC"), DT_DOC);
+        v(F("DT_E_S"), DT_E_S);
+        v(F("VL_DOC"), VL_DOC);
+        v(F("VL_DESC"), VL_DESC);
+        v(F("VL_FORN"), VL_FORN);
+        v(F("VL_SERV_NT"), VL_SERV_NT);
+        v(F("VL_TERC"), VL_TERC);
+        v(F("VL_DA"), VL_DA);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+        v(F("VL_BC_ICMS_ST"), VL_BC_ICMS_ST);
+        v(F("VL_ICMS_ST"), VL_ICMS_ST);
+        v(F("COD_INF"), COD_INF);
+        v(F("VL_PIS").Nulo(), VL_PIS);
+        v(F("VL_COFINS").Nulo(), VL_COFINS);
+        v(F("TP_LIGACAO").Nulo(), std::int32_t(ligacao >= 1 && ligacao <= 3 ? ligacao : 0));
+        v(F("COD_GRUPO_TENSAO"), GrupoTensaoToStr(COD_GRUPO_TENSAO));
+        v(F("CHV_DOCe").De(vlVersao113), CHV_DOCe);
+        v(F("FIN_DOCe").De(vlVersao113), CodigoFinalidade());
+        v(F("CHV_DOCe_REF").De(vlVersao113), CHV_DOCe_REF);
+        v(F("IND_DEST").De(vlVersao113).Nulo(), CodigoDestinatario());
+        v(F("COD_MUN_DEST").De(vlVersao113), COD_MUN_DEST);
+        v(F("COD_CTA").De(vlVersao113), COD_CTA);
+        v(F("COD_MOD_DOC_REF").De(vlVersao115), COD_MOD_DOC_REF);
+        v(F("HASH_DOC_REF").De(vlVersao115), HASH_DOC_REF);
+        v(F("SER_DOC_REF").De(vlVersao115), SER_DOC_REF);
+        v(F("NUM_DOC_REF").De(vlVersao115), NUM_DOC_REF);
+        v(F("MES_DOC_REF").De(vlVersao115), MES_DOC_REF);
+        v(F("ENER_INJET").De(vlVersao115).Dec(), ENER_INJET);
+        v(F("OUTRAS_DED").De(vlVersao115).Dec(), OUTRAS_DED);
+    }
+    DODA_EFD_LISTA(C510)
+    DODA_EFD_LISTA(C590)
+    DODA_EFD_LISTA(C595)
+};
+DODA_EFD_LIST_CLASS(C500)
+
+class TRegistroC601 {
+public:
+    static constexpr const char* Reg = "C601";
+    QString NUM_DOC_CANC;
+    template <class V>
+    void Campos(V& v) const { v(F("NUM_DOC_CANC"), NUM_DOC_CANC); }
+};
+DODA_EFD_LIST_CLASS(C601)
+
+class TRegistroC610 {
+public:
+    static constexpr const char* Reg = "C610";
+    QString COD_CLASS, COD_ITEM;
+    double QTD = 0;
+    QString UNID;
+    Currency VL_ITEM, VL_DESC;
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_PIS, VL_COFINS;
+    QString COD_CTA;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_CLASS").Larg(4), COD_CLASS);
+        v(F("COD_ITEM"), COD_ITEM);
+        v(F("QTD").Dec().Larg(3), QTD);
+        v(F("UNID"), UNID);
+        v(F("VL_ITEM"), VL_ITEM);
+        v(F("VL_DESC"), VL_DESC);
+        v(F("CST_ICMS").Larg(3), CST_ICMS);
+        v(F("CFOP").Larg(4), CFOP);
+        v(F("ALIQ_ICMS", 3), ALIQ_ICMS);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+        v(F("VL_BC_ICMS_ST"), VL_BC_ICMS_ST);
+        v(F("VL_ICMS_ST"), VL_ICMS_ST);
+        v(F("VL_PIS"), VL_PIS);
+        v(F("VL_COFINS"), VL_COFINS);
+        v(F("COD_CTA"), COD_CTA);
+    }
+};
+DODA_EFD_LIST_CLASS(C610)
+
+class TRegistroC690 {
+public:
+    static constexpr const char* Reg = "C690";
+    QString CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_RED_BC, VL_BC_ICMS_ST, VL_ICMS_ST;
+    QString COD_OBS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("CST_ICMS").Larg(3), CST_ICMS);
+        v(F("CFOP").Larg(4), CFOP);
+        v(F("ALIQ_ICMS").Larg(6), ALIQ_ICMS);
+        v(F("VL_OPR"), VL_OPR);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+        v(F("VL_RED_BC"), VL_RED_BC);
+        v(F("VL_BC_ICMS_ST"), VL_BC_ICMS_ST);
+        v(F("VL_ICMS_ST"), VL_ICMS_ST);
+        v(F("COD_OBS"), COD_OBS);
+    }
+};
+DODA_EFD_LIST_CLASS(C690)
+
+class TRegistroC600 {
+public:
+    static constexpr const char* Reg = "C600";
+    QString COD_MOD, COD_MUN, SER, SUB, COD_CONS;
+    std::int32_t QTD_CONS = 0, QTD_CANC = 0;
+    QDate DT_DOC;
+    Currency VL_DOC, VL_DESC;
+    std::int32_t CONS = 0;
+    Currency VL_FORN, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_PIS, VL_COFINS;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_MOD").Larg(2), COD_MOD);
+        v(F("COD_MUN").Larg(7), COD_MUN);
+        v(F("SER").Larg(4), SER);
+        v(F("SUB").Larg(3), SUB);
+        v(F("COD_CONS").Larg(2), COD_CONS);
+        v(F("QTD_CONS"), QTD_CONS);
+        v(F("QTD_CANC"), QTD_CANC);
+        v(F("DT_DOC"), DT_DOC);
+        v(F("VL_DOC"), VL_DOC);
+        v(F("VL_DESC"), VL_DESC);
+        v(F("CONS"), CONS);
+        v(F("VL_FORN"), VL_FORN);
+        v(F("VL_SERV_NT"), VL_SERV_NT);
+        v(F("VL_TERC"), VL_TERC);
+        v(F("VL_DA"), VL_DA);
+        v(F("VL_BC_ICMS"), VL_BC_ICMS);
+        v(F("VL_ICMS"), VL_ICMS);
+        v(F("VL_BC_ICMS_ST"), VL_BC_ICMS_ST);
+        v(F("VL_ICMS_ST"), VL_ICMS_ST);
+        v(F("VL_PIS"), VL_PIS);
+        v(F("VL_COFINS"), VL_COFINS);
+    }
+    DODA_EFD_LISTA(C601)
+    DODA_EFD_LISTA(C610)
+    DODA_EFD_LISTA(C690)
+};
+DODA_EFD_LIST_CLASS(C600)
+
+class TRegistroC700 {
+public:
+    static constexpr const char* Reg = "C700";
+    QString COD_MOD, SER;
+    std::int32_t NRO_ORD_INI = 0, NRO_ORD_FIN = 0;
+    QDate DT_DOC_INI, DT_DOC_FIN;
+    QString NOM_MEST, CHV_COD_DIG;
+    template <class V>
+    void Campos(V& v) const
+    {
+        v(F("COD_MOD").Larg(2), COD_MOD);
+        v(F("SER").Larg(4), SER);
+        v(F("NRO_ORD_INI").Larg(9), NRO_ORD_INI);
+        v(F("NRO_ORD_FIN").Larg(9), NRO_ORD_FIN);
+        v(F("DT_DOC_INI"), DT_DOC_INI);
+        v(F("DT_DOC_FIN"), DT_DOC_FIN);
+        v(F("NOM_MEST"), NOM_MEST);
+        v(F("CHV_COD_DIG"), CHV_COD_DIG);
+    }
+    DODA_EFD_LISTA(C790)
+};
+DODA_EFD_LIST_CLASS(C700)
 
 inline constexpr char RegC857[] = "C857";
 inline constexpr char RegC897[] = "C897";
@@ -1254,6 +1794,11 @@ class TRegistroC001 : public TOpenBlocos {
     DODA_EFD_LISTA(C100)
     DODA_EFD_LISTA(C300)
     DODA_EFD_LISTA(C350)
+    DODA_EFD_LISTA(C400)
+    DODA_EFD_LISTA(C495)
+    DODA_EFD_LISTA(C500)
+    DODA_EFD_LISTA(C600)
+    DODA_EFD_LISTA(C700)
     DODA_EFD_LISTA(C800)
     DODA_EFD_LISTA(C860)
 };

@@ -70,6 +70,11 @@ void TBloco_C::WriteRegistroC001()
     const TEFDContexto c = Contexto();
     WriteRegistroC100(c);
     WriteRegistroC300(c);
+    WriteRegistroC400(c);
+    WriteRegistroC495(c);
+    WriteRegistroC500(c);
+    WriteRegistroC600(c);
+    WriteRegistroC700(c);
     WriteRegistroC800(c);
     WriteRegistroC860(c);
 }
@@ -237,6 +242,144 @@ void TBloco_C::WriteRegistroC300(const TEFDContexto& c)
         EscreveLista(*this, c, r.RegistroC390(), qtd);
     });
     c350->Clear();
+}
+
+void TBloco_C::WriteRegistroC400(const TEFDContexto& c)
+{
+    TRegistroC400List* lista = RegistroC001()->RegistroC400();
+    std::int32_t& qtd = Linhas();
+    const TRegistro0200List* itens =
+        Bloco_0() && Bloco_0()->Registro0001() ? Bloco_0()->Registro0001()->Registro0200() : nullptr;
+    // The coupons' registers are for outputs, which profile B does not list.
+    auto perfilB = [&](int count, const char* reg) {
+        if (count > 0 && c.IND_PERFIL == TDODaPerfil::pfPerfilB)
+            Check(false,
+                  QStringLiteral("O Registro%1, não deve ser gerado em movimentações de saída, no %s, conforme "
+                                 "ATO COTEPE 09/08")
+                      .arg(QLatin1String(reg)),
+                  {QStringLiteral("PerfilB")});
+    };
+    EscreveLista(*this, c, lista, qtd, SemRegra<TRegistroC400>, [&](TRegistroC400& r) {
+        EscreveLista(*this, c, r.RegistroC405(), qtd, SemRegra<TRegistroC405>, [&](TRegistroC405& z) {
+            EscreveLista(*this, c, z.RegistroC410(), qtd);
+            EscreveLista(*this, c, z.RegistroC420(), qtd, SemRegra<TRegistroC420>, [&](TRegistroC420& t) {
+                if (t.RegistroC425()->Count() > 0 && c.IND_PERFIL == TDODaPerfil::pfPerfilA)
+                    Check(false, QStringLiteral("O RegistroC425, não é obrigatório no %s."), {QStringLiteral("PerfilA")});
+                EscreveLista(
+                    *this, c, t.RegistroC425(), qtd,
+                    [&](TRegistroC425& i) -> std::uint8_t {
+                        Check(itens && itens->ContemCodItem(i.COD_ITEM),
+                              QStringLiteral("(C-C425) ITENS: O código do item \"%s\" não existe no registro 0200!"),
+                              {i.COD_ITEM});
+                        return 0;
+                    },
+                    [&](TRegistroC425& i) { EscreveLista(*this, c, i.RegistroC430(), qtd); });
+            });
+            perfilB(z.RegistroC460()->Count(), "C460");
+            EscreveLista(
+                *this, c, z.RegistroC460(), qtd, SemRegra<TRegistroC460>,
+                [&](TRegistroC460& d) {
+                    perfilB(d.RegistroC470()->Count(), "C470");
+                    EscreveLista(
+                        *this, c, d.RegistroC470(), qtd, SemRegra<TRegistroC470>,
+                        [&](TRegistroC470& i) { EscreveLista(*this, c, i.RegistroC480(), qtd); },
+                        {&FEventos.OnBeforeWriteRegistroC470, &FEventos.OnWriteRegistroC470,
+                         &FEventos.OnAfterWriteRegistroC470});
+                    perfilB(d.RegistroC465()->Count(), "C465");
+                    EscreveLista(*this, c, d.RegistroC465(), qtd,
+                                 {&FEventos.OnBeforeWriteRegistroC465, &FEventos.OnWriteRegistroC465,
+                                  &FEventos.OnAfterWriteRegistroC465});
+                },
+                {nullptr, &FEventos.OnWriteRegistroC460, nullptr});
+            EscreveLista(*this, c, z.RegistroC490(), qtd);
+        });
+    });
+    lista->Clear();
+}
+
+void TBloco_C::WriteRegistroC495(const TEFDContexto& c)
+{
+    TRegistroC495List* lista = RegistroC001()->RegistroC495();
+    if (lista->Count() > 0 && c.DT_INI.isValid() && c.DT_INI >= QDate(2014, 1, 1) && c.UF == QLatin1String("BA"))
+        Check(false, QStringLiteral("A partir de 01/01/2014, os contribuintes situados na Bahia obrigados a este "
+                                    "registro devem apresentar o registro C425."));
+    EscreveLista(*this, c, lista, Linhas());
+    lista->Clear();
+}
+
+namespace {
+
+// The bills' registers that a profile leaves out are reported, and written all the same.
+void ChecaPerfilConta(TDODaSPED& w, const TEFDContexto& c, int count, const char* reg, TDODaPerfil perfil)
+{
+    if (count > 0 && c.IND_PERFIL == perfil)
+        w.Check(false,
+                QStringLiteral("O Registro%1, não deve ser gerado em movimentações de entrada nem saída, no %s , "
+                               "conforme ATO COTEPE 09/08")
+                    .arg(QLatin1String(reg)),
+                {perfil == TDODaPerfil::pfPerfilA ? QStringLiteral("PerfilA") : QStringLiteral("PerfilB")});
+}
+
+} // namespace
+
+void TBloco_C::WriteRegistroC500(const TEFDContexto& c)
+{
+    TRegistroC500List* lista = RegistroC001()->RegistroC500();
+    std::int32_t& qtd = Linhas();
+    EscreveLista(
+        *this, c, lista, qtd,
+        [&](TRegistroC500& r) -> std::uint8_t {
+            static const QStringList modelos = {QStringLiteral("06"), QStringLiteral("28"), QStringLiteral("29"),
+                                                QStringLiteral("66")};
+            Check(modelos.contains(r.COD_MOD),
+                  QStringLiteral("Registro C500 : O código do modelo \"%s\" não está na lista de valores válidos \"%s\" !"),
+                  {r.COD_MOD, QStringLiteral("[06, 28, 29, 66]")});
+            Check(ClasseConsumoValida(r.COD_MOD, r.COD_CONS),
+                  QStringLiteral("Registro C500 : Se o modelo for 06 (energia elétrica) ou 28 (gás canalizado), os "
+                                 "valores válidos são \"%s\". Se o modelo for 29 (água canalizada), o valor deve "
+                                 "constar da Tabela 4.4.2 do Ato COTEPE/ICMS nº 09, de 18 de abril de 2008. !"),
+                  {QStringLiteral("[01, 02, 03, 04, 05, 06, 07, 08]")});
+            return 0;
+        },
+        [&](TRegistroC500& r) {
+            ChecaPerfilConta(*this, c, r.RegistroC510()->Count(), "C510", TDODaPerfil::pfPerfilB);
+            EscreveLista(*this, c, r.RegistroC510(), qtd,
+                         {&FEventos.OnBeforeWriteRegistroC510, &FEventos.OnWriteRegistroC510,
+                          &FEventos.OnAfterWriteRegistroC510});
+            EscreveLista(*this, c, r.RegistroC590(), qtd, SemRegra<TRegistroC590>,
+                         [&](TRegistroC590& s) { EscreveLista(*this, c, s.RegistroC591(), qtd); });
+            EscreveLista(*this, c, r.RegistroC595(), qtd, SemRegra<TRegistroC595>,
+                         [&](TRegistroC595& s) { EscreveLista(*this, c, s.RegistroC597(), qtd); });
+        });
+    lista->Clear();
+}
+
+void TBloco_C::WriteRegistroC600(const TEFDContexto& c)
+{
+    TRegistroC600List* lista = RegistroC001()->RegistroC600();
+    std::int32_t& qtd = Linhas();
+    const TDODaPerfil A = TDODaPerfil::pfPerfilA;
+    ChecaPerfilConta(*this, c, lista->Count(), "C600", A);
+    EscreveLista(*this, c, lista, qtd, SemRegra<TRegistroC600>, [&](TRegistroC600& r) {
+        ChecaPerfilConta(*this, c, r.RegistroC601()->Count(), "C601", A);
+        EscreveLista(*this, c, r.RegistroC601(), qtd);
+        ChecaPerfilConta(*this, c, r.RegistroC610()->Count(), "C610", A);
+        EscreveLista(*this, c, r.RegistroC610(), qtd);
+        ChecaPerfilConta(*this, c, r.RegistroC690()->Count(), "C690", A);
+        EscreveLista(*this, c, r.RegistroC690(), qtd);
+    });
+    lista->Clear();
+}
+
+void TBloco_C::WriteRegistroC700(const TEFDContexto& c)
+{
+    TRegistroC700List* lista = RegistroC001()->RegistroC700();
+    std::int32_t& qtd = Linhas();
+    EscreveLista(*this, c, lista, qtd, SemRegra<TRegistroC700>, [&](TRegistroC700& r) {
+        EscreveLista(*this, c, r.RegistroC790(), qtd, SemRegra<TRegistroC790>,
+                     [&](TRegistroC790& s) { EscreveLista(*this, c, s.RegistroC791(), qtd); });
+    });
+    lista->Clear();
 }
 
 void TBloco_C::WriteRegistroC800(const TEFDContexto& c)

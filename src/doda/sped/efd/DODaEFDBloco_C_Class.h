@@ -1,6 +1,6 @@
 #pragma once
-// Writer of block C (goods documents, ICMS/IPI): C001, the C100 family, the electronic consumer
-// receipts (C800, C860 families) and C990.
+// Writer of block C (goods documents, ICMS/IPI): C001, the C100 family, the consumer-sale notes,
+// the fiscal printers, the utility bills, the electronic consumer receipts and C990.
 #include "doda/sped/efd/DODaEFDBlocoFrame.h"
 #include "doda/sped/efd/DODaEFDBloco_C.h"
 
@@ -83,6 +83,31 @@ public:
     DODA_EFD_CONTADOR(C370)
     DODA_EFD_CONTADOR(C380)
     DODA_EFD_CONTADOR(C390)
+    DODA_EFD_CONTADOR(C400)
+    DODA_EFD_CONTADOR(C405)
+    DODA_EFD_CONTADOR(C410)
+    DODA_EFD_CONTADOR(C420)
+    DODA_EFD_CONTADOR(C425)
+    DODA_EFD_CONTADOR(C430)
+    DODA_EFD_CONTADOR(C460)
+    DODA_EFD_CONTADOR(C465)
+    DODA_EFD_CONTADOR(C470)
+    DODA_EFD_CONTADOR(C480)
+    DODA_EFD_CONTADOR(C490)
+    DODA_EFD_CONTADOR(C495)
+    DODA_EFD_CONTADOR(C500)
+    DODA_EFD_CONTADOR(C510)
+    DODA_EFD_CONTADOR(C590)
+    DODA_EFD_CONTADOR(C591)
+    DODA_EFD_CONTADOR(C595)
+    DODA_EFD_CONTADOR(C597)
+    DODA_EFD_CONTADOR(C600)
+    DODA_EFD_CONTADOR(C601)
+    DODA_EFD_CONTADOR(C610)
+    DODA_EFD_CONTADOR(C690)
+    DODA_EFD_CONTADOR(C700)
+    DODA_EFD_CONTADOR(C790)
+    DODA_EFD_CONTADOR(C791)
     DODA_EFD_CONTADOR(C800)
     DODA_EFD_CONTADOR(C810)
     DODA_EFD_CONTADOR(C850)
@@ -100,6 +125,11 @@ protected:
 private:
     void WriteRegistroC100(const TEFDContexto& c);
     void WriteRegistroC300(const TEFDContexto& c);
+    void WriteRegistroC400(const TEFDContexto& c);
+    void WriteRegistroC495(const TEFDContexto& c);
+    void WriteRegistroC500(const TEFDContexto& c);
+    void WriteRegistroC600(const TEFDContexto& c);
+    void WriteRegistroC700(const TEFDContexto& c);
     void WriteRegistroC800(const TEFDContexto& c);
     void WriteRegistroC860(const TEFDContexto& c);
 

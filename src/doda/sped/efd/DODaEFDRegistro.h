@@ -79,11 +79,16 @@ inline std::int32_t DiaNumero(const QDate& d)
 // Renders one line: the register code, then every field whose gate is open.
 class TEFDLinha {
 public:
-    TEFDLinha(const TDODaTXTClass& w, const TEFDContexto& c, const char* reg, std::uint8_t grupos = 0)
+    TEFDLinha(const TDODaTXTClass& w, const TEFDContexto& c, const char* reg, std::uint8_t grupos = 0,
+              qsizetype reserva = 160)
         : FW(w), FC(c), FReg(reg), FGrupos(grupos), FDia(DiaNumero(c.DT_INI))
     {
-        FLinha.reserve(160);
-        FLinha += FW.LFill(QLatin1String(reg));
+        FLinha = FW.LinhaLivre(reserva);
+        char16_t codigo[8];
+        int n = 0;
+        for (; reg[n] && n < 8; ++n)
+            codigo[n] = char16_t(static_cast<unsigned char>(reg[n]));
+        FW.AppendFill(FLinha, QStringView(codigo, n));
     }
 
     const TEFDContexto& Contexto() const { return FC; }
@@ -106,13 +111,13 @@ public:
     void operator()(const F& f, const QString& v)
     {
         if (Aberto(f))
-            FLinha += FW.LFill(v, f.Largura, Nulo(f));
+            FW.AppendFill(FLinha, v, f.Largura, Nulo(f));
     }
     void operator()(const F& f, const char* v) { (*this)(f, QString::fromLatin1(v)); }
     void operator()(const F& f, std::int32_t v)
     {
         if (Aberto(f))
-            FLinha += FW.LFillInt(v, f.Largura, Nulo(f));
+            FW.AppendInt(FLinha, v, f.Largura, Nulo(f));
     }
     // Enumerations are written as their ordinal.
     template <typename E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
@@ -127,14 +132,14 @@ public:
         if (f.Fixo)
             FLinha += FW.LFillFix(v.toDouble(), f.Decimais, Nulo(f));
         else
-            FLinha += Decimal(f, v, Nulo(f));
+            Decimal(f, v, Nulo(f));
     }
     void operator()(const F& f, double v)
     {
         if (!Aberto(f))
             return;
         if (f.Decimal)
-            FLinha += Decimal(f, v, Nulo(f));
+            Decimal(f, v, Nulo(f));
         else
             FLinha += FW.LFillFix(v, f.Decimais, Nulo(f));
     }
@@ -146,7 +151,7 @@ public:
         if (!v)
             FLinha += FW.Delimitador();
         else if (f.Decimal)
-            FLinha += Decimal(f, *v, false);
+            Decimal(f, *v, false);
         else
             FLinha += FW.LFillFix(v->toDouble(), f.Decimais, false);
     }
@@ -159,7 +164,7 @@ public:
     void operator()(const F& f, const QDate& v)
     {
         if (Aberto(f))
-            FLinha += FW.LFillDate(v, QStringLiteral("ddmmyyyy"), f.GrupoVazio ? Nulo(f) : true);
+            FW.AppendDate(FLinha, v, f.GrupoVazio ? Nulo(f) : true);
     }
 
 private:
@@ -180,14 +185,18 @@ private:
     }
     // The register and field names only serve the writer's error message: they are given when it
     // fails, by rendering the value again with them.
+    // The common masks are rendered in place; the rest by LFillDec.
     template <typename T>
-    QString Decimal(const F& f, T v, bool nulo) const
+    void Decimal(const F& f, T v, bool nulo)
     {
+        const QString& mask = Mask(f);
+        if (FW.AppendDec(FLinha, v, nulo, mask))
+            return;
         try {
-            return FW.LFillDec(v, f.Largura, f.Decimais, nulo, u'0', Mask(f));
+            FLinha += FW.LFillDec(v, f.Largura, f.Decimais, nulo, u'0', mask);
         } catch (const EDODaTXTClassErro&) {
-            return FW.LFillDec(v, f.Largura, f.Decimais, nulo, u'0', Mask(f), QLatin1String(FReg),
-                               QLatin1String(f.Nome));
+            FLinha += FW.LFillDec(v, f.Largura, f.Decimais, nulo, u'0', mask, QLatin1String(FReg),
+                                  QLatin1String(f.Nome));
         }
     }
 
@@ -202,8 +211,11 @@ private:
 template <class R>
 QString MontaLinha(const TDODaTXTClass& w, const TEFDContexto& c, const R& r, std::uint8_t grupos = 0)
 {
-    TEFDLinha v(w, c, R::Reg, grupos);
+    // Room for a line as long as the register's last one and its closing delimiter.
+    thread_local qsizetype tamanho = 64;
+    TEFDLinha v(w, c, R::Reg, grupos, tamanho + 8);
     r.Campos(v);
+    tamanho = v.Linha().size();
     return std::move(v.Linha());
 }
 
@@ -249,7 +261,7 @@ void EscreveLista(TDODaSPED& w, const TEFDContexto& c, TDODaRegistroList<R>* lis
         QString linha = MontaLinha(w, c, r, grupos);
         if (ev.Linha && *ev.Linha)
             (*ev.Linha)(linha);
-        w.Add(linha);
+        w.Add(std::move(linha));
         filhos(r);
         ++qtdLin;
     }

@@ -622,3 +622,354 @@ TEST_F(Sped, Block1StateFormsOnlyForPernambucoFromLayout112)
         EXPECT_TRUE(lines.contains(QStringLiteral("|1990|%1|").arg(c.escritos ? 6 : 2)));
     }
 }
+
+// --- block C: fiscal printers ---
+
+namespace {
+TRegistroC405* ReducaoZ(TDODaSPEDFiscal& sped)
+{
+    TRegistroC001* c001 = sped.Bloco_C()->RegistroC001();
+    c001->IND_MOV = TDODaIndicadorMovimento::imComDados;
+    TRegistroC400* ecf = c001->RegistroC400()->New();
+    ecf->COD_MOD = QStringLiteral("2D");
+    return ecf->RegistroC405()->New();
+}
+} // namespace
+
+TEST_F(Sped, BlockCFiscalPrinterFamilyInItsOrderWithCouponNumbersByPeriod)
+{
+    struct Case {
+        QDate ini;
+        const char* coo;
+        const char* cupom;
+    };
+    const Case cases[] = {
+        {QDate(2013, 9, 30), "000123", "000123"},
+        {QDate(2013, 10, 1), "000000123", "000000123"},
+    };
+    for (const Case& c : cases) {
+        Periodo(c.ini);
+        Versao(V::vlVersao119);
+        TRegistroC405* z = ReducaoZ(sped);
+        z->NUM_COO_FIN = 123;
+        z->RegistroC410()->New();
+        z->RegistroC420()->New()->RegistroC425()->New()->RegistroC430()->New();
+        TRegistroC420* semNumero = z->RegistroC420()->New();
+        semNumero->COD_TOT_PAR = QStringLiteral("Can-T");
+        z->RegistroC420()->New()->NR_TOT = 7;
+        TRegistroC460* cupom = z->RegistroC460()->New();
+        cupom->NUM_DOC = QStringLiteral("123");
+        cupom->COD_SIT = TDODaSituacaoDocumento::sdCancelado;
+        cupom->RegistroC465()->New()->NUM_CCF = QStringLiteral("9");
+        cupom->RegistroC470()->New()->RegistroC480()->New();
+        z->RegistroC490()->New();
+        sped.Bloco_C()->RegistroC001()->RegistroC495()->New();
+
+        const QStringList lines = Gera();
+        QStringList regs;
+        for (const QString& l : lines)
+            if (l.startsWith(QStringLiteral("|C4")))
+                regs << l.mid(1, 4);
+        EXPECT_EQ(regs.join(u' '), QStringLiteral("C400 C405 C410 C420 C425 C430 C420 C420 C460 C470 C480 C465 C490 C495"));
+        const QStringList c405 = Com(lines, "C405");
+        ASSERT_EQ(c405.size(), 1);
+        EXPECT_EQ(c405[0], QStringLiteral("|C405||000|000000|%1|0,00|0,00|").arg(QLatin1String(c.coo)));
+        const QStringList c460 = Com(lines, "C460");
+        ASSERT_EQ(c460.size(), 1);
+        // A zero document amount is left empty; the item's zero amount is written.
+        EXPECT_EQ(c460[0], QStringLiteral("|C460||02|%1|||||||").arg(QLatin1String(c.cupom)));
+        EXPECT_EQ(Com(lines, "C470").value(0), QStringLiteral("|C470||0,000|0,000||0,00|000|0000|0,00|0,00|0,00|"));
+        EXPECT_EQ(Com(lines, "C420"), (QStringList{QStringLiteral("|C420||0,00|||"), QStringLiteral("|C420|Can-T|0,00|||"),
+                                                   QStringLiteral("|C420||0,00|07||")}));
+        EXPECT_EQ(Com(lines, "C430").value(0).count(u'|') - 1, 16);
+        EXPECT_TRUE(lines.contains(QStringLiteral("|9900|C420|3|")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("|C990|16|")));
+    }
+}
+
+TEST_F(Sped, BlockCCouponEventsChangeLinesAndAddUncountedOnes)
+{
+    sped.EventsBloco_C()->OnWriteRegistroC460 = [](QString& linha) { linha += QStringLiteral("EXTRA"); };
+    sped.EventsBloco_C()->OnBeforeWriteRegistroC465 = [](QString& linha) { linha = QStringLiteral("X"); };
+    sped.EventsBloco_C()->OnAfterWriteRegistroC470 = [](QString& linha) { linha = QStringLiteral("Y"); };
+    TRegistroC405* z = ReducaoZ(sped);
+    z->RegistroC460()->New()->RegistroC465()->New()->NUM_CCF = QStringLiteral("1");
+    // A coupon without C465 or C470 records still gets the before and after lines.
+    z->RegistroC460()->New();
+
+    const QStringList lines = Gera();
+    const qsizetype ini = lines.indexOf(QStringLiteral("|C001|0|"));
+    const qsizetype fim = lines.indexOf(QStringLiteral("|C990|7|"));
+    ASSERT_TRUE(ini >= 0 && fim > ini) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.mid(ini + 1, fim - ini - 1),
+              (QStringList{QStringLiteral("|C400|2D||||"), QStringLiteral("|C405||000|000000|000000000|0,00|0,00|"),
+                           QStringLiteral("|C460||00|000000000||||||EXTRA|"), QStringLiteral("Y|"), QStringLiteral("X|"),
+                           QStringLiteral("|C465||1|"), QStringLiteral("|C460||00|000000000||||||EXTRA|"),
+                           QStringLiteral("Y|"), QStringLiteral("X|")}));
+    EXPECT_TRUE(lines.contains(QStringLiteral("|9900|C460|2|")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("|9900|C465|1|")));
+    EXPECT_TRUE(lines.filter(QStringLiteral("|9900|C470|")).isEmpty());
+}
+
+TEST_F(Sped, BlockCFiscalPrinterChecksReportAndWriteAllTheSame)
+{
+    const QString saida = QStringLiteral("O Registro%1, não deve ser gerado em movimentações de saída, no PerfilB, "
+                                         "conforme ATO COTEPE 09/08");
+    const QString item = QStringLiteral("(C-C425) ITENS: O código do item \"p1\" não existe no registro 0200!");
+    const QString bahia = QStringLiteral("A partir de 01/01/2014, os contribuintes situados na Bahia obrigados a este "
+                                         "registro devem apresentar o registro C425.");
+    struct Case {
+        TDODaPerfil perfil;
+        const char* uf;
+        QDate ini;
+        QStringList mensagens;
+    };
+    const Case cases[] = {
+        {TDODaPerfil::pfPerfilA, "SP", QDate(2024, 1, 1),
+         {QStringLiteral("O RegistroC425, não é obrigatório no PerfilA."), item, item}},
+        {TDODaPerfil::pfPerfilB, "BA", QDate(2014, 1, 1),
+         {item, item, saida.arg(QStringLiteral("C460")), saida.arg(QStringLiteral("C470")),
+          saida.arg(QStringLiteral("C465")), bahia}},
+        {TDODaPerfil::pfPerfilC, "BA", QDate(2013, 12, 1), {item, item}},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        Periodo(c.ini);
+        Versao(V::vlVersao119);
+        sped.Bloco_0()->Registro0000()->IND_PERFIL = c.perfil;
+        sped.Bloco_0()->Registro0000()->UF = QLatin1String(c.uf);
+        sped.Bloco_0()->Registro0001()->IND_MOV = TDODaIndicadorMovimento::imComDados;
+        sped.Bloco_0()->Registro0200New()->COD_ITEM = QStringLiteral("P1");
+        TRegistroC405* z = ReducaoZ(sped);
+        TRegistroC420* total = z->RegistroC420()->New();
+        total->RegistroC425()->New()->COD_ITEM = QStringLiteral("p1");
+        total->RegistroC425()->New()->COD_ITEM = QStringLiteral("p1");
+        total->RegistroC425()->New()->COD_ITEM = QStringLiteral("P1");
+        TRegistroC460* cupom = z->RegistroC460()->New();
+        cupom->RegistroC470()->New();
+        cupom->RegistroC465()->New();
+        sped.Bloco_C()->RegistroC001()->RegistroC495()->New();
+        sped.Bloco_C()->RegistroC001()->RegistroC495()->New();
+        const QStringList lines = Gera();
+        errors.removeIf([](const QString& m) { return !m.contains(QStringLiteral("C4")); });
+        EXPECT_EQ(errors, c.mensagens) << int(c.perfil);
+        EXPECT_EQ(Com(lines, "C425").size(), 3);
+        EXPECT_EQ(Com(lines, "C495").size(), 2);
+        EXPECT_EQ(Com(lines, "C465").size(), 1);
+    }
+}
+
+// --- block C: utility bills ---
+
+namespace {
+TRegistroC500* Conta(TDODaSPEDFiscal& sped, const char* modelo, const char* classe)
+{
+    sped.Bloco_C()->RegistroC001()->IND_MOV = TDODaIndicadorMovimento::imComDados;
+    TRegistroC500* r = sped.Bloco_C()->RegistroC001()->RegistroC500()->New();
+    r->COD_MOD = QLatin1String(modelo);
+    r->COD_CONS = QLatin1String(classe);
+    return r;
+}
+} // namespace
+
+TEST_F(Sped, BlockCBillModelAndConsumptionClassAreReportedAndWritten)
+{
+    const QString modelo = QStringLiteral("Registro C500 : O código do modelo \"%1\" não está na lista de valores "
+                                          "válidos \"[06, 28, 29, 66]\" !");
+    const QString classe = QStringLiteral("Registro C500 : Se o modelo for 06 (energia elétrica) ou 28 (gás "
+                                          "canalizado), os valores válidos são \"[01, 02, 03, 04, 05, 06, 07, 08]\". "
+                                          "Se o modelo for 29 (água canalizada), o valor deve constar da Tabela "
+                                          "4.4.2 do Ato COTEPE/ICMS nº 09, de 18 de abril de 2008. !");
+    struct Case {
+        const char* modelo;
+        const char* classe;
+        QStringList mensagens;
+    };
+    const Case cases[] = {
+        {"55", "01", {modelo.arg(QStringLiteral("55"))}},
+        {"6", "01", {modelo.arg(QStringLiteral("6"))}},
+        {"29", "08", {classe}},
+        {"29", "99", {}},
+        {"06", "99", {classe}},
+        {"28", "08", {}},
+        {"66", "", {}},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        Conta(sped, c.modelo, c.classe);
+        const QStringList lines = Gera();
+        EXPECT_EQ(errors.filter(QStringLiteral("Registro C500")), c.mensagens) << c.modelo << " " << c.classe;
+        EXPECT_EQ(Com(lines, "C500").size(), 1);
+    }
+}
+
+TEST_F(Sped, BlockCBillLineFollowsTheVersionAndDerivesItsCodes)
+{
+    using Fin = TDODaFinalidadeEmissaoDocumentoEletronico;
+    using Dest = TDODaIndicadorDestinatarioAcessante;
+    struct Case {
+        V versao;
+        const char* modelo;
+        TDODaIndicadorOperacao oper;
+        Fin fin;
+        Dest dest;
+        int campos;
+        const char* finalidade; // field 29, when the line has it
+        const char* destinatario; // field 31
+    };
+    const auto entrada = TDODaIndicadorOperacao::tpEntradaAquisicao;
+    const auto saida = TDODaIndicadorOperacao::tpSaidaPrestacao;
+    const Case cases[] = {
+        {V::vlVersao112, "66", saida, Fin::fedSubstituicao, Dest::idaExterior, 27, nullptr, nullptr},
+        {V::vlVersao113, "06", saida, Fin::fedSubstituicao, Dest::idaExterior, 33, "", "9"},
+        {V::vlVersao114, "66", entrada, Fin::fedSubstituicao, Dest::idaExterior, 33, "2", ""},
+        {V::vlVersao115, "66", saida, Fin::fedVazio, Dest::idaContribuinte, 40, "", "1"},
+        {V::vlVersao119, "66", saida, Fin::fedNormalComAjuste, Dest::idaNaoContribuinte, 40, "3", "2"},
+    };
+    for (const Case& c : cases) {
+        Versao(c.versao);
+        TRegistroC500* r = Conta(sped, c.modelo, "01");
+        r->IND_OPER = c.oper;
+        r->FIN_DOCe = c.fin;
+        r->IND_DEST = c.dest;
+        r->NUM_DOC = QStringLiteral("12");
+        const QStringList c500 = Com(Gera(), "C500");
+        ASSERT_EQ(c500.size(), 1);
+        const QStringList f = c500[0].split(u'|');
+        EXPECT_EQ(Campos(c500[0]), c.campos) << int(c.versao);
+        EXPECT_EQ(f.at(10), QStringLiteral("000000012"));
+        // Connection type and voltage group not informed: both empty.
+        EXPECT_EQ(f.at(26), QString());
+        EXPECT_EQ(f.at(27), QString());
+        if (c.finalidade) {
+            EXPECT_EQ(f.at(29), QLatin1String(c.finalidade)) << int(c.versao);
+            EXPECT_EQ(f.at(31), QLatin1String(c.destinatario)) << int(c.versao);
+        }
+    }
+}
+
+TEST_F(Sped, BlockCBillOptionalAmountsAndConnectionCodes)
+{
+    TRegistroC500* informado = Conta(sped, "06", "01");
+    informado->ENER_INJET = Currency();
+    informado->OUTRAS_DED = Currency::FromRaw(12500);
+    informado->TP_LIGACAO = TDODaTipoLigacao::tlBifasico;
+    informado->COD_GRUPO_TENSAO = TDODaGrupoTensao::gt03;
+    Conta(sped, "06", "01");
+    const QStringList c500 = Com(Gera(), "C500");
+    ASSERT_EQ(c500.size(), 2);
+    const QStringList a = c500[0].split(u'|');
+    const QStringList b = c500[1].split(u'|');
+    EXPECT_EQ(a.mid(26, 2), (QStringList{QStringLiteral("2"), QStringLiteral("03")}));
+    EXPECT_EQ(a.mid(39, 2), (QStringList{QStringLiteral("0,00"), QStringLiteral("1,25")}));
+    EXPECT_EQ(b.mid(39, 2), (QStringList{QString(), QString()}));
+}
+
+TEST_F(Sped, BlockCBillCodeOutsideItsListEndsTheGenerationWhateverTheVersion)
+{
+    struct Case {
+        V versao;
+        std::function<void(TRegistroC500&)> estraga;
+        QString mensagem;
+    };
+    const Case cases[] = {
+        {V::vlVersao112,
+         [](TRegistroC500& r) { r.FIN_DOCe = TDODaFinalidadeEmissaoDocumentoEletronico(4); },
+         QStringLiteral("TDODaFinalidadeEmissaoDocumentoEletronico com valor inválido.")},
+        {V::vlVersao119,
+         [](TRegistroC500& r) {
+             r.IND_OPER = TDODaIndicadorOperacao::tpSaidaPrestacao;
+             r.IND_DEST = TDODaIndicadorDestinatarioAcessante(3);
+         },
+         QStringLiteral("TDODaIndicadorDestinatarioAcessante com valor inválido.")},
+    };
+    for (const Case& c : cases) {
+        Versao(c.versao);
+        c.estraga(*Conta(sped, "66", "01"));
+        EXPECT_EQ(MessageOf<platform::Exception>([&] { sped.GerarArquivo(); }), c.mensagem);
+        EXPECT_FALSE(QFile::exists(File()));
+    }
+}
+
+TEST_F(Sped, BlockCBillFamiliesInTheirOrderWithWidthsAndEvents)
+{
+    int antes = 0;
+    int depois = 0;
+    sped.EventsBloco_C()->OnBeforeWriteRegistroC510 = [&](QString&) { ++antes; };
+    sped.EventsBloco_C()->OnAfterWriteRegistroC510 = [&](QString& linha) {
+        ++depois;
+        linha = QStringLiteral("FIM");
+    };
+    TRegistroC500* conta = Conta(sped, "06", "01");
+    conta->RegistroC510()->New()->NUM_ITEM = QStringLiteral("1");
+    conta->RegistroC590()->New()->RegistroC591()->New();
+    conta->RegistroC595()->New()->RegistroC597()->New();
+    // A bill whose item list exists but is empty still has both events.
+    Conta(sped, "06", "01");
+    TRegistroC600* diario = sped.Bloco_C()->RegistroC001()->RegistroC600()->New();
+    diario->SER = QStringLiteral("1");
+    diario->COD_MUN = QStringLiteral("355030");
+    diario->RegistroC601()->New();
+    diario->RegistroC610()->New()->QTD = 1.5;
+    diario->RegistroC690()->New();
+    TRegistroC700* mestre = sped.Bloco_C()->RegistroC001()->RegistroC700()->New();
+    mestre->NRO_ORD_INI = 15;
+    mestre->RegistroC790()->New()->RegistroC791()->New()->UF = QStringLiteral("GO");
+
+    const QStringList lines = Gera();
+    QStringList regs;
+    for (const QString& l : lines)
+        if (l.startsWith(QStringLiteral("|C5")) || l.startsWith(QStringLiteral("|C6")) || l.startsWith(QStringLiteral("|C7"))
+            || l == QStringLiteral("FIM|"))
+            regs << (l.startsWith(u'|') ? l.mid(1, 4) : l.chopped(1));
+    EXPECT_EQ(regs.join(u' '),
+              QStringLiteral("C500 C510 FIM C590 C591 C595 C597 C500 FIM C600 C601 C610 C690 C700 C790 C791"));
+    EXPECT_EQ(antes, 2);
+    EXPECT_EQ(depois, 2);
+    EXPECT_TRUE(Com(lines, "C510").value(0).startsWith(QStringLiteral("|C510|001||0000|0,000|")));
+    EXPECT_TRUE(Com(lines, "C600").value(0).startsWith(QStringLiteral("|C600|00|0355030|0001|000|00|0|0|")));
+    EXPECT_EQ(Com(lines, "C610").value(0), QStringLiteral("|C610|0000||1,50||0,00|0,00|000|0000|0,00|0,00|0,00|0,00|0,00|0,00|0,00||"));
+    EXPECT_EQ(Com(lines, "C700").value(0), QStringLiteral("|C700|00|0000|000000015|000000000|||||"));
+    EXPECT_EQ(Com(lines, "C791").value(0), QStringLiteral("|C791|GO|0,00|0,00|"));
+    for (const char* reg : {"C500|2", "C510|1", "C590|1", "C591|1", "C595|1", "C597|1", "C600|1", "C601|1", "C610|1",
+                            "C690|1", "C700|1", "C790|1", "C791|1"})
+        EXPECT_TRUE(lines.contains(QStringLiteral("|9900|%1|").arg(QLatin1String(reg)))) << reg;
+    EXPECT_TRUE(lines.contains(QStringLiteral("|C990|16|")));
+}
+
+TEST_F(Sped, BlockCBillProfileChecksReportOncePerList)
+{
+    const QString modelo = QStringLiteral("O Registro%1, não deve ser gerado em movimentações de entrada nem saída, no "
+                                          "%2 , conforme ATO COTEPE 09/08");
+    struct Case {
+        TDODaPerfil perfil;
+        QStringList mensagens;
+    };
+    const QString A = QStringLiteral("PerfilA");
+    const Case cases[] = {
+        {TDODaPerfil::pfPerfilA,
+         {modelo.arg(QStringLiteral("C600"), A), modelo.arg(QStringLiteral("C601"), A),
+          modelo.arg(QStringLiteral("C610"), A), modelo.arg(QStringLiteral("C690"), A),
+          modelo.arg(QStringLiteral("C601"), A)}},
+        {TDODaPerfil::pfPerfilB, {modelo.arg(QStringLiteral("C510"), QStringLiteral("PerfilB"))}},
+        {TDODaPerfil::pfPerfilC, {}},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        sped.Bloco_0()->Registro0000()->IND_PERFIL = c.perfil;
+        TRegistroC500* conta = Conta(sped, "06", "01");
+        conta->RegistroC510()->New();
+        conta->RegistroC510()->New();
+        TRegistroC600List* diarios = sped.Bloco_C()->RegistroC001()->RegistroC600();
+        TRegistroC600* d = diarios->New();
+        d->RegistroC601()->New();
+        d->RegistroC601()->New();
+        d->RegistroC610()->New();
+        d->RegistroC690()->New();
+        diarios->New()->RegistroC601()->New();
+        const QStringList lines = Gera();
+        EXPECT_EQ(errors.filter(QStringLiteral("ATO COTEPE")), c.mensagens) << int(c.perfil);
+        EXPECT_EQ(Com(lines, "C601").size(), 3);
+        EXPECT_EQ(Com(lines, "C510").size(), 2);
+    }
+}

@@ -263,3 +263,80 @@ TEST(SpedTextWriterMasks, LayoutMasksRenderAsTheGeneralFormatter)
         }
     }
 }
+
+TEST(SpedTxtClassTest, AppendingRenderersGiveTheTextOfTheFieldRenderers)
+{
+    // The register lines are rendered in place; every kind of value must come out as the field
+    // renderers give it, under each setting that changes a text.
+    struct Ajuste {
+        QString delimitador;
+        bool trim;
+        bool substitui;
+        QString mascara;
+    };
+    const Ajuste ajustes[] = {
+        {QStringLiteral("|"), true, true, QStringLiteral("#0.00")},
+        {QStringLiteral("|"), false, false, QStringLiteral("#0.00")},
+        {QStringLiteral(";"), true, false, QStringLiteral("#,##0.00")},
+        {QStringLiteral("|"), true, true, QString()},
+    };
+    const QString textos[] = {QString(), QStringLiteral("ABC"), QStringLiteral("  a b  "), QStringLiteral("a|b;c"),
+                              QStringLiteral("Descrição"), QStringLiteral("€ 10 – x"), QStringLiteral("\u0081\u00A0z"),
+                              QStringLiteral("123456789012")};
+    const qint64 inteiros[] = {0, 7, -7, 1234567890123LL};
+    const qint64 brutos[] = {0, 1, 5, 49, 50, 16500, -16500, -49, 123456789, 99999999999999LL};
+    const double reais[] = {0.0, 12.5, -0.00004, 1.23456, 1e300, std::numeric_limits<double>::quiet_NaN()};
+    const QString mascaras[] = {QString(), QStringLiteral("#0.0000"), QStringLiteral("#0.00000"), QStringLiteral("#")};
+    const QDate datas[] = {QDate(), QDate(2024, 1, 5), QDate(999, 12, 31), QDate(2024, 12, 31)};
+    for (const Ajuste& a : ajustes) {
+        TDODaTXTClass w;
+        w.SetDelimitador(a.delimitador);
+        w.SetTrimString(a.trim);
+        w.SetReplaceDelimitador(a.substitui);
+        w.SetCurMascara(a.mascara);
+        const QString ctx = a.delimitador + QLatin1String(a.trim ? "T" : "t") + QLatin1String(a.substitui ? "S" : "s") + a.mascara;
+        for (const QString& t : textos)
+            for (int size : {0, 2, 10})
+                for (bool nulo : {false, true}) {
+                    QString out = QStringLiteral("x");
+                    w.AppendFill(out, t, size, nulo);
+                    EXPECT_EQ(out, QStringLiteral("x") + w.LFill(t, size, nulo)) << ctx.toStdString() << " " << t.toStdString();
+                }
+        for (qint64 i : inteiros)
+            for (int size : {0, 3, 20})
+                for (bool nulo : {false, true}) {
+                    QString out;
+                    w.AppendInt(out, i, size, nulo);
+                    EXPECT_EQ(out, w.LFillInt(i, size, nulo)) << ctx.toStdString() << " " << i;
+                }
+        for (const QString& m : mascaras)
+            for (bool nulo : {false, true}) {
+                for (qint64 raw : brutos) {
+                    const platform::Currency v = platform::Currency::FromRaw(raw);
+                    QString out;
+                    if (w.AppendDec(out, v, nulo, m))
+                        EXPECT_EQ(out, w.LFillDec(v, 0, 2, nulo, u'0', m)) << ctx.toStdString() << " " << raw;
+                    else
+                        EXPECT_TRUE(out.isEmpty());
+                }
+                for (double r : reais) {
+                    QString out;
+                    if (w.AppendDec(out, r, nulo, m))
+                        EXPECT_EQ(out, w.LFillDec(r, 0, 2, nulo, u'0', m)) << ctx.toStdString() << " " << r;
+                    else
+                        EXPECT_TRUE(out.isEmpty());
+                }
+            }
+        // What only the field renderer can render is left to it: a value out of range, a mask
+        // with thousands.
+        QString out;
+        EXPECT_FALSE(w.AppendDec(out, 1e300, false, QString()));
+        EXPECT_EQ(w.AppendDec(out, platform::Currency(1), false, QString()), a.mascara == QLatin1String("#0.00"));
+        for (const QDate& d : datas)
+            for (bool nulo : {false, true}) {
+                QString o;
+                w.AppendDate(o, d, nulo);
+                EXPECT_EQ(o, w.LFillDate(d, QStringLiteral("ddmmyyyy"), nulo)) << ctx.toStdString();
+            }
+    }
+}
