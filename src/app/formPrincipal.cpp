@@ -5,6 +5,8 @@
 #include "business/entities/people/uniDataFuncionario.h"
 #include "business/entities/people/uniDataPessoa.h"
 #include "business/entities/people/uniDataUsuario.h"
+#include "business/entities/products/uniDataProduto.h"
+#include "business/entities/sales/uniDataVenda.h"
 #include "business/entities/uniDataAjuste.h"
 #include "business/entities/uniDataEmpresa.h"
 #include "business/entities/uniDataLogDB.h"
@@ -575,8 +577,15 @@ void TfrPrincipal::ModuleClick(QChar code)
         case 'T':
             CasePessoa().ExecuteView();
             break;
+        case 'W':
+        case 'i':
+            CaseProduto().ExecuteView();
+            break;
         case 'Z':
             CaseFuncionario().ExecuteView();
+            break;
+        case 'X':
+            CaseVenda().ExecuteView();
             break;
         case 'j':
             if (!Allowed(QStringLiteral("{PON-BATERPONTO}"))) return;

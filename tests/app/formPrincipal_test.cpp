@@ -121,6 +121,20 @@ TEST_F(MainWindowTest, CaptionNamesTheStationAndTheModuleGridHasThreeOrFourColum
     EXPECT_EQ(window->Grid().Columns, ModuleGrid(window->pnModuloInterno->width(), 7).Columns);
 }
 
+TEST_F(MainWindowTest, ProductStockAndSalesButtonsOpenTheirLists)
+{
+    window->show();
+    ASSERT_TRUE(M()->ExecuteSQL(QStringLiteral("DELETE FROM LOGSIS")));
+    const int before = window->Refreshes();
+    for (const QChar code : {QChar(u'W'), QChar(u'i'), QChar(u'X')}) window->ModuleClick(code);
+    // each list logs its access; none is "not available"
+    EXPECT_EQ(DBGetFieldListValues(M(), QStringLiteral("SELECT LOS_MODULO FROM LOGSIS WHERE LOS_OPERACAO = "
+                                                       "'ACESSAR' ORDER BY LOS_MODULO")),
+              QStringLiteral("Produtos,Produtos,Vendas"));
+    EXPECT_EQ(Shown(), QStringList());
+    EXPECT_EQ(window->Refreshes(), before + 3);
+}
+
 TEST_F(MainWindowTest, BlockedKeysOpenNothingAndRebuildNothing)
 {
     window->show();
@@ -141,7 +155,7 @@ TEST_F(MainWindowTest, BlockedKeysOpenNothingAndRebuildNothing)
     EXPECT_EQ(Shown(), QStringList(6, denied));
 
     // a module of a later version says so and refreshes
-    window->ModuleClick(u'X');
+    window->ModuleClick(u'g');
     EXPECT_EQ(Shown().mid(6), QStringList{QStringLiteral("Este módulo ainda não está disponível nesta versão do sistema!")});
     EXPECT_EQ(window->Refreshes(), before + 1);
 }
