@@ -93,6 +93,14 @@ public:
     Nos GerarDet();
     No GerarProd(int i);
     No GerarImposto(int i);
+    Nos GerarNVE(int i);
+    Nos GerarDI(int i);
+    Nos GerarDetExport(int i);
+    Nos GerarRastro(int i);
+    No GerarVeicProd(int i);
+    Nos GerarMed(int i);
+    Nos GerarArma(int i);
+    No GerarComb(int i);
     No GerarICMS(int i);
     No GerarIPI(int i);
     No GerarII(int i);

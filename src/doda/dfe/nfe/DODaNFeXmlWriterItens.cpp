@@ -63,9 +63,7 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarProd(int i)
         p.xProd = U(kHomologacaoItem);
     no->AnexarFilho(Campo(tcxTexto, "I04", "xProd", 1, 120, 1, p.xProd, "Descrição do Produto ou Serviço"));
     no->AnexarFilho(Campo(tcxTexto, "I05", "NCM", 2, 8, Versao(2.00) ? 1 : 0, p.NCM, "Código NCM"));
-    for (const TNVECollectionItem* nve : *p.NVE)
-        no->AnexarFilho(Campo(tcxTexto, "I05a", "NVE", 6, 6, 1, nve->NVE, "Nomenclatura de Valor aduaneio e Estatístico"));
-    if (p.NVE->Count() > 8) AlertaOcorrencias("I05a", "NVE", "Nomenclatura de Valor aduaneio e Estatístico", 8);
+    for (No& g : GerarNVE(i)) no->AnexarFilho(std::move(g));
     if (Versao(4.00)) {
         if (!OnlyNumber(p.CEST).isEmpty()) {
             no->AnexarFilho(Campo(tcxTexto, "I05c", "CEST", 7, 7, 1, OnlyNumber(p.CEST),
@@ -105,9 +103,17 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarProd(int i)
     if (Versao(4.00) && p.indBemMovelUsado == TIndicadorEx::tieSim)
         no->AnexarFilho(Campo(tcxTexto, "I17c", "indBemMovelUsado", 1, 1, 1, IndicadorExToStr(p.indBemMovelUsado),
                               "Indicador de fornecimento de bem móvel usado"));
+    for (No& g : GerarDI(i)) no->AnexarFilho(std::move(g));
+    for (No& g : GerarDetExport(i)) no->AnexarFilho(std::move(g));
     no->AnexarFilho(Campo(tcxTexto, "I30", "xPed", 1, 15, 0, p.xPed, "Número do Pedido de Compra"));
     no->AnexarFilho(Campo(tcxTexto, "I31", "nItemPed", 1, 6, 0, OnlyNumber(p.nItemPed), "Item do Pedido de Compra"));
     no->AnexarFilho(Campo(tcxTexto, "I70", "nFCI", 36, 36, 0, p.nFCI, "Número de controle da FCI"));
+    if (Versao(4.00))
+        for (No& g : GerarRastro(i)) no->AnexarFilho(std::move(g));
+    no->AnexarFilho(GerarVeicProd(i));
+    for (No& g : GerarMed(i)) no->AnexarFilho(std::move(g));
+    for (No& g : GerarArma(i)) no->AnexarFilho(std::move(g));
+    no->AnexarFilho(GerarComb(i));
     no->AnexarFilho(Campo(tcxTexto, "L109", "nRECOPI", 20, 20, 0, p.nRECOPI, "Número do RECOPI"));
     if (!p.nRECOPI.trimmed().isEmpty() && !NumeroRECOPIValido(p.nRECOPI))
         Alerta("L109", "nRECOPI", "Número do RECOPI", "Conteúdo inválido");
