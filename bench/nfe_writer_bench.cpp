@@ -27,12 +27,12 @@ QString Schema()
     return QString();
 }
 
-TDFeSSL& Assinador()
+platform::TDFeSSL& Assinador()
 {
     static testpki::Ca ca = testpki::MakeCa();
     static testpki::A1 a1 = testpki::MakeA1(ca, QStringLiteral("11222333000181"), QStringLiteral("EMPRESA TESTE LTDA"),
                                             QStringLiteral("1234"));
-    static TDFeSSL ssl;
+    static platform::TDFeSSL ssl;
     static bool pronto = false;
     if (!pronto) {
         ssl.SetDadosPFX(a1.pfx);
@@ -126,7 +126,7 @@ void BM_NFeWriteSignValidate1000(benchmark::State& state)
         state.SkipWithError("the published schemas are not beside this checkout");
         return;
     }
-    TDFeSSL& ssl = Assinador();
+    platform::TDFeSSL& ssl = Assinador();
     for (auto _ : state) {
         for (int n = 1; n <= kDocumentos; ++n) {
             const QString assinado = ssl.Assinar(Escrever(n), QStringLiteral("NFe"), QStringLiteral("infNFe"));
@@ -143,7 +143,7 @@ BENCHMARK(BM_NFeWriteSignValidate1000)->Unit(benchmark::kMillisecond)->Iteration
 // The signing alone of the same 1,000 texts, written beforehand.
 void BM_NFeSignOnly1000(benchmark::State& state)
 {
-    TDFeSSL& ssl = Assinador();
+    platform::TDFeSSL& ssl = Assinador();
     std::vector<QString> textos;
     textos.reserve(kDocumentos);
     for (int n = 1; n <= kDocumentos; ++n) textos.push_back(Escrever(n));

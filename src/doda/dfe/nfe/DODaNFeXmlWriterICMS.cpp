@@ -89,9 +89,9 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarICMS(int i)
         TDODaXmlNode* g = no->AdicionarFilho(QStringLiteral("ICMS") + sufixo);
         g->AnexarFilho(Campo(tcxTexto, "N11", "orig", 1, 1, 1, OrigemMercadoriaToStr(icms.orig), descOrig));
         g->AnexarFilho(Campo(tcxTexto, "N12", "CST", 2, 2, 1, CSTIcmsToStr(icms.CST), "Código da situação tributária "));
-        // Groups no layout schema accepts: an inner element named ICMS, ICMS80, ICMS81 (and the
-        // partition elements inside ICMS10, below). The document is written as it is, with a readable reason.
-        if (sufixo.isEmpty() || icms.CST == cst80 || icms.CST == cst81)
+        // Groups no layout schema accepts: an inner element named ICMS, ICMS80, ICMS81, the
+        // transfer list inside ICMS60 below 4.00 (and the partition elements inside ICMS10, below). The document is written as it is, with a readable reason.
+        if (sufixo.isEmpty() || icms.CST == cst80 || icms.CST == cst81 || (icms.CST == cstRep60 && !Versao(4.00)))
             Alerta("N12", "CST", "Código da situação tributária ", "Conteúdo inválido");
         if (monofasico)
             IcmsMonofasico(*g, icms);
