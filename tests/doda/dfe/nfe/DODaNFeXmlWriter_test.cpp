@@ -43,6 +43,19 @@ bool TemAlerta(const QStringList& alertas, const QString& trecho)
     return ::testing::AssertionFailure() << erros.toStdString() << "\n" << xml.toStdString();
 }
 
+// Signed, the text passes the schema and the signature check of the library.
+::testing::AssertionResult AssinadoEValido(const QString& xml, const QString& schema)
+{
+    const QString assinado = Assinar(xml);
+    ::testing::AssertionResult r = ValidoNoSchema(assinado, schema);
+    if (!r) return r;
+    platform::TDFeSSL ssl;
+    QString erro;
+    if (!ssl.VerificarAssinatura(assinado, erro, QStringLiteral("infNFe")))
+        return ::testing::AssertionFailure() << "signature: " << erro.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 // Frame -------------------------------------------------------------------------------------------
@@ -173,6 +186,9 @@ TEST(TNFeXmlWriter, HeaderAndPartyCases)
         const QString xml = Escrever(nfe);
         for (const QString& t : c.contem) EXPECT_TRUE(xml.contains(t)) << t.toStdString() << "\n" << xml.toStdString();
         for (const QString& t : c.ausente) EXPECT_FALSE(xml.contains(t)) << t.toStdString();
+        if (!Schema400().isEmpty()) {
+            EXPECT_TRUE(AssinadoEValido(xml, Schema400()));
+        }
     }
 }
 
@@ -371,7 +387,7 @@ TEST(TNFeXmlWriter, IcmsGroupByCstAndCsosn)
         EXPECT_EQ(alertaCST, c.schemaRecusa) << w.ListaDeAlertas.join(u'\n').toStdString();
         const QString schema = c.versao >= 4.0 ? s400 : s310;
         if (!c.schemaRecusa && !schema.isEmpty()) {
-            EXPECT_TRUE(ValidoNoSchema(Assinar(xml), schema));
+            EXPECT_TRUE(AssinadoEValido(xml, schema));
         }
     }
 }
@@ -445,7 +461,7 @@ TEST(TNFeXmlWriter, FederalTaxGroups)
         const QString xml = Escrever(nfe, &alertas);
         EXPECT_EQ(Elemento(xml, QString::fromUtf8(c.tag)), QString::fromUtf8(c.esperado));
         if (!schema.isEmpty()) {
-            EXPECT_TRUE(ValidoNoSchema(Assinar(xml), schema));
+            EXPECT_TRUE(AssinadoEValido(xml, schema));
         }
     }
 }
@@ -489,7 +505,7 @@ TEST(TNFeXmlWriter, PaymentsByLayout)
     EXPECT_EQ(Contar(xml, QStringLiteral("detPag")), 3);
     EXPECT_TRUE(xml.contains(QStringLiteral("</detPag><vTroco>5.00</vTroco></pag>")));
     if (!Schema400().isEmpty()) {
-        EXPECT_TRUE(ValidoNoSchema(Assinar(xml), Schema400()));
+        EXPECT_TRUE(AssinadoEValido(xml, Schema400()));
     }
 
     TNFe nfce;
@@ -525,7 +541,7 @@ TEST(TNFeXmlWriter, TextThatXmlCannotHoldIsDroppedWithAnAlert)
     EXPECT_TRUE(TemAlerta(alertas, QStringLiteral("ID:I04/xProd(Descrição do Produto ou Serviço) - Conteúdo inválido")));
     EXPECT_TRUE(TemAlerta(alertas, QStringLiteral("ID:Z05/xCampo(Identificação do Campo) - Conteúdo inválido")));
     if (!Schema400().isEmpty()) {
-        EXPECT_TRUE(ValidoNoSchema(Assinar(xml), Schema400()));
+        EXPECT_TRUE(AssinadoEValido(xml, Schema400()));
     }
 }
 
