@@ -3,6 +3,7 @@
 #include "doda/common/DODaUtil.h"
 #include "doda/common/DODaValidador.h"
 #include "doda/dfe/base/DODaDFeUtil.h"
+#include "doda/dfe/base/DODaIBGE.h"
 #include "doda/dfe/base/DODaUtil.h"
 
 
@@ -420,11 +421,17 @@ void TNFeXmlWriter::NormalizarEndereco(int& cMun, QString& xMun, QString& uf, in
         xMun = QStringLiteral("EXTERIOR");
         uf = QStringLiteral("EX");
     }
-    // The municipality table lookup of NormatizarMunicipios is not available on this system; the
-    // values are written as the model holds them.
+    if (!OpcoesNFe().NormatizarMunicipios) return;
+    const QString pasta = OpcoesNFe().PathArquivoMunicipios;
+    if (cMun == 0 && xMun != QStringLiteral("EXTERIOR")) {
+        cMun = BuscarCodigoMunicipio(xMun, uf, pasta);
+    } else if (xMun.isEmpty() && cMun != 9999999) {
+        BuscarMunicipioPorCodigo(cMun, uf, pasta, xMun);
+    }
 }
 
-TNFeXmlWriter::No TNFeXmlWriter::GerarEndereco(const char* nome, const char* l, const TenderEmit& e, bool emitente)
+TNFeXmlWriter::No TNFeXmlWriter::GerarEndereco(const char* nome, const char* l, const TenderEmit& e, bool emitente,
+                                               QString* ufNormalizada)
 {
     const QString letra = U(l);
     auto id = [&letra](int n) -> QString { return letra + QString::number(n).rightJustified(2, u'0'); };
@@ -438,6 +445,7 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarEndereco(const char* nome, const char* l, 
     QString uf = e.UF;
     const int cPais = emitente ? 1058 : e.cPais;
     NormalizarEndereco(cMun, xMun, uf, cPais);
+    if (ufNormalizada) *ufNormalizada = uf;
     const bool dest = !emitente;
 
     No no = CriarElemento(U(nome));
@@ -555,12 +563,7 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarDest()
 
 TNFeXmlWriter::No TNFeXmlWriter::GerarEnderDest(QString& ufNormalizada)
 {
-    const TEnderDest& e = *NFe.dest->enderDest;
-    int cMun = e.cMun;
-    QString xMun = e.xMun;
-    ufNormalizada = e.UF;
-    NormalizarEndereco(cMun, xMun, ufNormalizada, e.cPais);
-    return GerarEndereco("enderDest", "E", e, false);
+    return GerarEndereco("enderDest", "E", *NFe.dest->enderDest, false, &ufNormalizada);
 }
 
 TNFeXmlWriter::No TNFeXmlWriter::GerarLocal(const TRetirada& r, const char* nome, const char* l)

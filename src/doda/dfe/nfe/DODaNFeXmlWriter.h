@@ -147,7 +147,8 @@ private:
     No Pct(const char* id, const char* tag, int oc, const Currency& valor, const char* descricao);
     void Alerta(const char* id, const char* tag, const char* descricao, const char* mensagem);
     void AlertaOcorrencias(const char* id, const char* tag, const char* descricao, int limite);
-    No GerarEndereco(const char* nome, const char* letra, const TenderEmit& e, bool emitente);
+    No GerarEndereco(const char* nome, const char* letra, const TenderEmit& e, bool emitente,
+                     QString* ufNormalizada = nullptr);
     No GerarLocal(const TRetirada& local, const char* nome, const char* letra);
     No GerarPISOuCOFINS(int i, bool pis);
     No GerarSTFederal(int i, bool pis);

@@ -255,7 +255,7 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarRetTransp()
     No no = CriarElemento(QStringLiteral("retTransp"));
     no->AnexarFilho(Campo(tcxDecimal2, "X12", "vServ", 1, 15, 1, V(r.vServ), "Valor do Serviço"));
     no->AnexarFilho(Campo(tcxDecimal2, "X13", "vBCRet", 1, 15, 1, V(r.vBCRet), "BC da Retenção do ICMS"));
-    no->AnexarFilho(Campo(TipoPercentual, "X14", "pICMSRet", 1, 5, 1, V(r.pICMSRet), "Alíquota da Retenção"));
+    no->AnexarFilho(Campo(tcxDecimal2, "X14", "pICMSRet", 1, 5, 1, V(r.pICMSRet), "Alíquota da Retenção"));
     no->AnexarFilho(Campo(tcxDecimal2, "X15", "vICMSRet", 1, 15, 1, V(r.vICMSRet), "Valor do ICMS Retido"));
     no->AnexarFilho(Campo(tcxTexto, "X16", "CFOP", 4, 4, 1, OnlyNumber(r.CFOP), "CFOP"));
     no->AnexarFilho(Campo(tcxInteiro, "X17", "cMunFG", 7, 7, 1, r.cMunFG, "Código do município de ocorrência do fato gerador"));

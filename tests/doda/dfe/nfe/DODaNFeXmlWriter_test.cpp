@@ -620,3 +620,137 @@ TEST(TNFeXmlWriter, SignatureNodeFollowsTheOption)
     EXPECT_TRUE(xml.contains(QStringLiteral("<Reference URI=\"#%1\">").arg(nfe.infNFe->Id)));
     EXPECT_EQ(nfe.Signature->URI, QStringLiteral("#") + nfe.infNFe->Id);
 }
+
+TEST(TNFeXmlWriter, TaxReformGroupsJoinTheItemAndTheTotals)
+{
+    TNFe nfe;
+    PreencherNFe(nfe);
+    TIBSCBS& g = *(*nfe.det)[0]->imposto->IBSCBS;
+    g.CST = TCSTIBSCBS::cst000;
+    g.cClassTrib = QStringLiteral("000001");
+    g.gIBSCBS->vBC = 21;
+    g.gIBSCBS->gIBSUF->pIBSUF = 0.1;
+    g.gIBSCBS->gIBSUF->vIBSUF = 0.02;
+    g.gIBSCBS->vIBS = 0.02;
+    g.gIBSCBS->gCBS->pCBS = 0.9;
+    g.gIBSCBS->gCBS->vCBS = 0.19;
+    TIBSCBSTot& t = *nfe.total->IBSCBSTot;
+    t.vBCIBSCBS = 21;
+    t.gIBS->gIBSUF->vIBSUF = 0.02;
+    t.gIBS->vIBS = 0.02;
+    t.gCBS->vCBS = 0.19;
+    QStringList alertas;
+    const QString xml = Escrever(nfe, &alertas);
+    EXPECT_TRUE(xml.contains(QStringLiteral("</COFINS><IBSCBS><CST>000</CST><cClassTrib>000001</cClassTrib>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("</ICMSTot><IBSCBSTot><vBCIBSCBS>21.00</vBCIBSCBS>")));
+    if (!Schema400().isEmpty()) {
+        EXPECT_TRUE(AssinadoEValido(xml, Schema400()));
+    }
+}
+
+TEST(TNFeXmlWriter, ProductSpecificGroups)
+{
+    struct Caso {
+        const char* nome;
+        double versao;
+        std::function<void(TProd&)> preparar;
+        QStringList contem;
+        QStringList ausente;
+        const char* alerta; // "" for none expected
+    };
+    const std::vector<Caso> casos = {
+        {"LPG entirely from petroleum", 4.00,
+         [](TProd& p) {
+             p.comb->cProdANP = 210203001;
+             p.comb->descANP = QStringLiteral("GLP");
+             p.comb->pGLP = Currency(100);
+             p.comb->UFCons = QStringLiteral("SP");
+         },
+         {"<descANP>GLP</descANP><pGLP>100.00</pGLP><pGNn>0.0000</pGNn><pGNi>0.0000</pGNi><UFCons>SP</UFCons></comb>"},
+         {"<CIDE>"},
+         ""},
+        {"LPG partly petroleum", 4.00,
+         [](TProd& p) {
+             p.comb->cProdANP = 210203001;
+             p.comb->descANP = QStringLiteral("GLP");
+             p.comb->pGLP = Currency(52.5);
+             p.comb->pGNn = Currency(47.5);
+             p.comb->UFCons = QStringLiteral("SP");
+         },
+         {"<pGLP>52.5000</pGLP><pGNn>47.5000</pGNn>"},
+         {},
+         ""},
+        {"import by air", 4.00,
+         [](TProd& p) {
+             TDICollectionItem& di = *p.DI->New();
+             di.nDI = QStringLiteral("2612345678");
+             di.dDI = di.dDesemb = QDate(2026, 12, 1);
+             di.xLocDesemb = QStringLiteral("GUARULHOS");
+             di.UFDesemb = QStringLiteral("SP");
+             di.tpViaTransp = static_cast<TdfeTipoViaTransp>(3);
+             di.cExportador = QStringLiteral("EXP01");
+             TAdiCollectionItem& adi = *di.adi->New();
+             adi.nSeqAdic = 1;
+             adi.cFabricante = QStringLiteral("FAB01");
+         },
+         {"<tpViaTransp>4</tpViaTransp><tpIntermedio>1</tpIntermedio><cExportador>EXP01</cExportador><adi><nSeqAdic>1</nSeqAdic>"},
+         {"vAFRMM"},
+         ""},
+        {"import by sea without AFRMM", 4.00,
+         [](TProd& p) {
+             TDICollectionItem& di = *p.DI->New();
+             di.nDI = QStringLiteral("2612345678");
+             di.dDI = di.dDesemb = QDate(2026, 12, 1);
+             di.xLocDesemb = QStringLiteral("SANTOS");
+             di.UFDesemb = QStringLiteral("SP");
+             di.tpViaTransp = TdfeTipoViaTransp::tvMaritima;
+             di.cExportador = QStringLiteral("EXP01");
+             TAdiCollectionItem& adi = *di.adi->New();
+             adi.nSeqAdic = 1;
+             adi.cFabricante = QStringLiteral("FAB01");
+         },
+         {"<tpViaTransp>1</tpViaTransp><vAFRMM>0.00</vAFRMM>"},
+         {},
+         ""},
+        {"two medicines in 4.00", 4.00,
+         [](TProd& p) {
+             for (int i = 0; i < 2; ++i) {
+                 TMedCollectionItem& m = *p.med->New();
+                 m.cProdANVISA = QStringLiteral("1234567890123");
+                 m.vPMC = Currency(10);
+             }
+         },
+         {"<med><cProdANVISA>1234567890123</cProdANVISA><vPMC>10.00</vPMC></med><med>"},
+         {},
+         "ID:K01/med"},
+        {"vehicle of layout 1.10", 1.10,
+         [](TProd& p) {
+             p.veicProd->chassi = QStringLiteral("9BWZZZ377VT004251");
+             p.veicProd->cilin = QStringLiteral("1600");
+             p.veicProd->CMT = QStringLiteral("000001500");
+         },
+         {"<CM3>1600</CM3>", "<CMKG>000001500</CMKG>"},
+         {"cilin", "<CMT>", "cCorDENATRAN", "<lota>", "tpRest"},
+         ""},
+        {"export detail with only a drawback number", 4.00,
+         [](TProd& p) { p.detExport->New()->nDraw = QStringLiteral("20260000001"); },
+         {"<detExport><nDraw>20260000001</nDraw></detExport>"},
+         {"exportInd"},
+         ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TNFe nfe;
+        PreencherNFe(nfe, 55, c.versao);
+        c.preparar(*(*nfe.det)[0]->prod);
+        QStringList alertas;
+        const QString xml = Escrever(nfe, &alertas);
+        for (const QString& t : c.contem) EXPECT_TRUE(xml.contains(t)) << t.toStdString() << "\n" << xml.toStdString();
+        for (const QString& t : c.ausente) EXPECT_FALSE(xml.contains(t)) << t.toStdString();
+        if (*c.alerta) {
+            EXPECT_TRUE(TemAlerta(alertas, QString::fromUtf8(c.alerta))) << alertas.join(u'\n').toStdString();
+        } else if (c.versao >= 4.0 && !Schema400().isEmpty()) {
+            EXPECT_TRUE(AssinadoEValido(xml, Schema400()));
+        }
+    }
+}
