@@ -221,7 +221,10 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarProtNFe()
     No prot = CriarElemento(QStringLiteral("protNFe"));
     prot->DefinirAtributo(QStringLiteral("versao"), VersaoTexto(NFe.infNFe->versao));
     TDODaXmlNode* inf = prot->AdicionarFilho(QStringLiteral("infProt"));
-    auto filho = [inf](const char* nome, const QString& texto) {
+    // The protocol's texts come from the authority's answer: nothing XML cannot hold reaches the
+    // document (and no character-data marker turns a text into a section).
+    auto filho = [inf](const char* nome, QString texto) {
+        LimparTextoXml(texto);
         inf->AdicionarFilho(QString::fromUtf8(nome))->SetConteudo(texto);
     };
     filho("tpAmb", TipoAmbienteToStr(p.tpAmb));

@@ -100,7 +100,9 @@ TEST(TNFeXmlWriter, RootTextAndProtocolWrapping)
     nfe.protNFe->nProt = QStringLiteral("135260000000001");
     nfe.protNFe->cStat = 100;
     nfe.protNFe->dhRecbto = QDateTime(QDate(2026, 12, 17), QTime(10, 31, 0));
+    nfe.protNFe->xMotivo = QStringLiteral("Autorizado<![CDATA[ o uso") + QChar(0x0001);
     xml = Escrever(nfe);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<cStat>100</cStat><xMotivo>Autorizado o uso</xMotivo></infProt>")));
     EXPECT_TRUE(xml.startsWith(QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe ")))
         << xml.left(120).toStdString();
     EXPECT_TRUE(xml.trimmed().endsWith(QStringLiteral("</protNFe></nfeProc>")));
