@@ -18,6 +18,7 @@ QString Escrever(const QString& arquivo, const QByteArray& texto, const QDateTim
     QFile f(arquivo);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(texto);
+    f.flush(); // written now, so that the time set below is the file's last one
     f.setFileTime(modificacao, QFileDevice::FileModificationTime);
     f.close();
     return arquivo;
