@@ -546,12 +546,6 @@ void TfrCaseView::ViewMenuAcao()
     });
 }
 
-void TfrCaseView::ViewMenuMais()
-{
-    // The data tools of the "more" menu come with their own screens.
-    platform::traced([&] { PopMais->clear(); });
-}
-
 void TfrCaseView::ViewPanelTop()
 {
     platform::traced([&] {
