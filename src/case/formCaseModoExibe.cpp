@@ -93,7 +93,6 @@ TBCButton* NewButton(QWidget* parent, const QString& name, const QString& captio
     b->setText(caption);
     b->setFocusPolicy(Qt::NoFocus);
     b->setMinimumHeight(40);
-    b->setMinimumWidth(150);
     if (icon >= 0) SetIcon(b, icon, 24);
     SetControlTag(b, 8192);
     return b;
@@ -165,7 +164,10 @@ void TfrCaseModoExibe::CreateComponents()
         for (QWidget* b : {static_cast<QWidget*>(btCancela.data()), static_cast<QWidget*>(btSalva.data()),
                            static_cast<QWidget*>(btCompacto.data()), static_cast<QWidget*>(btCompleto.data()),
                            static_cast<QWidget*>(btAbreArquivo.data()), static_cast<QWidget*>(btSalvaArquivo.data())})
+        {
+            b->setMinimumWidth(140);
             bar->addWidget(b);
+        }
         bar->addStretch(1);
         Form->layout()->addWidget(pnButtons);
 
@@ -329,6 +331,7 @@ bool ModoExibeEdit(QString& text)
         TfrCaseModoExibe editor;
         editor.FModo = text;
         editor.UpdateModulos();
+        editor.Form->setMinimumSize(940, 560);
         editor.Form->resize(1000, 650);
         if (!editor.FormShowModal()) return false;
         text = editor.FModo;

@@ -91,7 +91,9 @@ TEST_F(CompanyMore, MenuHoldsTheToolsInOrder)
         v.ViewMenuMais();
         EXPECT_EQ(MenuItems(SubMenu(v.PopMais, QStringLiteral("Exportar/Importar"))),
                   (QStringList{"Importar registros de arquivo XML", "Importar registros de arquivo CSV"}));
-        casetest::Snapshot(v.Form, QStringLiteral("company_list.png"));
+        v.PopMais->popup(v.Form->mapToGlobal(QPoint(20, 20)));
+        casetest::Snapshot(v.PopMais, QStringLiteral("company_more_menu.png"));
+        v.PopMais->hide();
     }));
 }
 
