@@ -225,7 +225,11 @@ void TfrCaseView::RunTool(const QString& name)
             where = text.left(at).trimmed();
             order = text.mid(at).trimmed();
         }
+        // Typed SQL reads only: whatever a clause writes (through a procedure, say) is undone
+        // once the rows are read.
+        TCaseTransaction readOnly(c.Manager);
         c.OpenDataset(where, order);
+        readOnly.Rollback();
         RedrawPhotos();
         if (!MostraMensagem()) ViewMensagem(QString(), false);
     } else if (is("act_clonerecord")) {

@@ -175,6 +175,20 @@ TEST_F(CompanyMore, FreeFilterNarrowsAndOrdersTheList)
     }));
 }
 
+TEST_F(CompanyMore, FreeFilterWritesNothing)
+{
+    AddCompanies();
+    Exec(QStringLiteral("CREATE PROCEDURE ESCREVE RETURNS (X INTEGER) AS BEGIN "
+                        "DELETE FROM EMPRESA WHERE EMP_UUID = 'E2'; X = 1; SUSPEND; END"));
+    ASSERT_TRUE(OnListScreen(*empresa, [&](TfrCaseView& v) {
+        empresa->OpenDataset();
+        DialogTestAnswer(mrOk, QStringLiteral("WHERE EXISTS (SELECT X FROM ESCREVE) ORDER BY EMP_FANTASIA"));
+        Click(v, QStringLiteral("act_searchwhere"));
+        EXPECT_GT(v.grView->Model()->rowCount(), 0);
+    }));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM EMPRESA WHERE EMP_UUID = 'E2'")), 1);
+}
+
 TEST_F(CompanyMore, ExportEntriesAskForTheFileAndRefuseAnEmptyList)
 {
     const QString file = tmp.filePath(QStringLiteral("uma.xml"));
