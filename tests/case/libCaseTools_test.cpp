@@ -2,10 +2,14 @@
 // to XML and CSV files and coming back, with and without the silent switch.
 #include "case/case_db.h"
 #include "case/case_empresa.h"
+#include "case/case_view.h"
 #include "support/message_of.h"
 #include "support/required.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -313,6 +317,43 @@ TEST_F(Pastas, AVetoedExportOrImportTouchesNoFile)
     EXPECT_FALSE(pasta->ImportCSV(File(QStringLiteral("in.csv")), true));
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PASTA")), 2);
     EXPECT_FALSE(pasta->Importing);
+}
+
+TEST_F(Pastas, GoToRecomputeAndCopiesFromTheMenu)
+{
+    const auto click = [](TfrCaseView& v, const QString& name) {
+        for (QAction* a : v.PopMais->findChildren<QAction*>())
+            if (a->objectName() == name) a->trigger();
+    };
+    QString nestedCase, nestedKey;
+    ASSERT_TRUE(casetest::OnListScreen(*pasta, [&](TfrCaseView& v) {
+        QStringList goTo;
+        for (QAction* a : v.PopMais->actions())
+            if (a->menu() && a->text() == QStringLiteral("Ir Para")) goTo = casetest::MenuItems(a->menu());
+        EXPECT_EQ(goTo, QStringList{QStringLiteral("Cidades")});
+        OpenOn(QStringLiteral("P2"));
+        click(v, QStringLiteral("act_go_PAS_CIDADE"));
+        OpenOn(QStringLiteral("P1"));
+        DialogTestAnswer([&](TOvForm& form) {
+            auto& nested = dynamic_cast<TfrCaseView&>(form);
+            nestedCase = nested.Case()->ID;
+            nestedKey = nested.Case()->GetKeyValue();
+            return mrCancel;
+        });
+        click(v, QStringLiteral("act_go_PAS_CIDADE"));
+        click(v, QStringLiteral("act_recadastro"));
+        click(v, QStringLiteral("act_sqlinsert"));
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("UPDATE OR INSERT INTO PASTA")))
+            << QGuiApplication::clipboard()->text().toStdString();
+        click(v, QStringLiteral("act_copiasql"));
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("SELECT")));
+    }));
+    EXPECT_EQ(nestedCase, QStringLiteral("CIDADE"));
+    EXPECT_EQ(nestedKey, QStringLiteral("C1"));
+    const QStringList shown = Dialogs();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Este registro não está vinculado a nenhum cadastro do módulo Cidades!")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("O cadastro foi recomputado e atualizado!")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Copiado com sucesso, utilize CTRL+V para colar onde desejar!")));
 }
 
 // ---------------------------------------------------------------------------------------------
