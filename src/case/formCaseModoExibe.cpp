@@ -165,7 +165,7 @@ void TfrCaseModoExibe::CreateComponents()
                            static_cast<QWidget*>(btCompacto.data()), static_cast<QWidget*>(btCompleto.data()),
                            static_cast<QWidget*>(btAbreArquivo.data()), static_cast<QWidget*>(btSalvaArquivo.data())})
         {
-            b->setMinimumWidth(140);
+            b->setMinimumWidth(120);
             bar->addWidget(b);
         }
         bar->addStretch(1);
