@@ -1,5 +1,5 @@
-// The reports the case engine prints by itself, saved to PDF from the preview window and read
-// back with pdftotext: the module documentation and the print menu's automatic reports.
+// The case engine's own reports drawn by the report builder, saved to PDF from the preview window
+// and read back with pdftotext: the module documentation and the print menu's automatic reports.
 #include "business/reports/libCaseReportBuilder.h"
 #include "case/case_empresa.h"
 #include "case/case_view.h"
