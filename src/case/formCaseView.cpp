@@ -396,9 +396,11 @@ void TfrCaseView::ViewStart(TCaseForm& aCase)
         FPopGrid->CreateMenu();
 
         Form->setWindowTitle(aCase.FORMNAME);
-        // The theme's own title bar carries the name (its "MAIS..." button comes with the data tools).
+        // The theme's own title bar carries the name and the "MAIS..." button of the data tools.
         if (ApplyTheme().Started) {
-            ApplyTheme().TitleBarCreate(Form, aCase.FORMNAME, false);
+            ApplyTheme().TitleBarCreate(Form, aCase.FORMNAME, true);
+            if (auto* plus = qobject_cast<TBCButton*>(ApplyTheme().TitleBarFindButton(Form)))
+                QObject::connect(plus, &QPushButton::clicked, Form, [this, plus] { OpenMenu(plus, PopMais); });
             ApplyTheme().TitleBarUpdate(Form);
         }
         pnTitle->Caption = aCase.FORMNAME;
@@ -542,12 +544,6 @@ void TfrCaseView::ViewMenuAcao()
         }
         btAcao->setVisible(!PopAcao->actions().isEmpty());
     });
-}
-
-void TfrCaseView::ViewMenuMais()
-{
-    // The data tools of the "more" menu come with their own screens.
-    platform::traced([&] { PopMais->clear(); });
 }
 
 void TfrCaseView::ViewPanelTop()
@@ -780,10 +776,12 @@ void TfrCaseView::ExecuteClick(QObject* sender)
             const int i = FCase->FindByID(id, 4);
             if (i < 0) return;
             TCaseReport* report = FCase->Reports[std::size_t(i)].get();
-            // The automatic reports are printed by the report module; a manual one by the
-            // entity's handler.
+            // A manual report is printed by the entity's handler.
             FCase->DoEvent(report->ID, TCaseEventCode::cevReport, cepBefore, report);
+            ExecuteReport(report->FIELDLIST, report->REPORTNAME, report->REPORTTYPE);
             FCase->DoEvent(report->ID, TCaseEventCode::cevReport, cepAfter, report);
+        } else if (name.startsWith(QStringLiteral("act_"), Qt::CaseInsensitive)) {
+            ExecuteTool(name);
         }
     });
 }

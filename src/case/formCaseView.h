@@ -7,6 +7,7 @@
 // The screen is a window of the form builder, shown modally by TCaseForm::ExecuteView through its
 // holder TCaseFormView; it keeps the column layout in "grid_" + ID + ".ini" and the page and
 // dashboard switches in "view_" + ID + ".ini" (settings folder). User-interface thread only.
+#include "case/libCaseTypes.h"
 #include "ui/libForms.h"
 
 #include <QColor>
@@ -30,6 +31,7 @@ namespace ordavo {
 
 class TBCButton;
 class TBCPanel;
+class TCaseField;
 class TCaseForm;
 class TDBGrid;
 class TOvPanelGrid;
@@ -69,6 +71,10 @@ public:
 
     // The shared handler of the buttons and menu items built at run time, by the sender's name.
     void ExecuteClick(QObject* sender);
+    // One tool of the "more" menu by its entry's name ("act_..."); its errors are shown.
+    void ExecuteTool(const QString& name);
+    // An automatic report of the print menu (a manual one is printed by the entity's handler).
+    void ExecuteReport(const QString& fieldList, const QString& title, TCaseReportType type);
     void ViewMensagem(const QString& text, bool show);
     // The message panel in the middle again, the photo cells for the new size.
     void FormResize();
@@ -112,6 +118,9 @@ public:
     TOvPanelGrid* PanelGrid() const;
 
 private:
+    void RunTool(const QString& name);
+    void EditFieldAll(TCaseField& field);
+    void GoToLinked(TCaseField& field);
     void CreateComponents();
     void RefreshSidePanels();
     void UpdateTotals();

@@ -150,36 +150,6 @@ TCaseManager* CaseMainManager()
 
 namespace {
 
-// One transaction for the writes of a command: rolled back unless committed.
-class TCaseTransaction {
-public:
-    explicit TCaseTransaction(TCaseManager* manager) : FManager(manager), FOwn(manager && manager->StartTransaction())
-    {
-    }
-    ~TCaseTransaction() { Rollback(); }
-    TCaseTransaction(const TCaseTransaction&) = delete;
-    TCaseTransaction& operator=(const TCaseTransaction&) = delete;
-    void Commit()
-    {
-        if (!FOwn) return;
-        FOwn = false;
-        FManager->Commit();
-    }
-    void Rollback()
-    {
-        if (!FOwn) return;
-        FOwn = false;
-        try {
-            FManager->Rollback();
-        } catch (...) {
-        }
-    }
-
-private:
-    TCaseManager* FManager;
-    bool FOwn;
-};
-
 // The first occurrence of `word` (letter case ignored) replaced.
 QString ReplaceFirstWord(QString text, const QString& word, const QString& by)
 {

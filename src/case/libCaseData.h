@@ -5,6 +5,7 @@
 #include "platform/data/DataSet.h"
 
 #include <QString>
+#include <utility>
 
 namespace ordavo {
 
@@ -40,6 +41,10 @@ public:
     virtual bool RefreshRow() { return false; }
     // Makes sure the datasets know their columns.
     virtual bool UpdateFieldList() { return true; }
+    // The batch switch: while on, a post does not read the saved row again. Gives the old state.
+    virtual bool SetBatch(bool on) { return !on; }
+    // The data source over the read dataset (none without one).
+    virtual platform::data::TDataSource* ReadSource() const { return nullptr; }
 
     // The read dataset is open.
     bool Active() const;
@@ -76,6 +81,8 @@ public:
     bool Delete() override { return Object.Delete(); }
     bool RefreshRow() override { return Object.RefreshRow(); }
     bool UpdateFieldList() override { return Object.UpdateFieldList(); }
+    bool SetBatch(bool on) override { return std::exchange(Object.NoRefresh, on); }
+    platform::data::TDataSource* ReadSource() const override { return Object.ReadSource.get(); }
     // An edited record is copied into the write dataset as an inserted row: the data object
     // knows which of the two it is.
     bool Inserting() const override { return Object.State == 1 && Object.Inserting; }

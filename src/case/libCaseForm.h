@@ -240,6 +240,21 @@ public:
     // The sub-detail `name` gets `subCase`, whose master becomes this case.
     void DetailLink(const QString& name, TCaseForm& subCase);
 
+    // ---- data tools of the list screen
+    // The number of records the current SQL selects (counted on the key field with one key).
+    int GetRecordCount();
+    // Duplicates the current record and its sub-detail rows under a new key, in one transaction.
+    // Raises its refusals.
+    void CloneRecord();
+    // Records to and from files. The root element of the XML is the case's ID; the CSV has a
+    // header line of column names. Silent: no dialogs or progress, the imports match by the key
+    // field, and a refusal is written to the log instead of raised. True when the operation ran
+    // (false: refused in silent mode, or ended by a cancelled dialog or a phase-0 veto).
+    bool ExportXML(const QString& fileName, bool allRecords, bool silent);
+    bool ImportXML(const QString& fileName, bool silent);
+    bool ExportCSV(const QString& fileName, bool silent);
+    bool ImportCSV(const QString& fileName, bool silent);
+
     // ---- items
     TCaseAction* AddAction();
     TCaseDelete* AddDelete();

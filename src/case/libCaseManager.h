@@ -59,6 +59,36 @@ private:
     platform::data::TSQLConnection* Connection() const;
 };
 
+// One transaction for the writes of a command: rolled back unless committed.
+class TCaseTransaction {
+public:
+    explicit TCaseTransaction(TCaseManager* manager) : FManager(manager), FOwn(manager && manager->StartTransaction())
+    {
+    }
+    ~TCaseTransaction() { Rollback(); }
+    TCaseTransaction(const TCaseTransaction&) = delete;
+    TCaseTransaction& operator=(const TCaseTransaction&) = delete;
+    void Commit()
+    {
+        if (!FOwn) return;
+        FOwn = false;
+        FManager->Commit();
+    }
+    void Rollback()
+    {
+        if (!FOwn) return;
+        FOwn = false;
+        try {
+            FManager->Rollback();
+        } catch (...) {
+        }
+    }
+
+private:
+    TCaseManager* FManager;
+    bool FOwn;
+};
+
 // The case manager over the data module's main manager (DBMainManager): what entities give
 // their cases in Start.
 TCaseManager* CaseMainManager();

@@ -29,6 +29,12 @@ public:
                                            "pode ser removida!"));
                 platform::Abort();
             }
+            if (phase == cepBefore && code == TCaseEventCode::cevClone &&
+                !GetValueStr(QStringLiteral("EMP_IDINTERNO")).isEmpty()) {
+                DialogError(QStringLiteral("Esta empresa é utilizada como \"padrão\" pelo sistema e, por isso, não "
+                                           "pode ser clonada (para evitar erros)!"));
+                platform::Abort();
+            }
         };
         TCaseForm::Start();
     }

@@ -1,4 +1,5 @@
 #include "business/reports/libReport.h"
+#include "business/reports/libCaseReportBuilder.h"
 
 #include "core/libDB.h"
 #include "platform/base/Exceptions.h"
@@ -62,6 +63,8 @@ struct TLinePositionReset {
 
 // The page-format chooser proposes the report library's default page type.
 [[maybe_unused]] const bool DefaultPageTypeInstalled = (ReportInstallDefaultPageType(), true);
+// The case engine prints its documentation and list reports through this builder.
+[[maybe_unused]] const bool CaseReportsInstalled = (InstallCaseReports(), true);
 
 } // namespace
 
