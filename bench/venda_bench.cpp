@@ -163,7 +163,8 @@ void BM_VendaAdicionaProdutoAte500(benchmark::State& state)
             state.ResumeTiming();
         }
         if (!b.Venda->VendaItem->AdicionaProduto(QStringLiteral("P%1").arg(itens % 200), QString(), QString(), QString(), 1,
-                                                 45000, 0, 0)) {
+                                                 platform::Currency(4.5), platform::Currency(0),
+                                                 platform::Currency(0))) {
             state.SkipWithError("not added");
             break;
         }

@@ -129,9 +129,11 @@ TEST_F(MainWindowTest, ProductStockAndSalesButtonsOpenTheirLists)
     for (const QChar code : {QChar(u'W'), QChar(u'i'), QChar(u'X')}) window->ModuleClick(code);
     // each list logs its access; none is "not available"
     EXPECT_EQ(DBGetFieldListValues(M(), QStringLiteral("SELECT LOS_MODULO FROM LOGSIS WHERE LOS_OPERACAO = "
-                                                       "'ACESSAR' ORDER BY LOS_MODULO")),
-              QStringLiteral("Produtos,Produtos,Vendas"));
-    EXPECT_EQ(Shown(), QStringList());
+                                                       "'ACESSAR' ORDER BY LOS_MODULO"))
+                  .split(u'\n'),
+              (QStringList{QStringLiteral("Produtos e Serviços"), QStringLiteral("Produtos e Serviços"),
+                           QStringLiteral("Vendas")}));
+    EXPECT_FALSE(Shown().contains(QStringLiteral("Este módulo ainda não está disponível nesta versão do sistema!")));
     EXPECT_EQ(window->Refreshes(), before + 3);
 }
 

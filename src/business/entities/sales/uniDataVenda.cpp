@@ -202,16 +202,16 @@ void TCaseVenda::SaveRules()
                                      Currency(GetValueFloat(QStringLiteral("VEN_DESCONTO")))))
         platform::Abort();
     if (GetValueStr(QStringLiteral("VEN_STATUS")) == QLatin1String("itemVenda")) {
-        const std::int64_t pago = ValorPago();
-        const double total = GetValueFloat(QStringLiteral("VEN_TOTAL"));
-        if (total < 0) {
-            if (pago > 0) {
+        const Currency pago = ValorPago();
+        const Currency total(GetValueFloat(QStringLiteral("VEN_TOTAL")));
+        if (total < Currency(0)) {
+            if (pago > Currency(0)) {
                 DialogError(QStringLiteral("Esta venda está com valor negativo, indicando devolução, mas foi preenchida "
                                            "forma de pagamento para ela!") +
                             kCRLF + QStringLiteral("Remova as formas de pagamento preenchidas para salvá-la!"));
                 platform::Abort();
             }
-        } else if (!IgualArredondado(2, double(pago) / 10000.0, total)) {
+        } else if (!IgualArredondado(2, pago.toDouble(), total.toDouble())) {
             DialogError(QStringLiteral("Para o status \"VENDA\" é necessário que o total das formas de pagamento seja o "
                                        "mesmo da venda!") +
                         kCRLF +

@@ -5,8 +5,7 @@
 // field reactions, the employee restriction of the lists, and the money operations that keep the
 // totals in step with the items and the payment rows.
 //
-// Money that is added up or compared is counted in ten-thousandths (platform::Currency, or its raw
-// count where the callers compare counts). CaseVenda() is the global instance; background services
+// Money that is added up or compared is platform::Currency. CaseVenda() is the global instance; background services
 // create their own. User-interface thread only.
 #include "case/libCaseForm.h"
 #include "platform/base/Currency.h"
@@ -92,8 +91,8 @@ public:
     void AplicaDescontoAcrescimo();
     void AplicaGorjeta(bool adiciona);
     void AplicaPromocao(bool refresh);
-    std::int64_t ValorPago();
-    std::int64_t FaltaPagar();
+    platform::Currency ValorPago();
+    platform::Currency FaltaPagar();
     void AdicionarPagamento(const QString& forma, bool moeda, bool teclado);
     bool PagamentoBloqueado(bool vendaInteira);
 

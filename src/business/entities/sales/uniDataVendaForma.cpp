@@ -61,7 +61,7 @@ void TCaseVendaForma::TrataEvento(const QString& name, TCaseEventCode code, int 
         switch (code) {
         case C::cevInput:
             if (GetValueFloat(QStringLiteral("VEF_VALOR")) == 0)
-                SetValueFloat(QStringLiteral("VEF_VALOR"), double(Venda().FaltaPagar()) / 10000.0);
+                SetValueFloat(QStringLiteral("VEF_VALOR"), Venda().FaltaPagar().toDouble());
             break;
         case C::cevDelete:
             if (!GetValueStr(QStringLiteral("PAD_UUID")).isEmpty() &&
@@ -109,9 +109,10 @@ void TCaseVendaForma::AjustaTrocoTotal()
 {
     traced([&] {
         TCaseVenda& venda = Venda();
-        const double troco = Manager->GetValueNumber(QStringLiteral("SELECT SUM(VEF_TROCO) FROM VENDAFORMA WHERE VEN_UUID = ") +
-                                                     DBQuotedStr(venda.GetValueStr(QStringLiteral("VEN_UUID"))));
-        venda.SetValueFloat(QStringLiteral("VEN_TROCO"), double(std::int64_t(std::nearbyint(troco * 10000.0))) / 10000.0);
+        const platform::Currency troco(Manager->GetValueNumber(
+            QStringLiteral("SELECT SUM(VEF_TROCO) FROM VENDAFORMA WHERE VEN_UUID = ") +
+            DBQuotedStr(venda.GetValueStr(QStringLiteral("VEN_UUID")))));
+        venda.SetValueFloat(QStringLiteral("VEN_TROCO"), troco.toDouble());
     });
 }
 

@@ -33,9 +33,10 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 
-std::int64_t Contagem(double valor)
+// An amount read from a column, exact to 4 decimals.
+Currency Dinheiro(double valor)
 {
-    return std::int64_t(std::nearbyint(valor * 10000.0));
+    return Currency(valor);
 }
 
 // "0.000000" with "." whatever the format settings.
@@ -236,9 +237,9 @@ void TCaseVendaItem::SaveChecks()
     Calculos();
     if (CompareValues({QStringLiteral("VEI_QTDE"), QStringLiteral("VEI_VALOR"), QStringLiteral("VEI_DESCONTO"),
                        QStringLiteral("VEI_ACRESCIMO")})) {
-        const std::int64_t total = Contagem(venda.GetValueFloat(QStringLiteral("VEN_TOTAL"))) -
-                                   Contagem(GetTotalItemOld()) + Contagem(GetValueFloat(QStringLiteral("VEI_TOTAL")));
-        if (!venda.Pessoa->TemCredito(venda.GetValueStr(QStringLiteral("PES_UUID")), Currency::FromRaw(total)))
+        const Currency total = Dinheiro(venda.GetValueFloat(QStringLiteral("VEN_TOTAL"))) -
+                               Dinheiro(GetTotalItemOld()) + Dinheiro(GetValueFloat(QStringLiteral("VEI_TOTAL")));
+        if (!venda.Pessoa->TemCredito(venda.GetValueStr(QStringLiteral("PES_UUID")), total))
             platform::Abort();
     }
     TCaseField* campo = FieldByName(QStringLiteral("VEI_QTDE"));
@@ -394,8 +395,8 @@ void TCaseVendaItem::QtdeClick(int tag)
 }
 
 bool TCaseVendaItem::AdicionaProduto(const QString& produto, const QString& gtin, const QString& agrupa,
-                                     const QString& obs, double qtde, std::int64_t valor, std::int64_t desconto,
-                                     std::int64_t acrescimo, const QString& chave)
+                                     const QString& obs, double qtde, Currency valor, Currency desconto,
+                                     Currency acrescimo, const QString& chave)
 {
     return traced(false, [&] {
         Start();
@@ -416,8 +417,8 @@ bool TCaseVendaItem::AdicionaProduto(const QString& produto, const QString& gtin
                             QStringLiteral("VEI_ACRESCIMO"), QStringLiteral("VEI_TABELA")};
         QStringList valores{DBQuotedStr(venda.GetValueStr(QStringLiteral("VEN_UUID"))), DBQuotedStr(funcionario),
                             DBQuotedStr(produto), TextoOuNull(agrupa), TextoOuNull(obs), TextoOuNull(gtin),
-                            Numero6(quantidade), Numero6(double(valor) / 10000.0), Numero6(double(desconto) / 10000.0),
-                            Numero6(double(acrescimo) / 10000.0), QString::number(CaseProduto().TabelaPadrao)};
+                            Numero6(quantidade), Numero6(valor.toDouble()), Numero6(desconto.toDouble()),
+                            Numero6(acrescimo.toDouble()), QString::number(CaseProduto().TabelaPadrao)};
         if (!chave.isEmpty()) {
             colunas.prepend(QStringLiteral("VEI_UUID"));
             valores.prepend(DBQuotedStr(chave));
@@ -447,11 +448,11 @@ void TCaseVendaItem::SomaQtdeProduto(double passo)
             return;
         }
         DataObject()->Edit();
-        const std::int64_t total = Contagem(venda.GetValueFloat(QStringLiteral("VEN_TOTAL"))) -
-                                   Contagem(GetValueFloat(QStringLiteral("VEI_TOTAL"))) +
-                                   Contagem(GetValueFloat(QStringLiteral("VEI_UNITARIO")) * q);
+        const Currency total = Dinheiro(venda.GetValueFloat(QStringLiteral("VEN_TOTAL"))) -
+                               Dinheiro(GetValueFloat(QStringLiteral("VEI_TOTAL"))) +
+                               Dinheiro(GetValueFloat(QStringLiteral("VEI_UNITARIO"))) * Currency(q);
         SetValueFloat(QStringLiteral("VEI_QTDE"), q);
-        if (!venda.Pessoa->TemCredito(venda.GetValueStr(QStringLiteral("PES_UUID")), Currency::FromRaw(total))) {
+        if (!venda.Pessoa->TemCredito(venda.GetValueStr(QStringLiteral("PES_UUID")), total)) {
             DataObject()->Cancel();
             return;
         }

@@ -5,6 +5,7 @@
 // check an item, add one from the counter screens in one statement (AdicionaProduto), step its
 // quantity (SomaQtdeProduto), and hand every change to the sale's totals. User-interface thread only.
 #include "case/libCaseForm.h"
+#include "platform/base/Currency.h"
 
 #include <QString>
 #include <cstdint>
@@ -31,10 +32,11 @@ public:
     std::unique_ptr<TCaseFuncionario> CaseFuncionarioLookup;
     std::unique_ptr<TCaseVendaItemSub> VendaItemSub;
 
-    // One row for the master sale, written directly (amounts in ten-thousandths); then the sale's
+    // One row for the master sale, written directly; then the sale's
     // promotions and totals. False when the product rule refused it or the row was not written.
     bool AdicionaProduto(const QString& produto, const QString& gtin, const QString& agrupa, const QString& obs,
-                         double qtde, std::int64_t valor, std::int64_t desconto, std::int64_t acrescimo,
+                         double qtde, platform::Currency valor, platform::Currency desconto,
+                         platform::Currency acrescimo,
                          const QString& chave = QString());
     // The current item's quantity changed by `passo`, rounded up to the product's package; a result
     // below 0.001 changes nothing.

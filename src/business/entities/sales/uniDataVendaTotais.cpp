@@ -25,10 +25,10 @@ using platform::traced;
 
 namespace {
 
-// A decimal as a count of ten-thousandths, the tie going to the even count.
-std::int64_t Contagem(double valor)
+// An amount read from a column or a sum query, exact to 4 decimals.
+Currency Dinheiro(double valor)
 {
-    return std::int64_t(std::nearbyint(valor * 10000.0));
+    return Currency(valor);
 }
 
 // The query of the item sums. Each product is rounded to 2 decimals before the sum when
@@ -74,13 +74,10 @@ void TCaseVenda::AjustaTotal(bool recalcula)
             {"VEN_REDUTORFINANCEIRO", "REDUTORFINANCEIRO"}};
         for (const auto& [coluna, nome] : colunas) SetValueFloat(QString::fromLatin1(coluna), valor(nome));
     }
-    double s = GetValueFloat(QStringLiteral("VEN_SUBTOTAL"));
-    s = s - GetValueFloat(QStringLiteral("VEN_ABATIMENTO"));
-    s = s - GetValueFloat(QStringLiteral("VEN_DESCONTO"));
-    s = GetValueFloat(QStringLiteral("VEN_ACRESCIMO")) + s;
-    s = GetValueFloat(QStringLiteral("VEN_FRETE")) + s;
-    const std::int64_t c = Contagem(GetValueFloat(QStringLiteral("VEN_ACRESCIMOFISCAL")) + s);
-    SetValueFloat(QStringLiteral("VEN_TOTAL"), Arredonda(2, double(c) / 10000.0));
+    auto coluna = [this](const char* nome) { return Dinheiro(GetValueFloat(QString::fromLatin1(nome))); };
+    const Currency total = coluna("VEN_SUBTOTAL") - coluna("VEN_ABATIMENTO") - coluna("VEN_DESCONTO") +
+                           coluna("VEN_ACRESCIMO") + coluna("VEN_FRETE") + coluna("VEN_ACRESCIMOFISCAL");
+    SetValueFloat(QStringLiteral("VEN_TOTAL"), Arredonda(2, total.toDouble()));
 }
 
 void TCaseVenda::AplicaTotal(bool refresh)
@@ -103,9 +100,9 @@ void TCaseVenda::AjustaValorItem()
     for (const auto& [daVenda, doItem] : pares) {
         const QString coluna = QString::fromLatin1(doItem);
         const double alvo = GetValueFloat(QString::fromLatin1(daVenda));
-        const std::int64_t soma = Contagem(Manager->GetValueNumber(QStringLiteral("SELECT SUM(VEI_QTDE * ") + coluna +
+        const Currency soma = Dinheiro(Manager->GetValueNumber(QStringLiteral("SELECT SUM(VEI_QTDE * ") + coluna +
                                                                    QStringLiteral(") FROM VENDAITEM WHERE VEN_UUID = ") + venda));
-        if (IgualArredondado(6, double(soma) / 10000.0, alvo)) continue;
+        if (IgualArredondado(6, soma.toDouble(), alvo)) continue;
         const double razao = subtotal == 0 ? 0.0 : Arredonda(6, alvo / subtotal);
         Manager->ExecuteSQL(QStringLiteral("UPDATE VENDAITEM SET ") + coluna + QStringLiteral(" = VEI_VALOR * ") +
                             QString::number(razao, 'f', 6) + QStringLiteral(" WHERE VEN_UUID = ") + venda);
@@ -137,8 +134,8 @@ void TCaseVenda::AplicaGorjeta(bool adiciona)
     traced([&] {
         if (!DataObject() || !DataObject()->Active() || GetKeyValue().isEmpty()) return;
         if (GetValueFloat(QStringLiteral("VEN_TOTAL")) < 0) return;
-        const std::int64_t g = Contagem(GetValueFloat(QStringLiteral("VEN_GORJETA")));
-        if (g == 0) return;
+        const Currency g = Dinheiro(GetValueFloat(QStringLiteral("VEN_GORJETA")));
+        if (g == Currency(0)) return;
         const QString venda = GetValueStr(QStringLiteral("VEN_UUID"));
         if (adiciona) {
             QString gorjeta;
@@ -154,7 +151,7 @@ void TCaseVenda::AplicaGorjeta(bool adiciona)
             VendaItem->SetValueFloat(QStringLiteral("VEI_QTDE"), 1);
             const Currency total(GetValueFloat(QStringLiteral("VEN_TOTAL")));
             VendaItem->SetValueFloat(QStringLiteral("VEI_VALOR"),
-                                     (total * Currency::FromRaw(g) / Currency(100)).toDouble());
+                                     (total * g / Currency(100)).toDouble());
             VendaItem->SetDefaultValues();
             VendaItem->DataObject()->Post();
         } else {
@@ -189,23 +186,24 @@ void TCaseVenda::AplicaPromocao(bool refresh)
     });
 }
 
-std::int64_t TCaseVenda::ValorPago()
+Currency TCaseVenda::ValorPago()
 {
-    return traced(std::int64_t(0), [&]() -> std::int64_t {
-        if (!DataObject() || !DataObject()->Active()) return 0;
+    return traced(Currency(0), [&]() -> Currency {
+        if (!DataObject() || !DataObject()->Active()) return Currency(0);
         const QString chave = GetValueStr(QStringLiteral("VEN_UUID"));
-        if (chave.isEmpty()) return 0;
-        return Contagem(Manager->GetValueNumber(QStringLiteral("SELECT SUM(VEF_VALOR - VEF_TROCO) FROM VENDAFORMA WHERE "
+        if (chave.isEmpty()) return Currency(0);
+        return Dinheiro(Manager->GetValueNumber(QStringLiteral("SELECT SUM(VEF_VALOR - VEF_TROCO) FROM VENDAFORMA WHERE "
                                                                "VEN_UUID = ") +
                                                 DBQuotedStr(chave)));
     });
 }
 
-std::int64_t TCaseVenda::FaltaPagar()
+Currency TCaseVenda::FaltaPagar()
 {
-    return traced(std::int64_t(0), [&]() -> std::int64_t {
-        if (!DataObject() || !DataObject()->Active() || GetValueStr(QStringLiteral("VEN_UUID")).isEmpty()) return 0;
-        return Contagem(GetValueFloat(QStringLiteral("VEN_TOTAL"))) - ValorPago();
+    return traced(Currency(0), [&]() -> Currency {
+        if (!DataObject() || !DataObject()->Active() || GetValueStr(QStringLiteral("VEN_UUID")).isEmpty())
+            return Currency(0);
+        return Dinheiro(GetValueFloat(QStringLiteral("VEN_TOTAL"))) - ValorPago();
     });
 }
 
@@ -222,7 +220,7 @@ void TCaseVenda::AdicionarPagamento(const QString& forma, bool moeda, bool tecla
             return;
         }
         if (formas.IsDinheiro(chave)) VendaServices().AcionarGaveta(false);
-        const Currency devido = Currency::FromRaw(FaltaPagar());
+        const Currency devido = FaltaPagar();
         if (devido <= Currency(0)) {
             DialogError(QStringLiteral("O valor pago é igual ou superior ao da venda, não é preciso adicionar mais "
                                        "pagamentos!"));

@@ -7,6 +7,7 @@
 #include "support/format_guard.h"
 
 using namespace ordavo;
+using platform::Currency;
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST_F(VendaItemTest, AddingWritesOneRowAndRecomputesTheSale)
     };
     for (const Case& c : cases) {
         const QString v = AddVenda();
-        ASSERT_TRUE(venda->VendaItem->AdicionaProduto(p, c.Gtin, c.Agrupa, c.Obs, c.Qtde, 25000, 5000, 1000));
+        ASSERT_TRUE(venda->VendaItem->AdicionaProduto(p, c.Gtin, c.Agrupa, c.Obs, c.Qtde, Currency(2.5), Currency(0.5), Currency(0.1)));
         auto q = manager.OpenQuery(QStringLiteral("SELECT VEI_AGRUPA, VEI_OBS, PRG_UUID, VEI_QTDE, VEI_VALOR, VEI_DESCONTO, "
                                                   "VEI_ACRESCIMO FROM VENDAITEM WHERE VEN_UUID = '") + v + u'\'');
         ASSERT_FALSE(q->IsEmpty());
@@ -64,7 +65,7 @@ TEST_F(VendaItemTest, AddingWritesOneRowAndRecomputesTheSale)
     }
     // a given key is used
     const QString v = AddVenda();
-    ASSERT_TRUE(venda->VendaItem->AdicionaProduto(p, QString(), QString(), QString(), 1, 10000, 0, 0,
+    ASSERT_TRUE(venda->VendaItem->AdicionaProduto(p, QString(), QString(), QString(), 1, Currency(1), Currency(0), Currency(0),
                                                   QStringLiteral("CHAVE-DO-ITEM")));
     EXPECT_EQ(Coluna(v, QStringLiteral("VEI_UUID")), QStringLiteral("CHAVE-DO-ITEM"));
 }
@@ -75,7 +76,7 @@ TEST_F(VendaItemTest, PackagesRoundTheQuantityAndTheRuleSeesWhatIsReallyAdded)
     const QString p = AddProduto(QStringLiteral("OVOS"), {{QStringLiteral("PRO_REG_VENDAUNIDADES"), QStringLiteral("6")},
                                                           {QStringLiteral("PRO_EST_ATUAL"), QStringLiteral("100")}});
     const QString v = AddVenda();
-    ASSERT_TRUE(venda->VendaItem->AdicionaProduto(p, QString(), QString(), QString(), 4, 10000, 0, 0));
+    ASSERT_TRUE(venda->VendaItem->AdicionaProduto(p, QString(), QString(), QString(), 4, Currency(1), Currency(0), Currency(0)));
     EXPECT_EQ(Coluna(v, QStringLiteral("VEI_QTDE")), QStringLiteral("6"));
     TCaseVendaItem& itens = Itens(v);
     itens.SomaQtdeProduto(1);

@@ -6,6 +6,7 @@
 #include "ui/libDialogs.h"
 
 using namespace ordavo;
+using platform::Currency;
 
 namespace {
 
@@ -121,14 +122,14 @@ TEST_F(VendaPagamentoTest, PaidDueAndChangeTotals)
     const QString v = AddVenda({{QStringLiteral("VEN_TOTAL"), QStringLiteral("10.00")}});
     AddPagamento(v, QStringLiteral("IDDINHEIRO"), 12.00, 2.00);
     Open(v);
-    EXPECT_EQ(venda->ValorPago(), 100000);
-    EXPECT_EQ(venda->FaltaPagar(), 0);
+    EXPECT_EQ(venda->ValorPago(), Currency(10));
+    EXPECT_EQ(venda->FaltaPagar(), Currency(0));
 
     const QString w = AddVenda({{QStringLiteral("VEN_TOTAL"), QStringLiteral("20.00")}});
     AddPagamento(w, QStringLiteral("IDDINHEIRO"), 10.00, 1.50);
     AddPagamento(w, QStringLiteral("IDDINHEIRO"), 5.00, 0.25);
     Open(w);
-    EXPECT_EQ(venda->FaltaPagar(), 200000 - 132500);
+    EXPECT_EQ(venda->FaltaPagar(), Currency(20) - Currency(13.25));
     ASSERT_TRUE(venda->DataObject()->Edit());
     venda->VendaForma->Start();
     venda->VendaForma->AjustaTrocoTotal();
@@ -136,8 +137,8 @@ TEST_F(VendaPagamentoTest, PaidDueAndChangeTotals)
     venda->DataObject()->Cancel();
 
     venda->OpenDataset(QStringLiteral("WHERE 1 = 0"));
-    EXPECT_EQ(venda->ValorPago(), 0);
-    EXPECT_EQ(venda->FaltaPagar(), 0);
+    EXPECT_EQ(venda->ValorPago(), Currency(0));
+    EXPECT_EQ(venda->FaltaPagar(), Currency(0));
 }
 
 TEST_F(VendaPagamentoTest, ANewRowStartsWithTheAmountDue)
