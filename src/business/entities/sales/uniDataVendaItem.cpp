@@ -33,12 +33,6 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 
-// An amount read from a column, exact to 4 decimals.
-Currency Dinheiro(double valor)
-{
-    return Currency(valor);
-}
-
 // "0.000000" with "." whatever the format settings.
 QString Numero6(double valor)
 {
@@ -237,8 +231,8 @@ void TCaseVendaItem::SaveChecks()
     Calculos();
     if (CompareValues({QStringLiteral("VEI_QTDE"), QStringLiteral("VEI_VALOR"), QStringLiteral("VEI_DESCONTO"),
                        QStringLiteral("VEI_ACRESCIMO")})) {
-        const Currency total = Dinheiro(venda.GetValueFloat(QStringLiteral("VEN_TOTAL"))) -
-                               Dinheiro(GetTotalItemOld()) + Dinheiro(GetValueFloat(QStringLiteral("VEI_TOTAL")));
+        const Currency total = Currency(venda.GetValueFloat(QStringLiteral("VEN_TOTAL"))) -
+                               Currency(GetTotalItemOld()) + Currency(GetValueFloat(QStringLiteral("VEI_TOTAL")));
         if (!venda.Pessoa->TemCredito(venda.GetValueStr(QStringLiteral("PES_UUID")), total))
             platform::Abort();
     }
@@ -448,9 +442,9 @@ void TCaseVendaItem::SomaQtdeProduto(double passo)
             return;
         }
         DataObject()->Edit();
-        const Currency total = Dinheiro(venda.GetValueFloat(QStringLiteral("VEN_TOTAL"))) -
-                               Dinheiro(GetValueFloat(QStringLiteral("VEI_TOTAL"))) +
-                               Dinheiro(GetValueFloat(QStringLiteral("VEI_UNITARIO"))) * Currency(q);
+        const Currency total = Currency(venda.GetValueFloat(QStringLiteral("VEN_TOTAL"))) -
+                               Currency(GetValueFloat(QStringLiteral("VEI_TOTAL"))) +
+                               Currency(GetValueFloat(QStringLiteral("VEI_UNITARIO"))) * Currency(q);
         SetValueFloat(QStringLiteral("VEI_QTDE"), q);
         if (!venda.Pessoa->TemCredito(venda.GetValueStr(QStringLiteral("PES_UUID")), total)) {
             DataObject()->Cancel();

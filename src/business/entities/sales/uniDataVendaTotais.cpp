@@ -25,12 +25,6 @@ using platform::traced;
 
 namespace {
 
-// An amount read from a column or a sum query, exact to 4 decimals.
-Currency Dinheiro(double valor)
-{
-    return Currency(valor);
-}
-
 // The query of the item sums. Each product is rounded to 2 decimals before the sum when
 // `arredonda`; NUMERIC(18,2) is the widest exact type of the database.
 QString SqlSomas(bool arredonda, const QString& venda)
@@ -74,7 +68,7 @@ void TCaseVenda::AjustaTotal(bool recalcula)
             {"VEN_REDUTORFINANCEIRO", "REDUTORFINANCEIRO"}};
         for (const auto& [coluna, nome] : colunas) SetValueFloat(QString::fromLatin1(coluna), valor(nome));
     }
-    auto coluna = [this](const char* nome) { return Dinheiro(GetValueFloat(QString::fromLatin1(nome))); };
+    auto coluna = [this](const char* nome) { return Currency(GetValueFloat(QString::fromLatin1(nome))); };
     const Currency total = coluna("VEN_SUBTOTAL") - coluna("VEN_ABATIMENTO") - coluna("VEN_DESCONTO") +
                            coluna("VEN_ACRESCIMO") + coluna("VEN_FRETE") + coluna("VEN_ACRESCIMOFISCAL");
     SetValueFloat(QStringLiteral("VEN_TOTAL"), Arredonda(2, total.toDouble()));
@@ -100,7 +94,7 @@ void TCaseVenda::AjustaValorItem()
     for (const auto& [daVenda, doItem] : pares) {
         const QString coluna = QString::fromLatin1(doItem);
         const double alvo = GetValueFloat(QString::fromLatin1(daVenda));
-        const Currency soma = Dinheiro(Manager->GetValueNumber(QStringLiteral("SELECT SUM(VEI_QTDE * ") + coluna +
+        const Currency soma = Currency(Manager->GetValueNumber(QStringLiteral("SELECT SUM(VEI_QTDE * ") + coluna +
                                                                    QStringLiteral(") FROM VENDAITEM WHERE VEN_UUID = ") + venda));
         if (IgualArredondado(6, soma.toDouble(), alvo)) continue;
         const double razao = subtotal == 0 ? 0.0 : Arredonda(6, alvo / subtotal);
@@ -134,7 +128,7 @@ void TCaseVenda::AplicaGorjeta(bool adiciona)
     traced([&] {
         if (!DataObject() || !DataObject()->Active() || GetKeyValue().isEmpty()) return;
         if (GetValueFloat(QStringLiteral("VEN_TOTAL")) < 0) return;
-        const Currency g = Dinheiro(GetValueFloat(QStringLiteral("VEN_GORJETA")));
+        const Currency g = Currency(GetValueFloat(QStringLiteral("VEN_GORJETA")));
         if (g == Currency(0)) return;
         const QString venda = GetValueStr(QStringLiteral("VEN_UUID"));
         if (adiciona) {
@@ -192,7 +186,7 @@ Currency TCaseVenda::ValorPago()
         if (!DataObject() || !DataObject()->Active()) return Currency(0);
         const QString chave = GetValueStr(QStringLiteral("VEN_UUID"));
         if (chave.isEmpty()) return Currency(0);
-        return Dinheiro(Manager->GetValueNumber(QStringLiteral("SELECT SUM(VEF_VALOR - VEF_TROCO) FROM VENDAFORMA WHERE "
+        return Currency(Manager->GetValueNumber(QStringLiteral("SELECT SUM(VEF_VALOR - VEF_TROCO) FROM VENDAFORMA WHERE "
                                                                "VEN_UUID = ") +
                                                 DBQuotedStr(chave)));
     });
@@ -203,7 +197,7 @@ Currency TCaseVenda::FaltaPagar()
     return traced(Currency(0), [&]() -> Currency {
         if (!DataObject() || !DataObject()->Active() || GetValueStr(QStringLiteral("VEN_UUID")).isEmpty())
             return Currency(0);
-        return Dinheiro(GetValueFloat(QStringLiteral("VEN_TOTAL"))) - ValorPago();
+        return Currency(GetValueFloat(QStringLiteral("VEN_TOTAL"))) - ValorPago();
     });
 }
 

@@ -1,4 +1,5 @@
 // The requests the program builds, checked by xmllint against the authority's published schemas.
+#include "support/shared_schemas.h"
 #include "doda/dfe/base/DODaDFeComumConsultas.h"
 
 #include "support/required.h"
@@ -19,10 +20,7 @@ namespace {
 // worktree under /work/wt finds the one beside the main checkout), or empty.
 QString PastaSchemas()
 {
-    for (const QString& pasta : {QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/../shared/schemas/nfe/PL_009_V4"),
-                                 QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/../../shared/schemas/nfe/PL_009_V4")})
-        if (QDir(pasta).exists()) return QDir(pasta).absolutePath();
-    return QString();
+    return testsupport::SharedSchemasFolder(QStringLiteral("nfe/PL_009_V4"));
 }
 
 // xmllint's verdict on the text; its messages in `saida`.

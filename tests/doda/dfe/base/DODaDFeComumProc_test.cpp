@@ -1,5 +1,6 @@
 // Batch answers (submission and receipt query) and the processed document that joins a signed
 // document and its authorisation protocol.
+#include "support/shared_schemas.h"
 #include "doda/dfe/base/DODaDFeComumProc.h"
 #include "support/required.h"
 
@@ -202,10 +203,7 @@ TEST(TProcDFe, FallbackRaisesForMissingFilesAndDocumentsWithoutKey)
 TEST(TProcDFe, JoinedSignedDocumentMatchesThePublishedSchema)
 {
     ORDAVO_REQUIRE(!QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty(), "xmllint not installed");
-    QString pasta;
-    for (const QString& p : {QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/../shared/schemas/nfe/PL_010_V1.30"),
-                             QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/../../shared/schemas/nfe/PL_010_V1.30")})
-        if (QDir(p).exists()) pasta = QDir(p).absolutePath();
+    const QString pasta = testsupport::SharedSchemasFolder(QStringLiteral("nfe/PL_010_V1.30"));
     if (pasta.isEmpty()) GTEST_SKIP() << "the published schemas are not beside this checkout";
 
     auto proc = NovoProc();

@@ -6,6 +6,7 @@
 #include "doda/dfe/nfe/DODaNFeXmlWriter.h"
 #include "platform/net/DFeSSL.h"
 #include "support/TestPki.h"
+#include "support/shared_schemas.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,13 +20,7 @@ using namespace doda;
 
 // The published package of the shared folder beside the checkout (a worktree under /work/wt finds
 // the one beside the main checkout), or empty.
-inline QString PastaSchemas(const QString& pacote)
-{
-    for (const QString& base : {QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/../shared/schemas/nfe/"),
-                                QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/../../shared/schemas/nfe/")})
-        if (QDir(base + pacote).exists()) return QDir(base + pacote).absolutePath();
-    return QString();
-}
+inline QString PastaSchemas(const QString& pacote) { return testsupport::SharedSchemasFolder(QStringLiteral("nfe/") + pacote); }
 
 // Layout 4.00 with the tax-reform groups.
 inline QString Schema400() { const QString p = PastaSchemas(QStringLiteral("PL_010_V1.30")); return p.isEmpty() ? p : p + QStringLiteral("/nfe_v4.00.xsd"); }

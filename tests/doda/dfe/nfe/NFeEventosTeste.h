@@ -3,6 +3,7 @@
 // folder beside the checkout, and the two outside oracles (xmllint for schemas, xmlsec1 for
 // signatures).
 #include "support/TestPki.h"
+#include "support/shared_schemas.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,13 +24,7 @@ inline const QString kCnpj = QStringLiteral("11222333000181");
 inline const QString kSenha = QStringLiteral("t3ste");
 
 // The NF-e 4.00 package with the event schemas (PL_010), or empty when it is not beside the checkout.
-inline QString PastaSchemas()
-{
-    for (const char* pasta : {ORDAVO_TEST_SOURCE_DIR "/../shared/schemas/nfe/PL_010_V1.30",
-                              ORDAVO_TEST_SOURCE_DIR "/../../shared/schemas/nfe/PL_010_V1.30"})
-        if (QDir(QString::fromLatin1(pasta)).exists()) return QDir(QString::fromLatin1(pasta)).absolutePath();
-    return QString();
-}
+inline QString PastaSchemas() { return testsupport::SharedSchemasFolder(QStringLiteral("nfe/PL_010_V1.30")); }
 
 inline bool TemPrograma(const char* nome) { return !QStandardPaths::findExecutable(QString::fromLatin1(nome)).isEmpty(); }
 

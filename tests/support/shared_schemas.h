@@ -1,0 +1,18 @@
+#pragma once
+// The official schemas of the shared folder beside the checkout (a worktree one level further down
+// finds the one beside the main checkout).
+#include <QDir>
+#include <QString>
+
+namespace testsupport {
+
+// The absolute path of schemas/<package> (for example "nfe/PL_010_V1.30"), or empty when absent.
+inline QString SharedSchemasFolder(const QString& package)
+{
+    for (const QString& base : {QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/../shared/schemas/"),
+                                QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/../../shared/schemas/")})
+        if (QDir(base + package).exists()) return QDir(base + package).absolutePath();
+    return QString();
+}
+
+} // namespace testsupport
