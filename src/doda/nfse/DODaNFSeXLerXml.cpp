@@ -266,18 +266,16 @@ QString TNFSeRClass::Texto(const TDODaXmlNode* no, const QString& nome)
     return f ? f->GetConteudo().trimmed() : QString();
 }
 
+// Numbers go through the framework's conversion: "." or "," as the decimal mark, thousands marks
+// dropped, 0 for an empty text or one that is not a number; integers keep only their digits.
 double TNFSeRClass::Decimal(const TDODaXmlNode* no, const QString& nome)
 {
-    bool ok = false;
-    const double v = Texto(no, nome).toDouble(&ok);
-    return ok ? v : 0;
+    return ConteudoDoNo(Filho(no, nome), TTipoCampoXml::tcxDecimal2).toDouble();
 }
 
 int TNFSeRClass::Inteiro(const TDODaXmlNode* no, const QString& nome)
 {
-    bool ok = false;
-    const int v = Texto(no, nome).toInt(&ok);
-    return ok ? v : 0;
+    return ConteudoDoNo(Filho(no, nome), TTipoCampoXml::tcxInteiro).toInt();
 }
 
 void TNFSeRClass::LerXMLIBSCBS(const TDODaXmlNode* no, TIBSCBSDPS& g)
@@ -449,6 +447,83 @@ void TNFSeRClass::LerXMLgDif(const TDODaXmlNode* no, TgDif& g)
     g.pDifUF = Decimal(no, QStringLiteral("pDifUF"));
     g.pDifMun = Decimal(no, QStringLiteral("pDifMun"));
     g.pDifCBS = Decimal(no, QStringLiteral("pDifCBS"));
+}
+
+void TNFSeRClass::LerValoresIBSCBS(const TDODaXmlNode* no, TIBSCBSNfse& g)
+{
+    if (!no)
+        return;
+    g.cLocalidadeIncid = Inteiro(no, QStringLiteral("cLocalidadeIncid"));
+    g.xLocalidadeIncid = Texto(no, QStringLiteral("xLocalidadeIncid"));
+    QString uf, nome;
+    ObterNomeMunicipioUF(g.cLocalidadeIncid, uf, nome);
+    g.UFLocalidadeIncid = uf;
+    g.pRedutor = Decimal(no, QStringLiteral("pRedutor"));
+
+    if (const TDODaXmlNode* v = Filho(no, QStringLiteral("valores"))) {
+        g.valores.vBC = Decimal(v, QStringLiteral("vBC"));
+        g.valores.vCalcReeRepRes = Decimal(v, QStringLiteral("vCalcReeRepRes"));
+        if (const TDODaXmlNode* est = Filho(v, QStringLiteral("uf"))) {
+            g.valores.uf.pIBSUF = Decimal(est, QStringLiteral("pIBSUF"));
+            g.valores.uf.pRedAliqUF = Decimal(est, QStringLiteral("pRedAliqUF"));
+            g.valores.uf.pAliqEfetUF = Decimal(est, QStringLiteral("pAliqEfetUF"));
+        }
+        if (const TDODaXmlNode* mun = Filho(v, QStringLiteral("mun"))) {
+            g.valores.mun.pIBSMun = Decimal(mun, QStringLiteral("pIBSMun"));
+            g.valores.mun.pRedAliqMun = Decimal(mun, QStringLiteral("pRedAliqMun"));
+            g.valores.mun.pAliqEfetMun = Decimal(mun, QStringLiteral("pAliqEfetMun"));
+        }
+        if (const TDODaXmlNode* fed = Filho(v, QStringLiteral("fed"))) {
+            g.valores.fed.pCBS = Decimal(fed, QStringLiteral("pCBS"));
+            g.valores.fed.pRedAliqCBS = Decimal(fed, QStringLiteral("pRedAliqCBS"));
+            g.valores.fed.pAliqEfetCBS = Decimal(fed, QStringLiteral("pAliqEfetCBS"));
+        }
+    }
+
+    const TDODaXmlNode* tot = Filho(no, QStringLiteral("totCIBS"));
+    if (!tot)
+        return;
+    TtotCIBS& t = g.totCIBS;
+    t.vTotNF = Decimal(tot, QStringLiteral("vTotNF"));
+    if (const TDODaXmlNode* reg = Filho(tot, QStringLiteral("gTribRegular"))) {
+        t.gTribRegularNFSe.pAliqEfeRegIBSUF = Decimal(reg, QStringLiteral("pAliqEfeRegIBSUF"));
+        t.gTribRegularNFSe.vTribRegIBSUF = Decimal(reg, QStringLiteral("vTribRegIBSUF"));
+        t.gTribRegularNFSe.pAliqEfeRegIBSMun = Decimal(reg, QStringLiteral("pAliqEfeRegIBSMun"));
+        t.gTribRegularNFSe.vTribRegIBSMun = Decimal(reg, QStringLiteral("vTribRegIBSMun"));
+        t.gTribRegularNFSe.pAliqEfeRegCBS = Decimal(reg, QStringLiteral("pAliqEfeRegCBS"));
+        t.gTribRegularNFSe.vTribRegCBS = Decimal(reg, QStringLiteral("vTribRegCBS"));
+    }
+    if (const TDODaXmlNode* gov = Filho(tot, QStringLiteral("gTribCompraGov"))) {
+        t.gTribCompraGov.pIBSUF = Decimal(gov, QStringLiteral("pIBSUF"));
+        t.gTribCompraGov.vIBSUF = Decimal(gov, QStringLiteral("vIBSUF"));
+        t.gTribCompraGov.pIBSMun = Decimal(gov, QStringLiteral("pIBSMun"));
+        t.gTribCompraGov.vIBSMun = Decimal(gov, QStringLiteral("vIBSMun"));
+        t.gTribCompraGov.pCBS = Decimal(gov, QStringLiteral("pCBS"));
+        t.gTribCompraGov.vCBS = Decimal(gov, QStringLiteral("vCBS"));
+    }
+    if (const TDODaXmlNode* ibs = Filho(tot, QStringLiteral("gIBS"))) {
+        t.gIBS.vIBSTot = Decimal(ibs, QStringLiteral("vIBSTot"));
+        if (const TDODaXmlNode* cp = Filho(ibs, QStringLiteral("gIBSCredPres"))) {
+            t.gIBS.gIBSCredPres.pCredPresIBS = Decimal(cp, QStringLiteral("pCredPresIBS"));
+            t.gIBS.gIBSCredPres.vCredPresIBS = Decimal(cp, QStringLiteral("vCredPresIBS"));
+        }
+        if (const TDODaXmlNode* ufTot = Filho(ibs, QStringLiteral("gIBSUFTot"))) {
+            t.gIBS.gIBSUFTot.vIBSUF = Decimal(ufTot, QStringLiteral("vIBSUF"));
+            t.gIBS.gIBSUFTot.vDifUF = Decimal(ufTot, QStringLiteral("vDifUF"));
+        }
+        if (const TDODaXmlNode* munTot = Filho(ibs, QStringLiteral("gIBSMunTot"))) {
+            t.gIBS.gIBSMunTot.vIBSMun = Decimal(munTot, QStringLiteral("vIBSMun"));
+            t.gIBS.gIBSMunTot.vDifMun = Decimal(munTot, QStringLiteral("vDifMun"));
+        }
+    }
+    if (const TDODaXmlNode* cbs = Filho(tot, QStringLiteral("gCBS"))) {
+        t.gCBS.vCBS = Decimal(cbs, QStringLiteral("vCBS"));
+        if (const TDODaXmlNode* cp = Filho(cbs, QStringLiteral("gCBSCredPres"))) {
+            t.gCBS.gCBSCredPres.pCredPresCBS = Decimal(cp, QStringLiteral("pCredPresCBS"));
+            t.gCBS.gCBSCredPres.vCredPresCBS = Decimal(cp, QStringLiteral("vCredPresCBS"));
+        }
+        t.gCBS.vDifCBS = Decimal(cbs, QStringLiteral("vDifCBS"));
+    }
 }
 
 } // namespace doda

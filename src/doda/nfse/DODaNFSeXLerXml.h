@@ -53,6 +53,9 @@ public:
     virtual void LerXMLgIBSCBS(const TDODaXmlNode* no, TgIBSCBS& grupo);
     virtual void LerXMLgTribRegular(const TDODaXmlNode* no, TgTribRegular& grupo);
     virtual void LerXMLgDif(const TDODaXmlNode* no, TgDif& grupo);
+    // The NFS-e's own group (what the national authority computed); the UF of the incidence
+    // municipality comes from the municipality table.
+    void LerValoresIBSCBS(const TDODaXmlNode* no, TIBSCBSNfse& grupo);
 
     TNFSe* FNFSe = nullptr;
     TnfseProvedor Provedor = TnfseProvedor::proNenhum;
