@@ -53,6 +53,11 @@ TNFSeWClass::TNFSeWClass(IDODaNFSeXProvider* provider) : FAOwner(provider)
 
 TNFSeWClass::~TNFSeWClass() = default;
 
+QString TNFSeWClass::DataHoraFuso(const QDateTime& dataHora, const QString& uf) const
+{
+    return dataHora.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + GetUTC(uf, dataHora, &TimeZoneConf);
+}
+
 std::unique_ptr<TDODaXmlWriterOptions> TNFSeWClass::CriarOpcoes()
 {
     return std::make_unique<TXmlWriterOptions>();

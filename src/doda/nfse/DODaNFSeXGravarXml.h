@@ -6,6 +6,7 @@
 // the IBS/CBS groups of the tax reform. The base writes no document itself: GerarXml is the
 // layout's. Writers never stop on a bad value; they collect alerts.
 #include "doda/dfe/base/DODaDFeConversao.h"
+#include "doda/dfe/base/DODaUtil.h"
 #include "doda/dfe/base/DODaXmlWriter.h"
 #include "doda/nfse/DODaNFSeXClass.h"
 #include "doda/nfse/DODaNFSeXConversao.h"
@@ -75,6 +76,9 @@ public:
 
     // The document text (ConteudoTxt when the layout writes plain text, else the XML).
     QString TextoGerado();
+    // A moment as year-month-day "T" hours:minutes:seconds followed by its UTC offset as the
+    // component's time-zone settings give it (the system's, the state's, or the fixed text).
+    QString DataHoraFuso(const QDateTime& dataHora, const QString& uf) const;
 
     TNFSe* FNFSe = nullptr;
     TVersaoNFSe VersaoNFSe = TVersaoNFSe::ve100;
@@ -83,6 +87,7 @@ public:
     QString Usuario, Senha, ChaveAcesso, ChaveAutoriz, FraseSecreta, CNPJPrefeitura;
     TnfseProvedor Provedor = TnfseProvedor::proNenhum;
     QString CNPJEmitente;
+    TTimeZoneConf TimeZoneConf; // the component's, copied by the provider
     TTipoCampoXml FormatoEmissao = TTipoCampoXml::tcxDataHora;
     TTipoCampoXml FormatoCompetencia = TTipoCampoXml::tcxDataHora;
     int FormatoItemListaServico = 0;

@@ -372,6 +372,7 @@ bool TDODaNFSeXProvider::GerarXml(TNFSe& nfse, QString& xml, QString& alertas)
     w->VersaoNFSe = c.Geral().Versao();
     w->IniParams = &c.Geral().PIniParams();
     w->FormatoDiscriminacao = c.Geral().FormatoDiscriminacao;
+    w->TimeZoneConf = c.WebServices().TimeZoneConf;
     TXmlWriterOptions& o = w->GetOpcoes();
     o.FormatoAlerta = c.Geral().FormatoAlerta();
     o.RetirarAcentos = c.Geral().RetirarAcentos;

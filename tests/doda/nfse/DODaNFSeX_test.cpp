@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <ctime>
+
 using namespace doda;
 using namespace nfseteste;
 
@@ -279,6 +281,60 @@ TEST_F(Componente, TaxReformGroupWithManyReferencesWritesAllAndOneAlert)
     EXPECT_EQ(lido.IBSCBS.gRefNFSe.Count(), 100);
     EXPECT_EQ(lido.IBSCBS.cIndOp, QStringLiteral("123456"));
     EXPECT_EQ(lido.IBSCBS.valores.trib.gIBSCBS.cClassTrib, QStringLiteral("000001"));
+}
+
+namespace {
+
+// Switches the machine's time zone for one test and restores it.
+struct FusoDaMaquina {
+    QByteArray antes;
+    bool havia;
+    explicit FusoDaMaquina(const char* tz) : antes(qgetenv("TZ")), havia(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", tz);
+        tzset();
+    }
+    ~FusoDaMaquina()
+    {
+        if (havia)
+            qputenv("TZ", antes);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+};
+
+} // namespace
+
+TEST_F(Componente, WriterDatesTakeTheComponentsTimeZoneSettings)
+{
+    TNotaFiscal* nota = nfse.NotasFiscais().New();
+    nota->NFSe().IdentificacaoRps.Numero = QStringLiteral("1");
+    nota->NFSe().DataEmissao = QDateTime(QDate(2026, 1, 15), QTime(10, 20, 30));
+    nota->NFSe().Prestador.Endereco.UF = QStringLiteral("AM");
+    TTimeZoneConf& fuso = nfse.Configuracoes().WebServices().TimeZoneConf;
+    const struct {
+        const char* maquina;
+        TTimeZoneModoDeteccao modo;
+        const char* fixo;
+        const char* esperado;
+    } casos[] = {
+        {"UTC-09", TTimeZoneModoDeteccao::tzManual, "-05:00", "-05:00"},
+        {"UTC+03", TTimeZoneModoDeteccao::tzManual, "-05:00", "-05:00"},
+        {"UTC-09", TTimeZoneModoDeteccao::tzPCN, "", "-04:00"}, // the provider's state
+        {"UTC+03", TTimeZoneModoDeteccao::tzPCN, "", "-04:00"},
+        {"UTC-09", TTimeZoneModoDeteccao::tzSistema, "", "+09:00"},
+        {"UTC+03", TTimeZoneModoDeteccao::tzSistema, "", "-03:00"},
+    };
+    for (const auto& c : casos) {
+        FusoDaMaquina maquina(c.maquina);
+        fuso.ModoDeteccao = c.modo;
+        fuso.TimeZoneStr = QString::fromLatin1(c.fixo);
+        const QString xml = nota->GerarXML();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<DataEmissao>2026-01-15T10:20:30") + QString::fromLatin1(c.esperado) +
+                                 QStringLiteral("</DataEmissao>")))
+            << c.maquina << ' ' << static_cast<int>(c.modo) << ' ' << xml.toStdString();
+    }
 }
 
 TEST_F(Componente, SendModeChoosesTheOperationAndTheLimits)

@@ -49,6 +49,9 @@ public:
         Anexar(*rps, Campo(TTipoCampoXml::tcxTexto, QStringLiteral("Numero"), 1, 15, 1, FNFSe->IdentificacaoRps.Numero));
         Anexar(*rps, Campo(TTipoCampoXml::tcxTexto, QStringLiteral("Discriminacao"), 1, 2000, 1,
                            FNFSe->Servico.Discriminacao));
+        if (FNFSe->DataEmissao.isValid())
+            Anexar(*rps, Campo(TTipoCampoXml::tcxTexto, QStringLiteral("DataEmissao"), 25, 25, 1,
+                               DataHoraFuso(FNFSe->DataEmissao, FNFSe->Prestador.Endereco.UF)));
         Documento().SetRaiz(std::move(rps));
         return ListaDeAlertas.isEmpty();
     }
