@@ -68,6 +68,12 @@ const std::vector<Banco>& Bancos()
              c.AgenciaDigito = QStringLiteral("4");
          },
          [](const QString& carteira, const TDODaCedente&) { return carteira == QLatin1String("1") ? 7 : 16; }},
+        {"Santander", TDODaTipoCobranca::cobSantander, 33, {"101", "102", "201", "4", "5", "6"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.CodigoCedente = QString::number(1000000 + g() % 9000000);
+             c.Modalidade = QStringLiteral("101");
+         },
+         [](const QString&, const TDODaCedente&) { return 12; }},
     };
     return bancos;
 }
