@@ -74,6 +74,13 @@ const std::vector<Banco>& Bancos()
              c.Modalidade = QStringLiteral("101");
          },
          [](const QString&, const TDODaCedente&) { return 12; }},
+        {"Sicoob", TDODaTipoCobranca::cobBancoSicoob, 756, {"1", "3", "9"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetAgencia(QStringLiteral("3069"));
+             c.CodigoCedente = QString::number(100000 + g() % 900000);
+             c.Modalidade = QStringLiteral("01");
+         },
+         [](const QString& carteira, const TDODaCedente&) { return carteira == QLatin1String("9") ? 9 : 7; }},
     };
     return bancos;
 }

@@ -9,6 +9,7 @@
 #include "doda/banking/banks/DODaBancoMercantil.h"
 #include "doda/banking/banks/DODaBancoPineBradesco.h"
 #include "doda/banking/banks/DODaBancoSantander.h"
+#include "doda/banking/banks/DODaBancoSicoob.h"
 #include "doda/banking/banks/DODaBancoSisprime.h"
 #include "doda/banking/banks/DODaBancoSofisaItau.h"
 #include "doda/banking/boleto/DODaBancoClass.h"
@@ -112,6 +113,8 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobBancoDaAmazonia, typeid(TDODaBancoAmazonia), 3, 5, 16, 3, 7, 3, 0, "Banco da Amazônia"},
         {TDODaTipoCobranca::cobBancoDoBrasilAPI, typeid(TDODaBancoBrasil), 1, 9, 0, 4, 12, 2, 0, "Banco do Brasil"},
         {TDODaTipoCobranca::cobSantander, typeid(TDODaBancoSantander), 33, 7, 12, 4, 11, 3, 0, "BANCO SANTANDER"},
+        {TDODaTipoCobranca::cobBancoSicoob, typeid(TDODaBancoSicoob), 756, 0, 9, 4, 12, 1, 0, "SICOOB"},
+        {TDODaTipoCobranca::cobBancoob, typeid(TDODaBancoSicoob), 756, 0, 9, 4, 12, 1, 0, "SICOOB"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
