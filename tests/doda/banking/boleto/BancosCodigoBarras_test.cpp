@@ -81,6 +81,16 @@ const std::vector<Banco>& Bancos()
              c.Modalidade = QStringLiteral("01");
          },
          [](const QString& carteira, const TDODaCedente&) { return carteira == QLatin1String("9") ? 9 : 7; }},
+        {"Caixa SICOB", TDODaTipoCobranca::cobCaixaSicob, 104, {"SR", "CS", "CR", "DE"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetAgencia(QStringLiteral("01234"));
+             c.CodigoCedente = QStringLiteral("12345678901");
+             c.Convenio = g() % 2 ? QStringLiteral("870123") : QStringLiteral("123456");
+             c.TipoCarteira = g() % 2 ? TDODaTipoCarteira::tctEletronica : TDODaTipoCarteira::tctSimples;
+         },
+         [](const QString& carteira, const TDODaCedente& c) {
+             return carteira == QLatin1String("SR") && c.Convenio.startsWith(QLatin1String("870")) ? 15 : 10;
+         }},
     };
     return bancos;
 }

@@ -5,6 +5,7 @@
 #include "doda/banking/banks/DODaBancoBradesco.h"
 #include "doda/banking/banks/DODaBancoBrasil.h"
 #include "doda/banking/banks/DODaBancoCaixa.h"
+#include "doda/banking/banks/DODaBancoCaixaSICOB.h"
 #include "doda/banking/banks/DODaBancoCresol.h"
 #include "doda/banking/banks/DODaBancoMercantil.h"
 #include "doda/banking/banks/DODaBancoPineBradesco.h"
@@ -115,6 +116,7 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobSantander, typeid(TDODaBancoSantander), 33, 7, 12, 4, 11, 3, 0, "BANCO SANTANDER"},
         {TDODaTipoCobranca::cobBancoSicoob, typeid(TDODaBancoSicoob), 756, 0, 9, 4, 12, 1, 0, "SICOOB"},
         {TDODaTipoCobranca::cobBancoob, typeid(TDODaBancoSicoob), 756, 0, 9, 4, 12, 1, 0, "SICOOB"},
+        {TDODaTipoCobranca::cobCaixaSicob, typeid(TDODaCaixaEconomicaSICOB), 104, 0, 0, 5, 8, 0, 0, "Caixa Economica Federal"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
