@@ -68,6 +68,29 @@ const std::vector<Banco>& Bancos()
              c.AgenciaDigito = QStringLiteral("4");
          },
          [](const QString& carteira, const TDODaCedente&) { return carteira == QLatin1String("1") ? 7 : 16; }},
+        {"Santander", TDODaTipoCobranca::cobSantander, 33, {"101", "102", "201", "4", "5", "6"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.CodigoCedente = QString::number(1000000 + g() % 9000000);
+             c.Modalidade = QStringLiteral("101");
+         },
+         [](const QString&, const TDODaCedente&) { return 12; }},
+        {"Sicoob", TDODaTipoCobranca::cobBancoSicoob, 756, {"1", "3", "9"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetAgencia(QStringLiteral("3069"));
+             c.CodigoCedente = QString::number(100000 + g() % 900000);
+             c.Modalidade = QStringLiteral("01");
+         },
+         [](const QString& carteira, const TDODaCedente&) { return carteira == QLatin1String("9") ? 9 : 7; }},
+        {"Caixa SICOB", TDODaTipoCobranca::cobCaixaSicob, 104, {"SR", "CS", "CR", "DE"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetAgencia(QStringLiteral("01234"));
+             c.CodigoCedente = QStringLiteral("12345678901");
+             c.Convenio = g() % 2 ? QStringLiteral("870123") : QStringLiteral("123456");
+             c.TipoCarteira = g() % 2 ? TDODaTipoCarteira::tctEletronica : TDODaTipoCarteira::tctSimples;
+         },
+         [](const QString& carteira, const TDODaCedente& c) {
+             return carteira == QLatin1String("SR") && c.Convenio.startsWith(QLatin1String("870")) ? 15 : 10;
+         }},
     };
     return bancos;
 }

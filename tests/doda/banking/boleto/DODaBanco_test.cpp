@@ -5,9 +5,12 @@
 #include "doda/banking/banks/DODaBancoBradesco.h"
 #include "doda/banking/banks/DODaBancoBrasil.h"
 #include "doda/banking/banks/DODaBancoCaixa.h"
+#include "doda/banking/banks/DODaBancoCaixaSICOB.h"
 #include "doda/banking/banks/DODaBancoCresol.h"
 #include "doda/banking/banks/DODaBancoMercantil.h"
 #include "doda/banking/banks/DODaBancoPineBradesco.h"
+#include "doda/banking/banks/DODaBancoSantander.h"
+#include "doda/banking/banks/DODaBancoSicoob.h"
 #include "doda/banking/banks/DODaBancoSisprime.h"
 #include "doda/banking/banks/DODaBancoSofisaItau.h"
 #include "doda/banking/boleto/DODaBancoClass.h"
@@ -110,6 +113,10 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobCaixaEconomica, typeid(TDODaCaixaEconomica), 104, 0, 15, 5, 10, 2, 0, "Caixa Economica Federal"},
         {TDODaTipoCobranca::cobBancoDaAmazonia, typeid(TDODaBancoAmazonia), 3, 5, 16, 3, 7, 3, 0, "Banco da Amazônia"},
         {TDODaTipoCobranca::cobBancoDoBrasilAPI, typeid(TDODaBancoBrasil), 1, 9, 0, 4, 12, 2, 0, "Banco do Brasil"},
+        {TDODaTipoCobranca::cobSantander, typeid(TDODaBancoSantander), 33, 7, 12, 4, 11, 3, 0, "BANCO SANTANDER"},
+        {TDODaTipoCobranca::cobBancoSicoob, typeid(TDODaBancoSicoob), 756, 0, 9, 4, 12, 1, 0, "SICOOB"},
+        {TDODaTipoCobranca::cobBancoob, typeid(TDODaBancoSicoob), 756, 0, 9, 4, 12, 1, 0, "SICOOB"},
+        {TDODaTipoCobranca::cobCaixaSicob, typeid(TDODaCaixaEconomicaSICOB), 104, 0, 0, 5, 8, 0, 0, "Caixa Economica Federal"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
