@@ -68,6 +68,26 @@ const std::vector<Banco>& Bancos()
              c.AgenciaDigito = QStringLiteral("4");
          },
          [](const QString& carteira, const TDODaCedente&) { return carteira == QLatin1String("1") ? 7 : 16; }},
+        {"Unicred RS", TDODaTipoCobranca::cobUnicredRS, 91, {"1", "21", "109"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("0101"));
+             c.SetConta(QStringLiteral("12345"));
+             c.ContaDigito = QStringLiteral("6");
+         },
+         [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Unicred ES", TDODaTipoCobranca::cobUnicredES, 136, {"21", "11"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("3010"));
+             c.SetConta(QStringLiteral("98765"));
+             c.ContaDigito = QStringLiteral("4");
+         },
+         [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Cresol SC/RS", TDODaTipoCobranca::cobBancoCresolSCRS, 237, {"09", "19"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("01234"));
+             c.SetConta(QStringLiteral("0012345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
     };
     return bancos;
 }

@@ -6,10 +6,13 @@
 #include "doda/banking/banks/DODaBancoBrasil.h"
 #include "doda/banking/banks/DODaBancoCaixa.h"
 #include "doda/banking/banks/DODaBancoCresol.h"
+#include "doda/banking/banks/DODaBancoCresolSCRS.h"
 #include "doda/banking/banks/DODaBancoMercantil.h"
 #include "doda/banking/banks/DODaBancoPineBradesco.h"
 #include "doda/banking/banks/DODaBancoSisprime.h"
 #include "doda/banking/banks/DODaBancoSofisaItau.h"
+#include "doda/banking/banks/DODaBancoUnicredES.h"
+#include "doda/banking/banks/DODaBancoUnicredRS.h"
 #include "doda/banking/boleto/DODaBancoClass.h"
 #include "doda/banking/boleto/DODaBoleto.h"
 
@@ -110,6 +113,9 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobCaixaEconomica, typeid(TDODaCaixaEconomica), 104, 0, 15, 5, 10, 2, 0, "Caixa Economica Federal"},
         {TDODaTipoCobranca::cobBancoDaAmazonia, typeid(TDODaBancoAmazonia), 3, 5, 16, 3, 7, 3, 0, "Banco da Amazônia"},
         {TDODaTipoCobranca::cobBancoDoBrasilAPI, typeid(TDODaBancoBrasil), 1, 9, 0, 4, 12, 2, 0, "Banco do Brasil"},
+        {TDODaTipoCobranca::cobUnicredRS, typeid(TDODaBancoUnicredRS), 91, 4, 10, 4, 7, 3, 0, "UNICRED"},
+        {TDODaTipoCobranca::cobUnicredES, typeid(TDODaBancoUnicredES), 136, 8, 10, 4, 10, 2, 0, "UNICRED DO BRASIL"},
+        {TDODaTipoCobranca::cobBancoCresolSCRS, typeid(TDODaBancoCresolSCRS), 237, 2, 11, 5, 7, 2, 133, "Bradesco"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
