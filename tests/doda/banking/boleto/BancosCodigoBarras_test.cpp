@@ -82,6 +82,14 @@ const std::vector<Banco>& Bancos()
              c.ContaDigito = QStringLiteral("4");
          },
          [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Ailos", TDODaTipoCobranca::cobBancoAilos, 85, {"1", "01", "17"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("0101"));
+             c.SetConta(QStringLiteral("1234567"));
+             c.ContaDigito = QStringLiteral("8");
+             c.Convenio = QStringLiteral("102030");
+         },
+         [](const QString&, const TDODaCedente&) { return 9; }},
         {"Cresol SC/RS", TDODaTipoCobranca::cobBancoCresolSCRS, 237, {"09", "19"},
          [](TDODaCedente& c, std::mt19937&) {
              c.SetAgencia(QStringLiteral("01234"));

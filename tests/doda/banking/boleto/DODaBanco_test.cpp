@@ -1,4 +1,5 @@
 // Bank facade, bank selection, the layout base's neutral operations and the occurrence kinds.
+#include "doda/banking/banks/DODaBancoAilos.h"
 #include "doda/banking/banks/DODaBancoAmazonia.h"
 #include "doda/banking/banks/DODaBancoAthenaBradesco.h"
 #include "doda/banking/banks/DODaBancoBocomBBM.h"
@@ -116,6 +117,8 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobUnicredRS, typeid(TDODaBancoUnicredRS), 91, 4, 10, 4, 7, 3, 0, "UNICRED"},
         {TDODaTipoCobranca::cobUnicredES, typeid(TDODaBancoUnicredES), 136, 8, 10, 4, 10, 2, 0, "UNICRED DO BRASIL"},
         {TDODaTipoCobranca::cobBancoCresolSCRS, typeid(TDODaBancoCresolSCRS), 237, 2, 11, 5, 7, 2, 133, "Bradesco"},
+        {TDODaTipoCobranca::cobBancoCECRED, typeid(TDODaBancoAilos), 85, 0, 17, 4, 8, 2, 0, "AILOS"},
+        {TDODaTipoCobranca::cobBancoAilos, typeid(TDODaBancoAilos), 85, 0, 17, 4, 8, 2, 0, "AILOS"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
