@@ -90,6 +90,13 @@ const std::vector<Banco>& Bancos()
              c.Convenio = QStringLiteral("102030");
          },
          [](const QString&, const TDODaCedente&) { return 9; }},
+        {"Banco do Brasil SICOOB", TDODaTipoCobranca::cobBancoDoBrasilSICOOB, 1, {"17", "18"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("3210"));
+             c.SetConta(QStringLiteral("98765"));
+             c.Convenio = QStringLiteral("1234567");
+         },
+         [](const QString&, const TDODaCedente&) { return 7; }},
         {"Cresol SC/RS", TDODaTipoCobranca::cobBancoCresolSCRS, 237, {"09", "19"},
          [](TDODaCedente& c, std::mt19937&) {
              c.SetAgencia(QStringLiteral("01234"));

@@ -5,6 +5,7 @@
 #include "doda/banking/banks/DODaBancoBocomBBM.h"
 #include "doda/banking/banks/DODaBancoBradesco.h"
 #include "doda/banking/banks/DODaBancoBrasil.h"
+#include "doda/banking/banks/DODaBancoBrasilSicoob.h"
 #include "doda/banking/banks/DODaBancoCaixa.h"
 #include "doda/banking/banks/DODaBancoCresol.h"
 #include "doda/banking/banks/DODaBancoCresolSCRS.h"
@@ -119,6 +120,7 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobBancoCresolSCRS, typeid(TDODaBancoCresolSCRS), 237, 2, 11, 5, 7, 2, 133, "Bradesco"},
         {TDODaTipoCobranca::cobBancoCECRED, typeid(TDODaBancoAilos), 85, 0, 17, 4, 8, 2, 0, "AILOS"},
         {TDODaTipoCobranca::cobBancoAilos, typeid(TDODaBancoAilos), 85, 0, 17, 4, 8, 2, 0, "AILOS"},
+        {TDODaTipoCobranca::cobBancoDoBrasilSICOOB, typeid(TDODaBancoBrasilSICOOB), 1, 9, 7, 4, 8, 2, 756, "Banco do Brasil"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
