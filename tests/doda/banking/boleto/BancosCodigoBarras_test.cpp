@@ -97,6 +97,12 @@ const std::vector<Banco>& Bancos()
              c.Convenio = QStringLiteral("1234567");
          },
          [](const QString&, const TDODaCedente&) { return 7; }},
+        {"Uniprime", TDODaTipoCobranca::cobUniprime, 99, {"09", "19"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("1234567"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
         {"Cresol SC/RS", TDODaTipoCobranca::cobBancoCresolSCRS, 237, {"09", "19"},
          [](TDODaCedente& c, std::mt19937&) {
              c.SetAgencia(QStringLiteral("01234"));

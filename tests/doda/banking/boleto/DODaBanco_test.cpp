@@ -14,6 +14,7 @@
 #include "doda/banking/banks/DODaBancoSisprime.h"
 #include "doda/banking/banks/DODaBancoSofisaItau.h"
 #include "doda/banking/banks/DODaBancoUnicredES.h"
+#include "doda/banking/banks/DODaBancoUniprime.h"
 #include "doda/banking/banks/DODaBancoUnicredRS.h"
 #include "doda/banking/boleto/DODaBancoClass.h"
 #include "doda/banking/boleto/DODaBoleto.h"
@@ -121,6 +122,7 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobBancoCECRED, typeid(TDODaBancoAilos), 85, 0, 17, 4, 8, 2, 0, "AILOS"},
         {TDODaTipoCobranca::cobBancoAilos, typeid(TDODaBancoAilos), 85, 0, 17, 4, 8, 2, 0, "AILOS"},
         {TDODaTipoCobranca::cobBancoDoBrasilSICOOB, typeid(TDODaBancoBrasilSICOOB), 1, 9, 7, 4, 8, 2, 756, "Banco do Brasil"},
+        {TDODaTipoCobranca::cobUniprime, typeid(TDODaBancoUniprime), 99, 10, 11, 4, 7, 2, 0, "Uniprime"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
