@@ -144,6 +144,7 @@ public:
     bool EmissaoBanco = false;
     TDODaCodigoNegativacao CodigoNegativacao = TDODaCodigoNegativacao::cnNaoProtestar;
     TDODaCodigoJuros CodigoMoraJuros = TDODaCodigoJuros::cjIsento;
+    TDODaCodigoMulta CodigoMulta = TDODaCodigoMulta::cmPercentual;
     platform::Currency ValorPago;
     TDODaCaracTitulo CaracTitulo = TDODaCaracTitulo::tcSimples;
     TDODaListadeNFes& ListaDadosNFe() { return FListaDadosNFe; }

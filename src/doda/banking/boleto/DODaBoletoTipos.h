@@ -24,6 +24,8 @@ enum class TDODaTipoDesconto {
     tdPercentualDiaCorrido, tdPercentualDiaUtil
 };
 enum class TDODaCodigoJuros { cjValorDia, cjTaxaMensal, cjIsento, cjValorMensal, cjTaxaDiaria };
+// How a slip's fine is given: a fixed amount, a percentage of the face value, or none.
+enum class TDODaCodigoMulta { cmValorFixo, cmPercentual, cmIsento };
 enum class TDODaCodigoNegativacao { cnNenhum, cnProtestarCorridos, cnProtestarUteis, cnNaoProtestar, cnCodigo7, cnCodigo8 };
 enum class TDODaLayoutRemessa { c400, c240 };
 

@@ -91,6 +91,47 @@ const std::vector<Banco>& Bancos()
          [](const QString& carteira, const TDODaCedente& c) {
              return carteira == QLatin1String("SR") && c.Convenio.startsWith(QLatin1String("870")) ? 15 : 10;
          }},
+        {"Unicred RS", TDODaTipoCobranca::cobUnicredRS, 91, {"1", "21", "109"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("0101"));
+             c.SetConta(QStringLiteral("12345"));
+             c.ContaDigito = QStringLiteral("6");
+         },
+         [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Unicred ES", TDODaTipoCobranca::cobUnicredES, 136, {"21", "11"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("3010"));
+             c.SetConta(QStringLiteral("98765"));
+             c.ContaDigito = QStringLiteral("4");
+         },
+         [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Ailos", TDODaTipoCobranca::cobBancoAilos, 85, {"1", "01", "17"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("0101"));
+             c.SetConta(QStringLiteral("1234567"));
+             c.ContaDigito = QStringLiteral("8");
+             c.Convenio = QStringLiteral("102030");
+         },
+         [](const QString&, const TDODaCedente&) { return 9; }},
+        {"Banco do Brasil SICOOB", TDODaTipoCobranca::cobBancoDoBrasilSICOOB, 1, {"17", "18"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("3210"));
+             c.SetConta(QStringLiteral("98765"));
+             c.Convenio = QStringLiteral("1234567");
+         },
+         [](const QString&, const TDODaCedente&) { return 7; }},
+        {"Uniprime", TDODaTipoCobranca::cobUniprime, 99, {"09", "19"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("1234567"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
+        {"Cresol SC/RS", TDODaTipoCobranca::cobBancoCresolSCRS, 237, {"09", "19"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("01234"));
+             c.SetConta(QStringLiteral("0012345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
     };
     return bancos;
 }

@@ -1,18 +1,24 @@
 // Bank facade, bank selection, the layout base's neutral operations and the occurrence kinds.
+#include "doda/banking/banks/DODaBancoAilos.h"
 #include "doda/banking/banks/DODaBancoAmazonia.h"
 #include "doda/banking/banks/DODaBancoAthenaBradesco.h"
 #include "doda/banking/banks/DODaBancoBocomBBM.h"
 #include "doda/banking/banks/DODaBancoBradesco.h"
 #include "doda/banking/banks/DODaBancoBrasil.h"
+#include "doda/banking/banks/DODaBancoBrasilSicoob.h"
 #include "doda/banking/banks/DODaBancoCaixa.h"
 #include "doda/banking/banks/DODaBancoCaixaSICOB.h"
 #include "doda/banking/banks/DODaBancoCresol.h"
+#include "doda/banking/banks/DODaBancoCresolSCRS.h"
 #include "doda/banking/banks/DODaBancoMercantil.h"
 #include "doda/banking/banks/DODaBancoPineBradesco.h"
 #include "doda/banking/banks/DODaBancoSantander.h"
 #include "doda/banking/banks/DODaBancoSicoob.h"
 #include "doda/banking/banks/DODaBancoSisprime.h"
 #include "doda/banking/banks/DODaBancoSofisaItau.h"
+#include "doda/banking/banks/DODaBancoUnicredES.h"
+#include "doda/banking/banks/DODaBancoUniprime.h"
+#include "doda/banking/banks/DODaBancoUnicredRS.h"
 #include "doda/banking/boleto/DODaBancoClass.h"
 #include "doda/banking/boleto/DODaBoleto.h"
 
@@ -117,6 +123,13 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobBancoSicoob, typeid(TDODaBancoSicoob), 756, 0, 9, 4, 12, 1, 0, "SICOOB"},
         {TDODaTipoCobranca::cobBancoob, typeid(TDODaBancoSicoob), 756, 0, 9, 4, 12, 1, 0, "SICOOB"},
         {TDODaTipoCobranca::cobCaixaSicob, typeid(TDODaCaixaEconomicaSICOB), 104, 0, 0, 5, 8, 0, 0, "Caixa Economica Federal"},
+        {TDODaTipoCobranca::cobUnicredRS, typeid(TDODaBancoUnicredRS), 91, 4, 10, 4, 7, 3, 0, "UNICRED"},
+        {TDODaTipoCobranca::cobUnicredES, typeid(TDODaBancoUnicredES), 136, 8, 10, 4, 10, 2, 0, "UNICRED DO BRASIL"},
+        {TDODaTipoCobranca::cobBancoCresolSCRS, typeid(TDODaBancoCresolSCRS), 237, 2, 11, 5, 7, 2, 133, "Bradesco"},
+        {TDODaTipoCobranca::cobBancoCECRED, typeid(TDODaBancoAilos), 85, 0, 17, 4, 8, 2, 0, "AILOS"},
+        {TDODaTipoCobranca::cobBancoAilos, typeid(TDODaBancoAilos), 85, 0, 17, 4, 8, 2, 0, "AILOS"},
+        {TDODaTipoCobranca::cobBancoDoBrasilSICOOB, typeid(TDODaBancoBrasilSICOOB), 1, 9, 7, 4, 8, 2, 756, "Banco do Brasil"},
+        {TDODaTipoCobranca::cobUniprime, typeid(TDODaBancoUniprime), 99, 10, 11, 4, 7, 2, 0, "Uniprime"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
