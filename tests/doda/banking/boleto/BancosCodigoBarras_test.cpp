@@ -68,6 +68,13 @@ const std::vector<Banco>& Bancos()
              c.AgenciaDigito = QStringLiteral("4");
          },
          [](const QString& carteira, const TDODaCedente&) { return carteira == QLatin1String("1") ? 7 : 16; }},
+        {"Banese", TDODaTipoCobranca::cobBanese, 47, {"1", "2"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetAgencia(QString::number(10 + g() % 90));
+             c.SetConta(QString::number(g() % 100000000));
+             c.ContaDigito = QString::number(g() % 10);
+         },
+         [](const QString&, const TDODaCedente&) { return 9; }},
     };
     return bancos;
 }
