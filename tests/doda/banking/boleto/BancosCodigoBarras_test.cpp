@@ -75,6 +75,12 @@ const std::vector<Banco>& Bancos()
              c.ContaDigito = QString::number(g() % 10);
          },
          [](const QString&, const TDODaCedente&) { return 9; }},
+        {"CrediSIS", TDODaTipoCobranca::cobCrediSIS, 97, {"01", "11", "17"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetAgencia(QString::number(g() % 10000));
+             c.Convenio = QString::number(g() % 10000000);
+         },
+         [](const QString&, const TDODaCedente&) { return 6; }},
     };
     return bancos;
 }
