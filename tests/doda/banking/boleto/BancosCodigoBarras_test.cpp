@@ -61,6 +61,12 @@ const std::vector<Banco>& Bancos()
              c.CodigoCedente = QStringLiteral("98765");
          },
          [](const QString&, const TDODaCedente&) { return 6; }},
+        {"Citibank", TDODaTipoCobranca::cobCitiBank, 745, {"100", "1", "300"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetConta(QString::number(1000000000ULL + g() % 1000000000ULL));
+             c.ContaDigito = QString::number(g() % 10);
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
         {"Banco da Amazônia", TDODaTipoCobranca::cobBancoDaAmazonia, 3, {"011", "021", "1"},
          [](TDODaCedente& c, std::mt19937&) {
              c.Convenio = QStringLiteral("1234");
@@ -81,6 +87,12 @@ const std::vector<Banco>& Bancos()
              c.Convenio = QString::number(g() % 10000000);
          },
          [](const QString&, const TDODaCedente&) { return 6; }},
+        {"Citibank", TDODaTipoCobranca::cobCitiBank, 745, {"100", "1", "300"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetConta(QString::number(1000000000ULL + g() % 1000000000ULL));
+             c.ContaDigito = QString::number(g() % 10);
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
     };
     return bancos;
 }
