@@ -598,8 +598,9 @@ QString TDODaBancoBanese::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
                                            "NCI", "NCR", "NP", "NPR", "TM", "TS", "NS", "RC", "FAT",
                                            "ND", "AP", "ME", "PC", "NF", "DD", "CPR"};
     QString especie = u"99"_s;
+    const QString sigla = titulo.EspecieDoc.toUpper();
     for (int i = 0; i < int(std::size(especies)); ++i)
-        if (titulo.EspecieDoc.toUpper() == QLatin1String(especies[i]))
+        if (sigla == QLatin1String(especies[i]))
             especie = IntToStrZero(i + 1, 2);
 
     const bool juros = titulo.ValorMoraJuros > 0;

@@ -230,6 +230,11 @@ TEST(BancoCitiBank, Cnab400ReturnWithPixAndWholeNossoNumero)
     EXPECT_EQ(MessageOf<EDODaBoleto>([&] { Ler(boleto, {h, d}); }),
               QStringLiteral("RET.TXT: a última linha não é o trailer do arquivo de retorno"));
     EXPECT_EQ(c.TamanhoMaximoNossoNum, 11);
+    // Hostile input: an amount with a letter is refused, not read as some other value.
+    QString letra = d;
+    Put(letra, 153, QStringLiteral("00000000001X0"));
+    EXPECT_TRUE(MessageOf<EDODaBoleto>([&] { Ler(boleto, {h, letra, t}); }).contains(u"valor inválido"));
+    EXPECT_EQ(c.TamanhoMaximoNossoNum, 11);
     Put(h, 27, QStringLiteral("00000000000000000001"));
     boleto.LerNossoNumeroCompleto = false;
     EXPECT_THROW(Ler(boleto, {h, d, t}), EDODaBoleto);
