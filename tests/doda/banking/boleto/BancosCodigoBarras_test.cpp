@@ -61,6 +61,12 @@ const std::vector<Banco>& Bancos()
              c.CodigoCedente = QStringLiteral("98765");
          },
          [](const QString&, const TDODaCedente&) { return 6; }},
+        {"Citibank", TDODaTipoCobranca::cobCitiBank, 745, {"100", "1", "300"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetConta(QString::number(1000000000ULL + g() % 1000000000ULL));
+             c.ContaDigito = QString::number(g() % 10);
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
         {"Banco da Amazônia", TDODaTipoCobranca::cobBancoDaAmazonia, 3, {"011", "021", "1"},
          [](TDODaCedente& c, std::mt19937&) {
              c.Convenio = QStringLiteral("1234");
@@ -130,6 +136,23 @@ const std::vector<Banco>& Bancos()
          [](TDODaCedente& c, std::mt19937&) {
              c.SetAgencia(QStringLiteral("01234"));
              c.SetConta(QStringLiteral("0012345"));
+        {"Banese", TDODaTipoCobranca::cobBanese, 47, {"1", "2"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetAgencia(QString::number(10 + g() % 90));
+             c.SetConta(QString::number(g() % 100000000));
+             c.ContaDigito = QString::number(g() % 10);
+         },
+         [](const QString&, const TDODaCedente&) { return 9; }},
+        {"CrediSIS", TDODaTipoCobranca::cobCrediSIS, 97, {"01", "11", "17"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetAgencia(QString::number(g() % 10000));
+             c.Convenio = QString::number(g() % 10000000);
+         },
+         [](const QString&, const TDODaCedente&) { return 6; }},
+        {"Citibank", TDODaTipoCobranca::cobCitiBank, 745, {"100", "1", "300"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetConta(QString::number(1000000000ULL + g() % 1000000000ULL));
+             c.ContaDigito = QString::number(g() % 10);
          },
          [](const QString&, const TDODaCedente&) { return 11; }},
     };
