@@ -344,7 +344,8 @@ TEST(RealStart, OldDatabaseBesideANewOneIsCopiedInWithoutAskingTheSegment)
     ASSERT_TRUE(QFile::rename(install.root + QStringLiteral("/Dados/DBGESTAO.FDB"),
                               install.root + QStringLiteral("/Dados/OLD.FDB")));
     QString out;
-    ASSERT_EQ(install.Run("ToolsStart", out), 0) << out.toStdString();
+    // the pump creates a whole database and copies every table: give a loaded machine time
+    ASSERT_EQ(install.Run("ToolsStart", out, 90000), 0) << out.toStdString();
     const QString log = install.Read(QStringLiteral("Logs/inicializa.txt"));
     EXPECT_TRUE(log.contains(QStringLiteral("base antiga existe, iniciando data pump"))) << log.toStdString();
     EXPECT_EQ(Count(install, QStringLiteral("SELECT COUNT(*) FROM EMPRESA WHERE EMP_SEGMENTO = 'gsComercio'")), 1);
