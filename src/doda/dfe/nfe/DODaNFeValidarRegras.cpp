@@ -313,11 +313,10 @@ void TNFeValidarRegras::ValidarNFe()
         somaDup = Soma(somaDup, dup->vDup);
     }
 
-    if (NFe.cobr->dup->Count() > 0) {
-        GravaLog(u"Validar: 851-Se informado o grupo de Parcelas de cobrança (tag:dup, Id:Y07) e a soma do valor das parcelas (vDup, id: Y10) difere do Valor Líquido da Fatura (vLiq, id:Y06).");
-        if ((Positivo(fat.vLiq) && Menor(somaDup, fat.vLiq)) || Menor(somaDup, liquido))
-            AdicionaErro(u"851-Rejeição: Soma do valor das parcelas difere do Valor Líquido da Fatura");
-    }
+    GravaLog(u"Validar: 851-Se informado o grupo de Parcelas de cobrança (tag:dup, Id:Y07) e a soma do valor das parcelas (vDup, id: Y10) difere do Valor Líquido da Fatura (vLiq, id:Y06).");
+    if (NFe.cobr->dup->Count() > 0
+        && ((Positivo(fat.vLiq) && Menor(somaDup, fat.vLiq)) || Menor(somaDup, liquido)))
+        AdicionaErro(u"851-Rejeição: Soma do valor das parcelas difere do Valor Líquido da Fatura");
 }
 
 // NFC-e (model 65) -------------------------------------------------------------------------------
