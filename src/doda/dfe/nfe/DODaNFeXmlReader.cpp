@@ -5,6 +5,8 @@
 
 #include "doda/dfe/base/DODaUtil.h"
 
+#include <cstring>
+
 namespace doda {
 
 namespace {
@@ -20,25 +22,47 @@ TNFeXmlReader::TNFeXmlReader(TNFe* nfe) : NFe(nfe) {}
 
 // Typed reads ------------------------------------------------------------------------------------
 
-TNFeXmlReader::No TNFeXmlReader::Filho(No pai, const char* nome)
+// Children are found by comparing the library's own names with the layout name, without making a
+// text of every name looked at (a read makes thousands of lookups). A parsed element's name is its
+// local name, so this finds what TDODaXMLNodeList::Buscar finds.
+namespace {
+
+bool MesmoNome(const TDODaXmlNode* no, const char* nome, bool local)
 {
-    return pai ? pai->Filhos().Buscar(QString::fromLatin1(nome)) : nullptr;
+    const xmlNodePtr h = no->Handle();
+    if (!h || !h->name) return false;
+    const char* n = reinterpret_cast<const char*>(h->name);
+    if (local)
+        if (const char* doisPontos = std::strchr(n, ':')) n = doisPontos + 1;
+    return std::strcmp(n, nome) == 0;
 }
 
-std::vector<TDODaXmlNode*> TNFeXmlReader::Filhos(No pai, const char* nome)
+const TDODaXmlNode* Primeiro(const TDODaXmlNode* pai, const char* nome, bool local)
 {
-    return pai ? pai->Filhos().BuscarTodos(QString::fromLatin1(nome)) : std::vector<TDODaXmlNode*>{};
+    if (!pai) return nullptr;
+    for (const TDODaXmlNode* f : pai->Filhos())
+        if (MesmoNome(f, nome, local)) return f;
+    return nullptr;
 }
 
-TNFeXmlReader::No TNFeXmlReader::FilhoLocal(No pai, const char* nome)
+std::vector<TDODaXmlNode*> Todos(const TDODaXmlNode* pai, const char* nome, bool local)
 {
-    return pai ? pai->Filhos().BuscarNomeLocal(QString::fromLatin1(nome)) : nullptr;
+    std::vector<TDODaXmlNode*> r;
+    if (!pai) return r;
+    for (TDODaXmlNode* f : pai->Filhos())
+        if (MesmoNome(f, nome, local)) r.push_back(f);
+    return r;
 }
 
-std::vector<TDODaXmlNode*> TNFeXmlReader::FilhosLocal(No pai, const char* nome)
-{
-    return pai ? pai->Filhos().BuscarTodosNomeLocal(QString::fromLatin1(nome)) : std::vector<TDODaXmlNode*>{};
-}
+} // namespace
+
+TNFeXmlReader::No TNFeXmlReader::Filho(No pai, const char* nome) { return Primeiro(pai, nome, false); }
+
+std::vector<TDODaXmlNode*> TNFeXmlReader::Filhos(No pai, const char* nome) { return Todos(pai, nome, false); }
+
+TNFeXmlReader::No TNFeXmlReader::FilhoLocal(No pai, const char* nome) { return Primeiro(pai, nome, true); }
+
+std::vector<TDODaXmlNode*> TNFeXmlReader::FilhosLocal(No pai, const char* nome) { return Todos(pai, nome, true); }
 
 QString TNFeXmlReader::Texto(No pai, const char* nome) { return ObterConteudo(Filho(pai, nome), tcxTexto).toString(); }
 
