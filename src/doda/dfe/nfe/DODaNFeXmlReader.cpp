@@ -34,7 +34,7 @@ bool MesmoNome(const TDODaXmlNode* no, const char* nome, bool local)
     const char* n = reinterpret_cast<const char*>(h->name);
     if (local)
         if (const char* doisPontos = std::strchr(n, ':')) n = doisPontos + 1;
-    return std::strcmp(n, nome) == 0;
+    return n[0] == nome[0] && std::strcmp(n, nome) == 0;
 }
 
 const TDODaXmlNode* Primeiro(const TDODaXmlNode* pai, const char* nome, bool local)
@@ -64,33 +64,51 @@ TNFeXmlReader::No TNFeXmlReader::FilhoLocal(No pai, const char* nome) { return P
 
 std::vector<TDODaXmlNode*> TNFeXmlReader::FilhosLocal(No pai, const char* nome) { return Todos(pai, nome, true); }
 
-QString TNFeXmlReader::Texto(No pai, const char* nome) { return ObterConteudo(Filho(pai, nome), tcxTexto).toString(); }
+// An absent element reads as the empty value of its kind without a conversion.
+QString TNFeXmlReader::Texto(No pai, const char* nome)
+{
+    No no = Filho(pai, nome);
+    return no ? ObterConteudo(no, tcxTexto).toString() : QString();
+}
 
-int TNFeXmlReader::Inteiro(No pai, const char* nome) { return ObterConteudo(Filho(pai, nome), tcxInteiro).toInt(); }
+int TNFeXmlReader::Inteiro(No pai, const char* nome)
+{
+    No no = Filho(pai, nome);
+    return no ? ObterConteudo(no, tcxInteiro).toInt() : 0;
+}
 
-double TNFeXmlReader::Real(No pai, const char* nome) { return ObterConteudo(Filho(pai, nome), tcxDecimal10).toDouble(); }
+double TNFeXmlReader::Real(No pai, const char* nome)
+{
+    No no = Filho(pai, nome);
+    return no ? ObterConteudo(no, tcxDecimal10).toDouble() : 0.0;
+}
 
 Currency TNFeXmlReader::Valor(No pai, const char* nome)
 {
     No no = Filho(pai, nome);
+    if (!no) return Currency();
     const double v = ObterConteudo(no, tcxDecimal4).toDouble();
     try {
         return Currency(v);
     } catch (const platform::Exception&) {
         throw EDODaException(QStringLiteral("Node <") + QString::fromLatin1(nome) + QStringLiteral("> com conteúdo inválido. ") +
-                             (no ? no->GetConteudo().trimmed() : QString()));
+                             no->GetConteudo().trimmed());
     }
 }
 
 QDate TNFeXmlReader::Data(No pai, const char* nome)
 {
-    const QDateTime d = ObterConteudo(Filho(pai, nome), tcxData).toDateTime();
+    No no = Filho(pai, nome);
+    if (!no) return QDate();
+    const QDateTime d = ObterConteudo(no, tcxData).toDateTime();
     return SemData(d) ? QDate() : d.date();
 }
 
 QDateTime TNFeXmlReader::DataHora(No pai, const char* nome)
 {
-    const QDateTime d = ObterConteudo(Filho(pai, nome), tcxDataHora).toDateTime();
+    No no = Filho(pai, nome);
+    if (!no) return QDateTime();
+    const QDateTime d = ObterConteudo(no, tcxDataHora).toDateTime();
     return SemData(d) ? QDateTime() : d;
 }
 
