@@ -1,5 +1,7 @@
 // NF-e reading at volume: read 1,000 documents of 10 items into fresh models, beside the bare
-// libxml2 parse of the same 1,000 texts. Reading should stay under four times the bare parse.
+// libxml2 parse of the same 1,000 texts, and read + business-rule check. Reading should stay under
+// four times the bare parse; read + check of the 1,000 under 1 s.
+#include "doda/dfe/nfe/DODaNFeValidarRegras.h"
 #include "doda/dfe/nfe/DODaNFeXmlReader.h"
 #include "doda/dfe/nfe/DODaNFeXmlWriter.h"
 
@@ -138,7 +140,27 @@ void BM_NFeBareParse1000(benchmark::State& state)
 }
 BENCHMARK(BM_NFeBareParse1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Read + validate of the 1,000 (target: under 1 s): timed here once the business-rule validator
-// joins the reader.
+// Read + business-rule check of the 1,000 (target: under 1 s).
+void BM_NFeReadAndValidate1000(benchmark::State& state)
+{
+    const std::vector<QString>& textos = Textos();
+    const QDateTime recebimento(QDate(2026, 12, 17), QTime(10, 35, 0));
+    for (auto _ : state) {
+        for (const QString& xml : textos) {
+            TNFe nfe;
+            TNFeXmlReader r(&nfe);
+            r.Arquivo = xml;
+            if (!r.LerXml()) {
+                state.SkipWithError("a document was not read");
+                return;
+            }
+            TNFeValidarRegras regras(nfe);
+            regras.CodigoUFAutorizadora = 35;
+            regras.AmbienteWebService = TDODaTipoAmbiente::taHomologacao;
+            benchmark::DoNotOptimize(regras.Validar(recebimento));
+        }
+    }
+}
+BENCHMARK(BM_NFeReadAndValidate1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
