@@ -68,6 +68,22 @@ const std::vector<Banco>& Bancos()
              c.AgenciaDigito = QStringLiteral("4");
          },
          [](const QString& carteira, const TDODaCedente&) { return carteira == QLatin1String("1") ? 7 : 16; }},
+        {"HSBC", TDODaTipoCobranca::cobHSBC, 399, {"CSB", "CNR"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("0123"));
+             c.SetConta(QStringLiteral("12345"));
+             c.ContaDigito = QStringLiteral("6");
+             c.CodigoCedente = QStringLiteral("1234567");
+             c.Convenio = QStringLiteral("123");
+         },
+         [](const QString& carteira, const TDODaCedente&) { return carteira == QLatin1String("CSB") ? 5 : 13; }},
+        {"Banco do Nordeste", TDODaTipoCobranca::cobBancoDoNordeste, 4, {"01", "02", "04", "05", "06", "I"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("12345"));
+             c.ContaDigito = QStringLiteral("6");
+         },
+         [](const QString&, const TDODaCedente&) { return 7; }},
     };
     return bancos;
 }

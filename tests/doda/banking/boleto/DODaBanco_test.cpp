@@ -6,7 +6,9 @@
 #include "doda/banking/banks/DODaBancoBrasil.h"
 #include "doda/banking/banks/DODaBancoCaixa.h"
 #include "doda/banking/banks/DODaBancoCresol.h"
+#include "doda/banking/banks/DODaBancoHSBC.h"
 #include "doda/banking/banks/DODaBancoMercantil.h"
+#include "doda/banking/banks/DODaBancoNordeste.h"
 #include "doda/banking/banks/DODaBancoPineBradesco.h"
 #include "doda/banking/banks/DODaBancoSisprime.h"
 #include "doda/banking/banks/DODaBancoSofisaItau.h"
@@ -110,6 +112,8 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobCaixaEconomica, typeid(TDODaCaixaEconomica), 104, 0, 15, 5, 10, 2, 0, "Caixa Economica Federal"},
         {TDODaTipoCobranca::cobBancoDaAmazonia, typeid(TDODaBancoAmazonia), 3, 5, 16, 3, 7, 3, 0, "Banco da Amazônia"},
         {TDODaTipoCobranca::cobBancoDoBrasilAPI, typeid(TDODaBancoBrasil), 1, 9, 0, 4, 12, 2, 0, "Banco do Brasil"},
+        {TDODaTipoCobranca::cobHSBC, typeid(TDODaBancoHSBC), 399, 9, 13, 4, 5, 3, 0, "HSBC"},
+        {TDODaTipoCobranca::cobBancoDoNordeste, typeid(TDODaBancoNordeste), 4, 3, 7, 4, 7, 2, 0, "Banco do Nordeste"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
