@@ -84,6 +84,14 @@ const std::vector<Banco>& Bancos()
              c.ContaDigito = QStringLiteral("6");
          },
          [](const QString&, const TDODaCedente&) { return 7; }},
+        {"BRB", TDODaTipoCobranca::cobBRB, 70, {"1"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1"));
+             c.SetConta(QStringLiteral("123456"));
+             c.ContaDigito = QStringLiteral("7");
+             c.Modalidade = QStringLiteral("1");
+         },
+         [](const QString&, const TDODaCedente&) { return 6; }},
     };
     return bancos;
 }

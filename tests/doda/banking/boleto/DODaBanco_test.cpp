@@ -1,6 +1,7 @@
 // Bank facade, bank selection, the layout base's neutral operations and the occurrence kinds.
 #include "doda/banking/banks/DODaBancoAmazonia.h"
 #include "doda/banking/banks/DODaBancoAthenaBradesco.h"
+#include "doda/banking/banks/DODaBancoBRB.h"
 #include "doda/banking/banks/DODaBancoBocomBBM.h"
 #include "doda/banking/banks/DODaBancoBradesco.h"
 #include "doda/banking/banks/DODaBancoBrasil.h"
@@ -114,6 +115,7 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobBancoDoBrasilAPI, typeid(TDODaBancoBrasil), 1, 9, 0, 4, 12, 2, 0, "Banco do Brasil"},
         {TDODaTipoCobranca::cobHSBC, typeid(TDODaBancoHSBC), 399, 9, 13, 4, 5, 3, 0, "HSBC"},
         {TDODaTipoCobranca::cobBancoDoNordeste, typeid(TDODaBancoNordeste), 4, 3, 7, 4, 7, 2, 0, "Banco do Nordeste"},
+        {TDODaTipoCobranca::cobBRB, typeid(TDODaBancoBRB), 70, 1, 12, 3, 6, 3, 0, "BRB"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
