@@ -92,6 +92,14 @@ const std::vector<Banco>& Bancos()
              c.Modalidade = QStringLiteral("1");
          },
          [](const QString&, const TDODaCedente&) { return 6; }},
+        {"Bic", TDODaTipoCobranca::cobBicBanco, 237, {"09", "01"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("12345"));
+             c.CodigoCedente = QStringLiteral("123");
+             c.Modalidade = QStringLiteral("019");
+         },
+         [](const QString&, const TDODaCedente&) { return 6; }},
     };
     return bancos;
 }

@@ -2,6 +2,7 @@
 #include "doda/banking/banks/DODaBancoAmazonia.h"
 #include "doda/banking/banks/DODaBancoAthenaBradesco.h"
 #include "doda/banking/banks/DODaBancoBRB.h"
+#include "doda/banking/banks/DODaBancoBic.h"
 #include "doda/banking/banks/DODaBancoBocomBBM.h"
 #include "doda/banking/banks/DODaBancoBradesco.h"
 #include "doda/banking/banks/DODaBancoBrasil.h"
@@ -116,6 +117,7 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobHSBC, typeid(TDODaBancoHSBC), 399, 9, 13, 4, 5, 3, 0, "HSBC"},
         {TDODaTipoCobranca::cobBancoDoNordeste, typeid(TDODaBancoNordeste), 4, 3, 7, 4, 7, 2, 0, "Banco do Nordeste"},
         {TDODaTipoCobranca::cobBRB, typeid(TDODaBancoBRB), 70, 1, 12, 3, 6, 3, 0, "BRB"},
+        {TDODaTipoCobranca::cobBicBanco, typeid(TDODaBancoBic), 237, 2, 6, 4, 7, 2, 0, "Bradesco"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
