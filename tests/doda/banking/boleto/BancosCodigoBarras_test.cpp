@@ -100,6 +100,13 @@ const std::vector<Banco>& Bancos()
              c.Modalidade = QStringLiteral("019");
          },
          [](const QString&, const TDODaCedente&) { return 6; }},
+        {"Bradesco SICOOB", TDODaTipoCobranca::cobBradescoSICOOB, 237, {"09", "02"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("12345"));
+             c.Convenio = QStringLiteral("12");
+         },
+         [](const QString&, const TDODaCedente&) { return 6; }},
     };
     return bancos;
 }

@@ -5,6 +5,7 @@
 #include "doda/banking/banks/DODaBancoBic.h"
 #include "doda/banking/banks/DODaBancoBocomBBM.h"
 #include "doda/banking/banks/DODaBancoBradesco.h"
+#include "doda/banking/banks/DODaBancoBradescoSICOOB.h"
 #include "doda/banking/banks/DODaBancoBrasil.h"
 #include "doda/banking/banks/DODaBancoCaixa.h"
 #include "doda/banking/banks/DODaBancoCresol.h"
@@ -118,6 +119,7 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobBancoDoNordeste, typeid(TDODaBancoNordeste), 4, 3, 7, 4, 7, 2, 0, "Banco do Nordeste"},
         {TDODaTipoCobranca::cobBRB, typeid(TDODaBancoBRB), 70, 1, 12, 3, 6, 3, 0, "BRB"},
         {TDODaTipoCobranca::cobBicBanco, typeid(TDODaBancoBic), 237, 2, 6, 4, 7, 2, 0, "Bradesco"},
+        {TDODaTipoCobranca::cobBradescoSICOOB, typeid(TDODaBancoBradescoSICOOB), 237, 2, 6, 4, 7, 2, 756, "Bradesco"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
