@@ -107,6 +107,13 @@ const std::vector<Banco>& Bancos()
              c.Convenio = QStringLiteral("12");
          },
          [](const QString&, const TDODaCedente&) { return 6; }},
+        {"Banco Safra", TDODaTipoCobranca::cobBancoSafra, 422, {"1", "2"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("567"));
+             c.ContaDigito = QStringLiteral("8");
+         },
+         [](const QString&, const TDODaCedente&) { return 9; }},
     };
     return bancos;
 }
