@@ -114,6 +114,12 @@ const std::vector<Banco>& Bancos()
              c.ContaDigito = QStringLiteral("8");
          },
          [](const QString&, const TDODaCedente&) { return 9; }},
+        {"Safra Bradesco", TDODaTipoCobranca::cobSafraBradesco, 237, {"09", "02"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("12345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 9; }},
     };
     return bancos;
 }

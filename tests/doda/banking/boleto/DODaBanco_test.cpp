@@ -14,6 +14,7 @@
 #include "doda/banking/banks/DODaBancoNordeste.h"
 #include "doda/banking/banks/DODaBancoPineBradesco.h"
 #include "doda/banking/banks/DODaBancoSafra.h"
+#include "doda/banking/banks/DODaBancoSafraBradesco.h"
 #include "doda/banking/banks/DODaBancoSisprime.h"
 #include "doda/banking/banks/DODaBancoSofisaItau.h"
 #include "doda/banking/boleto/DODaBancoClass.h"
@@ -122,6 +123,7 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobBicBanco, typeid(TDODaBancoBic), 237, 2, 6, 4, 7, 2, 0, "Bradesco"},
         {TDODaTipoCobranca::cobBradescoSICOOB, typeid(TDODaBancoBradescoSICOOB), 237, 2, 6, 4, 7, 2, 756, "Bradesco"},
         {TDODaTipoCobranca::cobBancoSafra, typeid(TDODaBancoSafra), 422, 7, 9, 5, 8, 1, 0, "Banco Safra"},
+        {TDODaTipoCobranca::cobSafraBradesco, typeid(TDODaBancoSafraBradesco), 237, 2, 9, 4, 7, 2, 422, "Banco Safra"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
