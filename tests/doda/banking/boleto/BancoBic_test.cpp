@@ -3,6 +3,8 @@
 #include "doda/banking/banks/DODaBancoBic.h"
 #include "doda/banking/boleto/DODaBoleto.h"
 
+#include <QBuffer>
+
 #include <gtest/gtest.h>
 
 using namespace doda;
@@ -130,4 +132,25 @@ TEST(BancoBic, CodeBook)
         EXPECT_EQ(b.DescricaoMotivoRejeicao(m.tipo, m.motivo), QString::fromUtf8(m.texto)) << m.motivo;
     EXPECT_EQ(b.CodigoParaTipoOcorrenciaRemessa(1), T::toRemessaRegistrar);
     EXPECT_EQ(b.CodigoParaTipoOcorrenciaRemessa(31), T::toRemessaOutrasOcorrencias);
+}
+
+TEST(BancoBic, ReturnCutBeforeItsTrailerIsRefused)
+{
+    TDODaBoleto boleto;
+    Bic(boleto);
+    boleto.AdicionarTitulo();
+    QString header(400, u' '), detalhe(400, u' ');
+    header.replace(0, 9, QStringLiteral("02RETORNO")).replace(76, 3, QStringLiteral("237"));
+    detalhe.replace(0, 1, QStringLiteral("1"));
+    QBuffer in;
+    in.setData((header + QStringLiteral("\r\n") + detalhe + QStringLiteral("\r\n")).toLatin1());
+    in.open(QIODevice::ReadOnly);
+    boleto.NomeArqRetorno = QStringLiteral("bic.ret");
+    try {
+        boleto.LerRetorno(&in);
+        ADD_FAILURE() << "a file without its trailer was read";
+    } catch (const EDODaBoleto& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("bic.ret: a última linha não é o trailer do arquivo de retorno"));
+    }
+    EXPECT_EQ(boleto.ListadeBoletosCount(), 1);
 }

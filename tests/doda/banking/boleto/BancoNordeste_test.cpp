@@ -259,8 +259,9 @@ TEST(BancoNordeste, RefusedReturnsKeepTheSlips)
         Nordeste(boleto);
         Titulo(boleto, QStringLiteral("04"), QStringLiteral("1"));
         const QString mensagem = MessageOf<platform::Exception>([&] { Ler(boleto, c.linhas); });
-        if (c.mensagem)
+        if (c.mensagem) {
             EXPECT_EQ(mensagem, QString::fromUtf8(c.mensagem));
+        }
         EXPECT_EQ(boleto.ListadeBoletosCount(), 1);
         EXPECT_EQ(boleto.ListadeBoletos(0).NossoNumero(), QStringLiteral("0000001"));
     }

@@ -5,6 +5,8 @@
 #include "BancoTeste.h"
 #include "support/message_of.h"
 
+#include <QBuffer>
+
 #include <gtest/gtest.h>
 
 using namespace doda;
@@ -187,4 +189,67 @@ TEST(BancoSafra, MotiveTexts)
     EXPECT_EQ(b.DescricaoMotivoRejeicao(T::toRetornoLiquidado, 11), QString());
     EXPECT_EQ(b.CodigoParaTipoOcorrencia(8), T::toRetornoOutrasOcorrencias);
     EXPECT_EQ(b.DescricaoTipoOcorrencia(T::toRetornoOutrasOcorrencias), QStringLiteral("02-ENTRADA CONFIRMADA"));
+}
+
+TEST(BancoSafra, ReturnReadersRefuseWhatIsNotTheirs)
+{
+    auto linha = [](int largura, std::initializer_list<std::pair<int, QString>> campos) {
+        QString l(largura, u' ');
+        for (const auto& [col, texto] : campos)
+            Put(l, col, texto);
+        return l;
+    };
+    auto ler = [](TDODaBoleto& boleto, const QStringList& linhas) {
+        QBuffer in;
+        in.setData((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        in.open(QIODevice::ReadOnly);
+        boleto.NomeArqRetorno = QStringLiteral("safra.ret");
+        boleto.LerRetorno(&in);
+    };
+    const QString h400 = linha(400, {{1, QStringLiteral("02RETORNO01")}, {27, QStringLiteral("00000000654321")}, {77, QStringLiteral("422")}});
+    const QString d400 = linha(400, {{1, QStringLiteral("1")},
+                                     {18, QStringLiteral("01234")},
+                                     {23, QStringLiteral("00000567")},
+                                     {63, QStringLiteral("000000001")},
+                                     {109, QStringLiteral("06")},
+                                     {153, QStringLiteral("0000000012345")}});
+    const QString t400 = linha(400, {{1, QStringLiteral("9")}});
+    const QString h240 = linha(240, {{1, QStringLiteral("422")}, {19, QStringLiteral("11222333000181")}, {143, QStringLiteral("2")}});
+    auto seg = [&](const char* s, const QString& ocorrencia) {
+        return linha(240, {{1, QStringLiteral("422")}, {8, QStringLiteral("3")}, {14, QLatin1String(s)}, {16, ocorrencia},
+                           {38, QStringLiteral("000000001")}, {214, QStringLiteral("0102")}, {82, QStringLiteral("000000000001000")}});
+    };
+    const QString t240 = linha(240, {{1, QStringLiteral("422")}, {8, QStringLiteral("9")}});
+
+    TDODaBoleto boleto;
+    Safra(boleto);
+    boleto.Cedente().CodigoCedente = QStringLiteral("654321");
+    ler(boleto, {h400, d400, t400});
+    ASSERT_EQ(boleto.ListadeBoletosCount(), 1);
+    EXPECT_EQ(boleto.ListadeBoletos(0).ValorDocumento(), platform::Currency(123.45));
+    EXPECT_TRUE(boleto.ListadeBoletos(0).MotivoRejeicaoComando.isEmpty());
+
+    // A segment U before the first T is ignored; motives of a payment have no text.
+    ler(boleto, {h240, seg("U", QStringLiteral("06")), seg("T", QStringLiteral("06")), seg("U", QStringLiteral("06")), t240});
+    ASSERT_EQ(boleto.ListadeBoletosCount(), 1);
+    EXPECT_EQ(boleto.ListadeBoletos(0).MotivoRejeicaoComando, QStringList({QStringLiteral("01"), QStringLiteral("02")}));
+    EXPECT_EQ(boleto.ListadeBoletos(0).DescricaoMotivoRejeicaoComando, QStringList({QString(), QString()}));
+
+    const struct {
+        QStringList linhas;
+        const char* mensagem;
+    } casos[] = {
+        {{QString(h400).replace(26, 14, QStringLiteral("00000000999999")), d400, t400}, "Código da Empresa do arquivo inválido"},
+        {{h400, d400}, "safra.ret: a última linha não é o trailer do arquivo de retorno"},
+        {{h240, seg("T", QStringLiteral("06"))}, "safra.ret: a última linha não é o trailer do arquivo de retorno"},
+        // An amount that is no number is refused, never read as another value.
+        {{h400, QString(d400).replace(152, 13, QStringLiteral("00000000-1234")), t400}, nullptr},
+    };
+    for (const auto& c : casos) {
+        const QString mensagem = MessageOf<platform::Exception>([&] { ler(boleto, c.linhas); });
+        if (c.mensagem) {
+            EXPECT_EQ(mensagem, QString::fromUtf8(c.mensagem));
+        }
+        EXPECT_EQ(boleto.ListadeBoletosCount(), 1);
+    }
 }
