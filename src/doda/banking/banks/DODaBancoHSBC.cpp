@@ -459,7 +459,8 @@ void TDODaBancoHSBC::LerArquivoRetornoCNAB400(const QStringList& linhas)
     // The person kind first: the CNPJ/CPF setter reads a document by it.
     cedente.TipoInscricao = tipo == 11 ? TDODaPessoaCedente::pFisica : TDODaPessoaCedente::pJuridica;
     cedente.Nome = nome;
-    if (!cnr)
+    // A line without a document (a file of only a header and a trailer) keeps the beneficiary's.
+    if (!cnr && !documento.trimmed().isEmpty())
         cedente.SetCNPJCPF(documento);
     cedente.SetAgencia(agencia);
     cedente.AgenciaDigito.clear();

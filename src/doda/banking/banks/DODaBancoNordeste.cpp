@@ -405,7 +405,8 @@ void TDODaBancoNordeste::LerArquivoRetornoCNAB400(const QStringList& linhas)
 
     const TDODaLinhaCNAB d1(linhas.at(1), 1);
     const int inscricao = d1.Num(2, 3);
-    const QString documento = inscricao == 11 ? d1.Alfa(7, 17) : d1.Alfa(4, 17);
+    // Blank in a file of only a header and a trailer: nothing to check or take.
+    const QString documento = (inscricao == 11 ? d1.Alfa(7, 17) : d1.Alfa(4, 17)).trimmed();
     ValidarCedenteRetorno(agencia, conta, documento, false);
 
     // The person kind first: the CNPJ/CPF setter reads a document by it.
@@ -414,7 +415,8 @@ void TDODaBancoNordeste::LerArquivoRetornoCNAB400(const QStringList& linhas)
     else if (inscricao == 2 || inscricao == 14)
         cedente.TipoInscricao = TDODaPessoaCedente::pJuridica;
     cedente.Nome = nome;
-    cedente.SetCNPJCPF(documento);
+    if (!documento.isEmpty())
+        cedente.SetCNPJCPF(documento);
     cedente.SetAgencia(agencia);
     cedente.AgenciaDigito = u"0"_s;
     cedente.SetConta(conta);

@@ -298,3 +298,12 @@ TEST(BancoHSBC, HostileReturnLinesAreRefused)
         EXPECT_EQ(boleto.ListadeBoletosCount(), 1);
     }
 }
+
+TEST(BancoHSBC, HeaderAndTrailerOnlyKeepsTheBeneficiarysDocument)
+{
+    TDODaBoleto boleto;
+    HSBC(boleto);
+    Ler(boleto, Arquivo({Header400(), kTrailer}));
+    EXPECT_EQ(boleto.ListadeBoletosCount(), 0);
+    EXPECT_EQ(boleto.Cedente().CNPJCPF(), QStringLiteral("11.222.333/0001-81"));
+}

@@ -307,3 +307,12 @@ TEST(BancoNordeste, ErrorFlagsOfAReturnLine)
         EXPECT_EQ(t.DataCredito, c.credito);
     }
 }
+
+TEST(BancoNordeste, HeaderAndTrailerOnlyKeepsTheBeneficiarysDocument)
+{
+    TDODaBoleto boleto;
+    Nordeste(boleto);
+    Ler(boleto, {Header(), kTrailer});
+    EXPECT_EQ(boleto.ListadeBoletosCount(), 0);
+    EXPECT_EQ(boleto.Cedente().CNPJCPF(), QStringLiteral("11.222.333/0001-81"));
+}
