@@ -155,6 +155,58 @@ const std::vector<Banco>& Bancos()
              c.ContaDigito = QString::number(g() % 10);
          },
          [](const QString&, const TDODaCedente&) { return 11; }},
+        {"HSBC", TDODaTipoCobranca::cobHSBC, 399, {"CSB", "CNR"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("0123"));
+             c.SetConta(QStringLiteral("12345"));
+             c.ContaDigito = QStringLiteral("6");
+             c.CodigoCedente = QStringLiteral("1234567");
+             c.Convenio = QStringLiteral("123");
+         },
+         [](const QString& carteira, const TDODaCedente&) { return carteira == QLatin1String("CSB") ? 5 : 13; }},
+        {"Banco do Nordeste", TDODaTipoCobranca::cobBancoDoNordeste, 4, {"01", "02", "04", "05", "06", "I"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("12345"));
+             c.ContaDigito = QStringLiteral("6");
+         },
+         [](const QString&, const TDODaCedente&) { return 7; }},
+        {"BRB", TDODaTipoCobranca::cobBRB, 70, {"1"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1"));
+             c.SetConta(QStringLiteral("123456"));
+             c.ContaDigito = QStringLiteral("7");
+             c.Modalidade = QStringLiteral("1");
+         },
+         [](const QString&, const TDODaCedente&) { return 6; }},
+        {"Bic", TDODaTipoCobranca::cobBicBanco, 237, {"09", "01"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("12345"));
+             c.CodigoCedente = QStringLiteral("123");
+             c.Modalidade = QStringLiteral("019");
+         },
+         [](const QString&, const TDODaCedente&) { return 6; }},
+        {"Bradesco SICOOB", TDODaTipoCobranca::cobBradescoSICOOB, 237, {"09", "02"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("12345"));
+             c.Convenio = QStringLiteral("12");
+         },
+         [](const QString&, const TDODaCedente&) { return 6; }},
+        {"Banco Safra", TDODaTipoCobranca::cobBancoSafra, 422, {"1", "2"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("567"));
+             c.ContaDigito = QStringLiteral("8");
+         },
+         [](const QString&, const TDODaCedente&) { return 9; }},
+        {"Safra Bradesco", TDODaTipoCobranca::cobSafraBradesco, 237, {"09", "02"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("12345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 9; }},
     };
     return bancos;
 }

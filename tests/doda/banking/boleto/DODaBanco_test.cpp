@@ -2,18 +2,25 @@
 #include "doda/banking/banks/DODaBancoAilos.h"
 #include "doda/banking/banks/DODaBancoAmazonia.h"
 #include "doda/banking/banks/DODaBancoAthenaBradesco.h"
+#include "doda/banking/banks/DODaBancoBRB.h"
+#include "doda/banking/banks/DODaBancoBic.h"
 #include "doda/banking/banks/DODaBancoBocomBBM.h"
 #include "doda/banking/banks/DODaBancoBradesco.h"
+#include "doda/banking/banks/DODaBancoBradescoSICOOB.h"
 #include "doda/banking/banks/DODaBancoBrasil.h"
 #include "doda/banking/banks/DODaBancoBrasilSicoob.h"
 #include "doda/banking/banks/DODaBancoCaixa.h"
 #include "doda/banking/banks/DODaBancoCaixaSICOB.h"
 #include "doda/banking/banks/DODaBancoCresol.h"
 #include "doda/banking/banks/DODaBancoCresolSCRS.h"
+#include "doda/banking/banks/DODaBancoHSBC.h"
 #include "doda/banking/banks/DODaBancoMercantil.h"
+#include "doda/banking/banks/DODaBancoNordeste.h"
 #include "doda/banking/banks/DODaBancoPineBradesco.h"
 #include "doda/banking/banks/DODaBancoSantander.h"
 #include "doda/banking/banks/DODaBancoSicoob.h"
+#include "doda/banking/banks/DODaBancoSafra.h"
+#include "doda/banking/banks/DODaBancoSafraBradesco.h"
 #include "doda/banking/banks/DODaBancoSisprime.h"
 #include "doda/banking/banks/DODaBancoSofisaItau.h"
 #include "doda/banking/banks/DODaBancoUnicredES.h"
@@ -130,6 +137,13 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobBancoAilos, typeid(TDODaBancoAilos), 85, 0, 17, 4, 8, 2, 0, "AILOS"},
         {TDODaTipoCobranca::cobBancoDoBrasilSICOOB, typeid(TDODaBancoBrasilSICOOB), 1, 9, 7, 4, 8, 2, 756, "Banco do Brasil"},
         {TDODaTipoCobranca::cobUniprime, typeid(TDODaBancoUniprime), 99, 10, 11, 4, 7, 2, 0, "Uniprime"},
+        {TDODaTipoCobranca::cobHSBC, typeid(TDODaBancoHSBC), 399, 9, 13, 4, 5, 3, 0, "HSBC"},
+        {TDODaTipoCobranca::cobBancoDoNordeste, typeid(TDODaBancoNordeste), 4, 3, 7, 4, 7, 2, 0, "Banco do Nordeste"},
+        {TDODaTipoCobranca::cobBRB, typeid(TDODaBancoBRB), 70, 1, 12, 3, 6, 3, 0, "BRB"},
+        {TDODaTipoCobranca::cobBicBanco, typeid(TDODaBancoBic), 237, 2, 6, 4, 7, 2, 0, "Bradesco"},
+        {TDODaTipoCobranca::cobBradescoSICOOB, typeid(TDODaBancoBradescoSICOOB), 237, 2, 6, 4, 7, 2, 756, "Bradesco"},
+        {TDODaTipoCobranca::cobBancoSafra, typeid(TDODaBancoSafra), 422, 7, 9, 5, 8, 1, 0, "Banco Safra"},
+        {TDODaTipoCobranca::cobSafraBradesco, typeid(TDODaBancoSafraBradesco), 237, 2, 9, 4, 7, 2, 422, "Banco Safra"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
