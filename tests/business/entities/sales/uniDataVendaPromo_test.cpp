@@ -23,6 +23,16 @@ protected:
         outros[QStringLiteral("PRM_DESCONTO")] = QString::number(desconto, 'f', 4);
         Insert(QStringLiteral("PRODUTOPROMO"), outros);
     }
+    // A sale row of the logged company, not opened in the case.
+    QString NovaVenda()
+    {
+        const QString key = Key(QStringLiteral("VEN"));
+        Insert(QStringLiteral("VENDA"), {{QStringLiteral("VEN_UUID"), key},
+                                         {QStringLiteral("EMP_UUID"), QStringLiteral("IDDEFAULT")},
+                                         {QStringLiteral("PES_UUID"), QStringLiteral("IDDEFAULT")},
+                                         {QStringLiteral("VEN_STATUS"), QStringLiteral("itemComanda")}});
+        return key;
+    }
     void Aplica(const QString& venda)
     {
         Exec(QStringLiteral("EXECUTE PROCEDURE SP_VENDAPROMO(") + DBQuotedStr(venda) + u')');
@@ -81,7 +91,7 @@ TEST_F(VendaPromoTest, MinimumDiscountOfEachKindOfPromotion)
         const QString a = AddProduto(QStringLiteral("A"));
         const QString b = AddProduto(QStringLiteral("B"));
         c.Promocoes(a, b);
-        const QString venda = AddVenda();
+        const QString venda = NovaVenda();
         const QString itemA = AddItem(venda, a, c.QtdeA, 10, {{QStringLiteral("VEI_UNITARIO"), QStringLiteral("10")},
                                                              {QStringLiteral("VEI_TOTAL"), QString::number(10 * c.QtdeA)}});
         const QString itemB = AddItem(venda, b, 1, 10, {{QStringLiteral("VEI_UNITARIO"), QStringLiteral("10")},
@@ -98,7 +108,7 @@ TEST_F(VendaPromoTest, ItemsOfTheSameProductReturnsLargerDiscountsAndNullMinimum
     const QString p = AddProduto(QStringLiteral("P"));
     const QString livre = AddProduto(QStringLiteral("SEM PROMOCAO"));
     Promo(p, 3, p, "itemPercentual", 10);
-    const QString venda = AddVenda();
+    const QString venda = NovaVenda();
     const QString um = AddItem(venda, p, 1, 10, {{QStringLiteral("VEI_UNITARIO"), QStringLiteral("10")}, {QStringLiteral("VEI_TOTAL"), QStringLiteral("10")}});
     // a larger discount of its own stays
     const QString maior = AddItem(venda, p, 1, 20, {{QStringLiteral("VEI_DESCONTO"), QStringLiteral("5")},
@@ -139,7 +149,7 @@ TEST_F(VendaPromoTest, TheSaleIsStampedOnceWhateverTheItemsChanged)
     auto carimbos = [this] { return Value(QStringLiteral("SELECT GEN_ID(GEN_CARIMBOS, 0) FROM RDB$DATABASE")).toInt(); };
     const QString p = AddProduto(QStringLiteral("P"));
     Promo(p, 1, p, "itemValor", 1);
-    const QString venda = AddVenda();
+    const QString venda = NovaVenda();
     QStringList itens;
     for (int i = 0; i < 5; ++i) itens << AddItem(venda, p, 1, 10);
     int antes = carimbos();
