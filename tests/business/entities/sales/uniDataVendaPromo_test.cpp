@@ -5,6 +5,8 @@
 #include "business/entities/sales/sales_db.h"
 
 #include <QDate>
+#include <functional>
+#include <vector>
 
 using namespace ordavo;
 
@@ -45,19 +47,36 @@ protected:
                                     "WHERE VEI_UUID = ") +
                      DBQuotedStr(item));
     }
-};
-
-TEST_F(VendaPromoTest, MinimumDiscountOfEachKindOfPromotion)
-{
-    const QString ontem = QDate::currentDate().addDays(-1).toString(Qt::ISODate);
-    const QString hoje = QDate::currentDate().toString(Qt::ISODate);
     struct Caso {
         const char* Nome;
         std::function<void(const QString& a, const QString& b)> Promocoes;
         double QtdeA;      // the sold product A, 10.00 each
         QString EsperadoB; // one unit of the discounted product B, 10.00
     };
-    const Caso casos[] = {
+    // Each case on its own products and sale: the procedure's result on B's item, and A's untouched.
+    void Confere(const std::vector<Caso>& casos)
+    {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.Nome);
+            const QString a = AddProduto(QStringLiteral("A"));
+            const QString b = AddProduto(QStringLiteral("B"));
+            c.Promocoes(a, b);
+            const QString venda = NovaVenda();
+            const QString itemA = AddItem(venda, a, c.QtdeA, 10, {{QStringLiteral("VEI_UNITARIO"), QStringLiteral("10")},
+                                                                 {QStringLiteral("VEI_TOTAL"), QString::number(10 * c.QtdeA)}});
+            const QString itemB = AddItem(venda, b, 1, 10, {{QStringLiteral("VEI_UNITARIO"), QStringLiteral("10")},
+                                                            {QStringLiteral("VEI_TOTAL"), QStringLiteral("10")}});
+            Aplica(venda);
+            EXPECT_EQ(Item(itemB), c.EsperadoB);
+            // the sold product is not the discounted one
+            EXPECT_EQ(Item(itemA), QStringLiteral("0.0000 / 0.0000 / 10.0000 / ") + QString::number(10 * c.QtdeA, 'f', 4));
+        }
+    }
+};
+
+TEST_F(VendaPromoTest, MinimumDiscountOfEachKindOfPromotion)
+{
+    const std::vector<Caso> casos = {
         {"percent", [&](auto a, auto b) { Promo(a, 2, b, "itemPercentual", 15); }, 2,
          QStringLiteral("1.5000 / 1.5000 / 8.5000 / 8.5000")},
         {"amount", [&](auto a, auto b) { Promo(a, 2, b, "itemValor", 3); }, 2,
@@ -68,6 +87,15 @@ TEST_F(VendaPromoTest, MinimumDiscountOfEachKindOfPromotion)
          QStringLiteral("2.5000 / 2.5000 / 7.5000 / 7.5000")},
         {"final price over the price", [&](auto a, auto b) { Promo(a, 2, b, "itemValorVenda", 12); }, 2,
          QStringLiteral("0.0000 / 0.0000 / 10.0000 / 10.0000")},
+    };
+    Confere(casos);
+}
+
+TEST_F(VendaPromoTest, PromotionsOutOfForceOrNotReachedGiveNoMinimum)
+{
+    const QString ontem = QDate::currentDate().addDays(-1).toString(Qt::ISODate);
+    const QString hoje = QDate::currentDate().toString(Qt::ISODate);
+    const std::vector<Caso> casos = {
         {"quantity not reached", [&](auto a, auto b) { Promo(a, 3, b, "itemValor", 3); }, 2,
          QStringLiteral("0.0000 / 0.0000 / 10.0000 / 10.0000")},
         {"ended yesterday", [&](auto a, auto b) { Promo(a, 1, b, "itemValor", 3, {{QStringLiteral("PRM_VALIDADE"), ontem}}); },
@@ -86,21 +114,7 @@ TEST_F(VendaPromoTest, MinimumDiscountOfEachKindOfPromotion)
         {"unknown kind", [&](auto a, auto b) { Promo(a, 1, b, "itemOutro", 3); }, 2,
          QStringLiteral("0.0000 / 0.0000 / 10.0000 / 10.0000")},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.Nome);
-        const QString a = AddProduto(QStringLiteral("A"));
-        const QString b = AddProduto(QStringLiteral("B"));
-        c.Promocoes(a, b);
-        const QString venda = NovaVenda();
-        const QString itemA = AddItem(venda, a, c.QtdeA, 10, {{QStringLiteral("VEI_UNITARIO"), QStringLiteral("10")},
-                                                             {QStringLiteral("VEI_TOTAL"), QString::number(10 * c.QtdeA)}});
-        const QString itemB = AddItem(venda, b, 1, 10, {{QStringLiteral("VEI_UNITARIO"), QStringLiteral("10")},
-                                                        {QStringLiteral("VEI_TOTAL"), QStringLiteral("10")}});
-        Aplica(venda);
-        EXPECT_EQ(Item(itemB), c.EsperadoB);
-        // the sold product is not the discounted one
-        EXPECT_EQ(Item(itemA), QStringLiteral("0.0000 / 0.0000 / 10.0000 / ") + QString::number(10 * c.QtdeA, 'f', 4));
-    }
+    Confere(casos);
 }
 
 TEST_F(VendaPromoTest, ItemsOfTheSameProductReturnsLargerDiscountsAndNullMinimums)
