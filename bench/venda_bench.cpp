@@ -68,7 +68,7 @@ struct TVendaBenchDatabase {
             if (line.startsWith(QLatin1String("GENERATOR;SQL;CREATE;")) ||
                 (line.startsWith(QLatin1String("INDEX;SQL;CREATE;")) && !line.contains(QLatin1String("PRODUTOESTOQUE"))))
                 Connection.ExecuteDirect(line.section(u';', 3).trimmed());
-        for (const char* f : {"ix_vei_venda.sql", "ix_vef_venda.sql", "ix_ven_status.sql", "tr_venda_alterada.sql", "tr_vendaitem_seq.sql", "tr_vendaforma_alterada.sql",
+        for (const char* f : {"ix_vei_venda.sql", "ix_vef_venda.sql", "ix_ven_status.sql", "ix_prm_desco.sql", "tr_venda_alterada.sql", "tr_vendaitem_seq.sql", "tr_vendaforma_alterada.sql",
                               "sp_vendapromo.sql", "sp_vendachecapagamento.sql", "dt_formapaga.sql"})
             Connection.ExecuteDirect(Installed(QString::fromLatin1(f)));
         Connection.ExecuteDirect(QStringLiteral(

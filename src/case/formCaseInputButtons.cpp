@@ -2,6 +2,7 @@
 #include "case/formCaseInput.h"
 
 #include "case/libCase.h"
+#include "case/libCaseFile.h"
 #include "core/libDB.h"
 #include "core/libfiles.h"
 #include "core/libinifile.h"
@@ -294,17 +295,24 @@ void TfrCaseInput::FileButtonClick(QWidget* button)
             if (file.isEmpty() || !QFileInfo(file).isFile()) return;
             QFile in(file);
             if (!in.open(QIODevice::ReadOnly)) return;
+            const QByteArray bytes = in.readAll();
             if (!Editing(column->DataSet())) column->DataSet().Edit();
-            column->SetAsBytes(in.readAll());
+            column->SetAsBytes(field->Has(TCaseFieldOption::cfoCrypto) ? CaseFileStored(bytes) : bytes);
             field->UpdateControlInput();
         } else if (name == QStringLiteral("btSave_") + id) {
+            std::optional<QByteArray> bytes = column->AsBytes();
+            if (field->Has(TCaseFieldOption::cfoCrypto)) bytes = CaseFileBytes(*bytes);
+            if (!bytes) {
+                DialogError(CaseFileUndecipherable(field->DISPLAYNAME));
+                return;
+            }
             QString file;
             DialogSave(filter, QStringLiteral("*.*"), QString(), QString(), file);
             if (file.trimmed().isEmpty()) return;
             if (QFile::exists(file) &&
                 !DialogQuestionWarn(QStringLiteral("O arquivo ") + file + QStringLiteral(" já existe, deseja substituir?")))
                 return;
-            if (!CaseWriteFile(file, column->AsBytes()))
+            if (!CaseWriteFile(file, *bytes))
                 DialogError(QStringLiteral("Não foi possível gravar o arquivo ") + file + QStringLiteral("!"));
         } else if (name == QStringLiteral("btErase_") + id) {
             if (!Editing(column->DataSet())) column->DataSet().Edit();

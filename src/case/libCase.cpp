@@ -4,6 +4,7 @@
 #include "case/formCaseInput.h"
 #include "case/formCaseSearch.h"
 #include "case/libCaseDashboard.h"
+#include "case/libCaseFile.h"
 
 #include "core/libDB.h"
 #include "core/libcalc.h"
@@ -954,7 +955,7 @@ QString TCaseField::FieldGetText(TField& field, bool displayText) const
         }
         default:
             text = field.AsString();
-            if (Has(TCaseFieldOption::cfoCrypto)) text = DecryptDouble(text);
+            if (Has(TCaseFieldOption::cfoCrypto) && FIELDTYPE != TCaseFieldType::cftFile) text = DecryptDouble(text);
             break;
         }
         if (!LISTITEMS.isEmpty() && !LISTVALUES.isEmpty()) {
@@ -1536,12 +1537,47 @@ bool ShownInRecord(TCaseField& f)
 }
 } // namespace
 
+namespace {
+const QByteArray kFileCipherPrefix("crypt=");
+} // namespace
+
+QByteArray CaseFileStored(const QByteArray& file)
+{
+    if (file.isEmpty()) return file;
+    return kFileCipherPrefix + EncryptDouble(QString::fromLatin1(file.toBase64())).toLatin1();
+}
+
+std::optional<QByteArray> CaseFileBytes(const QByteArray& stored)
+{
+    if (!CaseFileEnciphered(stored)) return stored;
+    const QString text = DecryptDouble(QString::fromLatin1(stored.mid(kFileCipherPrefix.size())));
+    // a wrong key deciphers to text that is not Base64: refused rather than written out as a file
+    static const QRegularExpression base64(QStringLiteral("^[A-Za-z0-9+/]+={0,2}$"));
+    if (text.isEmpty() || text.size() % 4 != 0 || !base64.match(text).hasMatch()) return std::nullopt;
+    auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || (*decoded).isEmpty()) return std::nullopt;
+    return std::move(*decoded);
+}
+
+bool CaseFileEnciphered(const QByteArray& stored)
+{
+    return stored.startsWith(kFileCipherPrefix);
+}
+
+QString CaseFileUndecipherable(const QString& displayName)
+{
+    return QStringLiteral("O arquivo do campo \"") + displayName +
+           QStringLiteral("\" não pôde ser decifrado: foi gravado com outra chave ou está danificado. Carregue o "
+                          "arquivo novamente!");
+}
+
 QString TCaseForm::GetRecordDetails(bool skipBlobs)
 {
     return platform::traced(QString(), [&] {
         QString result;
         for (const auto& f : Fields) {
-            if (!ShownInRecord(*f)) continue;
+            // enciphered columns hold secrets: never written to the operation log
+            if (!ShownInRecord(*f) || f->Has(TCaseFieldOption::cfoCrypto)) continue;
             TField* column = f->GetField();
             if (!column || column->IsNull() || f->IsEmpty()) continue;
             if (skipBlobs && platform::data::IsBlobType(column->DataType())) continue;

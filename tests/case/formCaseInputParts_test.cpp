@@ -2,6 +2,7 @@
 // picture, on a small contacts definition (tests/fixtures/case/contato*.xml, cidade.xml).
 #include "case/case_db.h"
 #include "case/formCaseInput.h"
+#include "case/libCaseFile.h"
 #include "core/libDB.h"
 #include "core/libfiles.h"
 #include "core/libinifile.h"
@@ -328,6 +329,72 @@ TEST_F(EditPartsTest, RenameMovesRecordsOrChangesNothing)
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM GRUPO WHERE GRU_NOME = 'O''CLIENTES'")), 1);
     EXPECT_EQ(Value(QStringLiteral("SELECT CON_GRUPO FROM CONTATO WHERE CON_ID = 'K1'")), QStringLiteral("O'CLIENTES"));
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM GRUPO")), 2);
+}
+
+// A file field loads the chosen file into its column and saves it back; with cfoCrypto the column
+// holds the file enciphered, the saved copy is the exact file, and a value that does not decipher
+// is reported instead of written out. A value loaded before the field was enciphered saves as it is.
+TEST_F(EditPartsTest, FileFieldLoadsAndSavesEncipheredWhenTheFieldSaysSo)
+{
+    QByteArray arquivo;
+    for (int i = 0; i < 1024; ++i) arquivo.append(char(i % 256)); // every byte value, NUL included
+    const QString origem = tmp.filePath(QStringLiteral("chave.pfx"));
+    {
+        QFile f(origem);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(arquivo);
+    }
+    TCaseField* campo = contato->FieldByName(QStringLiteral("CON_ARQUIVO"));
+    ASSERT_NE(campo, nullptr);
+    auto gravado = [&] { return contato->DataObject()->WriteDataset()->FieldByName(QStringLiteral("CON_ARQUIVO")).AsBytes(); };
+    auto lido = [&](const QString& nome) {
+        QFile f(tmp.filePath(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nenhum arquivo)");
+    };
+    struct Caso {
+        const char* Nome;
+        bool Cifra;
+        QByteArray Antes; // the column before loading (empty: load the file)
+        bool Volta;       // the saved copy is the file
+    };
+    const Caso casos[] = {
+        {"simples.bin", false, {}, true},
+        {"cifrado.bin", true, {}, true},
+        {"antigo.bin", true, arquivo, true},
+        {"danificado.bin", true, QByteArray("crypt=AAAA"), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TCaseFieldOptions o = campo->OPTIONS;
+        if (c.Cifra) o.Include(TCaseFieldOption::cfoCrypto);
+        else o.Exclude(TCaseFieldOption::cfoCrypto);
+        campo->SetOptions(o);
+        QByteArray coluna;
+        OnEditScreen([&](TfrCaseInput& screen) {
+            if (c.Antes.isEmpty()) {
+                DialogTestAnswer(mrOk, origem);
+                Button(screen, QStringLiteral("btOpen_CON_ARQUIVO"))->click();
+            } else {
+                contato->DataObject()->WriteDataset()->FieldByName(QStringLiteral("CON_ARQUIVO")).SetAsBytes(c.Antes);
+            }
+            coluna = gravado();
+            DialogTestAnswer(mrOk, tmp.filePath(QString::fromLatin1(c.Nome)));
+            Button(screen, QStringLiteral("btSave_CON_ARQUIVO"))->click();
+            return mrCancel;
+        });
+        if (c.Antes.isEmpty() && c.Cifra) {
+            EXPECT_TRUE(coluna.startsWith("crypt="));
+            EXPECT_FALSE(coluna.contains(arquivo.mid(16, 64)));
+        } else if (c.Antes.isEmpty()) {
+            EXPECT_EQ(coluna, arquivo);
+        }
+        if (c.Volta) {
+            EXPECT_EQ(lido(QString::fromLatin1(c.Nome)), arquivo);
+        } else {
+            EXPECT_FALSE(QFile::exists(tmp.filePath(QString::fromLatin1(c.Nome))));
+            EXPECT_EQ(Messages().last(), CaseFileUndecipherable(QStringLiteral("Contrato")));
+        }
+    }
 }
 
 TEST_F(EditPartsTest, WhatsappOpensTheChatOfTheDigits)

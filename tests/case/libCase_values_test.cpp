@@ -509,6 +509,20 @@ TEST_F(CaseValuesTest, RecordTextsForAuditAndClipboard)
     EXPECT_FALSE(c.FieldIsEmpty({"CLI_ATIVO", "CLI_NOME"}));
 }
 
+// The record details go to the operation log: an enciphered field shown on the edit screen is left
+// out, neither its deciphered value nor its stored form is written there.
+TEST_F(CaseValuesTest, RecordDetailsLeaveEncipheredFieldsOut)
+{
+    TCaseFieldOptions o = F(QStringLiteral("CLI_SENHA")).OPTIONS;
+    o.Include(TCaseFieldOption::cfoShowInInput);
+    F(QStringLiteral("CLI_SENHA")).SetOptions(o);
+    Insert();
+    W(QStringLiteral("CLI_NOME")).SetAsString(QStringLiteral("Ana"));
+    W(QStringLiteral("CLI_SENHA")).SetText(QStringLiteral("segredo"));
+    ASSERT_NE(W(QStringLiteral("CLI_SENHA")).AsString(), QStringLiteral("segredo"));
+    EXPECT_EQ(c.GetRecordDetails(), QStringLiteral("\r\nNome = Ana"));
+}
+
 TEST_F(CaseValuesTest, ExternalDataCopiesBetweenCases)
 {
     TCaseForm other;

@@ -4,6 +4,7 @@
 #include "business/entities/uniDataEmpresa.h"
 #include "case/libCaseData.h"
 #include "case/libCaseField.h"
+#include "case/libCaseFile.h"
 #include "case/libCaseManager.h"
 #include "core/libAjustes.h"
 #include "core/libDB.h"
@@ -94,6 +95,13 @@ const QStringList& TCaseFormaPaga::ColunasSecretas()
     return colunas;
 }
 
+const QStringList& TCaseFormaPaga::ColunasArquivosSecretos()
+{
+    static const QStringList colunas{QStringLiteral("FOR_PIX_ARQUIVOCHAVEPRIVADA"),
+                                     QStringLiteral("FOR_PIX_ARQUIVOCERTIFICADO"), QStringLiteral("FOR_PIX_ARQUIVOPFX")};
+    return colunas;
+}
+
 void TCaseFormaPaga::Start()
 {
     if (Started) return;
@@ -107,7 +115,10 @@ void TCaseFormaPaga::Start()
                 platform::Abort();
             }
             if (code == TCaseEventCode::cevAction && name == QLatin1String("AGERAPIX")) AcaoGeraArquivosPIX();
-            if (code == TCaseEventCode::cevSave) SaveChecks();
+            if (code == TCaseEventCode::cevSave) {
+                SaveChecks();
+                CifraArquivosPix();
+            }
             return;
         }
         if (code == TCaseEventCode::cevControlExit && name == QLatin1String("FOR_TIPO") &&
@@ -126,6 +137,13 @@ void TCaseFormaPaga::Start()
         }
     };
     TCaseForm::Start();
+    // the key files are loaded enciphered whatever the installed definition says
+    for (const QString& coluna : ColunasArquivosSecretos())
+        if (TCaseField* f = FieldByName(coluna)) {
+            TCaseFieldOptions o = f->OPTIONS;
+            o.Include(TCaseFieldOption::cfoCrypto);
+            f->SetOptions(o);
+        }
     if (TCaseField* f = FieldByName(QStringLiteral("EMP_UUID"))) f->LookupCase = CaseEmpresaLookup.get();
     if (TCaseField* f = FieldByName(QStringLiteral("BOC_UUID"))) f->LookupCase = CaseBoletoContaLookup.get();
     for (const TCombo& c : kCombos) {
@@ -203,6 +221,18 @@ void TCaseFormaPaga::SaveChecks()
                                       "escolha outra opção para ela!"));
     }
     if (!ValidarPix()) platform::Abort();
+}
+
+// A key file still stored as loaded (before the files were enciphered, or set by a program path
+// other than the field's file button) is enciphered before the row is written.
+void TCaseFormaPaga::CifraArquivosPix()
+{
+    for (const QString& coluna : ColunasArquivosSecretos()) {
+        platform::data::TField* f = DataObject()->WriteDataset()->FindField(coluna);
+        if (!f || f->IsNull()) continue;
+        const QByteArray guardado = f->AsBytes();
+        if (!guardado.isEmpty() && !CaseFileEnciphered(guardado)) f->SetAsBytes(CaseFileStored(guardado));
+    }
 }
 
 QString TCaseFormaPaga::GetUUIDDinheiro()
@@ -314,15 +344,26 @@ TFormaPagaPix TCaseFormaPaga::ConfiguraPix(const QString& pasta)
         QDir().mkpath(dir);
         QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         const QString chave = GetValueStr(QStringLiteral("FOR_UUID"));
+        // the stored file deciphered; one that does not decipher is reported and not written
         auto escreve = [&](const QString& coluna, QString sufixo) -> QString {
             const QVariant v = GetValueVariant(coluna);
             if (v.isNull()) return QString();
+            const std::optional<QByteArray> bytes = CaseFileBytes(v.toByteArray());
+            if (!bytes) {
+                TCaseField* campo = FieldByName(coluna);
+                DialogError(CaseFileUndecipherable(campo ? campo->DISPLAYNAME : coluna));
+                return QString();
+            }
             const QString path = dir + chave + sufixo;
             QFile::remove(path);
             QFile f(path);
             if (!f.open(QIODevice::WriteOnly)) return QString();
             f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            f.write(v.toByteArray());
+            if (f.write(*bytes) != bytes->size() || !f.flush()) {
+                f.close();
+                QFile::remove(path);
+                return QString();
+            }
             return path;
         };
         QString chaveSufixo = QStringLiteral("_chaveprivada.key");

@@ -62,9 +62,13 @@ public:
 
     // The Pix credential columns, kept enciphered in the table.
     static const QStringList& ColunasSecretas();
+    // The Pix key, certificate and PFX columns: files kept enciphered in the table (a file loaded
+    // before they were enciphered is read as it is and enciphered on the form's next save).
+    static const QStringList& ColunasArquivosSecretos();
 
 private:
     void SaveChecks();
+    void CifraArquivosPix();
     TCaseManager* FManager;
 };
 

@@ -3,9 +3,12 @@
 // rest and the Pix files written owner-only and removed after use.
 #include "business/entities/sales/sales_db.h"
 
+#include "case/libCaseFile.h"
 #include "core/libAjustes.h"
+#include "support/scoped_state.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace ordavo;
 
@@ -178,6 +181,77 @@ TEST_F(FormaPagaTest, PixCredentialsAreEncipheredAtRestAndTheirFilesOwnerOnly)
               QFileDevice::Permissions());
     TCaseFormaPaga::RemoveArquivosPix(pix);
     EXPECT_FALSE(QFile::exists(pix.ArquivoChavePrivada));
+}
+
+// The key, certificate and PFX files are kept enciphered (the field's file button and the form's
+// save both store them so) and ConfiguraPix writes the exact files back. A row stored as loaded
+// before that keeps working and is enciphered on its next save; a row that does not decipher (read
+// with another installation's key) is reported and its file is not written.
+TEST_F(FormaPagaTest, PixKeyFilesAreEncipheredAtRestAndWrittenBackExactly)
+{
+    QByteArray pfx;
+    for (int i = 0; i < 3000; ++i) pfx.append(char((i * 7) % 256));
+    const std::map<QString, QByteArray> arquivos{
+        {QStringLiteral("FOR_PIX_ARQUIVOCHAVEPRIVADA"), QByteArray("-----BEGIN PRIVATE KEY-----\nMIIEvQIBADANBgkqhkiG9w0B\n"
+                                                                   "-----END PRIVATE KEY-----\n")},
+        {QStringLiteral("FOR_PIX_ARQUIVOCERTIFICADO"), QByteArray("-----BEGIN CERTIFICATE-----\nMIIDdzCCAl+gAwIBAgIE\n"
+                                                                  "-----END CERTIFICATE-----\n")},
+        {QStringLiteral("FOR_PIX_ARQUIVOPFX"), pfx}};
+    for (const QString& coluna : TCaseFormaPaga::ColunasArquivosSecretos()) {
+        const TCaseField* f = formas->FieldByName(coluna);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->Has(TCaseFieldOption::cfoCrypto)) << coluna.toStdString();
+    }
+    Nova({{QStringLiteral("FOR_NOME"), QStringLiteral("PIX")}});
+    for (const auto& [coluna, bytes] : arquivos) formas->SetValueVariant(coluna, bytes);
+    ASSERT_TRUE(Salva());
+    const QString chave = Value(QStringLiteral("SELECT FOR_UUID FROM FORMAPAGA WHERE FOR_NOME = 'PIX'"));
+    auto guardado = [&](const QString& coluna) {
+        auto q = manager.OpenQuery(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM FORMAPAGA WHERE FOR_UUID = ") +
+                                   DBQuotedStr(chave));
+        return q->Fields()[0].AsBytes();
+    };
+    QTemporaryDir pasta;
+    auto confere = [&](const char* quando) {
+        SCOPED_TRACE(quando);
+        Abre(chave);
+        const TFormaPagaPix pix = formas->ConfiguraPix(pasta.filePath(QStringLiteral("pix")));
+        const std::map<QString, QString> escritos{{QStringLiteral("FOR_PIX_ARQUIVOCHAVEPRIVADA"), pix.ArquivoChavePrivada},
+                                                  {QStringLiteral("FOR_PIX_ARQUIVOCERTIFICADO"), pix.ArquivoCertificado},
+                                                  {QStringLiteral("FOR_PIX_ARQUIVOPFX"), pix.ArquivoPFX}};
+        for (const auto& [coluna, bytes] : arquivos) {
+            QFile f(escritos.at(coluna));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << coluna.toStdString();
+            EXPECT_EQ(f.readAll(), bytes) << coluna.toStdString();
+        }
+        TCaseFormaPaga::RemoveArquivosPix(pix);
+    };
+    for (const auto& [coluna, bytes] : arquivos) {
+        const QByteArray g = guardado(coluna);
+        EXPECT_TRUE(g.startsWith("crypt=")) << coluna.toStdString();
+        EXPECT_FALSE(g.contains(bytes.left(24))) << coluna.toStdString();
+    }
+    confere("enciphered");
+
+    // a row loaded before the files were enciphered
+    Exec(QStringLiteral("UPDATE FORMAPAGA SET FOR_PIX_ARQUIVOPFX = x'") + QString::fromLatin1(pfx.toHex()) +
+         QStringLiteral("' WHERE FOR_UUID = ") + DBQuotedStr(chave));
+    ASSERT_EQ(guardado(QStringLiteral("FOR_PIX_ARQUIVOPFX")), pfx);
+    confere("stored plain");
+    ASSERT_TRUE(formas->DataObject()->Edit());
+    ASSERT_TRUE(Salva());
+    EXPECT_TRUE(guardado(QStringLiteral("FOR_PIX_ARQUIVOPFX")).startsWith("crypt="));
+    confere("enciphered on the next save");
+
+    // read with another key: reported, nothing written
+    testsupport::EnvGuard outra("ORDAVO_CRYPT_KEY", QByteArray("a chave de outra instalacao"));
+    Abre(chave);
+    const TFormaPagaPix pix = formas->ConfiguraPix(pasta.filePath(QStringLiteral("pix")));
+    EXPECT_TRUE(pix.ArquivoPFX.isEmpty());
+    EXPECT_TRUE(pix.ArquivoChavePrivada.isEmpty());
+    EXPECT_TRUE(QDir(pasta.filePath(QStringLiteral("pix"))).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(Dialogs().contains(CaseFileUndecipherable(QStringLiteral("Arquivo PFX"))))
+        << Dialogs().join(u'|').toStdString();
 }
 
 } // namespace
