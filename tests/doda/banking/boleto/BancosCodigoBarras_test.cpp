@@ -136,6 +136,8 @@ const std::vector<Banco>& Bancos()
          [](TDODaCedente& c, std::mt19937&) {
              c.SetAgencia(QStringLiteral("01234"));
              c.SetConta(QStringLiteral("0012345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
         {"Banese", TDODaTipoCobranca::cobBanese, 47, {"1", "2"},
          [](TDODaCedente& c, std::mt19937& g) {
              c.SetAgencia(QString::number(10 + g() % 90));
