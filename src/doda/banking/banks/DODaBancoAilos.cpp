@@ -1,4 +1,5 @@
 #include "DODaBancoAilos.h"
+#include "DODaBancoApoio.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "doda/banking/boleto/EDODaBoleto.h"
@@ -12,16 +13,11 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct Ocorrencia {
-    int codigo;
-    TDODaTipoOcorrencia tipo;
-    const char* texto;
-};
-
-struct Texto {
-    int codigo;
-    const char* texto;
-};
+using apoio::Ocorrencia;
+using apoio::TextoDe;
+using apoio::TipoDe;
+using apoio::CodigoDe;
+using apoio::Texto;
 
 const Ocorrencia kOcorrencias240[] = {
     {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
@@ -470,45 +466,19 @@ QString TDODaBancoAilos::AgenciaCodigoCedenteFormatado(const TDODaTitulo&)
 
 TDODaTipoOcorrencia TDODaBancoAilos::CodigoParaTipoOcorrencia(int codigo)
 {
-    if (IsCNAB240()) {
-        for (const Ocorrencia& o : kOcorrencias240)
-            if (o.codigo == codigo)
-                return o.tipo;
-    } else {
-        for (const Ocorrencia& o : kOcorrencias400)
-            if (o.codigo == codigo)
-                return o.tipo;
-    }
-    return T::toRetornoOutrasOcorrencias;
+    return IsCNAB240() ? TipoDe(kOcorrencias240, codigo, T::toRetornoOutrasOcorrencias)
+                       : TipoDe(kOcorrencias400, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoAilos::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    if (IsCNAB240()) {
-        for (const Ocorrencia& o : kOcorrencias240)
-            if (o.tipo == tipo)
-                return IntToStrZero(o.codigo, 2);
-    } else {
-        for (const Ocorrencia& o : kOcorrencias400)
-            if (o.tipo == tipo)
-                return IntToStrZero(o.codigo, 2);
-    }
-    return QString();
+    return IsCNAB240() ? CodigoDe(kOcorrencias240, tipo, QString()) : CodigoDe(kOcorrencias400, tipo, QString());
 }
 
 QString TDODaBancoAilos::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
-    if (IsCNAB240()) {
-        for (const Ocorrencia& o : kOcorrencias240)
-            if (o.codigo == codigo)
-                return QString::fromUtf8(o.texto);
-    } else {
-        for (const Ocorrencia& o : kOcorrencias400)
-            if (o.codigo == codigo)
-                return QString::fromUtf8(o.texto);
-    }
-    return QString();
+    return IsCNAB240() ? TextoDe(kOcorrencias240, codigo) : TextoDe(kOcorrencias400, codigo);
 }
 
 QString TDODaBancoAilos::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)

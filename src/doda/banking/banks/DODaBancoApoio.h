@@ -1,7 +1,6 @@
 #pragma once
-// Small helpers shared by the bank units of HSBC, Banco do Nordeste, BRB, Bic, Bradesco SICOOB,
-// Safra and Safra Bradesco: code tables, the dates and numbers of a return line, the trailer check
-// and the guard that puts a reader's nosso-número width and file version back.
+// Small helpers shared by the bank units: code tables, the dates and numbers of a return line, the
+// trailer check and the guard that puts a reader's nosso-número width and file version back.
 #include "doda/banking/boleto/DODaBancoClass.h"
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "platform/base/Exceptions.h"
@@ -19,6 +18,13 @@ struct Texto {
 struct CodigoTipo {
     int codigo;
     TDODaTipoOcorrencia tipo;
+};
+
+// An occurrence code with its kind and its text.
+struct Ocorrencia {
+    int codigo;
+    TDODaTipoOcorrencia tipo;
+    const char* texto;
 };
 
 // The text of a code in a table; empty when the code is not there.
@@ -48,6 +54,46 @@ QString CodigoDe(const CodigoTipo (&tabela)[N], TDODaTipoOcorrencia tipo, const 
         if (c.tipo == tipo)
             return IntToStrZero(c.codigo, digitos);
     return outro;
+}
+
+// The first row of a code or of a kind; nullptr when it is not there.
+template <std::size_t N>
+const Ocorrencia* PorCodigo(const Ocorrencia (&tabela)[N], int codigo)
+{
+    for (const Ocorrencia& o : tabela)
+        if (o.codigo == codigo)
+            return &o;
+    return nullptr;
+}
+
+template <std::size_t N>
+const Ocorrencia* PorTipo(const Ocorrencia (&tabela)[N], TDODaTipoOcorrencia tipo)
+{
+    for (const Ocorrencia& o : tabela)
+        if (o.tipo == tipo)
+            return &o;
+    return nullptr;
+}
+
+template <std::size_t N>
+QString TextoDe(const Ocorrencia (&tabela)[N], int codigo)
+{
+    const Ocorrencia* o = PorCodigo(tabela, codigo);
+    return o ? QString::fromUtf8(o->texto) : QString();
+}
+
+template <std::size_t N>
+TDODaTipoOcorrencia TipoDe(const Ocorrencia (&tabela)[N], int codigo, TDODaTipoOcorrencia outro)
+{
+    const Ocorrencia* o = PorCodigo(tabela, codigo);
+    return o ? o->tipo : outro;
+}
+
+template <std::size_t N>
+QString CodigoDe(const Ocorrencia (&tabela)[N], TDODaTipoOcorrencia tipo, const QString& outro, int digitos = 2)
+{
+    const Ocorrencia* o = PorTipo(tabela, tipo);
+    return o ? IntToStrZero(o->codigo, digitos) : outro;
 }
 
 // "07 - Outros Motivos": the code in at least two digits.

@@ -1,4 +1,5 @@
 #include "DODaBancoBrasilSicoob.h"
+#include "DODaBancoApoio.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "doda/banking/boleto/EDODaBoleto.h"
@@ -12,15 +13,12 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
+using apoio::Texto;
+
 struct Ocorrencia {
     int codigo;
     TDODaTipoOcorrencia tipo;
     bool leitura; // also read from a file (some codes are only written)
-    const char* texto;
-};
-
-struct Texto {
-    int codigo;
     const char* texto;
 };
 

@@ -1,4 +1,5 @@
 #include "DODaBancoCitiBank.h"
+#include "DODaBancoApoio.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "platform/base/Exceptions.h"
@@ -11,11 +12,9 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct Ocorrencia {
-    int codigo;
-    T tipo;
-    const char* texto; // nullptr: the code reads as the kind, whose own code is another
-};
+// A row whose text is nullptr reads as the kind, whose own code is another.
+using apoio::Ocorrencia;
+using apoio::TipoDe;
 
 const Ocorrencia kOcorrencias[] = {
     {2, T::toRetornoRegistroConfirmado, "02 - Entrada Confirmada"},
@@ -132,10 +131,7 @@ QString TDODaBancoCitiBank::AgenciaCodigoCedenteFormatado(const TDODaTitulo&)
 
 TDODaTipoOcorrencia TDODaBancoCitiBank::CodigoParaTipoOcorrencia(int codigo)
 {
-    for (const Ocorrencia& o : kOcorrencias)
-        if (o.codigo == codigo)
-            return o.tipo;
-    return T::toRemessaRegistrar;
+    return TipoDe(kOcorrencias, codigo, T::toRemessaRegistrar);
 }
 
 QString TDODaBancoCitiBank::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)

@@ -1,4 +1,5 @@
 #include "DODaBancoCredisis.h"
+#include "DODaBancoApoio.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "platform/base/Exceptions.h"
@@ -11,10 +12,8 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct CodigoTipo {
-    int codigo;
-    T tipo;
-};
+using apoio::CodigoTipo;
+using apoio::Texto;
 
 const CodigoTipo kOcorrencias240[] = {
     {3, T::toRetornoRegistroRecusado},
@@ -74,11 +73,6 @@ const CodigoTipo kOcorrenciasComuns[] = {
     {19, T::toRetornoRecebimentoInstrucaoProtestar},
     {23, T::toRetornoEntradaEmCartorio},
     {44, T::toRetornoChequeDevolvido},
-};
-
-struct Texto {
-    int codigo;
-    const char* texto;
 };
 
 const Texto kTextos240[] = {

@@ -1,4 +1,5 @@
 #include "DODaBancoCresolSCRS.h"
+#include "DODaBancoApoio.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "doda/banking/boleto/EDODaBoleto.h"
@@ -15,11 +16,9 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct Ocorrencia {
-    int codigo;
-    TDODaTipoOcorrencia tipo;
-    const char* texto;
-};
+using apoio::Ocorrencia;
+using apoio::PorCodigo;
+using apoio::PorTipo;
 
 // Occurrences of CNAB 240 files only, of CNAB 400 files only, and of both.
 const Ocorrencia kOcorrencias240[] = {
@@ -341,24 +340,6 @@ const char* Procurar(const Motivo (&tabela)[N], const QString& codigo)
     for (const Motivo& m : tabela)
         if (!m.letra && m.numero == numero)
             return m.texto;
-    return nullptr;
-}
-
-template <std::size_t N>
-const Ocorrencia* PorCodigo(const Ocorrencia (&tabela)[N], int codigo)
-{
-    for (const Ocorrencia& o : tabela)
-        if (o.codigo == codigo)
-            return &o;
-    return nullptr;
-}
-
-template <std::size_t N>
-const Ocorrencia* PorTipo(const Ocorrencia (&tabela)[N], TDODaTipoOcorrencia tipo)
-{
-    for (const Ocorrencia& o : tabela)
-        if (o.tipo == tipo)
-            return &o;
     return nullptr;
 }
 

@@ -1,4 +1,5 @@
 #include "DODaBancoSantander.h"
+#include "DODaBancoApoio.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "doda/banking/pix/DODaPIXUtil.h"
@@ -14,19 +15,15 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct CodigoTipo {
-    int codigo;
-    T tipo;
-};
+using apoio::CodigoTipo;
+using apoio::Texto;
+using apoio::TextoDe;
+using apoio::TipoDe;
+using apoio::CodigoDe;
 
 struct TipoCodigo {
     T tipo;
     const char* codigo;
-};
-
-struct Texto {
-    int codigo;
-    const char* texto;
 };
 
 // Return occurrences that read the same in both layouts.
@@ -296,24 +293,6 @@ const CodigoTipo kRemessa[] = {
     {98, T::toRemessaNaoProtestar},
 };
 
-template <typename L>
-const CodigoTipo* PorCodigo(const L& lista, int codigo)
-{
-    for (const CodigoTipo& c : lista)
-        if (c.codigo == codigo)
-            return &c;
-    return nullptr;
-}
-
-template <typename L>
-QString TextoDe(const L& lista, int codigo)
-{
-    for (const Texto& t : lista)
-        if (t.codigo == codigo)
-            return QString::fromUtf8(t.texto);
-    return QString();
-}
-
 QString OutrosMotivos(int motivo, int largura)
 {
     return QString::number(motivo).rightJustified(largura, u'0').left(largura) + u" - Outros Motivos"_s;
@@ -523,10 +502,8 @@ QString TDODaBancoSantander::CodigoCarteiraRemessa(const TDODaTitulo& titulo)
 
 TDODaTipoOcorrencia TDODaBancoSantander::CodigoParaTipoOcorrencia(int codigo)
 {
-    const CodigoTipo* c = IsCNAB240() ? PorCodigo(kProprios240, codigo) : PorCodigo(kProprios400, codigo);
-    if (!c)
-        c = PorCodigo(kComuns, codigo);
-    return c ? c->tipo : T::toRetornoOutrasOcorrencias;
+    const T comum = TipoDe(kComuns, codigo, T::toRetornoOutrasOcorrencias);
+    return IsCNAB240() ? TipoDe(kProprios240, codigo, comum) : TipoDe(kProprios400, codigo, comum);
 }
 
 QString TDODaBancoSantander::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
@@ -538,13 +515,7 @@ QString TDODaBancoSantander::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
         return QString();
     };
     QString codigo = IsCNAB240() ? procurar(kCodigos240) : procurar(kCodigos400);
-    if (codigo.isEmpty())
-        for (const CodigoTipo& c : kComuns)
-            if (c.tipo == tipo) {
-                codigo = IntToStrZero(c.codigo, 2);
-                break;
-            }
-    return codigo.isEmpty() ? u"02"_s : codigo;
+    return codigo.isEmpty() ? CodigoDe(kComuns, tipo, u"02"_s) : codigo;
 }
 
 QString TDODaBancoSantander::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
@@ -577,8 +548,7 @@ QString TDODaBancoSantander::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, i
 
 TDODaTipoOcorrencia TDODaBancoSantander::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    const CodigoTipo* c = PorCodigo(kRemessa, codigo);
-    return c ? c->tipo : T::toRemessaRegistrar;
+    return TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
 }
 
 QString TDODaBancoSantander::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia tipo)
@@ -587,10 +557,7 @@ QString TDODaBancoSantander::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia
         && (tipo == T::toRemessaConcederDesconto || tipo == T::toRemessaCancelarDesconto
             || tipo == T::toRemessaAlterarOutrosDados))
         return u"01"_s;
-    for (const CodigoTipo& c : kRemessa)
-        if (c.tipo == tipo)
-            return IntToStrZero(c.codigo, 2);
-    return u"01"_s;
+    return CodigoDe(kRemessa, tipo, u"01"_s);
 }
 
 // ---------------------------------------------------------------- CNAB 240 remittance

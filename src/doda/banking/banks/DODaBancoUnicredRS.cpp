@@ -1,4 +1,5 @@
 #include "DODaBancoUnicredRS.h"
+#include "DODaBancoApoio.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "doda/banking/boleto/EDODaBoleto.h"
@@ -11,16 +12,11 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct Texto {
-    int codigo;
-    const char* texto;
-};
-
-struct Ocorrencia {
-    int codigo;
-    TDODaTipoOcorrencia tipo;
-    const char* texto;
-};
+using apoio::Ocorrencia;
+using apoio::TipoDe;
+using apoio::CodigoDe;
+using apoio::Texto;
+using apoio::TextoDe;
 
 const Ocorrencia kOcorrencias[] = {
     {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
@@ -184,15 +180,6 @@ const Texto kTabelaE[] = {
     {63, "63-Entrada para titulo ja cadastrado"},
 };
 
-template <std::size_t N>
-QString DeTabela(const Texto (&tabela)[N], int codigo)
-{
-    for (const Texto& t : tabela)
-        if (t.codigo == codigo)
-            return QString::fromUtf8(t.texto);
-    return QString();
-}
-
 // Cents of a double amount, halves to even.
 qint64 Centavos(double valor)
 {
@@ -284,27 +271,18 @@ QString TDODaBancoUnicredRS::CodigoCedenteHeaderCNAB240()
 
 TDODaTipoOcorrencia TDODaBancoUnicredRS::CodigoParaTipoOcorrencia(int codigo)
 {
-    for (const Ocorrencia& o : kOcorrencias)
-        if (o.codigo == codigo)
-            return o.tipo;
-    return T::toRetornoOutrasOcorrencias;
+    return TipoDe(kOcorrencias, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoUnicredRS::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    for (const Ocorrencia& o : kOcorrencias)
-        if (o.tipo == tipo)
-            return IntToStrZero(o.codigo, 2);
-    return u"02"_s;
+    return CodigoDe(kOcorrencias, tipo, u"02"_s);
 }
 
 QString TDODaBancoUnicredRS::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
-    for (const Ocorrencia& o : kOcorrencias)
-        if (o.codigo == codigo)
-            return QString::fromUtf8(o.texto);
-    return QString();
+    return TextoDe(kOcorrencias, codigo);
 }
 
 QString TDODaBancoUnicredRS::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
@@ -314,17 +292,17 @@ QString TDODaBancoUnicredRS::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, i
         if (tipo == T::toRetornoRegistroConfirmado && motivo == 0)
             texto = u"00-Ocorrencia aceita"_s;
         else if (tipo == T::toRetornoRegistroRecusado)
-            texto = DeTabela(kTabelaA, motivo);
+            texto = TextoDe(kTabelaA, motivo);
     } else {
         switch (tipo) {
         case T::toRetornoRegistroConfirmado:
             if (motivo == 0)
                 texto = u"00-Ocorrencia aceita"_s;
             break;
-        case T::toRetornoRegistroRecusado: texto = DeTabela(kTabelaE, motivo); break;
-        case T::toRetornoAlteracaoOutrosDadosRejeitada: texto = DeTabela(kTabelaB, motivo); break;
-        case T::toRetornoBaixaRejeitada: texto = DeTabela(kTabelaC, motivo); break;
-        case T::toRetornoInstrucaoRejeitada: texto = DeTabela(kTabelaD, motivo); break;
+        case T::toRetornoRegistroRecusado: texto = TextoDe(kTabelaE, motivo); break;
+        case T::toRetornoAlteracaoOutrosDadosRejeitada: texto = TextoDe(kTabelaB, motivo); break;
+        case T::toRetornoBaixaRejeitada: texto = TextoDe(kTabelaC, motivo); break;
+        case T::toRetornoInstrucaoRejeitada: texto = TextoDe(kTabelaD, motivo); break;
         case T::toRetornoBaixadoInstAgencia:
             if (motivo == 0)
                 texto = u"00-Baixado comandada"_s;

@@ -1,4 +1,5 @@
 #include "DODaBancoUniprime.h"
+#include "DODaBancoApoio.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "doda/banking/boleto/EDODaBoleto.h"
@@ -15,11 +16,9 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct Ocorrencia {
-    int codigo;
-    TDODaTipoOcorrencia tipo;
-    const char* texto;
-};
+using apoio::Ocorrencia;
+using apoio::PorCodigo;
+using apoio::PorTipo;
 
 struct Motivo {
     TDODaTipoOcorrencia tipo;
@@ -367,24 +366,6 @@ const Motivo kMotivos[] = {
     {T::toRetornoRegistroRecusado, 74, "Debito nao agendado - Conforme seu pedido titulo nao registrado"},
     {T::toRetornoRegistroRecusado, 75, "Débito Não Agendado, Conforme seu Pedido, Título Não Registrado"},
 };
-
-template <std::size_t N>
-const Ocorrencia* PorCodigo(const Ocorrencia (&tabela)[N], int codigo)
-{
-    for (const Ocorrencia& o : tabela)
-        if (o.codigo == codigo)
-            return &o;
-    return nullptr;
-}
-
-template <std::size_t N>
-const Ocorrencia* PorTipo(const Ocorrencia (&tabela)[N], TDODaTipoOcorrencia tipo)
-{
-    for (const Ocorrencia& o : tabela)
-        if (o.tipo == tipo)
-            return &o;
-    return nullptr;
-}
 
 int Estrito(const QString& texto)
 {
