@@ -1,6 +1,7 @@
 #include "DODaBancoBradescoSICOOB.h"
 
 #include "DODaBancoApoio.h"
+#include "DODaBancoMotivosComuns.h"
 
 namespace doda {
 
@@ -143,9 +144,6 @@ const Texto kBaixadoInstAgencia[] = {
     {14, "14-Titulo protestado"},
     {15, "15-Titulo excluido"},
 };
-const Texto kEntradaRejeitaCEPIrregular[] = {
-    {48, "48-CEP invalido"},
-};
 const Texto kDebitoTarifas[] = {
     {3, "03-Tarifa de sustação"},
     {4, "04-Tarifa de protesto"},
@@ -154,18 +152,6 @@ const Texto kDebitoTarifas[] = {
 const Texto kDesagendamentoDebitoAutomatico[] = {
     {81, "81-Tentativas esgotadas, baixado"},
     {82, "82-Tentativas esgotadas, pendente"},
-};
-const Texto kBaixaRejeitada[] = {
-    {4, "04-Codigo de ocorrencia nao permitido para a carteira"},
-    {7, "07-Agencia\\Conta\\Digito invalidos"},
-    {8, "08-Nosso numero invalido"},
-    {10, "10-Carteira invalida"},
-    {15, "15-Carteira\\Agencia\\Conta\\NossoNumero invalidos"},
-    {40, "40-Titulo com ordem de protesto emitido"},
-    {42, "42-Codigo para baixa/devolucao via Telebradesco invalido"},
-    {60, "60-Movimento para titulo nao cadastrado"},
-    {77, "70-Transferencia para desconto nao permitido para a carteira"},
-    {85, "85-Titulo com pagamento vinculado"},
 };
 const Texto kAlteracaoOutrosDadosRejeitada[] = {
     {1, "01-Código do Banco inválido"},
@@ -456,10 +442,10 @@ QString TDODaBancoBradescoSICOOB::DescricaoMotivoRejeicao(TDODaTipoOcorrencia ti
     case T::toRetornoRegistroRecusado: texto = TextoDe(kRegistroRecusado, motivo); break;
     case T::toRetornoBaixadoViaArquivo: texto = TextoDe(kBaixadoViaArquivo, motivo); break;
     case T::toRetornoBaixadoInstAgencia: texto = TextoDe(kBaixadoInstAgencia, motivo); break;
-    case T::toRetornoEntradaRejeitaCEPIrregular: texto = TextoDe(kEntradaRejeitaCEPIrregular, motivo); break;
+    case T::toRetornoEntradaRejeitaCEPIrregular: texto = TextoDe(motivos::kEntradaRejeitaCEPIrregular, motivo); break;
     case T::toRetornoDebitoTarifas: texto = TextoDe(kDebitoTarifas, motivo); break;
     case T::toRetornoDesagendamentoDebitoAutomatico: texto = TextoDe(kDesagendamentoDebitoAutomatico, motivo); break;
-    case T::toRetornoBaixaRejeitada: texto = TextoDe(kBaixaRejeitada, motivo); break;
+    case T::toRetornoBaixaRejeitada: texto = TextoDe(motivos::kBaixaRejeitada, motivo); break;
     case T::toRetornoAlteracaoOutrosDadosRejeitada: texto = TextoDe(kAlteracaoOutrosDadosRejeitada, motivo); break;
     case T::toRetornoComandoRecusado: texto = TextoDe(kComandoRecusado, motivo); break;
     default: break;

@@ -1,7 +1,7 @@
 #pragma once
 // The motive texts that HSBC and Banco do Nordeste share for their return occurrences (the bank
-// manuals of both carry the same book): the text of a motive of an occurrence kind, or an empty
-// text when the kind's table does not list it.
+// manuals of both carry the same book; Bradesco SICOOB reads two of its tables alike): the text
+// of a motive of an occurrence kind, or an empty text when the kind's table does not list it.
 #include "DODaBancoApoio.h"
 
 namespace doda::apoio {
