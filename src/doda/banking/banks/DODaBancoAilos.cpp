@@ -1,5 +1,6 @@
 #include "DODaBancoAilos.h"
 #include "DODaBancoApoio.h"
+#include "DODaBancoMotivosAmazonia.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "doda/banking/boleto/EDODaBoleto.h"
@@ -74,28 +75,6 @@ const Ocorrencia kOcorrencias400[] = {
     {25, T::toRetornoProtestado, "25-Protestado e baixado"},
     {26, T::toRetornoInstrucaoRejeitada, "26-Instrução rejeitada"},
     {28, T::toRetornoDebitoTarifas, "28–Débito de tarifas/custas"},
-};
-const Texto kTarifas[] = {
-    {1, "01-Tarifa de Extrato de Posição"},
-    {2, "02-Tarifa de Manutenção de Título Vencido"},
-    {3, "03-Tarifa de Sustação"},
-    {4, "04-Tarifa de Protesto"},
-    {5, "05-Tarifa de Outras Instruções"},
-    {6, "06-Tarifa de Outras Ocorrências"},
-    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
-    {8, "08-Custas de Protesto"},
-    {9, "09-Custas de Sustação de Protesto"},
-    {10, "10-Custas de Cartório Distribuidor"},
-    {11, "11-Custas de Edital"},
-    {12, "12-Tarifa Sobre Devolução de Título Vencido"},
-    {13, "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
-    {14, "14-Tarifa Sobre Reapresentação Automática"},
-    {15, "15-Tarifa Sobre Rateio de Crédito"},
-    {16, "16-Tarifa Sobre Informações Via Fax"},
-    {17, "17-Tarifa Sobre Prorrogação de Vencimento"},
-    {18, "18-Tarifa Sobre Alteração de Abatimento/Desconto"},
-    {19, "19-Tarifa Sobre Arquivo mensal (Em Ser)"},
-    {20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
 };
 const Texto kLiquidacao[] = {
     {1, "01-Por Saldo"},
@@ -489,7 +468,7 @@ QString TDODaBancoAilos::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int m
         case T::toRetornoRegistroConfirmado:
         case T::toRetornoRegistroRecusado:
             return OuPadrao(DeTabela(kRejeicao240, motivo), "Ocorrencia(02,03,26)- retorno não mapeado");
-        case T::toRetornoDebitoTarifas: return OuPadrao(DeTabela(kTarifas, motivo), "Tarifas, retorno não mapeado");
+        case T::toRetornoDebitoTarifas: return OuPadrao(DeTabela(apoio::amazonia::kMotivosTarifas, motivo), "Tarifas, retorno não mapeado");
         case T::toRetornoBaixado:
         case T::toRetornoLiquidado:
         case T::toRetornoLiquidadoAposBaixaOuNaoRegistro:

@@ -1,6 +1,7 @@
 #include "DODaBancoBradescoSICOOB.h"
 
 #include "DODaBancoApoio.h"
+#include "DODaBancoCodigosComuns.h"
 #include "DODaBancoMotivosComuns.h"
 
 namespace doda {
@@ -12,17 +13,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-const CodigoTipo kRemessa[] = {
-    {2, T::toRemessaBaixar},
-    {4, T::toRemessaConcederAbatimento},
-    {5, T::toRemessaCancelarAbatimento},
-    {6, T::toRemessaAlterarVencimento},
-    {8, T::toRemessaAlterarNumeroControle},
-    {9, T::toRemessaProtestar},
-    {18, T::toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, T::toRemessaCancelarInstrucaoProtesto},
-    {31, T::toRemessaOutrasOcorrencias},
-};
+using comuns::kRemessa;
 
 const CodigoTipo kRetorno[] = {
     {2, T::toRetornoRegistroConfirmado},
@@ -152,28 +143,6 @@ const Texto kDebitoTarifas[] = {
 const Texto kDesagendamentoDebitoAutomatico[] = {
     {81, "81-Tentativas esgotadas, baixado"},
     {82, "82-Tentativas esgotadas, pendente"},
-};
-const Texto kAlteracaoOutrosDadosRejeitada[] = {
-    {1, "01-Código do Banco inválido"},
-    {4, "04-Código de ocorrência não permitido para a carteira"},
-    {5, "05-Código da ocorrência não numérico"},
-    {8, "08-Nosso número inválido"},
-    {15, "15-Característica da cobrança incompatível"},
-    {16, "16-Data de vencimento inválido"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {18, "18-Vencimento fora do prazo de operação"},
-    {24, "24-Data de emissão Inválida"},
-    {29, "29-Valor do desconto maior/igual ao valor do Título"},
-    {30, "30-Desconto a conceder não confere"},
-    {31, "31-Concessão de desconto já existente ( Desconto anterior )"},
-    {33, "33-Valor do abatimento inválido"},
-    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido de protesto não permitido para o Título"},
-    {40, "40-Título com ordem de protesto emitido"},
-    {42, "42-Código para baixa/devolução inválido"},
-    {60, "60-Movimento para Título não cadastrado"},
-    {85, "85-Título com Pagamento Vinculado."},
 };
 const Texto kComandoRecusado[] = {
     {1, "01-Código do Banco inválido"},
@@ -446,7 +415,7 @@ QString TDODaBancoBradescoSICOOB::DescricaoMotivoRejeicao(TDODaTipoOcorrencia ti
     case T::toRetornoDebitoTarifas: texto = TextoDe(kDebitoTarifas, motivo); break;
     case T::toRetornoDesagendamentoDebitoAutomatico: texto = TextoDe(kDesagendamentoDebitoAutomatico, motivo); break;
     case T::toRetornoBaixaRejeitada: texto = TextoDe(motivos::kBaixaRejeitada, motivo); break;
-    case T::toRetornoAlteracaoOutrosDadosRejeitada: texto = TextoDe(kAlteracaoOutrosDadosRejeitada, motivo); break;
+    case T::toRetornoAlteracaoOutrosDadosRejeitada: texto = TextoDe(motivos::kOutrosDadosRejeitados, motivo); break;
     case T::toRetornoComandoRecusado: texto = TextoDe(kComandoRecusado, motivo); break;
     default: break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Motive texts that Banco da Amazônia and Credisis read alike for their return occurrences: the
-// rejections, liquidations, transfers between charge kinds, fees and entries.
+// rejections, liquidations, transfers between charge kinds, fees (Ailos names its fees alike too)
+// and entries.
 #include "DODaBancoApoio.h"
 
 namespace doda::apoio::amazonia {

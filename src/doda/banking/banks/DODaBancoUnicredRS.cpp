@@ -1,5 +1,6 @@
 #include "DODaBancoUnicredRS.h"
 #include "DODaBancoApoio.h"
+#include "DODaBancoMotivosComuns.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "doda/banking/boleto/EDODaBoleto.h"
@@ -16,6 +17,7 @@ using apoio::Ocorrencia;
 using apoio::TipoDe;
 using apoio::CodigoDe;
 using apoio::Texto;
+namespace motivos = apoio::motivos;
 using apoio::TextoDe;
 
 const Ocorrencia kOcorrencias[] = {
@@ -82,29 +84,6 @@ const Texto kTabelaA[] = {
     {79, "79–Data de Juros inválida"},
     {80, "80–Data de Desconto inválida"},
     {86, "86-Seu Número Inválido"},
-};
-
-const Texto kTabelaB[] = {
-    {1, "01-Código do Banco inválido"},
-    {4, "04-Código de ocorrência não permitido para a carteira"},
-    {5, "05-Código da ocorrência não numérico"},
-    {8, "08-Nosso número inválido"},
-    {15, "15-Característica da cobrança incompatível"},
-    {16, "16-Data de vencimento inválido"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {18, "18-Vencimento fora do prazo de operação"},
-    {24, "24-Data de emissão Inválida"},
-    {29, "29-Valor do desconto maior/igual ao valor do Título"},
-    {30, "30-Desconto a conceder não confere"},
-    {31, "31-Concessão de desconto já existente ( Desconto anterior )"},
-    {33, "33-Valor do abatimento inválido"},
-    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido de protesto não permitido para o Título"},
-    {40, "40-Título com ordem de protesto emitido"},
-    {42, "42-Código para baixa/devolução inválido"},
-    {60, "60-Movimento para Título não cadastrado"},
-    {85, "85-Título com Pagamento Vinculado."},
 };
 
 const Texto kTabelaC[] = {
@@ -300,7 +279,7 @@ QString TDODaBancoUnicredRS::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, i
                 texto = u"00-Ocorrencia aceita"_s;
             break;
         case T::toRetornoRegistroRecusado: texto = TextoDe(kTabelaE, motivo); break;
-        case T::toRetornoAlteracaoOutrosDadosRejeitada: texto = TextoDe(kTabelaB, motivo); break;
+        case T::toRetornoAlteracaoOutrosDadosRejeitada: texto = TextoDe(motivos::kOutrosDadosRejeitados, motivo); break;
         case T::toRetornoBaixaRejeitada: texto = TextoDe(kTabelaC, motivo); break;
         case T::toRetornoInstrucaoRejeitada: texto = TextoDe(kTabelaD, motivo); break;
         case T::toRetornoBaixadoInstAgencia:
