@@ -3,6 +3,7 @@
 // trailer check and the guard that puts a reader's nosso-número width and file version back.
 #include "doda/banking/boleto/DODaBancoClass.h"
 #include "doda/banking/boleto/DODaBoleto.h"
+#include "doda/banking/boleto/DODaRegistroCNAB.h"
 #include "platform/base/Exceptions.h"
 
 #include <QDate>
@@ -134,6 +135,21 @@ inline int NumeroEstrito(const QString& texto)
     if (!ok || texto.trimmed() != texto)
         throw platform::Exception(QStringLiteral("'%1' is not a valid integer value").arg(texto));
     return valor;
+}
+
+// The first columns of a CNAB 240 detail segment: the bank, lot "0001", record kind "3", the
+// record's number in the lot, the segment letter, a blank and the movement code.
+inline TDODaRegistroCNAB& InicioSegmento(TDODaRegistroCNAB& r, int banco, qint64 registro, const QString& segmento,
+                                         const QString& movimento,
+                                         const QString& campoRegistro = QStringLiteral("Número do registro no lote"))
+{
+    return r.Num(1, 3, banco, QStringLiteral("Número do banco"))
+        .Fixo(4, 7, QStringLiteral("0001"))
+        .Fixo(8, 8, QStringLiteral("3"))
+        .Num(9, 13, registro, campoRegistro)
+        .Fixo(14, 14, segmento)
+        .Brancos(15, 15)
+        .Fixo(16, 17, movimento, QStringLiteral("Código de movimento"));
 }
 
 inline void AdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)

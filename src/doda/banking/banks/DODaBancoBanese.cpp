@@ -594,13 +594,7 @@ QString TDODaBancoBanese::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
     ++SequencialTitulo;
 
     auto inicio = [&](TDODaRegistroCNAB& r, const QString& segmento) -> TDODaRegistroCNAB& {
-        return r.Num(1, 3, Numero, u"Número do banco"_s)
-            .Fixo(4, 7, u"0001"_s)
-            .Fixo(8, 8, u"3"_s)
-            .Num(9, 13, SequencialTitulo, u"Número do título no lote"_s)
-            .Fixo(14, 14, segmento)
-            .Brancos(15, 15)
-            .Fixo(16, 17, ocorrencia, u"Código de movimento"_s);
+        return apoio::InicioSegmento(r, Numero, SequencialTitulo, segmento, ocorrencia, u"Número do título no lote"_s);
     };
 
     TDODaRegistroCNAB p = Registro(u"Segmento P CNAB 240"_s, 240);

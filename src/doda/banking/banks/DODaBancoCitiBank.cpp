@@ -256,12 +256,7 @@ QString TDODaBancoCitiBank::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
     ValorTotalLote = ValorTotalLote + titulo.ValorDocumento();
 
     auto inicio = [&](TDODaRegistroCNAB& r, int numero, const QString& segmento) -> TDODaRegistroCNAB& {
-        return r.Num(1, 3, Numero, u"Número do banco"_s)
-            .Fixo(4, 8, u"00013"_s)
-            .Num(9, 13, registro + numero, u"Número do registro no lote"_s)
-            .Fixo(14, 14, segmento)
-            .Brancos(15, 15)
-            .Fixo(16, 17, movimento, u"Código de movimento"_s);
+        return apoio::InicioSegmento(r, Numero, registro + numero, segmento, movimento);
     };
 
     TDODaRegistroCNAB p = Registro(u"Segmento P CNAB 240"_s, 240);

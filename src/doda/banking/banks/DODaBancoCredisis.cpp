@@ -772,12 +772,7 @@ QString TDODaBancoCredisis::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
         titulo.DataProtesto().isValid() && titulo.DataProtesto() > vencimento ? vencimento.daysTo(titulo.DataProtesto()) : 0;
 
     auto inicio = [&](TDODaRegistroCNAB& r, int segmento, const QString& letra) -> TDODaRegistroCNAB& {
-        return r.Num(1, 3, Numero, u"Número do banco"_s)
-            .Fixo(4, 8, u"00013"_s)
-            .Num(9, 13, sequencia + segmento, u"Número do registro no lote"_s)
-            .Fixo(14, 14, letra)
-            .Brancos(15, 15)
-            .Fixo(16, 17, movimento, u"Código de movimento"_s);
+        return apoio::InicioSegmento(r, Numero, sequencia + segmento, letra, movimento);
     };
 
     TDODaRegistroCNAB p = Registro(u"Segmento P CNAB 240"_s, 240);

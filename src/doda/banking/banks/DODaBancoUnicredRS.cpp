@@ -436,13 +436,7 @@ QString TDODaBancoUnicredRS::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
     // Segments are numbered one after the other across the lot; the trailer counts what was written.
     int sequencia = QtdRegsLote;
     auto inicio = [&](TDODaRegistroCNAB& r, const QString& segmento) -> TDODaRegistroCNAB& {
-        return r.Num(1, 3, Numero, u"Número do banco"_s)
-            .Fixo(4, 7, u"0001"_s)
-            .Fixo(8, 8, u"3"_s)
-            .Num(9, 13, ++sequencia, u"Número do registro no lote"_s)
-            .Fixo(14, 14, segmento)
-            .Brancos(15, 15)
-            .Fixo(16, 17, movimento, u"Código de movimento"_s);
+        return apoio::InicioSegmento(r, Numero, ++sequencia, segmento, movimento);
     };
 
     QString codigoProtesto;
