@@ -14,6 +14,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
+using apoio::RestaurarTamanho;
 using apoio::Ocorrencia;
 using apoio::TextoDe;
 using apoio::TipoDe;
@@ -336,13 +337,6 @@ QString Zeros(qint64 valor, int largura)
 {
     return doda::PadLeft(QString::number(valor), largura, u'0');
 }
-
-// Puts the layout's nosso-número width back when a reading ends, failed or not.
-struct RestaurarTamanho {
-    TDODaBancoClass* layout;
-    int tamanho;
-    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
-};
 
 } // namespace
 

@@ -189,6 +189,14 @@ private:
     int FVersao;
 };
 
+// Puts the layout's nosso-número width back when a reading ends, failed or not; the reading may
+// change it for a while.
+struct RestaurarTamanho {
+    TDODaBancoClass* layout;
+    int tamanho;
+    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
+};
+
 // Modulo 11 of the digits from the right with weights 2 up to `pesoMaximo`: the weighted sum and
 // its remainder, for the layouts to turn into their digit.
 struct Modulo11 {

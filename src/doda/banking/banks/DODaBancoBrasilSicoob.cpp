@@ -13,6 +13,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
+using apoio::RestaurarTamanho;
 using apoio::Texto;
 
 struct Ocorrencia {
@@ -122,13 +123,6 @@ const Texto kRecusas[] = {
     {67, "67 – Dados para Débito incompatível com a Identificação da Emissão do Bloqueto"},
     {88, "88 – Arquivo em duplicidade"},
     {99, "99 – Contrato inexistente"},
-};
-
-// Puts the layout's nosso-número width back when a reading ends, failed or not.
-struct RestaurarTamanho {
-    TDODaBancoClass* layout;
-    int tamanho;
-    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
 };
 
 } // namespace

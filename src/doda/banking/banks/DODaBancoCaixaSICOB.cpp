@@ -14,6 +14,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
+using apoio::RestaurarTamanho;
 using apoio::Ocorrencia;
 using apoio::TipoDe;
 using apoio::CodigoDe;
@@ -239,13 +240,6 @@ int NumeroEstrito(const QString& texto)
         throw platform::Exception(u"'%1' is not a valid integer value"_s.arg(texto));
     return int(valor);
 }
-
-// Puts the layout's nosso-número width back when a reading ends, failed or not.
-struct RestaurarTamanho {
-    TDODaBancoClass* layout;
-    int tamanho;
-    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
-};
 
 void AdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
 {

@@ -12,6 +12,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
+using apoio::RestaurarTamanho;
 // A row whose text is nullptr reads as the kind, whose own code is another.
 using apoio::Ocorrencia;
 using apoio::TipoDe;
@@ -41,13 +42,6 @@ const Ocorrencia kOcorrencias[] = {
     {52, T::toRetornoCustasSustacao, "52 - Custa de Sustacao"},
     {53, T::toRetornoCustasProtesto, "53 - Custa de Protesto"},
     {95, T::toRetornoConfEntradaNegativacao, nullptr},
-};
-
-// Puts the layout's nosso-número width back when a reading ends, failed or not.
-struct RestaurarTamanho {
-    TDODaBancoClass* layout;
-    int tamanho;
-    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
 };
 
 QString DataOpcional(const QDate& data)

@@ -13,6 +13,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
+using apoio::RestaurarTamanho;
 using apoio::CodigoTipo;
 using apoio::Texto;
 namespace amazonia = apoio::amazonia;
@@ -270,13 +271,6 @@ int NumeroEstrito(const QString& texto)
         throw platform::Exception(u"'%1' is not a valid integer value"_s.arg(texto));
     return int(valor);
 }
-
-// Puts the layout's nosso-número width back when a reading ends, failed or not.
-struct RestaurarTamanho {
-    TDODaBancoClass* layout;
-    int tamanho;
-    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
-};
 
 QString UltimaLinhaNaoETrailer(const TDODaBoleto& boleto)
 {

@@ -15,6 +15,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
+using apoio::RestaurarTamanho;
 using apoio::CodigoTipo;
 using apoio::Texto;
 using apoio::TextoDe;
@@ -314,13 +315,6 @@ qint64 DiasEntre(const QDate& a, const QDate& b)
 {
     return std::llabs(a.daysTo(b));
 }
-
-// Puts the layout's nosso-número width back when a reading ends, failed or not.
-struct RestaurarTamanho {
-    TDODaBancoClass* layout;
-    int tamanho;
-    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
-};
 
 void AdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
 {

@@ -17,6 +17,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
+using apoio::RestaurarTamanho;
 using apoio::Texto;
 using apoio::CodigoTipo;
 using apoio::TipoDe;
@@ -289,13 +290,6 @@ const CodigoTipo kRemessa[] = {
     {25, T::toRemessaSustarProtestoBaixarTitulo},
     {26, T::toRemessaProtestoAutomatico},
     {40, T::toRemessaAlterarStatusDesconto},
-};
-
-// Puts the layout's nosso-número width back when a reading ends, failed or not.
-struct RestaurarTamanho {
-    TDODaBancoClass* layout;
-    int tamanho;
-    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
 };
 
 qint64 Centavos(double valor)
