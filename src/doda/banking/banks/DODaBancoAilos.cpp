@@ -1,4 +1,6 @@
 #include "DODaBancoAilos.h"
+#include "DODaBancoApoio.h"
+#include "DODaBancoMotivosAmazonia.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "doda/banking/boleto/EDODaBoleto.h"
@@ -12,16 +14,12 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct Ocorrencia {
-    int codigo;
-    TDODaTipoOcorrencia tipo;
-    const char* texto;
-};
-
-struct Texto {
-    int codigo;
-    const char* texto;
-};
+using apoio::RestaurarTamanho;
+using apoio::Ocorrencia;
+using apoio::TextoDe;
+using apoio::TipoDe;
+using apoio::CodigoDe;
+using apoio::Texto;
 
 const Ocorrencia kOcorrencias240[] = {
     {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
@@ -78,28 +76,6 @@ const Ocorrencia kOcorrencias400[] = {
     {25, T::toRetornoProtestado, "25-Protestado e baixado"},
     {26, T::toRetornoInstrucaoRejeitada, "26-Instrução rejeitada"},
     {28, T::toRetornoDebitoTarifas, "28–Débito de tarifas/custas"},
-};
-const Texto kTarifas[] = {
-    {1, "01-Tarifa de Extrato de Posição"},
-    {2, "02-Tarifa de Manutenção de Título Vencido"},
-    {3, "03-Tarifa de Sustação"},
-    {4, "04-Tarifa de Protesto"},
-    {5, "05-Tarifa de Outras Instruções"},
-    {6, "06-Tarifa de Outras Ocorrências"},
-    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
-    {8, "08-Custas de Protesto"},
-    {9, "09-Custas de Sustação de Protesto"},
-    {10, "10-Custas de Cartório Distribuidor"},
-    {11, "11-Custas de Edital"},
-    {12, "12-Tarifa Sobre Devolução de Título Vencido"},
-    {13, "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
-    {14, "14-Tarifa Sobre Reapresentação Automática"},
-    {15, "15-Tarifa Sobre Rateio de Crédito"},
-    {16, "16-Tarifa Sobre Informações Via Fax"},
-    {17, "17-Tarifa Sobre Prorrogação de Vencimento"},
-    {18, "18-Tarifa Sobre Alteração de Abatimento/Desconto"},
-    {19, "19-Tarifa Sobre Arquivo mensal (Em Ser)"},
-    {20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
 };
 const Texto kLiquidacao[] = {
     {1, "01-Por Saldo"},
@@ -362,13 +338,6 @@ QString Zeros(qint64 valor, int largura)
     return doda::PadLeft(QString::number(valor), largura, u'0');
 }
 
-// Puts the layout's nosso-número width back when a reading ends, failed or not.
-struct RestaurarTamanho {
-    TDODaBancoClass* layout;
-    int tamanho;
-    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
-};
-
 } // namespace
 
 TDODaBancoAilos::TDODaBancoAilos(TDODaBanco* AOwner) : TDODaBancoClass(AOwner)
@@ -470,45 +439,19 @@ QString TDODaBancoAilos::AgenciaCodigoCedenteFormatado(const TDODaTitulo&)
 
 TDODaTipoOcorrencia TDODaBancoAilos::CodigoParaTipoOcorrencia(int codigo)
 {
-    if (IsCNAB240()) {
-        for (const Ocorrencia& o : kOcorrencias240)
-            if (o.codigo == codigo)
-                return o.tipo;
-    } else {
-        for (const Ocorrencia& o : kOcorrencias400)
-            if (o.codigo == codigo)
-                return o.tipo;
-    }
-    return T::toRetornoOutrasOcorrencias;
+    return IsCNAB240() ? TipoDe(kOcorrencias240, codigo, T::toRetornoOutrasOcorrencias)
+                       : TipoDe(kOcorrencias400, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoAilos::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    if (IsCNAB240()) {
-        for (const Ocorrencia& o : kOcorrencias240)
-            if (o.tipo == tipo)
-                return IntToStrZero(o.codigo, 2);
-    } else {
-        for (const Ocorrencia& o : kOcorrencias400)
-            if (o.tipo == tipo)
-                return IntToStrZero(o.codigo, 2);
-    }
-    return QString();
+    return IsCNAB240() ? CodigoDe(kOcorrencias240, tipo, QString()) : CodigoDe(kOcorrencias400, tipo, QString());
 }
 
 QString TDODaBancoAilos::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
-    if (IsCNAB240()) {
-        for (const Ocorrencia& o : kOcorrencias240)
-            if (o.codigo == codigo)
-                return QString::fromUtf8(o.texto);
-    } else {
-        for (const Ocorrencia& o : kOcorrencias400)
-            if (o.codigo == codigo)
-                return QString::fromUtf8(o.texto);
-    }
-    return QString();
+    return IsCNAB240() ? TextoDe(kOcorrencias240, codigo) : TextoDe(kOcorrencias400, codigo);
 }
 
 QString TDODaBancoAilos::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
@@ -519,7 +462,7 @@ QString TDODaBancoAilos::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int m
         case T::toRetornoRegistroConfirmado:
         case T::toRetornoRegistroRecusado:
             return OuPadrao(DeTabela(kRejeicao240, motivo), "Ocorrencia(02,03,26)- retorno não mapeado");
-        case T::toRetornoDebitoTarifas: return OuPadrao(DeTabela(kTarifas, motivo), "Tarifas, retorno não mapeado");
+        case T::toRetornoDebitoTarifas: return OuPadrao(DeTabela(apoio::amazonia::kMotivosTarifas, motivo), "Tarifas, retorno não mapeado");
         case T::toRetornoBaixado:
         case T::toRetornoLiquidado:
         case T::toRetornoLiquidadoAposBaixaOuNaoRegistro:
@@ -704,13 +647,7 @@ QString TDODaBancoAilos::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
                 SequencialLote = 3 * i;
 
     auto inicio = [&](TDODaRegistroCNAB& r, const QString& segmento) -> TDODaRegistroCNAB& {
-        return r.Num(1, 3, Numero, u"Número do banco"_s)
-            .Fixo(4, 7, u"0001"_s)
-            .Fixo(8, 8, u"3"_s)
-            .Num(9, 13, ++SequencialLote, u"Número do registro no lote"_s)
-            .Fixo(14, 14, segmento)
-            .Brancos(15, 15)
-            .Fixo(16, 17, movimento, u"Código de movimento"_s);
+        return apoio::InicioSegmento(r, Numero, ++SequencialLote, segmento, movimento);
     };
 
     const bool diasProtesto = DataProtestoNegativacao.isValid() && DataProtestoNegativacao > titulo.Vencimento();

@@ -1,9 +1,9 @@
 #pragma once
-// Small helpers shared by the bank units of HSBC, Banco do Nordeste, BRB, Bic, Bradesco SICOOB,
-// Safra and Safra Bradesco: code tables, the dates and numbers of a return line, the trailer check
-// and the guard that puts a reader's nosso-número width and file version back.
+// Small helpers shared by the bank units: code tables, the dates and numbers of a return line, the
+// trailer check and the guard that puts a reader's nosso-número width and file version back.
 #include "doda/banking/boleto/DODaBancoClass.h"
 #include "doda/banking/boleto/DODaBoleto.h"
+#include "doda/banking/boleto/DODaRegistroCNAB.h"
 #include "platform/base/Exceptions.h"
 
 #include <QDate>
@@ -19,6 +19,13 @@ struct Texto {
 struct CodigoTipo {
     int codigo;
     TDODaTipoOcorrencia tipo;
+};
+
+// An occurrence code with its kind and its text.
+struct Ocorrencia {
+    int codigo;
+    TDODaTipoOcorrencia tipo;
+    const char* texto;
 };
 
 // The text of a code in a table; empty when the code is not there.
@@ -48,6 +55,46 @@ QString CodigoDe(const CodigoTipo (&tabela)[N], TDODaTipoOcorrencia tipo, const 
         if (c.tipo == tipo)
             return IntToStrZero(c.codigo, digitos);
     return outro;
+}
+
+// The first row of a code or of a kind; nullptr when it is not there.
+template <std::size_t N>
+const Ocorrencia* PorCodigo(const Ocorrencia (&tabela)[N], int codigo)
+{
+    for (const Ocorrencia& o : tabela)
+        if (o.codigo == codigo)
+            return &o;
+    return nullptr;
+}
+
+template <std::size_t N>
+const Ocorrencia* PorTipo(const Ocorrencia (&tabela)[N], TDODaTipoOcorrencia tipo)
+{
+    for (const Ocorrencia& o : tabela)
+        if (o.tipo == tipo)
+            return &o;
+    return nullptr;
+}
+
+template <std::size_t N>
+QString TextoDe(const Ocorrencia (&tabela)[N], int codigo)
+{
+    const Ocorrencia* o = PorCodigo(tabela, codigo);
+    return o ? QString::fromUtf8(o->texto) : QString();
+}
+
+template <std::size_t N>
+TDODaTipoOcorrencia TipoDe(const Ocorrencia (&tabela)[N], int codigo, TDODaTipoOcorrencia outro)
+{
+    const Ocorrencia* o = PorCodigo(tabela, codigo);
+    return o ? o->tipo : outro;
+}
+
+template <std::size_t N>
+QString CodigoDe(const Ocorrencia (&tabela)[N], TDODaTipoOcorrencia tipo, const QString& outro, int digitos = 2)
+{
+    const Ocorrencia* o = PorTipo(tabela, tipo);
+    return o ? IntToStrZero(o->codigo, digitos) : outro;
 }
 
 // "07 - Outros Motivos": the code in at least two digits.
@@ -90,6 +137,21 @@ inline int NumeroEstrito(const QString& texto)
     return valor;
 }
 
+// The first columns of a CNAB 240 detail segment: the bank, lot "0001", record kind "3", the
+// record's number in the lot, the segment letter, a blank and the movement code.
+inline TDODaRegistroCNAB& InicioSegmento(TDODaRegistroCNAB& r, int banco, qint64 registro, const QString& segmento,
+                                         const QString& movimento,
+                                         const QString& campoRegistro = QStringLiteral("Número do registro no lote"))
+{
+    return r.Num(1, 3, banco, QStringLiteral("Número do banco"))
+        .Fixo(4, 7, QStringLiteral("0001"))
+        .Fixo(8, 8, QStringLiteral("3"))
+        .Num(9, 13, registro, campoRegistro)
+        .Fixo(14, 14, segmento)
+        .Brancos(15, 15)
+        .Fixo(16, 17, movimento, QStringLiteral("Código de movimento"));
+}
+
 inline void AdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
 {
     titulo.MotivoRejeicaoComando.append(codigo);
@@ -125,6 +187,14 @@ private:
     TDODaBancoClass& FLayout;
     int FTamanho;
     int FVersao;
+};
+
+// Puts the layout's nosso-número width back when a reading ends, failed or not; the reading may
+// change it for a while.
+struct RestaurarTamanho {
+    TDODaBancoClass* layout;
+    int tamanho;
+    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
 };
 
 // Modulo 11 of the digits from the right with weights 2 up to `pesoMaximo`: the weighted sum and

@@ -1,4 +1,5 @@
 #include "DODaBancoBanese.h"
+#include "DODaBancoApoio.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "platform/base/Exceptions.h"
@@ -13,11 +14,11 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct Ocorrencia {
-    int codigo;
-    T tipo;
-    const char* texto;
-};
+using apoio::Ocorrencia;
+using apoio::PorCodigo;
+using apoio::PorTipo;
+using apoio::Texto;
+using apoio::TextoDe;
 
 const Ocorrencia kOcorrencias[] = {
     {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
@@ -61,11 +62,6 @@ const Ocorrencia kOcorrencias240[] = {
     {33, T::toRetornoAcertoDadosRateioCredito, "33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
     {34, T::toRetornoCancelamentoDadosRateio, "34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
     {35, T::toRetornoDesagendamentoDebitoAutomatico, "35-Confirmação do Cancelamento do Débito Automático Agendado"},
-};
-
-struct Texto {
-    int codigo;
-    const char* texto;
 };
 
 const Texto kLiquidacao[] = {
@@ -188,15 +184,6 @@ QString DeLista(const char* const (&lista)[N], int primeiro, int codigo)
 {
     const int i = codigo - primeiro;
     return i >= 0 && i < int(N) ? QString::fromUtf8(lista[i]) : QString();
-}
-
-template <std::size_t N>
-QString DeTabela(const Texto (&tabela)[N], int codigo)
-{
-    for (const Texto& t : tabela)
-        if (t.codigo == codigo)
-            return QString::fromUtf8(t.texto);
-    return QString();
 }
 
 // The code in two digits (a longer number keeps its first two) and " - Outros Motivos".
@@ -344,46 +331,34 @@ QString TDODaBancoBanese::AgenciaCodigoCedenteFormatado(const TDODaTitulo&)
 
 TDODaTipoOcorrencia TDODaBancoBanese::CodigoParaTipoOcorrencia(int codigo)
 {
-    if (IsCNAB240())
-        for (const Ocorrencia& o : kOcorrencias240)
-            if (o.codigo == codigo)
-                return o.tipo;
-    for (const Ocorrencia& o : kOcorrencias)
-        if (o.codigo == codigo)
-            return o.tipo;
-    return T::toRetornoOutrasOcorrencias;
+    const Ocorrencia* o = IsCNAB240() ? PorCodigo(kOcorrencias240, codigo) : nullptr;
+    if (!o)
+        o = PorCodigo(kOcorrencias, codigo);
+    return o ? o->tipo : T::toRetornoOutrasOcorrencias;
 }
 
 QString TDODaBancoBanese::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    if (IsCNAB240())
-        for (const Ocorrencia& o : kOcorrencias240)
-            if (o.tipo == tipo)
-                return IntToStrZero(o.codigo, 2);
-    for (const Ocorrencia& o : kOcorrencias)
-        if (o.tipo == tipo)
-            return IntToStrZero(o.codigo, 2);
-    return u"02"_s;
+    const Ocorrencia* o = IsCNAB240() ? PorTipo(kOcorrencias240, tipo) : nullptr;
+    if (!o)
+        o = PorTipo(kOcorrencias, tipo);
+    return o ? IntToStrZero(o->codigo, 2) : u"02"_s;
 }
 
 QString TDODaBancoBanese::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
-    if (IsCNAB240())
-        for (const Ocorrencia& o : kOcorrencias240)
-            if (o.codigo == codigo)
-                return QString::fromUtf8(o.texto);
-    for (const Ocorrencia& o : kOcorrencias)
-        if (o.codigo == codigo)
-            return QString::fromUtf8(o.texto);
-    return QString();
+    const Ocorrencia* o = IsCNAB240() ? PorCodigo(kOcorrencias240, codigo) : nullptr;
+    if (!o)
+        o = PorCodigo(kOcorrencias, codigo);
+    return o ? QString::fromUtf8(o->texto) : QString();
 }
 
 QString TDODaBancoBanese::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
 {
     switch (tipo) {
-    case T::toRetornoLiquidado: return OuOutros(DeTabela(kLiquidacao, motivo), motivo);
-    case T::toRetornoBaixado: return OuOutros(DeTabela(kBaixa, motivo), motivo);
+    case T::toRetornoLiquidado: return OuOutros(TextoDe(kLiquidacao, motivo), motivo);
+    case T::toRetornoBaixado: return OuOutros(TextoDe(kBaixa, motivo), motivo);
     case T::toRetornoTarifaOcorrencias: return OuOutros(DeLista(kTarifas, 1, motivo), motivo);
     case T::toRetornoRegistroRecusado:
     case T::toRetornoEntradaRejeitadaCarne: return OuOutros(DeLista(kRejeicoes, 1, motivo), motivo);
@@ -619,13 +594,7 @@ QString TDODaBancoBanese::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
     ++SequencialTitulo;
 
     auto inicio = [&](TDODaRegistroCNAB& r, const QString& segmento) -> TDODaRegistroCNAB& {
-        return r.Num(1, 3, Numero, u"Número do banco"_s)
-            .Fixo(4, 7, u"0001"_s)
-            .Fixo(8, 8, u"3"_s)
-            .Num(9, 13, SequencialTitulo, u"Número do título no lote"_s)
-            .Fixo(14, 14, segmento)
-            .Brancos(15, 15)
-            .Fixo(16, 17, ocorrencia, u"Código de movimento"_s);
+        return apoio::InicioSegmento(r, Numero, SequencialTitulo, segmento, ocorrencia, u"Número do título no lote"_s);
     };
 
     TDODaRegistroCNAB p = Registro(u"Segmento P CNAB 240"_s, 240);

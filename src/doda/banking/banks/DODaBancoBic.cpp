@@ -1,6 +1,7 @@
 #include "DODaBancoBic.h"
 
 #include "DODaBancoApoio.h"
+#include "DODaBancoCodigosComuns.h"
 #include "DODaBancoMotivosComuns.h"
 
 namespace doda {
@@ -12,17 +13,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-const CodigoTipo kRemessa[] = {
-    {2, T::toRemessaBaixar},
-    {4, T::toRemessaConcederAbatimento},
-    {5, T::toRemessaCancelarAbatimento},
-    {6, T::toRemessaAlterarVencimento},
-    {8, T::toRemessaAlterarNumeroControle},
-    {9, T::toRemessaProtestar},
-    {18, T::toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, T::toRemessaCancelarInstrucaoProtesto},
-    {31, T::toRemessaOutrasOcorrencias},
-};
+using comuns::kRemessa;
 
 const CodigoTipo kRetorno[] = {
     {2, T::toRetornoRegistroConfirmado},

@@ -1,6 +1,8 @@
 #include "DODaBancoBradescoSICOOB.h"
 
 #include "DODaBancoApoio.h"
+#include "DODaBancoCodigosComuns.h"
+#include "DODaBancoMotivosComuns.h"
 
 namespace doda {
 
@@ -11,17 +13,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-const CodigoTipo kRemessa[] = {
-    {2, T::toRemessaBaixar},
-    {4, T::toRemessaConcederAbatimento},
-    {5, T::toRemessaCancelarAbatimento},
-    {6, T::toRemessaAlterarVencimento},
-    {8, T::toRemessaAlterarNumeroControle},
-    {9, T::toRemessaProtestar},
-    {18, T::toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, T::toRemessaCancelarInstrucaoProtesto},
-    {31, T::toRemessaOutrasOcorrencias},
-};
+using comuns::kRemessa;
 
 const CodigoTipo kRetorno[] = {
     {2, T::toRetornoRegistroConfirmado},
@@ -143,9 +135,6 @@ const Texto kBaixadoInstAgencia[] = {
     {14, "14-Titulo protestado"},
     {15, "15-Titulo excluido"},
 };
-const Texto kEntradaRejeitaCEPIrregular[] = {
-    {48, "48-CEP invalido"},
-};
 const Texto kDebitoTarifas[] = {
     {3, "03-Tarifa de sustação"},
     {4, "04-Tarifa de protesto"},
@@ -154,40 +143,6 @@ const Texto kDebitoTarifas[] = {
 const Texto kDesagendamentoDebitoAutomatico[] = {
     {81, "81-Tentativas esgotadas, baixado"},
     {82, "82-Tentativas esgotadas, pendente"},
-};
-const Texto kBaixaRejeitada[] = {
-    {4, "04-Codigo de ocorrencia nao permitido para a carteira"},
-    {7, "07-Agencia\\Conta\\Digito invalidos"},
-    {8, "08-Nosso numero invalido"},
-    {10, "10-Carteira invalida"},
-    {15, "15-Carteira\\Agencia\\Conta\\NossoNumero invalidos"},
-    {40, "40-Titulo com ordem de protesto emitido"},
-    {42, "42-Codigo para baixa/devolucao via Telebradesco invalido"},
-    {60, "60-Movimento para titulo nao cadastrado"},
-    {77, "70-Transferencia para desconto nao permitido para a carteira"},
-    {85, "85-Titulo com pagamento vinculado"},
-};
-const Texto kAlteracaoOutrosDadosRejeitada[] = {
-    {1, "01-Código do Banco inválido"},
-    {4, "04-Código de ocorrência não permitido para a carteira"},
-    {5, "05-Código da ocorrência não numérico"},
-    {8, "08-Nosso número inválido"},
-    {15, "15-Característica da cobrança incompatível"},
-    {16, "16-Data de vencimento inválido"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {18, "18-Vencimento fora do prazo de operação"},
-    {24, "24-Data de emissão Inválida"},
-    {29, "29-Valor do desconto maior/igual ao valor do Título"},
-    {30, "30-Desconto a conceder não confere"},
-    {31, "31-Concessão de desconto já existente ( Desconto anterior )"},
-    {33, "33-Valor do abatimento inválido"},
-    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido de protesto não permitido para o Título"},
-    {40, "40-Título com ordem de protesto emitido"},
-    {42, "42-Código para baixa/devolução inválido"},
-    {60, "60-Movimento para Título não cadastrado"},
-    {85, "85-Título com Pagamento Vinculado."},
 };
 const Texto kComandoRecusado[] = {
     {1, "01-Código do Banco inválido"},
@@ -456,11 +411,11 @@ QString TDODaBancoBradescoSICOOB::DescricaoMotivoRejeicao(TDODaTipoOcorrencia ti
     case T::toRetornoRegistroRecusado: texto = TextoDe(kRegistroRecusado, motivo); break;
     case T::toRetornoBaixadoViaArquivo: texto = TextoDe(kBaixadoViaArquivo, motivo); break;
     case T::toRetornoBaixadoInstAgencia: texto = TextoDe(kBaixadoInstAgencia, motivo); break;
-    case T::toRetornoEntradaRejeitaCEPIrregular: texto = TextoDe(kEntradaRejeitaCEPIrregular, motivo); break;
+    case T::toRetornoEntradaRejeitaCEPIrregular: texto = TextoDe(motivos::kEntradaRejeitaCEPIrregular, motivo); break;
     case T::toRetornoDebitoTarifas: texto = TextoDe(kDebitoTarifas, motivo); break;
     case T::toRetornoDesagendamentoDebitoAutomatico: texto = TextoDe(kDesagendamentoDebitoAutomatico, motivo); break;
-    case T::toRetornoBaixaRejeitada: texto = TextoDe(kBaixaRejeitada, motivo); break;
-    case T::toRetornoAlteracaoOutrosDadosRejeitada: texto = TextoDe(kAlteracaoOutrosDadosRejeitada, motivo); break;
+    case T::toRetornoBaixaRejeitada: texto = TextoDe(motivos::kBaixaRejeitada, motivo); break;
+    case T::toRetornoAlteracaoOutrosDadosRejeitada: texto = TextoDe(motivos::kOutrosDadosRejeitados, motivo); break;
     case T::toRetornoComandoRecusado: texto = TextoDe(kComandoRecusado, motivo); break;
     default: break;
     }

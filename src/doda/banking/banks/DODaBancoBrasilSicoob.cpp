@@ -1,4 +1,5 @@
 #include "DODaBancoBrasilSicoob.h"
+#include "DODaBancoApoio.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "doda/banking/boleto/EDODaBoleto.h"
@@ -12,15 +13,13 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
+using apoio::RestaurarTamanho;
+using apoio::Texto;
+
 struct Ocorrencia {
     int codigo;
     TDODaTipoOcorrencia tipo;
     bool leitura; // also read from a file (some codes are only written)
-    const char* texto;
-};
-
-struct Texto {
-    int codigo;
     const char* texto;
 };
 
@@ -124,13 +123,6 @@ const Texto kRecusas[] = {
     {67, "67 – Dados para Débito incompatível com a Identificação da Emissão do Bloqueto"},
     {88, "88 – Arquivo em duplicidade"},
     {99, "99 – Contrato inexistente"},
-};
-
-// Puts the layout's nosso-número width back when a reading ends, failed or not.
-struct RestaurarTamanho {
-    TDODaBancoClass* layout;
-    int tamanho;
-    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DODaBancoCaixaSICOB.h"
+#include "DODaBancoApoio.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "platform/base/Exceptions.h"
@@ -13,16 +14,12 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct Ocorrencia {
-    int codigo;
-    T tipo;
-    const char* texto;
-};
-
-struct Texto {
-    int codigo;
-    const char* texto;
-};
+using apoio::RestaurarTamanho;
+using apoio::Ocorrencia;
+using apoio::TipoDe;
+using apoio::CodigoDe;
+using apoio::Texto;
+using apoio::TextoDe;
 
 const Ocorrencia kRetorno240[] = {
     {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
@@ -216,24 +213,9 @@ const struct {
     {32, T::toRemessaCancelarDesconto},
 };
 
-template <typename L>
-QString TextoDe(const L& lista, int codigo)
-{
-    for (const Texto& t : lista)
-        if (t.codigo == codigo)
-            return QString::fromUtf8(t.texto);
-    return QString();
-}
-
 QString DeOcorrencia(bool c240, int codigo)
 {
-    auto procurar = [codigo](const auto& lista) -> QString {
-        for (const Ocorrencia& o : lista)
-            if (o.codigo == codigo)
-                return QString::fromUtf8(o.texto);
-        return QString();
-    };
-    return c240 ? procurar(kRetorno240) : procurar(kRetorno400);
+    return c240 ? TextoDe(kRetorno240, codigo) : TextoDe(kRetorno400, codigo);
 }
 
 QString PessoaSacado(TDODaPessoa pessoa, const QString& semCodigo)
@@ -258,13 +240,6 @@ int NumeroEstrito(const QString& texto)
         throw platform::Exception(u"'%1' is not a valid integer value"_s.arg(texto));
     return int(valor);
 }
-
-// Puts the layout's nosso-número width back when a reading ends, failed or not.
-struct RestaurarTamanho {
-    TDODaBancoClass* layout;
-    int tamanho;
-    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
-};
 
 void AdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
 {
@@ -412,24 +387,13 @@ int TDODaCaixaEconomicaSICOB::NumeroCarteira(const QString& carteira)
 
 TDODaTipoOcorrencia TDODaCaixaEconomicaSICOB::CodigoParaTipoOcorrencia(int codigo)
 {
-    auto procurar = [codigo](const auto& lista) {
-        for (const Ocorrencia& o : lista)
-            if (o.codigo == codigo)
-                return o.tipo;
-        return T::toTipoOcorrenciaNenhum;
-    };
-    return IsCNAB240() ? procurar(kRetorno240) : procurar(kRetorno400);
+    return IsCNAB240() ? TipoDe(kRetorno240, codigo, T::toTipoOcorrenciaNenhum)
+                       : TipoDe(kRetorno400, codigo, T::toTipoOcorrenciaNenhum);
 }
 
 QString TDODaCaixaEconomicaSICOB::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    auto procurar = [tipo](const auto& lista) -> QString {
-        for (const Ocorrencia& o : lista)
-            if (o.tipo == tipo)
-                return IntToStrZero(o.codigo, 2);
-        return QString();
-    };
-    return IsCNAB240() ? procurar(kRetorno240) : procurar(kRetorno400);
+    return IsCNAB240() ? CodigoDe(kRetorno240, tipo, QString()) : CodigoDe(kRetorno400, tipo, QString());
 }
 
 QString TDODaCaixaEconomicaSICOB::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
@@ -581,13 +545,7 @@ QString TDODaCaixaEconomicaSICOB::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo
 
     auto inicio = [&](TDODaRegistroCNAB& r, const QString& segmento) -> TDODaRegistroCNAB& {
         ++FSequenciaLote;
-        return r.Num(1, 3, Numero, u"Número do banco"_s)
-            .Fixo(4, 7, u"0001"_s)
-            .Fixo(8, 8, u"3"_s)
-            .Num(9, 13, FSequenciaLote, u"Número do registro no lote"_s)
-            .Fixo(14, 14, segmento)
-            .Brancos(15, 15)
-            .Fixo(16, 17, mov, u"Código de movimento"_s);
+        return apoio::InicioSegmento(r, Numero, FSequenciaLote, segmento, mov);
     };
 
     TDODaRegistroCNAB p = Registro(u"Segmento P CNAB 240"_s, 240);

@@ -1,4 +1,5 @@
 #include "DODaBancoCitiBank.h"
+#include "DODaBancoApoio.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "platform/base/Exceptions.h"
@@ -11,11 +12,10 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct Ocorrencia {
-    int codigo;
-    T tipo;
-    const char* texto; // nullptr: the code reads as the kind, whose own code is another
-};
+using apoio::RestaurarTamanho;
+// A row whose text is nullptr reads as the kind, whose own code is another.
+using apoio::Ocorrencia;
+using apoio::TipoDe;
 
 const Ocorrencia kOcorrencias[] = {
     {2, T::toRetornoRegistroConfirmado, "02 - Entrada Confirmada"},
@@ -42,13 +42,6 @@ const Ocorrencia kOcorrencias[] = {
     {52, T::toRetornoCustasSustacao, "52 - Custa de Sustacao"},
     {53, T::toRetornoCustasProtesto, "53 - Custa de Protesto"},
     {95, T::toRetornoConfEntradaNegativacao, nullptr},
-};
-
-// Puts the layout's nosso-número width back when a reading ends, failed or not.
-struct RestaurarTamanho {
-    TDODaBancoClass* layout;
-    int tamanho;
-    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
 };
 
 QString DataOpcional(const QDate& data)
@@ -132,10 +125,7 @@ QString TDODaBancoCitiBank::AgenciaCodigoCedenteFormatado(const TDODaTitulo&)
 
 TDODaTipoOcorrencia TDODaBancoCitiBank::CodigoParaTipoOcorrencia(int codigo)
 {
-    for (const Ocorrencia& o : kOcorrencias)
-        if (o.codigo == codigo)
-            return o.tipo;
-    return T::toRemessaRegistrar;
+    return TipoDe(kOcorrencias, codigo, T::toRemessaRegistrar);
 }
 
 QString TDODaBancoCitiBank::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
@@ -260,12 +250,7 @@ QString TDODaBancoCitiBank::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
     ValorTotalLote = ValorTotalLote + titulo.ValorDocumento();
 
     auto inicio = [&](TDODaRegistroCNAB& r, int numero, const QString& segmento) -> TDODaRegistroCNAB& {
-        return r.Num(1, 3, Numero, u"Número do banco"_s)
-            .Fixo(4, 8, u"00013"_s)
-            .Num(9, 13, registro + numero, u"Número do registro no lote"_s)
-            .Fixo(14, 14, segmento)
-            .Brancos(15, 15)
-            .Fixo(16, 17, movimento, u"Código de movimento"_s);
+        return apoio::InicioSegmento(r, Numero, registro + numero, segmento, movimento);
     };
 
     TDODaRegistroCNAB p = Registro(u"Segmento P CNAB 240"_s, 240);

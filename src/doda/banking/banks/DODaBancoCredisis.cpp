@@ -1,4 +1,6 @@
 #include "DODaBancoCredisis.h"
+#include "DODaBancoMotivosAmazonia.h"
+#include "DODaBancoApoio.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "platform/base/Exceptions.h"
@@ -11,10 +13,10 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct CodigoTipo {
-    int codigo;
-    T tipo;
-};
+using apoio::RestaurarTamanho;
+using apoio::CodigoTipo;
+using apoio::Texto;
+namespace amazonia = apoio::amazonia;
 
 const CodigoTipo kOcorrencias240[] = {
     {3, T::toRetornoRegistroRecusado},
@@ -74,11 +76,6 @@ const CodigoTipo kOcorrenciasComuns[] = {
     {19, T::toRetornoRecebimentoInstrucaoProtestar},
     {23, T::toRetornoEntradaEmCartorio},
     {44, T::toRetornoChequeDevolvido},
-};
-
-struct Texto {
-    int codigo;
-    const char* texto;
 };
 
 const Texto kTextos240[] = {
@@ -146,110 +143,6 @@ const Texto kTextos400[] = {
     {96, "96-Despesas de Protesto"},
     {97, "97-Despesas de Sustação de Protesto"},
     {98, "98-Débito de Custas Antecipadas"},
-};
-
-// CNAB 400 rejections.
-const Texto kM1[] = {
-    {1, "01-Identificação inválida"},
-    {2, "02-Variação da carteira inválida"},
-    {3, "03-Valor dos juros por um dia inválido"},
-    {4, "04-Valor do desconto inválido"},
-    {5, "05-Espécie de título inválida para carteira"},
-    {6, "06-Espécie de valor variável inválido"},
-    {7, "07-Prefixo da agência usuária inválido"},
-    {8, "08-Valor do título/apólice inválido"},
-    {9, "09-Data de vencimento inválida"},
-    {10, "10-Fora do prazo"},
-    {11, "11-Inexistência de margem para desconto"},
-    {12, "12-O Banco não tem agência na praça do sacado"},
-    {13, "13-Razões cadastrais"},
-    {14, "14-Sacado interligado com o sacador"},
-    {15, "15-Título sacado contra orgão do Poder Público"},
-    {16, "16-Título preenchido de forma irregular"},
-    {17, "17-Título rasurado"},
-    {18, "18-Endereço do sacado não localizado ou incompleto"},
-    {19, "19-Código do cedente inválido"},
-    {20, "20-Nome/endereco do cliente não informado /ECT/"},
-    {21, "21-Carteira inválida"},
-    {22, "22-Quantidade de valor variável inválida"},
-    {23, "23-Faixa nosso número excedida"},
-    {24, "24-Valor do abatimento inválido"},
-    {25, "25-Novo número do título dado pelo cedente inválido"},
-    {26, "26-Valor do IOF de seguro inválido"},
-    {27, "27-Nome do sacado/cedente inválido ou não informado"},
-    {28, "28-Data do novo vencimento inválida"},
-    {29, "29-Endereco não informado"},
-    {30, "30-Registro de título já liquidado"},
-    {31, "31-Numero do bordero inválido"},
-    {32, "32-Nome da pessoa autorizada inválido"},
-    {33, "33-Nosso número já existente"},
-    {34, "34-Numero da prestação do contrato inválido"},
-    {35, "35-Percentual de desconto inválido"},
-    {36, "36-Dias para fichamento de protesto inválido"},
-    {37, "37-Data de emissão do título inválida"},
-    {38, "38-Data do vencimento anterior a data da emissão do título"},
-    {39, "39-Comando de alteração indevido para a carteira"},
-    {40, "40-Tipo de moeda inválido"},
-    {41, "41-Abatimento não permitido"},
-    {42, "42-CEP do sacado inválido /ECT/"},
-    {43, "43-Codigo de unidade variavel incompativel com a data emissão do título"},
-    {44, "44-Dados para debito ao sacado inválidos"},
-    {45, "45-Carteira"},
-    {46, "46-Convenio encerrado"},
-    {47, "47-Título tem valor diverso do informado"},
-    {48, "48-Motivo de baixa inválido para a carteira"},
-    {49, "49-Abatimento a cancelar não consta do título"},
-    {50, "50-Comando incompativel com a carteira"},
-    {51, "51-Codigo do convenente inválido"},
-    {52, "52-Abatimento igual ou maior que o valor do título"},
-    {53, "53-Título já se encontra situação pretendida"},
-    {54, "54-Título fora do prazo admitido para a conta 1"},
-    {55, "55-Novo vencimento fora dos limites da carteira"},
-    {56, "56-Título não pertence ao convenente"},
-    {57, "57-Variação incompativel com a carteira"},
-    {58, "58-Impossivel a transferencia para a carteira indicada"},
-    {59, "59-Título vencido em transferencia para a carteira 51"},
-    {60, "60-Título com prazo superior a 179 dias em transferencia para carteira 51"},
-    {61, "61-Título já foi fichado para protesto"},
-    {62, "62-Alteração da situação de debito inválida para o codigo de responsabilidade"},
-    {63, "63-DV do nosso número inválido"},
-    {64, "64-Título não passivel de debito/baixa - situação anormal"},
-    {65, "65-Título com ordem de não protestar-não pode ser encaminhado a cartorio"},
-    {66, "66-Número do documento do sacado (CNPJ/CPF) inválido"},
-    {67, "66-Título/carne rejeitado"},
-    {68, "68-Código/Data/Percentual de multa inválido"},
-    {69, "69-Valor/Percentual de Juros Inválido"},
-    {70, "70-Título já se encontra isento de juros"},
-    {71, "71-Código de Juros Inválido"},
-    {72, "72-Prefixo da Ag. cobradora inválido"},
-    {73, "73–Numero do controle do participante inválido"},
-    {74, "74–Cliente não cadastrado no CIOPE (Desconto/Vendor)"},
-    {75, "75–Qtde. de dias do prazo limite p/ recebimento de título vencido inválido"},
-    {76, "76–Titulo excluído automaticamente por decurso deprazo CIOPE (Desconto/Vendor)"},
-    {77, "77–Titulo vencido transferido para a conta 1 – Carteira vinculada"},
-    {80, "80-Nosso número inválido"},
-    {81, "81-Data para concessão do desconto inválida"},
-    {82, "82-CEP do sacado inválido"},
-    {83, "83-Carteira/variação não localizada no cedente"},
-    {84, "84-Título não localizado na existencia"},
-    {99, "99-Outros motivos"},
-};
-
-// CNAB 400 liquidations.
-const Texto kM2[] = {
-    {1, "01-Liquidação normal"},
-    {2, "02-Liquidação parcial"},
-    {3, "03-Liquidação por saldo"},
-    {4, "04-Liquidação com cheque a compensar"},
-    {5, "05-Liquidação de título sem registro (carteira 7 tipo 4)"},
-    {7, "07-Liquidação na apresentação"},
-    {9, "09-Liquidação em cartório"},
-};
-
-// CNAB 400 transfers.
-const Texto kM3[] = {
-    {0, "00-Transferência de título de cobrança simples para descontada ou vice-versa"},
-    {52, "52-Reembolso de título vendor ou descontado"},
 };
 
 // CNAB 240 rejections.
@@ -343,30 +236,6 @@ const Texto kM5[] = {
     {30, "Liquidação no Guichê de Caixa em cheque"},
 };
 
-// CNAB 240 fees.
-const Texto kM6[] = {
-    {1, "01-Tarifa de Extrato de Posição"},
-    {2, "02-Tarifa de Manutenção de Título Vencido"},
-    {3, "03-Tarifa de Sustação"},
-    {4, "04-Tarifa de Protesto"},
-    {5, "05-Tarifa de Outras Instruções"},
-    {6, "06-Tarifa de Outras Ocorrências"},
-    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
-    {8, "08-Custas de Protesto"},
-    {9, "09-Custas de Sustação de Protesto"},
-    {10, "10-Custas de Cartório Distribuidor"},
-    {11, "11-Custas de Edital"},
-    {12, "12-Tarifa Sobre Devolução de Título Vencido"},
-    {13, "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
-    {14, "14-Tarifa Sobre Reapresentação Automática"},
-    {15, "15-Tarifa Sobre Rateio de Crédito"},
-    {16, "16-Tarifa Sobre Informações Via Fax"},
-    {17, "17-Tarifa Sobre Prorrogação de Vencimento"},
-    {18, "18-Tarifa Sobre Alteração de Abatimento/Desconto"},
-    {19, "19-Tarifa Sobre Arquivo mensal (Em Ser)"},
-    {20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
-};
-
 // Write-offs of both layouts (code 15 depends on the layout).
 const Texto kM7[] = {
     {0, "00-Solicitada pelo cliente"},
@@ -381,15 +250,6 @@ const Texto kM7[] = {
     {47, "47-Por alteração da variação"},
     {51, "51-Acerto"},
     {90, "90-Baixa automática"},
-};
-
-// Entries of both layouts.
-const Texto kM8[] = {
-    {0, "00-Por meio magnético"},
-    {11, "11-Por via convencional"},
-    {16, "16-Por alteração do código do cedente"},
-    {17, "17-Por alteração da variação"},
-    {18, "18-Por alteração de carteira"},
 };
 
 template <std::size_t N>
@@ -411,13 +271,6 @@ int NumeroEstrito(const QString& texto)
         throw platform::Exception(u"'%1' is not a valid integer value"_s.arg(texto));
     return int(valor);
 }
-
-// Puts the layout's nosso-número width back when a reading ends, failed or not.
-struct RestaurarTamanho {
-    TDODaBancoClass* layout;
-    int tamanho;
-    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
-};
 
 QString UltimaLinhaNaoETrailer(const TDODaBoleto& boleto)
 {
@@ -545,19 +398,19 @@ QString TDODaBancoCredisis::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, in
         case T::toRetornoBaixaAutomatica:
         case T::toRetornoLiquidado:
         case T::toRetornoLiquidadoSemRegistro: Procurar(kM5, motivo, texto); break;
-        case T::toRetornoDebitoTarifas: Procurar(kM6, motivo, texto); break;
+        case T::toRetornoDebitoTarifas: Procurar(amazonia::kMotivosTarifas, motivo, texto); break;
         default: break;
         }
     } else {
         switch (tipo) {
-        case T::toRetornoComandoRecusado: Procurar(kM1, motivo, texto); break;
+        case T::toRetornoComandoRecusado: Procurar(amazonia::kMotivosRecusa, motivo, texto); break;
         case T::toRetornoLiquidado:
         case T::toRetornoLiquidadoEmCartorio:
         case T::toRetornoLiquidadoPorConta:
         case T::toRetornoLiquidadoSaldoRestante:
-        case T::toRetornoLiquidadoSemRegistro: Procurar(kM2, motivo, texto); break;
+        case T::toRetornoLiquidadoSemRegistro: Procurar(amazonia::kMotivosLiquidacao, motivo, texto); break;
         case T::toRetornoTipoCobrancaAlterado:
-        case T::toRetornoTituloPagoEmCheque: Procurar(kM3, motivo, texto); break;
+        case T::toRetornoTituloPagoEmCheque: Procurar(amazonia::kMotivosTipoCobranca, motivo, texto); break;
         default: break;
         }
     }
@@ -570,7 +423,7 @@ QString TDODaBancoCredisis::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, in
         else
             Procurar(kM7, motivo, texto);
         break;
-    case T::toRetornoRegistroConfirmado: Procurar(kM8, motivo, texto); break;
+    case T::toRetornoRegistroConfirmado: Procurar(amazonia::kMotivosConfirmacao, motivo, texto); break;
     default: break;
     }
     return texto;
@@ -913,12 +766,7 @@ QString TDODaBancoCredisis::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
         titulo.DataProtesto().isValid() && titulo.DataProtesto() > vencimento ? vencimento.daysTo(titulo.DataProtesto()) : 0;
 
     auto inicio = [&](TDODaRegistroCNAB& r, int segmento, const QString& letra) -> TDODaRegistroCNAB& {
-        return r.Num(1, 3, Numero, u"Número do banco"_s)
-            .Fixo(4, 8, u"00013"_s)
-            .Num(9, 13, sequencia + segmento, u"Número do registro no lote"_s)
-            .Fixo(14, 14, letra)
-            .Brancos(15, 15)
-            .Fixo(16, 17, movimento, u"Código de movimento"_s);
+        return apoio::InicioSegmento(r, Numero, sequencia + segmento, letra, movimento);
     };
 
     TDODaRegistroCNAB p = Registro(u"Segmento P CNAB 240"_s, 240);

@@ -1,6 +1,7 @@
 #include "DODaBancoHSBC.h"
 
 #include "DODaBancoApoio.h"
+#include "DODaBancoCodigosComuns.h"
 #include "DODaBancoMotivosComuns.h"
 
 namespace doda {
@@ -115,17 +116,7 @@ const Texto kDescricoes[] = {
     {38, "38-Liquidação de título não registrado - em dinheiro"},
 };
 
-const CodigoTipo kRemessa[] = {
-    {2, T::toRemessaBaixar},
-    {4, T::toRemessaConcederAbatimento},
-    {5, T::toRemessaCancelarAbatimento},
-    {6, T::toRemessaAlterarVencimento},
-    {8, T::toRemessaAlterarNumeroControle},
-    {9, T::toRemessaProtestar},
-    {18, T::toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, T::toRemessaCancelarInstrucaoProtesto},
-    {31, T::toRemessaOutrasOcorrencias},
-};
+using comuns::kRemessa;
 
 } // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
 // The motive texts that HSBC and Banco do Nordeste share for their return occurrences (the bank
-// manuals of both carry the same book): the text of a motive of an occurrence kind, or an empty
-// text when the kind's table does not list it.
+// manuals of both carry the same book; Bradesco SICOOB and Unicred RS read some of them alike):
+// the text of a motive of an occurrence kind, or an empty text when the kind's table does not
+// list it.
 #include "DODaBancoApoio.h"
 
 namespace doda::apoio {
@@ -302,6 +303,30 @@ inline constexpr Texto kDebitoTarifas[] = {
     {106, "106-TR Emissão aviso rateio"},
     {107, "107-Extrato de protesto"},
     {110, "110-Tarifa reg/pagto Bradesco Expresso"},
+};
+
+// The rejected changes of other data as Bradesco SICOOB and Unicred RS name them.
+inline constexpr Texto kOutrosDadosRejeitados[] = {
+    {1, "01-Código do Banco inválido"},
+    {4, "04-Código de ocorrência não permitido para a carteira"},
+    {5, "05-Código da ocorrência não numérico"},
+    {8, "08-Nosso número inválido"},
+    {15, "15-Característica da cobrança incompatível"},
+    {16, "16-Data de vencimento inválido"},
+    {17, "17-Data de vencimento anterior a data de emissão"},
+    {18, "18-Vencimento fora do prazo de operação"},
+    {24, "24-Data de emissão Inválida"},
+    {29, "29-Valor do desconto maior/igual ao valor do Título"},
+    {30, "30-Desconto a conceder não confere"},
+    {31, "31-Concessão de desconto já existente ( Desconto anterior )"},
+    {33, "33-Valor do abatimento inválido"},
+    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
+    {38, "38-Prazo para protesto inválido"},
+    {39, "39-Pedido de protesto não permitido para o Título"},
+    {40, "40-Título com ordem de protesto emitido"},
+    {42, "42-Código para baixa/devolução inválido"},
+    {60, "60-Movimento para Título não cadastrado"},
+    {85, "85-Título com Pagamento Vinculado."},
 };
 
 } // namespace motivos

@@ -481,13 +481,7 @@ QString TDODaBancoSafra::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
 
     auto inicio = [&](TDODaRegistroCNAB& r, const QString& segmento) -> TDODaRegistroCNAB& {
         ++QtdeRegistrosLote;
-        return r.Num(1, 3, Numero, u"Número do banco"_s)
-            .Fixo(4, 7, u"0001"_s)
-            .Fixo(8, 8, u"3"_s)
-            .Num(9, 13, QtdeRegistrosLote, u"Número do registro no lote"_s)
-            .Fixo(14, 14, segmento)
-            .Brancos(15, 15)
-            .Fixo(16, 17, movimento, u"Código de movimento"_s);
+        return apoio::InicioSegmento(r, Numero, QtdeRegistrosLote, segmento, movimento);
     };
 
     TDODaRegistroCNAB p = Registro(u"Segmento P CNAB 240"_s, 240);

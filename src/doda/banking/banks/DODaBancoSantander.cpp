@@ -1,4 +1,5 @@
 #include "DODaBancoSantander.h"
+#include "DODaBancoApoio.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "doda/banking/pix/DODaPIXUtil.h"
@@ -14,19 +15,16 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct CodigoTipo {
-    int codigo;
-    T tipo;
-};
+using apoio::RestaurarTamanho;
+using apoio::CodigoTipo;
+using apoio::Texto;
+using apoio::TextoDe;
+using apoio::TipoDe;
+using apoio::CodigoDe;
 
 struct TipoCodigo {
     T tipo;
     const char* codigo;
-};
-
-struct Texto {
-    int codigo;
-    const char* texto;
 };
 
 // Return occurrences that read the same in both layouts.
@@ -296,24 +294,6 @@ const CodigoTipo kRemessa[] = {
     {98, T::toRemessaNaoProtestar},
 };
 
-template <typename L>
-const CodigoTipo* PorCodigo(const L& lista, int codigo)
-{
-    for (const CodigoTipo& c : lista)
-        if (c.codigo == codigo)
-            return &c;
-    return nullptr;
-}
-
-template <typename L>
-QString TextoDe(const L& lista, int codigo)
-{
-    for (const Texto& t : lista)
-        if (t.codigo == codigo)
-            return QString::fromUtf8(t.texto);
-    return QString();
-}
-
 QString OutrosMotivos(int motivo, int largura)
 {
     return QString::number(motivo).rightJustified(largura, u'0').left(largura) + u" - Outros Motivos"_s;
@@ -335,13 +315,6 @@ qint64 DiasEntre(const QDate& a, const QDate& b)
 {
     return std::llabs(a.daysTo(b));
 }
-
-// Puts the layout's nosso-número width back when a reading ends, failed or not.
-struct RestaurarTamanho {
-    TDODaBancoClass* layout;
-    int tamanho;
-    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
-};
 
 void AdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
 {
@@ -523,10 +496,8 @@ QString TDODaBancoSantander::CodigoCarteiraRemessa(const TDODaTitulo& titulo)
 
 TDODaTipoOcorrencia TDODaBancoSantander::CodigoParaTipoOcorrencia(int codigo)
 {
-    const CodigoTipo* c = IsCNAB240() ? PorCodigo(kProprios240, codigo) : PorCodigo(kProprios400, codigo);
-    if (!c)
-        c = PorCodigo(kComuns, codigo);
-    return c ? c->tipo : T::toRetornoOutrasOcorrencias;
+    const T comum = TipoDe(kComuns, codigo, T::toRetornoOutrasOcorrencias);
+    return IsCNAB240() ? TipoDe(kProprios240, codigo, comum) : TipoDe(kProprios400, codigo, comum);
 }
 
 QString TDODaBancoSantander::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
@@ -538,13 +509,7 @@ QString TDODaBancoSantander::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
         return QString();
     };
     QString codigo = IsCNAB240() ? procurar(kCodigos240) : procurar(kCodigos400);
-    if (codigo.isEmpty())
-        for (const CodigoTipo& c : kComuns)
-            if (c.tipo == tipo) {
-                codigo = IntToStrZero(c.codigo, 2);
-                break;
-            }
-    return codigo.isEmpty() ? u"02"_s : codigo;
+    return codigo.isEmpty() ? CodigoDe(kComuns, tipo, u"02"_s) : codigo;
 }
 
 QString TDODaBancoSantander::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
@@ -577,8 +542,7 @@ QString TDODaBancoSantander::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, i
 
 TDODaTipoOcorrencia TDODaBancoSantander::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    const CodigoTipo* c = PorCodigo(kRemessa, codigo);
-    return c ? c->tipo : T::toRemessaRegistrar;
+    return TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
 }
 
 QString TDODaBancoSantander::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia tipo)
@@ -587,10 +551,7 @@ QString TDODaBancoSantander::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia
         && (tipo == T::toRemessaConcederDesconto || tipo == T::toRemessaCancelarDesconto
             || tipo == T::toRemessaAlterarOutrosDados))
         return u"01"_s;
-    for (const CodigoTipo& c : kRemessa)
-        if (c.tipo == tipo)
-            return IntToStrZero(c.codigo, 2);
-    return u"01"_s;
+    return CodigoDe(kRemessa, tipo, u"01"_s);
 }
 
 // ---------------------------------------------------------------- CNAB 240 remittance
@@ -686,13 +647,7 @@ QString TDODaBancoSantander::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
     QStringList segmentos;
     auto inicio = [&](TDODaRegistroCNAB& r, const QString& segmento) -> TDODaRegistroCNAB& {
         ++RegistrosLote;
-        return r.Num(1, 3, Numero, u"Número do banco"_s)
-            .Fixo(4, 7, u"0001"_s)
-            .Fixo(8, 8, u"3"_s)
-            .Num(9, 13, RegistrosLote, u"Número do registro no lote"_s)
-            .Fixo(14, 14, segmento)
-            .Brancos(15, 15)
-            .Fixo(16, 17, movimento, u"Código de movimento"_s);
+        return apoio::InicioSegmento(r, Numero, RegistrosLote, segmento, movimento);
     };
 
     TDODaRegistroCNAB p = Registro(u"Segmento P CNAB 240"_s, 240);

@@ -1,4 +1,5 @@
 #include "DODaBancoSicoob.h"
+#include "DODaBancoApoio.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "platform/base/Exceptions.h"
@@ -11,15 +12,11 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct CodigoTipo {
-    int codigo;
-    T tipo;
-};
-
-struct Texto {
-    int codigo;
-    const char* texto;
-};
+using apoio::CodigoTipo;
+using apoio::Texto;
+using apoio::TipoDe;
+using apoio::CodigoDe;
+using apoio::TextoDe;
 
 const CodigoTipo kRetorno[] = {
     {2, T::toRetornoRegistroConfirmado},
@@ -324,15 +321,6 @@ const struct {
     {T::toRemessaNegativacaoSemProtesto, "01", "45"},
 };
 
-template <typename L>
-QString TextoDe(const L& lista, int codigo)
-{
-    for (const Texto& t : lista)
-        if (t.codigo == codigo)
-            return QString::fromUtf8(t.texto);
-    return QString();
-}
-
 // The text without its leading zeros; a text of zeros keeps its last one.
 QString SemZerosEsquerda(const QString& texto)
 {
@@ -476,18 +464,12 @@ QString TDODaBancoSicoob::AgenciaCodigoCedenteFormatado(const TDODaTitulo&)
 
 TDODaTipoOcorrencia TDODaBancoSicoob::CodigoParaTipoOcorrencia(int codigo)
 {
-    for (const CodigoTipo& c : kRetorno)
-        if (c.codigo == codigo)
-            return c.tipo;
-    return T::toRetornoOutrasOcorrencias;
+    return TipoDe(kRetorno, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoSicoob::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    for (const CodigoTipo& c : kCodigos)
-        if (c.tipo == tipo)
-            return IntToStrZero(c.codigo, 2);
-    return u"02"_s;
+    return CodigoDe(kCodigos, tipo, u"02"_s);
 }
 
 QString TDODaBancoSicoob::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
@@ -518,10 +500,7 @@ QString TDODaBancoSicoob::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int 
 
 TDODaTipoOcorrencia TDODaBancoSicoob::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    for (const CodigoTipo& c : kRemessa)
-        if (c.codigo == codigo)
-            return c.tipo;
-    return T::toRemessaRegistrar;
+    return TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
 }
 
 QString TDODaBancoSicoob::CodigoMovimento(TDODaTipoOcorrencia tipo)
@@ -808,13 +787,7 @@ QString TDODaBancoSicoob::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
 
     auto inicio = [&](TDODaRegistroCNAB& r, const QString& segmento) -> TDODaRegistroCNAB& {
         ++QuantidadeSegmentosLote;
-        return r.Num(1, 3, Numero, u"Número do banco"_s)
-            .Fixo(4, 7, u"0001"_s)
-            .Fixo(8, 8, u"3"_s)
-            .Num(9, 13, QuantidadeSegmentosLote, u"Número do registro no lote"_s)
-            .Fixo(14, 14, segmento)
-            .Brancos(15, 15)
-            .Fixo(16, 17, movimento, u"Código de movimento"_s);
+        return apoio::InicioSegmento(r, Numero, QuantidadeSegmentosLote, segmento, movimento);
     };
 
     TDODaRegistroCNAB p = Registro(u"Segmento P CNAB 240"_s, 240);

@@ -1,4 +1,5 @@
 #include "DODaBancoUnicredES.h"
+#include "DODaBancoApoio.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "doda/banking/boleto/EDODaBoleto.h"
@@ -16,10 +17,10 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct Texto {
-    int codigo;
-    const char* texto;
-};
+using apoio::RestaurarTamanho;
+using apoio::Texto;
+using apoio::CodigoTipo;
+using apoio::TipoDe;
 
 struct TextoCodigo {
     const char* codigo;
@@ -261,11 +262,6 @@ const char* DeTabela(const Texto (&tabela)[N], int codigo)
     return nullptr;
 }
 
-struct CodigoTipo {
-    int codigo;
-    TDODaTipoOcorrencia tipo;
-};
-
 const CodigoTipo kRetorno[] = {
     {1, T::toRetornoLiquidadoEmCartorio},
     {2, T::toRetornoRegistroConfirmado},
@@ -294,13 +290,6 @@ const CodigoTipo kRemessa[] = {
     {25, T::toRemessaSustarProtestoBaixarTitulo},
     {26, T::toRemessaProtestoAutomatico},
     {40, T::toRemessaAlterarStatusDesconto},
-};
-
-// Puts the layout's nosso-número width back when a reading ends, failed or not.
-struct RestaurarTamanho {
-    TDODaBancoClass* layout;
-    int tamanho;
-    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
 };
 
 qint64 Centavos(double valor)
@@ -368,10 +357,7 @@ QString TDODaBancoUnicredES::IndicadorTituloCaucionado(const TDODaTitulo& titulo
 
 TDODaTipoOcorrencia TDODaBancoUnicredES::CodigoParaTipoOcorrencia(int codigo)
 {
-    for (const CodigoTipo& c : kRetorno)
-        if (c.codigo == codigo)
-            return c.tipo;
-    return T::toRetornoOutrasOcorrencias;
+    return TipoDe(kRetorno, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoUnicredES::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
@@ -384,10 +370,7 @@ QString TDODaBancoUnicredES::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 
 TDODaTipoOcorrencia TDODaBancoUnicredES::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    for (const CodigoTipo& c : kRemessa)
-        if (c.codigo == codigo)
-            return c.tipo;
-    return T::toRemessaRegistrar;
+    return TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
 }
 
 QString TDODaBancoUnicredES::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia tipo)

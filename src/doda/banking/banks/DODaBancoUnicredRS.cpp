@@ -1,4 +1,6 @@
 #include "DODaBancoUnicredRS.h"
+#include "DODaBancoApoio.h"
+#include "DODaBancoMotivosComuns.h"
 
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "doda/banking/boleto/EDODaBoleto.h"
@@ -11,16 +13,12 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct Texto {
-    int codigo;
-    const char* texto;
-};
-
-struct Ocorrencia {
-    int codigo;
-    TDODaTipoOcorrencia tipo;
-    const char* texto;
-};
+using apoio::Ocorrencia;
+using apoio::TipoDe;
+using apoio::CodigoDe;
+using apoio::Texto;
+namespace motivos = apoio::motivos;
+using apoio::TextoDe;
 
 const Ocorrencia kOcorrencias[] = {
     {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
@@ -86,29 +84,6 @@ const Texto kTabelaA[] = {
     {79, "79–Data de Juros inválida"},
     {80, "80–Data de Desconto inválida"},
     {86, "86-Seu Número Inválido"},
-};
-
-const Texto kTabelaB[] = {
-    {1, "01-Código do Banco inválido"},
-    {4, "04-Código de ocorrência não permitido para a carteira"},
-    {5, "05-Código da ocorrência não numérico"},
-    {8, "08-Nosso número inválido"},
-    {15, "15-Característica da cobrança incompatível"},
-    {16, "16-Data de vencimento inválido"},
-    {17, "17-Data de vencimento anterior a data de emissão"},
-    {18, "18-Vencimento fora do prazo de operação"},
-    {24, "24-Data de emissão Inválida"},
-    {29, "29-Valor do desconto maior/igual ao valor do Título"},
-    {30, "30-Desconto a conceder não confere"},
-    {31, "31-Concessão de desconto já existente ( Desconto anterior )"},
-    {33, "33-Valor do abatimento inválido"},
-    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
-    {38, "38-Prazo para protesto inválido"},
-    {39, "39-Pedido de protesto não permitido para o Título"},
-    {40, "40-Título com ordem de protesto emitido"},
-    {42, "42-Código para baixa/devolução inválido"},
-    {60, "60-Movimento para Título não cadastrado"},
-    {85, "85-Título com Pagamento Vinculado."},
 };
 
 const Texto kTabelaC[] = {
@@ -183,15 +158,6 @@ const Texto kTabelaE[] = {
     {48, "48-CEP invalido"},
     {63, "63-Entrada para titulo ja cadastrado"},
 };
-
-template <std::size_t N>
-QString DeTabela(const Texto (&tabela)[N], int codigo)
-{
-    for (const Texto& t : tabela)
-        if (t.codigo == codigo)
-            return QString::fromUtf8(t.texto);
-    return QString();
-}
 
 // Cents of a double amount, halves to even.
 qint64 Centavos(double valor)
@@ -284,27 +250,18 @@ QString TDODaBancoUnicredRS::CodigoCedenteHeaderCNAB240()
 
 TDODaTipoOcorrencia TDODaBancoUnicredRS::CodigoParaTipoOcorrencia(int codigo)
 {
-    for (const Ocorrencia& o : kOcorrencias)
-        if (o.codigo == codigo)
-            return o.tipo;
-    return T::toRetornoOutrasOcorrencias;
+    return TipoDe(kOcorrencias, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoUnicredRS::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    for (const Ocorrencia& o : kOcorrencias)
-        if (o.tipo == tipo)
-            return IntToStrZero(o.codigo, 2);
-    return u"02"_s;
+    return CodigoDe(kOcorrencias, tipo, u"02"_s);
 }
 
 QString TDODaBancoUnicredRS::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
-    for (const Ocorrencia& o : kOcorrencias)
-        if (o.codigo == codigo)
-            return QString::fromUtf8(o.texto);
-    return QString();
+    return TextoDe(kOcorrencias, codigo);
 }
 
 QString TDODaBancoUnicredRS::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
@@ -314,17 +271,17 @@ QString TDODaBancoUnicredRS::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, i
         if (tipo == T::toRetornoRegistroConfirmado && motivo == 0)
             texto = u"00-Ocorrencia aceita"_s;
         else if (tipo == T::toRetornoRegistroRecusado)
-            texto = DeTabela(kTabelaA, motivo);
+            texto = TextoDe(kTabelaA, motivo);
     } else {
         switch (tipo) {
         case T::toRetornoRegistroConfirmado:
             if (motivo == 0)
                 texto = u"00-Ocorrencia aceita"_s;
             break;
-        case T::toRetornoRegistroRecusado: texto = DeTabela(kTabelaE, motivo); break;
-        case T::toRetornoAlteracaoOutrosDadosRejeitada: texto = DeTabela(kTabelaB, motivo); break;
-        case T::toRetornoBaixaRejeitada: texto = DeTabela(kTabelaC, motivo); break;
-        case T::toRetornoInstrucaoRejeitada: texto = DeTabela(kTabelaD, motivo); break;
+        case T::toRetornoRegistroRecusado: texto = TextoDe(kTabelaE, motivo); break;
+        case T::toRetornoAlteracaoOutrosDadosRejeitada: texto = TextoDe(motivos::kOutrosDadosRejeitados, motivo); break;
+        case T::toRetornoBaixaRejeitada: texto = TextoDe(kTabelaC, motivo); break;
+        case T::toRetornoInstrucaoRejeitada: texto = TextoDe(kTabelaD, motivo); break;
         case T::toRetornoBaixadoInstAgencia:
             if (motivo == 0)
                 texto = u"00-Baixado comandada"_s;
@@ -479,13 +436,7 @@ QString TDODaBancoUnicredRS::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
     // Segments are numbered one after the other across the lot; the trailer counts what was written.
     int sequencia = QtdRegsLote;
     auto inicio = [&](TDODaRegistroCNAB& r, const QString& segmento) -> TDODaRegistroCNAB& {
-        return r.Num(1, 3, Numero, u"Número do banco"_s)
-            .Fixo(4, 7, u"0001"_s)
-            .Fixo(8, 8, u"3"_s)
-            .Num(9, 13, ++sequencia, u"Número do registro no lote"_s)
-            .Fixo(14, 14, segmento)
-            .Brancos(15, 15)
-            .Fixo(16, 17, movimento, u"Código de movimento"_s);
+        return apoio::InicioSegmento(r, Numero, ++sequencia, segmento, movimento);
     };
 
     QString codigoProtesto;
