@@ -488,12 +488,6 @@ void TDODaBancoBanese::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLi
     linhas.append(MaiusculasAZ(r.Texto()));
 }
 
-void TDODaBancoBanese::GerarTrailerRemessaCNAB400(QStringList& linhas)
-{
-    TDODaRegistroCNAB r = Registro(u"Trailer CNAB 400"_s, 400);
-    r.Fixo(1, 1, u"9"_s).Brancos(2, 394).Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(r.Texto());
-}
 
 // ---------------------------------------------------------------- CNAB 240 remittance
 

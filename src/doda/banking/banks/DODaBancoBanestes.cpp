@@ -518,14 +518,6 @@ void TDODaBancoBanestes::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QString
     linhas.append(MaiusculasAZ(r.Texto()));
 }
 
-void TDODaBancoBanestes::GerarTrailerRemessaCNAB400(QStringList& linhas)
-{
-    TDODaRegistroCNAB r = Registro(QStringLiteral("Trailer CNAB 400"), 400);
-    r.Fixo(1, 1, QStringLiteral("9"), QStringLiteral("Tipo de registro"))
-        .Brancos(2, 394)
-        .Num(395, 400, static_cast<qint64>(linhas.size()) + 1, QStringLiteral("Sequência do registro"));
-    linhas.append(MaiusculasAZ(r.Texto()));
-}
 
 // ---------------------------------------------------------------- CNAB 240 remittance
 

@@ -34,7 +34,6 @@ public:
     QString AgenciaCodigoCedenteFormatado(const TDODaTitulo& titulo) override;
     void GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& linhas) override;
     void GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas) override;
-    void GerarTrailerRemessaCNAB400(QStringList& linhas) override;
     QString DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo) override;
     QString GerarHeaderRemessaCNAB240(int numeroRemessa) override;
     QString GerarDetalheRemessaCNAB240(TDODaTitulo& titulo) override;

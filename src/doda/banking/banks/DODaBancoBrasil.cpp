@@ -1417,12 +1417,6 @@ void TDODaBancoBrasil::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLi
     }
 }
 
-void TDODaBancoBrasil::GerarTrailerRemessaCNAB400(QStringList& linhas)
-{
-    TDODaRegistroCNAB r = Registro(u"Trailer CNAB 400"_s, 400);
-    r.Fixo(1, 1, u"9"_s).Brancos(2, 394).Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(r.Texto());
-}
 
 // ---------------------------------------------------------------- returns
 

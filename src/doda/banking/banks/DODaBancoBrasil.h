@@ -29,7 +29,6 @@ public:
     QString GerarTrailerRemessaCNAB240(QStringList& linhas) override;
     void GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& linhas) override;
     void GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas) override;
-    void GerarTrailerRemessaCNAB400(QStringList& linhas) override;
 
     void LerArquivoRetornoCNAB240(const QStringList& linhas) override;
     void LerArquivoRetornoCNAB400(const QStringList& linhas) override;

@@ -28,7 +28,6 @@ public:
     QString GerarHeaderRemessaCNAB240(int numeroRemessa) override;
     void GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas) override;
     QString GerarDetalheRemessaCNAB240(TDODaTitulo& titulo) override;
-    void GerarTrailerRemessaCNAB400(QStringList& linhas) override;
     QString GerarTrailerRemessaCNAB240(QStringList& linhas) override;
 
     void LerArquivoRetornoCNAB400(const QStringList& linhas) override;

@@ -630,12 +630,6 @@ void TDODaBancoCredisis::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QString
     linhas.append(MaiusculasAZ(m.Texto()));
 }
 
-void TDODaBancoCredisis::GerarTrailerRemessaCNAB400(QStringList& linhas)
-{
-    TDODaRegistroCNAB r = Registro(u"Trailer CNAB 400"_s, 400);
-    r.Fixo(1, 1, u"9"_s).Brancos(2, 394).Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
-}
 
 // ---------------------------------------------------------------- CNAB 240 remittance
 

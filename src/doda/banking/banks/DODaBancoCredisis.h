@@ -25,7 +25,6 @@ public:
 
     void GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& linhas) override;
     void GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas) override;
-    void GerarTrailerRemessaCNAB400(QStringList& linhas) override;
     QString GerarHeaderRemessaCNAB240(int numeroRemessa) override;
     QString GerarDetalheRemessaCNAB240(TDODaTitulo& titulo) override;
     QString GerarTrailerRemessaCNAB240(QStringList& linhas) override;

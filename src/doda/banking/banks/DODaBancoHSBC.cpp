@@ -369,12 +369,6 @@ void TDODaBancoHSBC::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
     linhas.append(MaiusculasAZ(r.Texto()));
 }
 
-void TDODaBancoHSBC::GerarTrailerRemessaCNAB400(QStringList& linhas)
-{
-    TDODaRegistroCNAB r = Registro(u"Trailer CNAB 400"_s, 400);
-    r.Fixo(1, 1, u"9"_s).Brancos(2, 394).Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(r.Texto());
-}
 
 // ---------------------------------------------------------------- code tables
 

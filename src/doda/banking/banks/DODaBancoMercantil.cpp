@@ -194,12 +194,6 @@ void TDODaBancoMercantil::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStrin
     linhas.append(UpperAZ(r.Texto()));
 }
 
-void TDODaBancoMercantil::GerarTrailerRemessaCNAB400(QStringList& linhas)
-{
-    TDODaRegistroCNAB r = Registro(u"Trailer CNAB 400"_s, 400);
-    r.Fixo(1, 1, u"9"_s).Brancos(2, 394).Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(r.Texto());
-}
 
 TDODaTipoOcorrencia TDODaBancoMercantil::CodigoParaTipoOcorrencia(int codigo)
 {

@@ -20,7 +20,6 @@ public:
     QString AgenciaCodigoCedenteFormatado(const TDODaTitulo& titulo) override;
     void GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& linhas) override;
     void GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas) override;
-    void GerarTrailerRemessaCNAB400(QStringList& linhas) override;
 
     // Agency, modality ("22" without one of two characters), carteira, nosso número and digit.
     QString MontarIdentificacaoTitulo(const TDODaTitulo& titulo);

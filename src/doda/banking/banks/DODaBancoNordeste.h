@@ -21,7 +21,6 @@ public:
     QString CarteiraFormatada(const TDODaTitulo& titulo) override;
     void GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& linhas) override;
     void GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas) override;
-    void GerarTrailerRemessaCNAB400(QStringList& linhas) override;
     void LerArquivoRetornoCNAB400(const QStringList& linhas) override;
 
     // "01" and "04" give 21, "02" and "05" 41, "06" 31, "I" 51; any other carteira stays.
