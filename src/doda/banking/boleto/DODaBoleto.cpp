@@ -744,7 +744,7 @@ QString TDODaBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& Stream)
     QByteArray bytes;
     bytes.reserve(tamanho);
     qsizetype numero = 0;
-    auto gravar = [&](const QString& l) {
+    auto gravar = [&](QStringView l) {
         ++numero;
         bool ascii = true;
         for (const QChar c : l)
@@ -752,32 +752,45 @@ QString TDODaBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& Stream)
                 ascii = false;
                 break;
             }
-        QByteArray registro;
+        const qsizetype inicio = bytes.size();
         if (ascii) {
-            registro = l.toLatin1();
+            // Plain text is its own single-byte form: copied straight into the file.
+            bytes.resize(inicio + l.size());
+            char* destino = bytes.data() + inicio;
+            for (const QChar c : l)
+                *destino++ = static_cast<char>(c.unicode());
         } else {
-            QString linha = TextoComposto(l);
+            QString linha = TextoComposto(l.toString());
             if (RemoveAcentosArqRemessa)
                 linha = TiraAcentos(linha);
-            registro = platform::ToCp1252(linha);
+            bytes += platform::ToCp1252(linha);
         }
-        const bool larguraOk = cnab400 ? (registro.size() == 400 || registro.size() == 444) : registro.size() == 240;
+        const qsizetype largura = bytes.size() - inicio;
+        const bool larguraOk = cnab400 ? (largura == 400 || largura == 444) : largura == 240;
         if (!larguraOk)
             throw EDODaBoleto(QStringLiteral("Linha %1 da remessa com %2 caracteres: o layout %3 pede %4.")
                                   .arg(numero)
-                                  .arg(registro.size())
+                                  .arg(largura)
                                   .arg(cnab400 ? QStringLiteral("CNAB400") : QStringLiteral("CNAB240"),
                                        cnab400 ? QStringLiteral("400") : QStringLiteral("240")));
-        bytes += registro;
         bytes += "\r\n";
     };
+    // A record may carry several lines (CR, LF or CR LF between them); the piece after the last
+    // break is a line too, even when empty, so a stray break is caught by the width check.
     for (const QString& registro : linhas) {
-        if (!registro.contains(u'\r') && !registro.contains(u'\n')) {
-            gravar(registro);
-            continue;
+        const QStringView texto(registro);
+        const qsizetype n = texto.size();
+        qsizetype inicio = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar c = texto[i];
+            if (c != u'\r' && c != u'\n')
+                continue;
+            gravar(texto.sliced(inicio, i - inicio));
+            if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n')
+                ++i;
+            inicio = i + 1;
         }
-        for (const QString& l : TextoParaLinhas(registro + QStringLiteral("\r\n")))
-            gravar(l);
+        gravar(texto.sliced(inicio));
     }
     if (Stream.write(bytes) != bytes.size())
         throw EDODaBoleto(QStringLiteral("Erro ao gravar a remessa: ") + Stream.errorString());
