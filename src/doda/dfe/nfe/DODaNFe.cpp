@@ -20,7 +20,7 @@ QString Valor2(const platform::Currency& c) { return QString::number(c.toDouble(
 
 QString Sha1Hex(const QString& texto)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Sha1).toHex()).toUpper();
+    return QString::fromLatin1(QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Sha1).toHex().toUpper());
 }
 
 QString AsciiToHex(const QString& texto) { return QString::fromLatin1(texto.toLatin1().toHex()).toUpper(); }
@@ -61,6 +61,25 @@ QString TDODaNFe::NomeModeloDFe() const
 }
 
 QString TDODaNFe::UriNamespace() const { return kNamespace; }
+
+void TDODaNFe::CarregarIniServicos(bool apenasSeNaoCarregado)
+{
+    if (!apenasSeNaoCarregado)
+        FEnderecosQRCode.clear();
+    TDODaDFe::CarregarIniServicos(apenasSeNaoCarregado);
+}
+
+QString TDODaNFe::EnderecoQRCode(const QString& secao, int cUF, TDODaTipoAmbiente ambiente, double versao)
+{
+    const int chave = ((secao == QLatin1String("NFe") ? 1000 : 2000) + cUF) * 100 + static_cast<int>(ambiente) * 10 +
+                      static_cast<int>(versao);
+    const auto it = FEnderecosQRCode.constFind(chave);
+    if (it != FEnderecosQRCode.cend())
+        return *it;
+    const QString url = ObterURLServico(secao, CodigoUFparaUF(cUF), ambiente, QStringLiteral("URL-QRCode"), versao);
+    FEnderecosQRCode.insert(chave, url);
+    return url;
+}
 
 void TDODaNFe::SetStatus(int valor)
 {
@@ -270,14 +289,16 @@ QString TDODaNFe::MontarQRCode(const TNFe& nfe)
 
     const QString chave = ChaveSemPrefixo(nfe.infNFe->Id);
     const QString secao = ide.mod == 55 ? QStringLiteral("NFe") : QStringLiteral("NFCe");
-    const QString base = ObterURLServico(secao, CodigoUFparaUF(ide.cUF), ide.tpAmb, QStringLiteral("URL-QRCode"), numeroQR);
+    const QString base = EnderecoQRCode(secao, ide.cUF, ide.tpAmb, numeroQR);
     const QString amb = TipoAmbienteToStr(ide.tpAmb);
-    const QString valor = Valor2(nfe.total->ICMSTot->vNF);
-    const QString dia = QString::number(ide.dEmi.date().day()).rightJustified(2, u'0');
-    QString digest = AsciiToHex(nfe.Signature->DigestValue);
-    const QString idDest = !nfe.dest->idEstrangeiro.isEmpty() ? nfe.dest->idEstrangeiro
-                                                              : OnlyCPFCNPJAlphaNum(nfe.dest->CNPJCPF).trimmed();
     const bool offline = TipoEmissaoDaChave(chave) == 9;
+    const bool online2 = versaoQR == TdfeVersaoQrCode::veqr200 && !offline;
+    const QString valor = online2 ? QString() : Valor2(nfe.total->ICMSTot->vNF);
+    const QString dia = online2 ? QString() : QString::number(ide.dEmi.date().day()).rightJustified(2, u'0');
+    QString digest = online2 ? QString() : AsciiToHex(nfe.Signature->DigestValue);
+    const QString idDest = online2 ? QString()
+                           : !nfe.dest->idEstrangeiro.isEmpty() ? nfe.dest->idEstrangeiro
+                                                                : OnlyCPFCNPJAlphaNum(nfe.dest->CNPJCPF).trimmed();
 
     auto exigirCSC = [this]() -> std::pair<QString, int> {
         // Without the contributor's security code the authority refuses the hash: no substitute.

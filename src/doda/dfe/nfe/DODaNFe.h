@@ -16,6 +16,8 @@
 #include "doda/dfe/nfe/DODaNFeEnvEvento.h"
 #include "doda/dfe/nfe/DODaNFeInutNFe.h"
 
+#include <QHash>
+
 #include <memory>
 
 namespace doda {
@@ -45,6 +47,8 @@ public:
     QString NomeSchemaDoServico(const QString& servico) const override;
     QString NomeModeloDFe() const override;
     QString UriNamespace() const override;
+    // Reloading the table also forgets the QR-code addresses read from it.
+    void CarregarIniServicos(bool apenasSeNaoCarregado = true) override;
 
     // ---- owned parts ---------------------------------------------------------------------------
     std::unique_ptr<TNotasFiscais> Documentos;
@@ -93,7 +97,11 @@ public:
     static bool StatusCancelado(int cStat) { return cStat == 101 || cStat == 135 || cStat == 151 || cStat == 155; }
 
 private:
+    // The "URL-QRCode" address of the table by model section, state, environment and QR version.
+    QString EnderecoQRCode(const QString& secao, int cUF, TDODaTipoAmbiente ambiente, double versao);
+
     int FStatus = 0;
+    QHash<int, QString> FEnderecosQRCode;
 };
 
 } // namespace doda
