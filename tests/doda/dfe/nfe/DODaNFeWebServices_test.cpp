@@ -393,6 +393,46 @@ TEST_F(ServicosNFe, EventsAreRoutedSignedSentAndStored)
     EXPECT_TRUE(manif.RetInfEvento->XML.isEmpty());
 }
 
+TEST_F(ServicosNFe, EachEventIsCheckedAgainstTheSchemaOfItsOwnType)
+{
+    // A correction letter and a cancellation in one batch: checking the letter's details against
+    // the cancellation's schema (the type of the last event) would refuse a valid batch.
+    ModeloNFe();
+    Evento(nfe, TDODaTipoEvento::teCCe, ChaveNFe(5));
+    Evento(nfe, TDODaTipoEvento::teCancelamento, ChaveNFe(6));
+    TDetEvento& canc = *nfe.LoteEventos->Evento->GetItem(1)->InfEvento->detEvento;
+    canc.nProt = QStringLiteral("135260000000001");
+    canc.xJust = QStringLiteral("Cancelamento por erro de digitacao");
+    srv->Responder("/sp/evento", {Fx(QStringLiteral("evento-128.xml"), {{QStringLiteral("{CSTAT}"), QStringLiteral("135")},
+                                                                       {QStringLiteral("{XMOTIVO}"), QStringLiteral("Evento registrado")},
+                                                                       {QStringLiteral("{TPEVENTO}"), QStringLiteral("110111")}})});
+    EXPECT_TRUE(nfe.TransmitirEventos(3)) << nfe.Servicos->EnvEvento->Mensagem.toStdString();
+    EXPECT_EQ(srv->Para("/sp/evento").size(), 1u);
+
+    // A detail that breaks its own schema is refused before anything is sent.
+    nfe.LoteEventos->Evento->GetItem(0)->InfEvento->detEvento->xCorrecao = QStringLiteral("curta");
+    ESPERA_ERRO(EDODaNFeException, nfe.TransmitirEventos(4), "Falha na validação dos dados do Evento: ");
+    EXPECT_EQ(srv->Para("/sp/evento").size(), 1u);
+}
+
+TEST_F(ServicosNFe, SecretsStayOutOfLogsAndSavedFiles)
+{
+    QStringList log;
+    nfe.OnGerarLog = [&log](const QString& linha, bool&) { log << linha; };
+    nfe.Configuracoes().WebServices().Salvar = true; // the envelopes too
+    Nova(65);
+    srv->Responder("/autorizacao", {Protocolo(QStringLiteral("lote-sincrono-104.xml"), 100, QStringLiteral("Autorizado o uso da NF-e"))});
+    ASSERT_TRUE(nfe.Enviar(QStringLiteral("1"), false, true));
+    const QString csc = nfe.Configuracoes().Geral().CSC();
+    EXPECT_FALSE(log.join(u'\n').contains(csc));
+    QStringList salvos;
+    for (const QFileInfo& f : QDir(docs).entryInfoList(QDir::Files)) {
+        salvos << f.fileName();
+        EXPECT_FALSE(Ler(f.filePath()).contains(csc)) << f.fileName().toStdString();
+    }
+    EXPECT_TRUE(salvos.contains(QStringLiteral("1-env-lot-soap.xml"))) << salvos.join(u' ').toStdString();
+}
+
 TEST_F(ServicosNFe, EventForAKeyThatIsNotLoaded)
 {
     ModeloNFe();

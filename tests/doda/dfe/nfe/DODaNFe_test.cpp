@@ -335,3 +335,27 @@ TEST_F(Componente, DocumentListRefusesForeignCertificateAndEmptyId)
     NotaFiscal* vazio = nfe.Documentos->Add();
     ESPERA_ERRO(EDODaNFeException, vazio->CalcularNomeArquivo(), "ID Inválido. Impossível Salvar XML");
 }
+
+TEST(NFeTabelaServicos, TheBuiltInTableRedirectsToSharedAuthorisersAndHoldsPlaceholders)
+{
+    if (Schemas().isEmpty()) GTEST_SKIP() << "schemas of ../shared/schemas absent";
+    QTemporaryDir dir;
+    TDODaNFe nfe;
+    nfe.Configuracoes().Arquivos().SetPathSchemas(Schemas());
+    nfe.Configuracoes().Arquivos().SetIniServicos(dir.filePath(QStringLiteral("nao-existe.ini")));
+    struct Caso {
+        const char* modelo;
+        const char* uf;
+        const char* servico;
+    } casos[] = {{"NFe", "AC", "NfeAutorizacao"}, {"NFe", "MA", "NfeStatusServico"}, {"NFCe", "RS", "NfeAutorizacao"},
+                 {"NFCe", "BA", "NfeStatusServico"}, {"NFe", "SVC-RS", "RecepcaoEvento"}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(nfe.ObterURLServico(QString::fromLatin1(c.modelo), QString::fromLatin1(c.uf), TDODaTipoAmbiente::taProducao,
+                                      QString::fromLatin1(c.servico), 4.0),
+                  QStringLiteral("PREENCHER"))
+            << c.modelo << c.uf;
+    // A redirected section keeps its own QR-code address.
+    EXPECT_EQ(nfe.ObterURLServico(QStringLiteral("NFCe"), QStringLiteral("AC"), TDODaTipoAmbiente::taHomologacao,
+                                  QStringLiteral("URL-QRCode"), 2),
+              QStringLiteral("PREENCHER"));
+}
