@@ -325,6 +325,15 @@ TEST_F(Componente, DocumentListLoadsEveryDocumentOfAText)
                                                          outro.Documentos->GetItem(0)->NumID().mid(25));
 }
 
+TEST(NFeDocumentos, HostileTextIsRefused)
+{
+    TDODaNFe nfe;
+    const QString hostil = QStringLiteral("<!DOCTYPE NFe [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+                                          "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe>&e;</infNFe></NFe>");
+    EXPECT_ANY_THROW(nfe.Documentos->CarregarTexto(hostil));
+    EXPECT_THROW(nfe.Documentos->CarregarArquivo(QStringLiteral("/nao/existe/nfe.xml")), EDODaNFeException);
+}
+
 TEST_F(Componente, DocumentListRefusesForeignCertificateAndEmptyId)
 {
     NotaFiscal* n = nfe.Documentos->Add();
