@@ -72,6 +72,42 @@ struct RestaurarNumero {
     ~RestaurarNumero() { layout.Numero = numero; }
 };
 
+// The beneficiary as it was: Itaú's reader takes name, document, agency and account from the file,
+// which only a reading with LeCedenteRetorno may do.
+class GuardarCedente {
+public:
+    GuardarCedente(TDODaCedente& cedente, bool ativo)
+        : FCedente(cedente), FAtivo(ativo), FNome(cedente.Nome), FDocumento(cedente.CNPJCPF()),
+          FTipo(cedente.TipoInscricao), FAgencia(cedente.Agencia()), FAgenciaDigito(cedente.AgenciaDigito),
+          FConta(cedente.Conta()), FContaDigito(cedente.ContaDigito)
+    {
+    }
+    ~GuardarCedente()
+    {
+        if (!FAtivo)
+            return;
+        FCedente.Nome = FNome;
+        FCedente.TipoInscricao = FTipo;
+        try {
+            FCedente.SetCNPJCPF(FDocumento);
+        } catch (const std::exception&) {
+        }
+        FCedente.SetAgencia(FAgencia);
+        FCedente.AgenciaDigito = FAgenciaDigito;
+        FCedente.SetConta(FConta);
+        FCedente.ContaDigito = FContaDigito;
+    }
+    GuardarCedente(const GuardarCedente&) = delete;
+    GuardarCedente& operator=(const GuardarCedente&) = delete;
+
+private:
+    TDODaCedente& FCedente;
+    bool FAtivo;
+    QString FNome, FDocumento;
+    TDODaPessoaCedente FTipo;
+    QString FAgencia, FAgenciaDigito, FConta, FContaDigito;
+};
+
 } // namespace
 
 TDODaBancoSofisaItau::TDODaBancoSofisaItau(TDODaBanco* AOwner) : TDODaBancoItau(AOwner)
@@ -220,6 +256,7 @@ void TDODaBancoSofisaItau::LerArquivoRetornoCNAB400(const QStringList& linhas)
     // The beneficiary's code comes from the file only when the file may change the beneficiary.
     if (boleto.LeCedenteRetorno && linhas.size() > 1)
         Cedente().CodigoCedente = TDODaLinhaCNAB(linhas.at(1), 1).Alfa(18, 37).trimmed();
+    const GuardarCedente guardar(Cedente(), !boleto.LeCedenteRetorno);
     TDODaBancoItau::LerArquivoRetornoCNAB400(linhas);
 }
 

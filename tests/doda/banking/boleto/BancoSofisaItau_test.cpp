@@ -149,8 +149,16 @@ TEST(BancoSofisaItau, ReturnReadUnderBank637)
     ASSERT_EQ(boleto.ListadeBoletosCount(), 1);
     EXPECT_EQ(boleto.ListadeBoletos(0).OcorrenciaOriginal().Tipo, T::toRetornoDadosAlterados);
     EXPECT_EQ(boleto.Banco().BancoClass().Numero, 341);
-    // Without LeCedenteRetorno the file does not change the beneficiary's code.
+    // Without LeCedenteRetorno the file does not change the beneficiary (the header has no name).
     EXPECT_EQ(boleto.Cedente().CodigoCedente, QString());
+    EXPECT_EQ(boleto.Cedente().Nome, QStringLiteral("Padaria"));
+    EXPECT_EQ(boleto.Cedente().AgenciaDigito, QString());
+    boleto.LeCedenteRetorno = true;
+    Ler(boleto, {h, d, t});
+    EXPECT_EQ(boleto.Cedente().CodigoCedente, QStringLiteral("CODIGO"));
+    EXPECT_EQ(boleto.Cedente().Nome, QString());
+    boleto.LeCedenteRetorno = false;
+    boleto.Cedente().Nome = QStringLiteral("Padaria");
 
     for (const QStringList& linhas : {QStringList{QString(h).replace(76, 3, QStringLiteral("341")), d, t}, QStringList{h, d}}) {
         MessageOf<platform::Exception>([&] { Ler(boleto, linhas); });
