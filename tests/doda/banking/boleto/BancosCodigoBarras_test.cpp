@@ -269,6 +269,16 @@ const std::vector<Banco>& Bancos()
              c.Modalidade = QStringLiteral("01");
          },
          [](const QString&, const TDODaCedente&) { return 7; }},
+        {"Sulcredi", TDODaTipoCobranca::cobBancoSulcredi, 322, {"01", "02"},
+         [](TDODaCedente& c, std::mt19937& g) { c.Convenio = QString::number(g() % 10000000); },
+         [](const QString&, const TDODaCedente&) { return 11; }},
+        {"Vortx", TDODaTipoCobranca::cobBancoVortx, 310, {"1", "2"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetAgencia(QString::number(1 + g() % 9999));
+             c.SetConta(QString::number(1 + g() % 99999));
+             c.ContaDigito = QString::number(g() % 10);
+         },
+         [](const QString&, const TDODaCedente&) { return 9; }},
         {"Asaas", TDODaTipoCobranca::cobBancoAsaas, 461, {"09", "01"},
          [](TDODaCedente&, std::mt19937&) {},
          [](const QString&, const TDODaCedente&) { return 9; }},

@@ -8,7 +8,9 @@
 #include "doda/banking/banks/DODaBancoPefisa.h"
 #include "doda/banking/banks/DODaBancoPetraBradesco.h"
 #include "doda/banking/banks/DODaBancoQITechSCD.h"
+#include "doda/banking/banks/DODaBancoSulcredi.h"
 #include "doda/banking/banks/DODaBancoUY3.h"
+#include "doda/banking/banks/DODaBancoVortx.h"
 #include "doda/banking/banks/DODaBancoVotorantim.h"
 #include "doda/banking/banks/DODaBancoAmazonia.h"
 #include "doda/banking/banks/DODaBancoAthenaBradesco.h"
@@ -164,6 +166,8 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobBancoCora, typeid(TDODaBancoCora), 403, 9, 10, 4, 10, 2, 0, "CORA"},
         {TDODaTipoCobranca::cobBancoCredisan, typeid(TDODaBancoCredisan), 89, 2, 7, 4, 7, 1, 0, "CREDISANCED"},
         {TDODaTipoCobranca::cobBancoAsaas, typeid(TDODaBancoAsaas), 461, 8, 9, 4, 7, 2, 0, "ASAAS"},
+        {TDODaTipoCobranca::cobBancoSulcredi, typeid(TDODaBancoSulcredi), 322, 0, 11, 4, 5, 2, 0, "SULCREDI"},
+        {TDODaTipoCobranca::cobBancoVortx, typeid(TDODaBancoVortx), 310, 7, 11, 4, 9, 3, 0, "VORTX"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
