@@ -1,12 +1,16 @@
 #pragma once
-// Starts with the settings of its parent layout; bank operations of its own come later.
-#include "DODaBancoBradesco.h"
+// Multiplica on Bradesco (bank 237): Bradesco's layout with the CNAB 400 header and one-record detail
+// that Athena writes, under the bank's own name.
+#include "DODaBancoAthenaBradesco.h"
 
 namespace doda {
 
-class TDODaBancoMultiplicaBradesco : public TDODaBancoBradesco {
+class TDODaBancoMultiplicaBradesco : public TDODaBancoBradescoCessao {
 public:
-    using TDODaBancoBradesco::TDODaBancoBradesco;
+    using TDODaBancoBradescoCessao::TDODaBancoBradescoCessao;
+
+protected:
+    QString NomeBancoRemessa() const override { return QStringLiteral("MULTIPLICABANCO"); }
 };
 
 } // namespace doda

@@ -13,4 +13,17 @@ TDODaBancoQITechSCD::TDODaBancoQITechSCD(TDODaBanco* AOwner) : TDODaBancoBradesc
     Nome = QStringLiteral("QI SCD");
 }
 
+QString TDODaBancoQITechSCD::TextoLocalPagamento()
+{
+    return QStringLiteral("Pagável preferencialmente na QI SCD");
+}
+
+QString TDODaBancoQITechSCD::DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia tipo, const QString& motivo)
+{
+    QString texto = TDODaBancoBradesco::DescricaoMotivoRejeicaoCNAB240(tipo, motivo);
+    texto.replace(QStringLiteral("Bradesco Expresso"), QStringLiteral("QI Tech"), Qt::CaseInsensitive);
+    texto.replace(QStringLiteral("Bradesco"), QStringLiteral("QI Tech"), Qt::CaseInsensitive);
+    return texto;
+}
+
 } // namespace doda

@@ -1,6 +1,6 @@
 #pragma once
-// A bank layout: its constructor sets the bank's constants; an operation the bank does its own
-// way is replaced in this unit.
+// QI Tech SCD (bank 329) on Bradesco: Bradesco's layout under its own number and name, its own
+// place of payment, and Bradesco's motive texts with the bank's name in place of Bradesco's.
 #include "DODaBancoBradesco.h"
 
 namespace doda {
@@ -8,6 +8,9 @@ namespace doda {
 class TDODaBancoQITechSCD : public TDODaBancoBradesco {
 public:
     explicit TDODaBancoQITechSCD(TDODaBanco* AOwner);
+
+    QString TextoLocalPagamento() override;
+    QString DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia tipo, const QString& motivo) override;
 };
 
 } // namespace doda

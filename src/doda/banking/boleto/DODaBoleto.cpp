@@ -766,7 +766,8 @@ QString TDODaBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& Stream)
             bytes += platform::ToCp1252(linha);
         }
         const qsizetype largura = bytes.size() - inicio;
-        const bool larguraOk = cnab400 ? (largura == 400 || largura == 444) : largura == 240;
+        // CNAB 400 records carry 44 columns more with an invoice key, and some banks' details 310 more.
+        const bool larguraOk = cnab400 ? (largura == 400 || largura == 444 || largura == 710) : largura == 240;
         if (!larguraOk)
             throw EDODaBoleto(QStringLiteral("Linha %1 da remessa com %2 caracteres: o layout %3 pede %4.")
                                   .arg(numero)

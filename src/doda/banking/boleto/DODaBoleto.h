@@ -154,6 +154,8 @@ public:
     bool CarteiraEnvio = false;
     int QtdePagamentoParcial = 0;
     int TipoPagamento = 0;
+    // The fine's kind as a bank layout checks it (0 none, 1 percentage, 2 value); a new slip has 0.
+    int TipoMulta = 0;
     // 2: the bank sends the slip to the payer by e-mail (a CNAB 240 segment S).
     int TipoEmissao = 0;
     platform::Currency ValorMinPagamento, ValorMaxPagamento;

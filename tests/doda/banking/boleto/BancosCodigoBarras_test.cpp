@@ -209,6 +209,79 @@ const std::vector<Banco>& Bancos()
              c.SetConta(QStringLiteral("12345"));
          },
          [](const QString&, const TDODaCedente&) { return 9; }},
+        {"Banco Votorantim", TDODaTipoCobranca::cobBancoVotorantim, 655, {"500", "1"},
+         [](TDODaCedente& c, std::mt19937& g) { c.Convenio = QString::number(g() % 1000000000); },
+         [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Pefisa", TDODaTipoCobranca::cobBancoPefisa, 174, {"01", "02"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.CodigoCedente = QString::number(g() % 1000000000);
+             c.ResponEmissao = g() % 2 ? TDODaResponEmissao::tbBancoEmite : TDODaResponEmissao::tbCliEmite;
+         },
+         [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Fibra", TDODaTipoCobranca::cobBancoFibra, 224, {"D", "121", "110"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetAgencia(QString::number(1 + g() % 9999));
+             c.Operacao = QString::number(g() % 10000000);
+         },
+         [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Sofisa Itau", TDODaTipoCobranca::cobBancoSofisaItau, 341, {"109"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("12345"));
+             c.ContaDigito = QStringLiteral("6");
+         },
+         [](const QString&, const TDODaCedente&) { return 8; }},
+        {"BOCOM BBM", TDODaTipoCobranca::cobBancoBocomBBM, 237, {"09", "19"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("0012345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
+        {"QI Tech SCD", TDODaTipoCobranca::cobBancoQITechSCD, 329, {"09"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("0001"));
+             c.SetConta(QStringLiteral("12345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
+        {"UY3", TDODaTipoCobranca::cobBancoUY3, 457, {"09"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("0001"));
+             c.SetConta(QStringLiteral("12345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
+        {"Petra", TDODaTipoCobranca::cobBancoPetraBradesco, 237, {"09"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("12345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
+        {"Cora", TDODaTipoCobranca::cobBancoCora, 403, {"01", "02"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.TipoInscricao = g() % 2 ? TDODaPessoaCedente::pJuridica : TDODaPessoaCedente::pFisica;
+             c.SetCNPJCPF(c.TipoInscricao == TDODaPessoaCedente::pJuridica ? QStringLiteral("12345678000195")
+                                                                            : QStringLiteral("12345678909"));
+         },
+         [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Credisan", TDODaTipoCobranca::cobBancoCredisan, 89, {"1", "2"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetAgencia(QString::number(1 + g() % 9999));
+             c.SetConta(QString::number(1 + g() % 9999999));
+             c.Modalidade = QStringLiteral("01");
+         },
+         [](const QString&, const TDODaCedente&) { return 7; }},
+        {"Sulcredi", TDODaTipoCobranca::cobBancoSulcredi, 322, {"01", "02"},
+         [](TDODaCedente& c, std::mt19937& g) { c.Convenio = QString::number(g() % 10000000); },
+         [](const QString&, const TDODaCedente&) { return 11; }},
+        {"Vortx", TDODaTipoCobranca::cobBancoVortx, 310, {"1", "2"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetAgencia(QString::number(1 + g() % 9999));
+             c.SetConta(QString::number(1 + g() % 99999));
+             c.ContaDigito = QString::number(g() % 10);
+         },
+         [](const QString&, const TDODaCedente&) { return 9; }},
+        {"Asaas", TDODaTipoCobranca::cobBancoAsaas, 461, {"09", "01"},
+         [](TDODaCedente&, std::mt19937&) {},
+         [](const QString&, const TDODaCedente&) { return 9; }},
     };
     return bancos;
 }

@@ -104,6 +104,7 @@ void Titulo(TDODaTitulo& t, const QString& k, const QString& v)
     else if (k == QLatin1String("Instrucao2")) t.Instrucao2 = v;
     else if (k == QLatin1String("PercentualMulta")) t.PercentualMulta = v.toDouble();
     else if (k == QLatin1String("MultaValorFixo")) t.MultaValorFixo = v == QLatin1String("true");
+    else if (k == QLatin1String("TipoMulta")) t.TipoMulta = v.toInt();
     else if (k == QLatin1String("DataMulta")) t.DataMulta = Dia(v);
     else if (k == QLatin1String("ValorMoraJuros")) t.ValorMoraJuros = v.toDouble();
     else if (k == QLatin1String("CodigoMoraJuros")) ok = Enum(v, kJuros, t.CodigoMoraJuros);

@@ -1,5 +1,17 @@
 // Bank facade, bank selection, the layout base's neutral operations and the occurrence kinds.
 #include "doda/banking/banks/DODaBancoAilos.h"
+#include "doda/banking/banks/DODaBancoAsaas.h"
+#include "doda/banking/banks/DODaBancoCora.h"
+#include "doda/banking/banks/DODaBancoCredisan.h"
+#include "doda/banking/banks/DODaBancoFibra.h"
+#include "doda/banking/banks/DODaBancoMultiplicaBradesco.h"
+#include "doda/banking/banks/DODaBancoPefisa.h"
+#include "doda/banking/banks/DODaBancoPetraBradesco.h"
+#include "doda/banking/banks/DODaBancoQITechSCD.h"
+#include "doda/banking/banks/DODaBancoSulcredi.h"
+#include "doda/banking/banks/DODaBancoUY3.h"
+#include "doda/banking/banks/DODaBancoVortx.h"
+#include "doda/banking/banks/DODaBancoVotorantim.h"
 #include "doda/banking/banks/DODaBancoAmazonia.h"
 #include "doda/banking/banks/DODaBancoAthenaBradesco.h"
 #include "doda/banking/banks/DODaBancoBRB.h"
@@ -144,6 +156,18 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobBradescoSICOOB, typeid(TDODaBancoBradescoSICOOB), 237, 2, 6, 4, 7, 2, 756, "Bradesco"},
         {TDODaTipoCobranca::cobBancoSafra, typeid(TDODaBancoSafra), 422, 7, 9, 5, 8, 1, 0, "Banco Safra"},
         {TDODaTipoCobranca::cobSafraBradesco, typeid(TDODaBancoSafraBradesco), 237, 2, 9, 4, 7, 2, 422, "Banco Safra"},
+        {TDODaTipoCobranca::cobBancoVotorantim, typeid(TDODaBancoVotorantim), 655, 6, 10, 5, 10, 3, 0, "Banco Votorantim"},
+        {TDODaTipoCobranca::cobBancoPefisa, typeid(TDODaBancoPefisa), 174, 0, 10, 4, 12, 2, 0, "PEFISA"},
+        {TDODaTipoCobranca::cobBancoFibra, typeid(TDODaBancoFibra), 224, 0, 10, 4, 9, 3, 0, "FIBRA"},
+        {TDODaTipoCobranca::cobBancoMultiplicaBradesco, typeid(TDODaBancoMultiplicaBradesco), 237, 2, 11, 4, 7, 2, 0, "BRADESCO"},
+        {TDODaTipoCobranca::cobBancoPetraBradesco, typeid(TDODaBancoPetraBradesco), 237, 2, 11, 4, 7, 2, 0, "BRADESCO"},
+        {TDODaTipoCobranca::cobBancoQITechSCD, typeid(TDODaBancoQITechSCD), 329, 2, 11, 4, 7, 2, 0, "QI SCD"},
+        {TDODaTipoCobranca::cobBancoUY3, typeid(TDODaBancoUY3), 457, 2, 11, 4, 7, 2, 0, "UY3"},
+        {TDODaTipoCobranca::cobBancoCora, typeid(TDODaBancoCora), 403, 9, 10, 4, 10, 2, 0, "CORA"},
+        {TDODaTipoCobranca::cobBancoCredisan, typeid(TDODaBancoCredisan), 89, 2, 7, 4, 7, 1, 0, "CREDISANCED"},
+        {TDODaTipoCobranca::cobBancoAsaas, typeid(TDODaBancoAsaas), 461, 8, 9, 4, 7, 2, 0, "ASAAS"},
+        {TDODaTipoCobranca::cobBancoSulcredi, typeid(TDODaBancoSulcredi), 322, 0, 11, 4, 5, 2, 0, "SULCREDI"},
+        {TDODaTipoCobranca::cobBancoVortx, typeid(TDODaBancoVortx), 310, 7, 11, 4, 9, 3, 0, "VORTX"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
