@@ -209,6 +209,12 @@ const std::vector<Banco>& Bancos()
              c.SetConta(QStringLiteral("12345"));
          },
          [](const QString&, const TDODaCedente&) { return 9; }},
+        {"ABC Brasil", TDODaTipoCobranca::cobBancoABCBrasil, 246, {"110", "121", "109"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.Operacao = QStringLiteral("1234567");
+         },
+         [](const QString&, const TDODaCedente&) { return 10; }},
     };
     return bancos;
 }
