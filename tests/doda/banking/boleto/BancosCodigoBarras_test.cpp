@@ -215,6 +215,12 @@ const std::vector<Banco>& Bancos()
              c.Operacao = QStringLiteral("1234567");
          },
          [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Daycoval", TDODaTipoCobranca::cobDaycoval, 707, {"116", "109", "121", "168"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.Operacao = QStringLiteral("7654321");
+         },
+         [](const QString&, const TDODaCedente&) { return 10; }},
     };
     return bancos;
 }
