@@ -221,6 +221,12 @@ const std::vector<Banco>& Bancos()
              c.Operacao = QStringLiteral("7654321");
          },
          [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Sisprime", TDODaTipoCobranca::cobBancoSisprime, 84, {"09", "19"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("12345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
     };
     return bancos;
 }
