@@ -227,6 +227,18 @@ const std::vector<Banco>& Bancos()
              c.SetConta(QStringLiteral("12345"));
          },
          [](const QString&, const TDODaCedente&) { return 11; }},
+        {"Pine", TDODaTipoCobranca::cobBancoPine, 643, {"112", "121"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("0001"));
+             c.Operacao = QStringLiteral("1234567");
+         },
+         [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Pine Bradesco", TDODaTipoCobranca::cobBancoPineBradesco, 237, {"09", "19"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("123456"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
     };
     return bancos;
 }
