@@ -239,6 +239,12 @@ const std::vector<Banco>& Bancos()
              c.SetConta(QStringLiteral("123456"));
          },
          [](const QString&, const TDODaCedente&) { return 11; }},
+        {"Unicred SC", TDODaTipoCobranca::cobUnicredSC, 237, {"109", "112"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("0101"));
+             c.SetConta(QStringLiteral("12345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
     };
     return bancos;
 }
