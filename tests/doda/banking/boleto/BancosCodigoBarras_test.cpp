@@ -245,6 +245,15 @@ const std::vector<Banco>& Bancos()
              c.SetConta(QStringLiteral("12345"));
          },
          [](const QString&, const TDODaCedente&) { return 11; }},
+        {"Alfa", TDODaTipoCobranca::cobBancoAlfa, 25, {"21", "09", "41"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("12345"));
+             c.ContaDigito = QStringLiteral("6");
+             c.ResponEmissao = g() % 2 ? TDODaResponEmissao::tbBancoEmite : TDODaResponEmissao::tbCliEmite;
+         },
+         // Ten significant digits fit the free field.
+         [](const QString&, const TDODaCedente&) { return 10; }},
     };
     return bancos;
 }
