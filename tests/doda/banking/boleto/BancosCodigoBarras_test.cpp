@@ -254,6 +254,12 @@ const std::vector<Banco>& Bancos()
          },
          // Ten significant digits fit the free field.
          [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Cresol", TDODaTipoCobranca::cobBancoCresol, 133, {"09", "19"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("01234"));
+             c.SetConta(QStringLiteral("0012345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
     };
     return bancos;
 }
