@@ -260,6 +260,12 @@ const std::vector<Banco>& Bancos()
              c.SetConta(QStringLiteral("0012345"));
          },
          [](const QString&, const TDODaCedente&) { return 11; }},
+        {"MoneyPlus", TDODaTipoCobranca::cobMoneyPlus, 274, {"09", "19"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("12345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
     };
     return bancos;
 }
