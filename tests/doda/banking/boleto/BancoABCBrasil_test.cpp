@@ -448,3 +448,14 @@ TEST(BancoABCBrasil, CodeTablesFollowTheLayoutAndRefuseKindsWithoutCode)
               QStringLiteral("PEDIDO DE CANCEL/SUSTAÇÃO  P/ TÍTULO SEM INSTRUÇÃO"));
     EXPECT_EQ(l.DescricaoMotivoRejeicaoCNAB240(T::toRetornoRegistroRecusado, QStringLiteral("77")), QString());
 }
+
+// A number wider than its columns is refused with the field's name, never cut into another number.
+TEST(BancoABCBrasil, RemittanceNumberWiderThanItsFieldIsRefused)
+{
+    TDODaBoleto boleto;
+    TDODaBancoABCBrasil& l = ABC(boleto);
+    const QString erro = MessageOf<EDODaBoleto>([&] { l.GerarHeaderRemessaCNAB240(1234567); });
+    EXPECT_NE(erro.indexOf(QStringLiteral("1234567")), -1) << erro.toStdString();
+    EXPECT_NE(erro.indexOf(QStringLiteral("Número da remessa")), -1) << erro.toStdString();
+    EXPECT_EQ(l.GerarHeaderRemessaCNAB240(123456).mid(157, 6), QStringLiteral("123456"));
+}
