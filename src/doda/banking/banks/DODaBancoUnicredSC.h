@@ -1,6 +1,7 @@
 #pragma once
-// A bank layout: its constructor sets the bank's constants; an operation the bank does its own
-// way is replaced in this unit.
+// Unicred SC: Unicred slips issued under Bradesco's number 237. Unicred RS's nosso número, code
+// tables and CNAB 240 writer, with Bradesco's free field, the document-kind codes and a CNAB 400
+// detail of its own.
 #include "DODaBancoUnicredRS.h"
 
 namespace doda {
@@ -8,6 +9,10 @@ namespace doda {
 class TDODaBancoUnicredSC : public TDODaBancoUnicredRS {
 public:
     explicit TDODaBancoUnicredSC(TDODaBanco* AOwner);
+
+    QString MontarCampoLivre(const TDODaTitulo& titulo) override;
+    QString CodigoEspecieDocumento(const TDODaTitulo& titulo) override;
+    void GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas) override;
 };
 
 } // namespace doda

@@ -162,6 +162,8 @@ public:
     double PercentualMinPagamento = 0, PercentualMaxPagamento = 0;
     // The payment channel a return file gives for the slip, and its text.
     QString CodigoPagamentoRetorno, DescricaoPagamentoRetorno;
+    // The nosso número the correspondent bank gives the slip (read from some return files).
+    QString NossoNumeroCorrespondente;
     // Settlement channel of a return and its name.
     QString CodigoLiquidacao, CodigoLiquidacaoDescricao;
     // The generation byte of a nosso número built by the payee ("2"; the bank may give year and byte).

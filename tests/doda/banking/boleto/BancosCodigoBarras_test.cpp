@@ -282,6 +282,63 @@ const std::vector<Banco>& Bancos()
         {"Asaas", TDODaTipoCobranca::cobBancoAsaas, 461, {"09", "01"},
          [](TDODaCedente&, std::mt19937&) {},
          [](const QString&, const TDODaCedente&) { return 9; }},
+        {"ABC Brasil", TDODaTipoCobranca::cobBancoABCBrasil, 246, {"110", "121", "109"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.Operacao = QStringLiteral("1234567");
+         },
+         [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Daycoval", TDODaTipoCobranca::cobDaycoval, 707, {"116", "109", "121", "168"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.Operacao = QStringLiteral("7654321");
+         },
+         [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Sisprime", TDODaTipoCobranca::cobBancoSisprime, 84, {"09", "19"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("12345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
+        {"Pine", TDODaTipoCobranca::cobBancoPine, 643, {"112", "121"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("0001"));
+             c.Operacao = QStringLiteral("1234567");
+         },
+         [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Pine Bradesco", TDODaTipoCobranca::cobBancoPineBradesco, 237, {"09", "19"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("123456"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
+        {"Unicred SC", TDODaTipoCobranca::cobUnicredSC, 237, {"109", "112"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("0101"));
+             c.SetConta(QStringLiteral("12345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
+        {"Alfa", TDODaTipoCobranca::cobBancoAlfa, 25, {"21", "09", "41"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("12345"));
+             c.ContaDigito = QStringLiteral("6");
+             c.ResponEmissao = g() % 2 ? TDODaResponEmissao::tbBancoEmite : TDODaResponEmissao::tbCliEmite;
+         },
+         // Ten significant digits fit the free field.
+         [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Cresol", TDODaTipoCobranca::cobBancoCresol, 133, {"09", "19"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("01234"));
+             c.SetConta(QStringLiteral("0012345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
+        {"MoneyPlus", TDODaTipoCobranca::cobMoneyPlus, 274, {"09", "19"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("12345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
     };
     return bancos;
 }
