@@ -761,7 +761,9 @@ QString TDODaBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& Stream)
                 linha = TiraAcentos(linha);
             registro = platform::ToCp1252(linha);
         }
-        const bool larguraOk = cnab400 ? (registro.size() == 400 || registro.size() == 444) : registro.size() == 240;
+        // CNAB 400 records are 400 wide; an invoice key makes 444, C6's detail carries 710.
+        const bool larguraOk = cnab400 ? (registro.size() == 400 || registro.size() == 444 || registro.size() == 710)
+                                       : registro.size() == 240;
         if (!larguraOk)
             throw EDODaBoleto(QStringLiteral("Linha %1 da remessa com %2 caracteres: o layout %3 pede %4.")
                                   .arg(numero)
