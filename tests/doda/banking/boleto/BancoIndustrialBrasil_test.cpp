@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace doda;
 using doda::teste::Put;
 using T = TDODaTipoOcorrencia;
@@ -318,4 +320,61 @@ TEST(BancoOriginal, ReturnReading)
     EXPECT_EQ(boleto.Cedente().Operacao, QStringLiteral("7654321"));
     EXPECT_EQ(Mensagem([&] { boleto.Banco().LerArquivoRetornoCNAB400({Header(QStringLiteral("001")), kTrailer}); }),
               QStringLiteral("ret.txtnão é um arquivo de retorno do ORIGINAL"));
+}
+
+// Seeded random slips (Original refuses a barcode without nosso número, so it is never zero): a
+// 44-digit barcode of bank 212 whose general digit holds, and a typeable line whose field digits
+// hold and which gives the barcode back.
+TEST(BancoOriginal, RandomSlipsGiveValidBarcodesAndTypeableLines)
+{
+    auto modulo11 = [](const QString& codigo43) {
+        int soma = 0, peso = 2;
+        for (qsizetype i = codigo43.size() - 1; i >= 0; --i) {
+            soma += (codigo43.at(i).unicode() - u'0') * peso;
+            peso = peso == 9 ? 2 : peso + 1;
+        }
+        const int d = 11 - soma % 11;
+        return (d == 0 || d > 9) ? 1 : d;
+    };
+    auto modulo10 = [](const QString& campo) {
+        int soma = 0, peso = 2;
+        for (qsizetype i = campo.size() - 1; i >= 0; --i) {
+            const int p = (campo.at(i).unicode() - u'0') * peso;
+            soma += p > 9 ? p / 10 + p % 10 : p;
+            peso = peso == 2 ? 1 : 2;
+        }
+        return (10 - soma % 10) % 10;
+    };
+    std::mt19937 gerador(20250222);
+    for (int i = 0; i < 300; ++i) {
+        TDODaBoleto boleto;
+        Banco(boleto, TDODaTipoCobranca::cobBancoOriginal);
+        TDODaTitulo& t = boleto.AdicionarTitulo();
+        t.SetCarteira(gerador() % 2 ? QStringLiteral("109") : QStringLiteral("110"));
+        QString nosso = QString(QChar(u'1' + static_cast<char16_t>(gerador() % 9)));
+        const int digitos = static_cast<int>(gerador() % 10);
+        for (int d = 0; d < digitos; ++d)
+            nosso += QChar(u'0' + static_cast<char16_t>(gerador() % 10));
+        t.SetNossoNumero(nosso);
+        const QDate vencimento = gerador() % 10 == 0 ? QDate() : QDate(2020, 1, 1).addDays(gerador() % 4018);
+        t.SetVencimento(vencimento);
+        const qint64 centavos = static_cast<qint64>(gerador() % 10000000000ULL);
+        t.SetValorDocumento(platform::Currency::FromRaw(centavos * 100));
+        SCOPED_TRACE(nosso.toStdString());
+
+        const QString codigo = boleto.Banco().CodigoBarras44(t);
+        ASSERT_EQ(codigo.size(), 44);
+        EXPECT_EQ(codigo.left(4), QStringLiteral("2129"));
+        EXPECT_EQ(codigo.at(4).unicode() - u'0', modulo11(QString(codigo.left(4) + codigo.mid(5))));
+        EXPECT_EQ(codigo.mid(9, 10).toLongLong(), centavos);
+        QString numeros = boleto.Banco().LinhaDigitavel(codigo, t);
+        numeros.remove(u'.').remove(u' ');
+        ASSERT_EQ(numeros.size(), 47);
+        const QString campo1 = numeros.mid(0, 10), campo2 = numeros.mid(10, 11), campo3 = numeros.mid(21, 11);
+        for (const QString& campo : {campo1, campo2, campo3})
+            EXPECT_EQ(campo.right(1).toInt(), modulo10(campo.chopped(1)));
+        EXPECT_EQ(QString(campo1.left(4) + numeros.mid(32, 1) + numeros.mid(33, 14) + campo1.mid(4, 5) + campo2.left(10)
+                          + campo3.left(10)),
+                  codigo);
+    }
 }
