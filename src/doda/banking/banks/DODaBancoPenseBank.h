@@ -1,6 +1,6 @@
 #pragma once
-// A bank layout: its constructor sets the bank's constants; an operation the bank does its own
-// way is replaced in this unit.
+// Pense Bank: slips and files of bank 001 on the Banco do Brasil layout. The printed nosso número
+// carries "000" in front, which the barcode drops; the agency/code and carteira are printed plainly.
 #include "DODaBancoBrasil.h"
 
 namespace doda {
@@ -8,6 +8,14 @@ namespace doda {
 class TDODaBancoPenseBank : public TDODaBancoBrasil {
 public:
     explicit TDODaBancoPenseBank(TDODaBanco* AOwner);
+
+    QString CodigoBarras44(const TDODaTitulo& titulo) override;
+    QString NossoNumeroFormatado(TDODaTitulo& titulo) override;
+    QString AgenciaCodigoCedenteFormatado(const TDODaTitulo& titulo) override;
+    QString CarteiraFormatada(const TDODaTitulo& titulo) override;
+
+private:
+    QString NossoNumeroSemDigito(const TDODaTitulo& titulo);
 };
 
 } // namespace doda

@@ -80,6 +80,38 @@ const std::vector<Banco>& Bancos()
              c.Modalidade = QStringLiteral("101");
          },
          [](const QString&, const TDODaCedente&) { return 12; }},
+        {"BTG Pactual", TDODaTipoCobranca::cobBTGPactual, 208, {"01", "02"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1"));
+             c.SetConta(QStringLiteral("1234567"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
+        {"Pense Bank", TDODaTipoCobranca::cobPenseBankAPI, 1, {"11", "17", "18"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             static const char* const convenios[] = {"1234", "123456", "1234567"};
+             c.Convenio = QLatin1String(convenios[g() % 3]);
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("98765"));
+         },
+         [](const QString& carteira, const TDODaCedente& c) {
+             if (c.Convenio.size() <= 4)
+                 return 7;
+             if (c.Convenio.size() == 7)
+                 return 10;
+             return carteira == QLatin1String("11") ? 11 : 5;
+         }},
+        {"Industrial do Brasil", TDODaTipoCobranca::cobBancoIndustrialBrasil, 604, {"110", "121"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("0123"));
+             c.Operacao = QStringLiteral("7654321");
+         },
+         [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Sofisa", TDODaTipoCobranca::cobBancoSofisa, 637, {"101", "102", "201"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.Operacao = QStringLiteral("7654321");
+         },
+         [](const QString&, const TDODaCedente&) { return 10; }},
         {"Sicoob", TDODaTipoCobranca::cobBancoSicoob, 756, {"1", "3", "9"},
          [](TDODaCedente& c, std::mt19937& g) {
              c.SetAgencia(QStringLiteral("3069"));
@@ -339,6 +371,27 @@ const std::vector<Banco>& Bancos()
              c.SetConta(QStringLiteral("12345"));
          },
          [](const QString&, const TDODaCedente&) { return 11; }},
+        {"C6", TDODaTipoCobranca::cobBancoC6, 336, {"10", "20"},
+         [](TDODaCedente& c, std::mt19937& g) {
+             c.CodigoCedente = QStringLiteral("000123456789");
+             c.ResponEmissao = g() % 2 ? TDODaResponEmissao::tbBancoEmite : TDODaResponEmissao::tbCliEmite;
+         },
+         [](const QString&, const TDODaCedente&) { return 10; }},
+        {"Rendimento", TDODaTipoCobranca::cobBancoRendimento, 633, {"09", "01"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.SetAgencia(QStringLiteral("1234"));
+             c.SetConta(QStringLiteral("12345"));
+         },
+         [](const QString&, const TDODaCedente&) { return 11; }},
+        {"BS2", TDODaTipoCobranca::cobBS2, 218, {"09", "41"},
+         [](TDODaCedente& c, std::mt19937&) { c.CodigoCedente = QStringLiteral("12345"); },
+         [](const QString&, const TDODaCedente&) { return 11; }},
+        {"Sofisa through 33", TDODaTipoCobranca::cobBancoSofisaSantander, 33, {"101", "102", "201"},
+         [](TDODaCedente& c, std::mt19937&) {
+             c.CodigoCedente = QStringLiteral("1234567");
+             c.Modalidade = QStringLiteral("101");
+         },
+         [](const QString&, const TDODaCedente&) { return 12; }},
     };
     return bancos;
 }

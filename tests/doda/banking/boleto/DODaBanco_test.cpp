@@ -15,6 +15,16 @@
 #include "doda/banking/banks/DODaBancoAmazonia.h"
 #include "doda/banking/banks/DODaBancoAthenaBradesco.h"
 #include "doda/banking/banks/DODaBancoBRB.h"
+#include "doda/banking/banks/DODaBancoBS2.h"
+#include "doda/banking/banks/DODaBancoBTGPactual.h"
+#include "doda/banking/banks/DODaBancoC6.h"
+#include "doda/banking/banks/DODaBancoIndustrialBrasil.h"
+#include "doda/banking/banks/DODaBancoInter.h"
+#include "doda/banking/banks/DODaBancoOriginal.h"
+#include "doda/banking/banks/DODaBancoPenseBank.h"
+#include "doda/banking/banks/DODaBancoRendimento.h"
+#include "doda/banking/banks/DODaBancoSofisa.h"
+#include "doda/banking/banks/DODaBancoSofisaSantander.h"
 #include "doda/banking/banks/DODaBancoBic.h"
 #include "doda/banking/banks/DODaBancoBocomBBM.h"
 #include "doda/banking/banks/DODaBancoBradesco.h"
@@ -168,6 +178,16 @@ TEST(DODaBanco, EveryKindBuildsItsLayoutWithItsConstants)
         {TDODaTipoCobranca::cobBancoAsaas, typeid(TDODaBancoAsaas), 461, 8, 9, 4, 7, 2, 0, "ASAAS"},
         {TDODaTipoCobranca::cobBancoSulcredi, typeid(TDODaBancoSulcredi), 322, 0, 11, 4, 5, 2, 0, "SULCREDI"},
         {TDODaTipoCobranca::cobBancoVortx, typeid(TDODaBancoVortx), 310, 7, 11, 4, 9, 3, 0, "VORTX"},
+        {TDODaTipoCobranca::cobBancoC6, typeid(TDODaBancoC6), 336, 0, 10, 4, 11, 2, 0, "C6BANK"},
+        {TDODaTipoCobranca::cobBancoRendimento, typeid(TDODaBancoRendimento), 633, 2, 11, 4, 7, 2, 0, "RENDIMENTO"},
+        {TDODaTipoCobranca::cobBancoInter, typeid(TDODaBancoInter), 77, 9, 11, 4, 9, 3, 0, "INTER"},
+        {TDODaTipoCobranca::cobBS2, typeid(TDODaBancoBS2), 218, 6, 11, 4, 8, 2, 0, "Banco Bs2"},
+        {TDODaTipoCobranca::cobBancoSofisaSantander, typeid(TDODaBancoSofisaSantander), 33, 7, 12, 4, 10, 4, 637, "Banco Sofisa"},
+        {TDODaTipoCobranca::cobBTGPactual, typeid(TDODaBancoBTGPactual), 208, 1, 11, 4, 7, 2, 0, "BTG Pactual"},
+        {TDODaTipoCobranca::cobPenseBankAPI, typeid(TDODaBancoPenseBank), 1, 9, 0, 4, 12, 2, 0, "Pense Bank"},
+        {TDODaTipoCobranca::cobBancoIndustrialBrasil, typeid(TDODaBancoIndustrialBrasil), 604, 1, 10, 4, 7, 3, 0, "BCO INDUSTRIAL"},
+        {TDODaTipoCobranca::cobBancoOriginal, typeid(TDODaBancoOriginal), 212, 7, 10, 4, 7, 3, 0, "ORIGINAL"},
+        {TDODaTipoCobranca::cobBancoSofisa, typeid(TDODaBancoSofisa), 637, 9, 10, 4, 10, 3, 0, "Banco Sofisa"},
     };
     for (const auto& c : casos) {
         banco.SetTipoCobranca(c.tipo);
