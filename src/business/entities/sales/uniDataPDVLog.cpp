@@ -10,6 +10,7 @@
 #include "core/libDBManager.h"
 #include "platform/base/Exceptions.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
 #include "platform/data/SQLQuery.h"
 
 #include <QRegularExpression>
@@ -89,7 +90,8 @@ void TCasePDVLog::LancaLogAtual(const QString& mensagem, TCaseVenda* venda)
     QString texto = mensagem;
     static const QString marca = QStringLiteral("[PRODUTO]");
     if (texto.contains(marca, Qt::CaseSensitive) && v->VendaItem && Aberto(v->VendaItem.get())) {
-        const QString produto = QStringLiteral("PRODUTO ") + v->VendaItem->GetValueStr(QStringLiteral("PRO_DESCRICAO"));
+        platform::data::TField* d = v->VendaItem->DataObject()->FieldByName(QStringLiteral("PRO_DESCRICAO"));
+        const QString produto = QStringLiteral("PRODUTO ") + (d ? d->AsString() : QString());
         texto.replace(marca, produto, Qt::CaseInsensitive);
     }
     texto = texto.left(200);

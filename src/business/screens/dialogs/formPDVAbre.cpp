@@ -107,12 +107,9 @@ void TFormPDVAbre::CreateControls()
 
 QString TFormPDVAbre::Funcionario() const
 {
-    if (FLookup) {
-        const QString chave = FLookup->GetLookupValue();
-        if (!chave.isEmpty()) return chave;
-    }
-    if (auto* cb = qobject_cast<QComboBox*>(GetControl(QStringLiteral("cbfun")))) return cb->currentData().toString();
-    return QString();
+    if (auto* cb = qobject_cast<QComboBox*>(GetControl(QStringLiteral("cbfun"))))
+        if (cb->currentIndex() >= 0 && !cb->currentData().toString().isEmpty()) return cb->currentData().toString();
+    return FLookup ? FLookup->GetLookupValue() : QString();
 }
 
 void TFormPDVAbre::CapturaNumeroCaixa()
