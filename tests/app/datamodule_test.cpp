@@ -69,6 +69,8 @@ protected:
         SetEmpresaServices(empresa);
         TTrataEventoServices services;
         services.FuncionarioLogado = [] { return kFuncionario; };
+        // These cases carry a shift key; the till gate has a test of its own below.
+        services.TemPDV = [](TCaseForm&) { return false; };
         SetTrataEventoServices(services);
         SetDBMainManager(db.Manager.get());
         RestartGlobals();
@@ -526,6 +528,9 @@ TEST_F(HookTest, TheTillGateRefusesTheEventWithoutEndingTheProgram)
     Ajustes().Reset();
     Ajustes().Start();
     ResetTrataEventoServices(); // the program's own TemPDV and TestaPDVAberto
+    TTrataEventoServices session;
+    session.FuncionarioLogado = [] { return kFuncionario; };
+    SetTrataEventoServices(session);
     CasePDV().SetDataObject(nullptr);
     CasePDV().Started = false;
     CasePDV().Fields.clear();
