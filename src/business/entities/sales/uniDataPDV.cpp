@@ -16,6 +16,7 @@
 #include "core/libAjustes.h"
 #include "core/libDB.h"
 #include "core/libDBQuery.h"
+#include "core/liblog.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/traced.h"
@@ -184,7 +185,8 @@ void TCasePDV::TrataEvento(const QString& name, TCaseEventCode code, int phase)
 
 bool TCasePDV::UsuarioAutorizado(bool silent)
 {
-    return traced(false, [&] {
+    // An error inside the gate is written to the trace log and passed on to the caller.
+    auto gate = [&]() -> bool {
         Start();
         Mensagem.clear();
         TPDVServices& s = Services();
@@ -239,7 +241,16 @@ bool TCasePDV::UsuarioAutorizado(bool silent)
         Mensagem = mensagem;
         if (!silent) DialogError(Mensagem);
         return false;
-    });
+    };
+    try {
+        return gate();
+    } catch (const platform::EAbort&) {
+        throw;
+    } catch (...) {
+        TraceError(QStringLiteral("uniDataPDV"), QString(), QStringLiteral("UsuarioAutorizado"),
+                   platform::CurrentExceptionMessage());
+        throw;
+    }
 }
 
 bool TCasePDV::TentaAbrir(bool silent)
