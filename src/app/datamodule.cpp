@@ -15,6 +15,7 @@
 
 #include "business/entities/finance/uniDataFormaPaga.h"
 #include "business/entities/people/uniDataUsuario.h"
+#include "business/entities/sales/uniDataPDV.h"
 #include "business/entities/uniDataEmpresa.h"
 #include "business/entities/uniDataLogSIS.h"
 #include "business/entities/uniDataLogSpeed.h"
@@ -57,8 +58,11 @@ TTrataEventoServices Defaults()
         return CaseUsuario().EventBlocked(sender, code, obj, phase);
     };
     s.PagamentoPodeAlterarExcluir = [](TCaseForm&) { return true; };
-    s.TemPDV = [](TCaseForm&) { return false; };
-    s.TestaPDVAberto = [](TCaseForm&) {};
+    s.TemPDV = [](TCaseForm& sender) { return TCasePDV::TemPDV(sender); };
+    // Inside a record event a refusal only cancels that event (its messages were shown).
+    s.TestaPDVAberto = [](TCaseForm&) {
+        if (!CasePDV().UsuarioAutorizado(false)) platform::Abort();
+    };
     s.AbrirPDV = [](const QString&) {};
     s.RemoveFormasEspeciais = [](const QString& sql) { return TCaseFormaPaga::RemoveFormasEspeciais(sql); };
     s.BloqFormasEspeciais = [] { return CaseFormaPaga().BloqFormasEspeciais(); };
@@ -507,6 +511,9 @@ TdmDados::TdmDados(QObject* parent) : QObject(parent)
     TTrataEventoServices services;
     services.LoginDatabase = [self] { if (self) self->LoginDatabase(); };
     SetTrataEventoServices(services);
+    TPDVServices pdv;
+    pdv.LoginDatabase = [self] { if (self) self->LoginDatabase(); };
+    SetPDVServices(pdv);
     TAjusteServices ajustes;
     ajustes.StructureChanged = [self] { return self && self->Script->StructureChanged; };
     SetAjusteServices(ajustes);
@@ -584,8 +591,16 @@ void TdmDados::LoginDatabase()
     if (usuario.LoggedUserKey.trimmed().isEmpty()) return;
     if (!zConnection->Connected()) return;
     QString pdv = QStringLiteral("NULL");
-    // The open point-of-sale session of the employee belongs to the sales module (none yet).
-    if (FindParam(QStringLiteral("CHECKOUT"))) pdv = DBQuotedStr(QStringLiteral("CHECKOUT"));
+    // The employee's open till shift names the session's records.
+    if (FindParam(QStringLiteral("CHECKOUT"))) {
+        pdv = DBQuotedStr(QStringLiteral("CHECKOUT"));
+    } else if (!usuario.LoggedEmployeeKey.isEmpty() && DBTableExists(Manager.get(), QStringLiteral("PDV"))) {
+        const QString aberto = DBGetValueString(Manager.get(),
+                                                QStringLiteral("SELECT FIRST 1 PDV_UUID FROM PDV WHERE PDV_DATAFECHA IS NULL "
+                                                               "AND FUN_UUID = ") +
+                                                    DBQuotedStr(usuario.LoggedEmployeeKey));
+        if (!aberto.isEmpty()) pdv = DBQuotedStr(aberto);
+    }
     Manager->ExecuteSQL(QStringLiteral("DELETE FROM USUARIOLOGADO"));
     Manager->ExecuteSQL(QStringLiteral("INSERT INTO USUARIOLOGADO ") + QStringLiteral("(USU_UUID, EMP_UUID, FUN_UUID, PDV_UUID) ") +
                         QStringLiteral("VALUES ") + u'(' + DBQuotedStr(usuario.LoggedUserKey) + QStringLiteral(", ") +
@@ -725,10 +740,11 @@ TStartFailure TdmDados::Sequence()
     Manager->ExecuteSQL(QStringLiteral("EXECUTE PROCEDURE SP_CHECKFALTADIA(CURRENT_DATE-30, CURRENT_DATE-1)"));
     StartupLog(QStringLiteral("recalculando juros dos contratos"), 1);
     Manager->ExecuteSQL(QStringLiteral("EXECUTE PROCEDURE SP_CONTRATOPARCELA_ATUALIZA"));
-    // The certificate's validity and the open point-of-sale session are checked by the fiscal and
-    // sales modules once they exist.
+    // The certificate's validity is checked by the fiscal module once it exists.
     StartupLog(QStringLiteral("verificando validade do certificado"), 1);
     StartupLog(QStringLiteral("testando se o pdv está aberto"), 1);
+    // A user who needs an open shift and opens none cannot keep the program running.
+    CasePDV().TestaPDVAberto();
     tmReconecta.start();
     return sfNenhuma;
 }

@@ -1,5 +1,7 @@
 #include "app/formPrincipal.h"
 
+#include "business/entities/sales/uniDataPDV.h"
+
 #include "app/datamodule.h"
 #include "app/uniDataExecutaSql.h"
 #include "business/entities/people/uniDataFuncionario.h"
@@ -685,6 +687,7 @@ void TfrPrincipal::itReloginClick()
     platform::traced([&] {
         if (!CaseUsuario().Login()) return;
         if (TdmDados* dm = dmDados()) dm->LoginDatabase();
+        CasePDV().TestaPDVAberto();
         CaseEmpresa().AdjustReport();
         InterfaceSetStatus();
         InterfaceCreateModules();

@@ -4,6 +4,8 @@
 // the import switches, all through case events.
 #include "app/datamodule.h"
 #include "business/entities/structure_db.h"
+#include "business/entities/sales/uniDataPDV.h"
+#include "core/libAjustes.h"
 #include "business/entities/uniDataEmpresa.h"
 #include "business/entities/uniDataLogSIS.h"
 #include "business/entities/uniDataLogSpeed.h"
@@ -67,6 +69,8 @@ protected:
         SetEmpresaServices(empresa);
         TTrataEventoServices services;
         services.FuncionarioLogado = [] { return kFuncionario; };
+        // These cases carry a shift key; the till gate has a test of its own below.
+        services.TemPDV = [](TCaseForm&) { return false; };
         SetTrataEventoServices(services);
         SetDBMainManager(db.Manager.get());
         RestartGlobals();
@@ -508,6 +512,52 @@ TEST_F(HookTest, AnEmptySessionIsRegisteredAgainBeforeAPost)
     EXPECT_TRUE(Raise(*mov, TCaseEventCode::cevDatasetPost, cepBefore));
     EXPECT_TRUE(Raise(*mov, TCaseEventCode::cevDatasetPost, cepAfter));
     EXPECT_EQ(logins, 1);
+}
+
+// The program's own till-shift gate in the hook: a user who must have an open shift and opens none
+// has the list and record events of a case with a shift key refused, with the gate's messages; the
+// program goes on (it ends only at start-up and re-login, through TestaPDVAberto).
+TEST_F(HookTest, TheTillGateRefusesTheEventWithoutEndingTheProgram)
+{
+    ASSERT_NO_FATAL_FAILURE(Structure({"tb_pdv.sql", "tb_pdvtotal.sql", "tr_pdv_abertura.sql"}));
+    ASSERT_NO_FATAL_FAILURE(Installed({"pdv.xml", "pdvtotal.xml"}));
+    const QString ajustes = FileDirConfigura() + QStringLiteral("ajustes.xml");
+    QFile::remove(ajustes);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Configura/ajustes.xml"), ajustes));
+    Setting(QStringLiteral("cfgPDVObrigatorio"), QStringLiteral("itemSempre"));
+    Ajustes().Reset();
+    Ajustes().Start();
+    ResetTrataEventoServices(); // the program's own TemPDV and TestaPDVAberto
+    TTrataEventoServices session;
+    session.FuncionarioLogado = [] { return kFuncionario; };
+    SetTrataEventoServices(session);
+    CasePDV().SetDataObject(nullptr);
+    CasePDV().Started = false;
+    CasePDV().Fields.clear();
+    CasePDV().Loaded = false;
+    int encerrado = 0, dialogos = 0;
+    TPDVServices pdv;
+    pdv.LoggedUserKey = [] { return QStringLiteral("USU-1"); };
+    pdv.LoggedEmployeeKey = [] { return kFuncionario; };
+    pdv.Encerrar = [&] { ++encerrado; };
+    pdv.AbreDialogo = [&](TCasePDV&) { ++dialogos; }; // cancelled
+    SetPDVServices(pdv);
+    auto mov = Open(QStringLiteral("movimento.xml"));
+    EXPECT_TRUE(TCasePDV::TemPDV(*mov));
+    EXPECT_TRUE(datamodule::TrataEvento(*mov, mov->ID, TCaseEventCode::cevView, cepBefore, mov.get()));
+    EXPECT_EQ(encerrado, 0);
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_TRUE(Dialogs().last().startsWith(QStringLiteral("O PDV do funcionário não está aberto!")));
+    // with an open shift the event goes on
+    Exec(QStringLiteral("INSERT INTO PDV (PDV_UUID, FUN_UUID) VALUES ('P1', 'FUNC-1')"));
+    EXPECT_FALSE(datamodule::TrataEvento(*mov, mov->ID, TCaseEventCode::cevInsert, cepBefore, mov.get()));
+    EXPECT_EQ(dialogos, 1);
+    ResetPDVServices();
+    Ajustes().Reset();
+    CasePDV().SetDataObject(nullptr);
+    CasePDV().Started = false;
+    CasePDV().Fields.clear();
+    CasePDV().Loaded = false;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "business/entities/people/uniDataFuncionario.h"
 
 #include "case/libCaseManager.h"
+#include "core/libDB.h"
+#include "platform/base/traced.h"
 
 namespace ordavo {
 
@@ -18,6 +20,33 @@ void TCaseFuncionario::Start()
         CaseGlobalEvent(sender, name, code, phase, obj);
     };
     TCaseForm::Start();
+}
+
+TCaseFuncionario::~TCaseFuncionario()
+{
+    DestroyMemoryLookup();
+}
+
+TMemoryLookup* TCaseFuncionario::CreateMemoryLookup()
+{
+    return platform::traced(static_cast<TMemoryLookup*>(nullptr), [&]() -> TMemoryLookup* {
+        Start();
+        DestroyMemoryLookup();
+        auto lookup = std::make_unique<TMemoryLookup>();
+        if (!lookup->CreateLookup(Manager->OpenQuery(QStringLiteral("SELECT FUN_UUID, FUN_NOME FROM FUNCIONARIO "
+                                                                    "WHERE FUN_ATIVO = 1 ORDER BY FUN_NOME")),
+                                  QStringLiteral("FUN_UUID"), QStringLiteral("FUN_NOME")))
+            return nullptr;
+        FMemoryLookup = std::move(lookup);
+        return FMemoryLookup.get();
+    });
+}
+
+void TCaseFuncionario::DestroyMemoryLookup()
+{
+    if (!FMemoryLookup) return;
+    FMemoryLookup->DestroyLookup();
+    FMemoryLookup.reset();
 }
 
 TCaseFuncionario& CaseFuncionario()

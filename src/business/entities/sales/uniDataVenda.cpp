@@ -62,6 +62,13 @@ TVendaServices Defaults()
         return false;
     };
     s.AcionarGaveta = [](bool force) { ordavo::AcionarGaveta(force); };
+    s.NFCeEmUso = [] { return false; };
+    s.PedeTexto = [](const QString& caption, const QString& prompt, QString& value) {
+        return DialogInputString(caption, prompt, QString(), value);
+    };
+    s.ClienteAbreComanda = [](TCaseVenda&) {};
+    s.FuncionarioAbreComanda = [](TCaseVenda&) {};
+    s.EsperaSemaforo = 15;
     return s;
 }
 
@@ -86,6 +93,11 @@ void SetVendaServices(const TVendaServices& services)
     take(s.TecladoNumerico, services.TecladoNumerico);
     take(s.CalculaMoeda, services.CalculaMoeda);
     take(s.AcionarGaveta, services.AcionarGaveta);
+    take(s.NFCeEmUso, services.NFCeEmUso);
+    take(s.PedeTexto, services.PedeTexto);
+    take(s.ClienteAbreComanda, services.ClienteAbreComanda);
+    take(s.FuncionarioAbreComanda, services.FuncionarioAbreComanda);
+    if (services.EsperaSemaforo > 0) s.EsperaSemaforo = services.EsperaSemaforo;
 }
 
 void ResetVendaServices()

@@ -27,6 +27,7 @@ class TCaseVendaForma;
 class TCaseVendaImagem;
 class TCaseVendaItem;
 class TCaseVendaPeso;
+struct TLocalizaProduto;
 
 // What the sale asks of modules built later. Each hook has a working default.
 struct TVendaServices {
@@ -46,6 +47,17 @@ struct TVendaServices {
     std::function<bool(double devido, double& valor)> CalculaMoeda;
     // Opens the cash drawer (automatic opening unless `force`). Default: the drawer of "gaveta.ini".
     std::function<void(bool force)> AcionarGaveta;
+    // Whether NFC-e is in use at the point of sale. Default: false (the fiscal module comes later).
+    std::function<bool()> NFCeEmUso;
+    // The text prompt of the customer's CPF or CNPJ (caption, prompt); false when cancelled.
+    // Default: the dialog library's text prompt.
+    std::function<bool(const QString& caption, const QString& prompt, QString& value)> PedeTexto;
+    // The point of sale's customer and employee actions on a new comanda. Defaults: nothing
+    // (the point-of-sale screen comes later).
+    std::function<void(TCaseVenda& venda)> ClienteAbreComanda;
+    std::function<void(TCaseVenda& venda)> FuncionarioAbreComanda;
+    // Seconds a finish waits for another station's lock before taking it over. Default: 15.
+    int EsperaSemaforo = 0;
 };
 void SetVendaServices(const TVendaServices& services);
 void ResetVendaServices();
@@ -95,6 +107,23 @@ public:
     platform::Currency FaltaPagar();
     void AdicionarPagamento(const QString& forma, bool moeda, bool teclado);
     bool PagamentoBloqueado(bool vendaInteira);
+
+    // ---- comandas (uniDataVendaComanda.cpp)
+    // Loads the open comanda with that number, or creates it; opens its items, payments, weights.
+    void OpenComanda(int numero);
+    // The state ("itemLiberada", "itemOutroUsuario", "itemAlterada", "itemNaoEncontrada",
+    // "itemBloqueada") and, unless free, the message for the user. 0: the comanda on screen.
+    void PodeAlterarComanda(int numero, QString& mensagem, QString& estado);
+    // The open comandas whose customer, employee or observation contains the text, or whose
+    // number it is. The text reaches the database as a bound parameter.
+    void OpenComandasAbertas(const QString& texto);
+    // The comanda on screen becomes a sale or a quote under the stations' shared lock.
+    void FinishComanda(bool orcamento);
+    void AutoCloseComanda();
+    void BuscaProdutoComanda(const QString& codigo, int numero, TLocalizaProduto& resultado);
+    void PedeCpfCliente(bool abrindo);
+    // The default tip of a new comanda with that number (cfgPDVGorjeta...).
+    static platform::Currency GorjetaPadrao(int numero);
 
 private:
     void TrataEvento(const QString& name, TCaseEventCode code, int phase);
