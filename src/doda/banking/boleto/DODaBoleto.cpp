@@ -1,6 +1,7 @@
 #include "DODaBoleto.h"
 
 #include "DODaBancoClass.h"
+#include "DODaBoletoFC.h"
 // The bank units, for the kind switch (the one place that names a bank layout).
 #include "doda/banking/banks/DODaBancoABCBrasil.h"
 #include "doda/banking/banks/DODaBancoAilos.h"
@@ -592,7 +593,25 @@ TDODaBoleto::TDODaBoleto()
 
 TDODaBoleto::~TDODaBoleto()
 {
+    SetDODaBoletoFC(nullptr);
     FListadeBoletos.clear();
+}
+
+void TDODaBoleto::SetDODaBoletoFC(TDODaBoletoFCClass* value)
+{
+    if (value == FDODaBoletoFC) return;
+    TDODaBoletoFCClass* antigo = FDODaBoletoFC;
+    FDODaBoletoFC = value;
+    if (antigo && antigo->DODaBoleto() == this) antigo->SetDODaBoleto(nullptr);
+    if (value) value->SetDODaBoleto(this);
+}
+
+void TDODaBoleto::Imprimir()
+{
+    if (!FDODaBoletoFC) throw EDODaBoleto(QStringLiteral("Nenhum componente \"DODaBoletoFC\" associado"));
+    if (Banco().Numero() == 0) throw EDODaBoleto(QStringLiteral("Banco não definido, impossivel listar boleto"));
+    ChecarDadosObrigatorios();
+    FDODaBoletoFC->Imprimir();
 }
 
 TDODaTitulo& TDODaBoleto::AdicionarTitulo()

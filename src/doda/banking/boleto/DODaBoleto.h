@@ -22,6 +22,7 @@
 namespace doda {
 
 class TDODaBoleto;
+class TDODaBoletoFCClass;
 class TDODaBanco;
 class TDODaBancoClass;
 class TDODaTitulo;
@@ -463,6 +464,12 @@ public:
     void LerRetorno(QIODevice* Stream = nullptr);
     static constexpr qint64 TamanhoMaximoRetorno = 64 * 1024 * 1024;
 
+    // The print engine. Linking either side links both; an engine that goes away unlinks itself.
+    TDODaBoletoFCClass* DODaBoletoFC() const { return FDODaBoletoFC; }
+    void SetDODaBoletoFC(TDODaBoletoFCClass* value);
+    // Prints the slips through the linked engine (which decides what an empty list prints).
+    void Imprimir();
+
     // Creates a slip with its defaults, appends it to ListadeBoletos and returns it.
     TDODaTitulo& AdicionarTitulo();
     int ListadeBoletosCount() const { return static_cast<int>(FListadeBoletos.size()); }
@@ -474,6 +481,8 @@ public:
     static TDODaTipoCobranca GetTipoCobranca(int NumeroBanco, const QString& Carteira = QString());
 
 private:
+    friend class TDODaBoletoFCClass;
+    TDODaBoletoFCClass* FDODaBoletoFC = nullptr;
     std::unique_ptr<TDODaCedente> FCedente;
     std::unique_ptr<TDODaBanco> FBanco;
     TConfiguracoes FConfiguracoes;
