@@ -71,15 +71,14 @@ QString TDODaNFSeXWebserviceSoapPerfil::TratarXmlRetornado(const QString& xml)
             r = DecodeHTMLEntities(r);
             break;
         case TLimpezaRetorno::lrRemoverDeclaracao: {
-            const QString d = ObtemDeclaracaoXML(r.trimmed());
-            if (!d.isEmpty())
-                r = r.trimmed().mid(d.size());
-            // A declaration inside the body (after the decoding) goes as well.
-            const qsizetype i = r.indexOf(QLatin1String("<?xml"));
-            if (i >= 0) {
+            // Also a declaration that the decoding brought up inside the body.
+            qsizetype i = r.indexOf(QLatin1String("<?xml"));
+            while (i >= 0) {
                 const qsizetype f = r.indexOf(QLatin1String("?>"), i);
-                if (f > i)
-                    r.remove(i, f + 2 - i);
+                if (f < 0)
+                    break;
+                r.remove(i, f + 2 - i);
+                i = r.indexOf(QLatin1String("<?xml"), i);
             }
             break;
         }

@@ -9,6 +9,7 @@
 #include "doda/nfse/DODaNFSeXProviderABRASFv2.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 
 namespace abrasfteste {
@@ -41,6 +42,12 @@ inline void Preparar(TDODaNFSeX& nfse, const QString& pasta, int municipio,
     if (f.open(QIODevice::WriteOnly))
         f.write(texto.toUtf8());
     f.close();
+    // The small test schema where each provider's version looks for it.
+    for (const char* destino : {"/Schemas/ADPM/2.03", "/Schemas/Agape/2.00"}) {
+        const QString pastaSchema = pasta + QLatin1String(destino);
+        QDir().mkpath(pastaSchema);
+        QFile::copy(Fixture(QStringLiteral("abrasf2/nfse.xsd")), pastaSchema + QStringLiteral("/nfse.xsd"));
+    }
     TConfiguracoesNFSe& c = nfse.Configuracoes();
     c.Arquivos().SetIniServicos(tabela);
     c.Geral().Emitente.CNPJ = QStringLiteral("11222333000181");
