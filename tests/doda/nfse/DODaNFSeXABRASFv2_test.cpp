@@ -3,6 +3,9 @@
 // answers' message lists, hostile answers included.
 #include "ABRASFTeste.h"
 
+#include "doda/dfe/base/DODaUtil.h"
+#include "doda/nfse/DODaNFSeXSoapPerfil.h"
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -360,4 +363,13 @@ TEST_F(Familia, AnswerMessagesSplitIntoErrorsAndAlerts)
         EXPECT_EQ(Erros(r), QString::fromUtf8(c.erros)) << c.lista;
         EXPECT_EQ(alertas.join(u'|'), QString::fromUtf8(c.alertas)) << c.lista;
     }
+}
+
+TEST(SoapPerfil, EscapedDataArrivesAsSent)
+{
+    // "&" goes first, so an entity already in the text survives the receiver's one decoding.
+    const QString dados = QStringLiteral("<Nome>A &amp; B</Nome>");
+    const QString escapado = TDODaNFSeXWebserviceSoapPerfil::Escapar(dados);
+    EXPECT_EQ(escapado, QStringLiteral("&lt;Nome&gt;A &amp;amp; B&lt;/Nome&gt;"));
+    EXPECT_EQ(DecodeHTMLEntities(escapado), dados);
 }
