@@ -171,6 +171,20 @@ TEST_P(ProvedoresABRASF, CasosDoFixture)
         } else if (servico == QLatin1String("ConsultarNFSeporRps")) {
             nfse.ConsultarNFSeporRps(QStringLiteral("101"), QStringLiteral("A1"), QStringLiteral("1"));
             r = &nfse.WebService().ConsultaNFSeporRps;
+        } else if (servico == QLatin1String("ConsultarNFSe")) {
+            TNFSeConsultaNFSeResponse& c = nfse.WebService().ConsultaNFSe;
+            c.Clear();
+            TInfConsultaNFSe& inf = *c.InfConsultaNFSe;
+            inf.tpConsulta = valor("Tipo") == QLatin1String("tcServicoPrestado") ? TtpConsulta::tcServicoPrestado
+                                                                                 : TtpConsulta::tcPorNumero;
+            inf.NumeroIniNFSe = inf.NumeroFinNFSe = QStringLiteral("55");
+            if (!valor("Competencia").isEmpty()) {
+                inf.tpPeriodo = TtpPeriodo::tpCompetencia;
+                inf.DataInicial = QDateTime(QDate(2025, 3, 1), QTime(0, 0));
+                inf.DataFinal = QDateTime(QDate(2025, 3, 31), QTime(0, 0));
+            }
+            nfse.ConsultarNFSe();
+            r = &c;
         } else if (servico == QLatin1String("CancelarNFSe")) {
             nfse.CancelarNFSe(canc);
             r = &nfse.WebService().CancelaNFSe;
