@@ -283,6 +283,22 @@ TEST_F(ABRASF, IniFormReadsItemsUntilTheFirstGap)
     EXPECT_THROW(nfse.Provider()->LerIni(dir.filePath(QStringLiteral("nao-existe.ini")), lido), std::exception);
 }
 
+TEST_F(ABRASF, IniFileOverTheLimitIsRefusedUnread)
+{
+    const QString arquivo = dir.filePath(QStringLiteral("enorme.ini"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(TNFSeR_ABRASFv2::kTamanhoMaximoIni + 1));
+    f.close();
+    TNFSe lido;
+    try {
+        nfse.Provider()->LerIni(arquivo, lido);
+        ADD_FAILURE() << "a file over the limit was read";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith(QStringLiteral("excede o tamanho máximo."))) << e.what();
+    }
+}
+
 // Requests and answers of the family ----------------------------------------------------------------
 
 namespace {
