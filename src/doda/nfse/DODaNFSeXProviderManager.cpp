@@ -1,6 +1,7 @@
 #include "doda/nfse/DODaNFSeXProviderManager.h"
 
 #include "doda/nfse/DODaNFSeX.h"
+#include "doda/nfse/providers/DODaNFSeXProvedoresABRASF.h"
 
 #include <QHash>
 
@@ -60,6 +61,7 @@ QString TDODaNFSeXProviderManager::NomeClasse(TnfseProvedor provedor, TVersaoNFS
 
 std::unique_ptr<IDODaNFSeXProvider> TDODaNFSeXProviderManager::ObterProvedor(TDODaNFSeX* componente)
 {
+    RegistrarProvedoresABRASF();
     const TGeralConfNFSe& g = componente->Configuracoes().Geral();
     const QString nome = NomeClasse(g.Provedor, g.Versao(), g.APIPropria());
     if (nome.isEmpty())
