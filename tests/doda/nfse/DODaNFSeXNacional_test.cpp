@@ -163,6 +163,10 @@ public:
         server().Get(R"(/api/nfse/(\d+)/eventos.*)", [eventos](const httplib::Request&, httplib::Response& res) {
             res.set_content(eventos, "application/json");
         });
+        server().Get(R"(/api/dps/(DPS\d+))", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(Json({{"chaveAcesso", kChave}, {"dataHoraProcessamento", QStringLiteral("2025-03-15T10:21:00")}}),
+                            "application/json");
+        });
         server().Get("/api/DFe/0", [lote](const httplib::Request&, httplib::Response& res) {
             res.set_content(lote, "application/json");
         });
@@ -403,6 +407,35 @@ TEST_F(NacionalDPS, AccessKeyOfTheIssuedNote)
     const QString xml = no->GetXmlExterno();
     EXPECT_TRUE(xml.contains(QStringLiteral("<infNFSe Id=\"NFS") + kChave + u'"')) << xml.toStdString();
     EXPECT_TRUE(xml.contains(QLatin1String("<infDPS Id=\"DPS355030821234567800019500001000000000000123\">"))) << xml.toStdString();
+}
+
+TEST_F(NacionalDPS, RegimeCodesAndBodiesOfOtherServices)
+{
+    TDODaNFSeProviderPadraoNacional& p = Provedor();
+    const struct {
+        TnfseRegimeEspecialTributacao valor;
+        const char* codigo;
+        const char* legenda;
+    } casos[] = {{TnfseRegimeEspecialTributacao::retSociedadeProfissionais, "6", "6 - Sociedade de Profissionais"},
+                 {TnfseRegimeEspecialTributacao::retOutros, "9", "9 - Outros"},
+                 {TnfseRegimeEspecialTributacao::retNotarioRegistrador, "4", "4 - Notário ou Registrador"},
+                 {TnfseRegimeEspecialTributacao::retMicroempresarioIndividual, "", ""}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(p.RegimeEspecialTributacaoToStr(c.valor), QLatin1String(c.codigo));
+        EXPECT_EQ(p.RegimeEspecialTributacaoDescricao(c.valor), QString::fromUtf8(c.legenda));
+        bool ok = false;
+        if (*c.codigo)
+            EXPECT_EQ(p.StrToRegimeEspecialTributacao(ok, QLatin1String(c.codigo)), c.valor);
+    }
+
+    p.PathServico = QStringLiteral("/antes");
+    p.MetodoServico = QStringLiteral("GET");
+    EXPECT_EQ(p.AjustarLoteEnvio(QStringLiteral("<x/>"), TMetodo::tmConsultarEvento), QStringLiteral("<x/>"));
+    EXPECT_EQ(p.PathServico, QStringLiteral("/antes"));
+    EXPECT_EQ(p.MetodoServico, QStringLiteral("GET"));
+    EXPECT_TRUE(p.AjustarLoteEnvio(QStringLiteral("<x/>"), TMetodo::tmGerar).startsWith(QLatin1String("{\"dpsXmlGZipB64\":\"H4s")));
+    EXPECT_EQ(p.PathServico, QStringLiteral("/nfse"));
+    EXPECT_EQ(p.MetodoServico, QStringLiteral("POST"));
 }
 
 // Reader -------------------------------------------------------------------------------------------
@@ -656,6 +689,12 @@ TEST_F(NacionalServico, QueriesAskTheirPaths)
     ASSERT_EQ(ev.Resumos.Count(), 1);
     EXPECT_EQ(ev.Resumos.Items(0)->DescSituacao, QStringLiteral("Evento de Cancelamento de NFS-e"));
     EXPECT_EQ(ev.nSeqEvento, 1);
+
+    nfse->ConsultarDPSPorChave(QStringLiteral("DPS355030821234567800019500001000000000000123"));
+    const TNFSeConsultaNFSeporRpsResponse& dps = nfse->WebService().ConsultaNFSeporRps;
+    EXPECT_TRUE(dps.Sucesso) << Erros(dps);
+    EXPECT_EQ(servidor->Requests().back().path, "/api/dps/DPS355030821234567800019500001000000000000123");
+    EXPECT_EQ(dps.ChaveNFSe, kChave);
 
     nfse->ConsultarEvento(kChave, TtpEvento::teNenhum, 0);
     EXPECT_EQ(servidor->Requests().back().path, "/api/nfse/" + kChave.toStdString() + "/eventos");
