@@ -130,8 +130,10 @@ QByteArray AssinarBruto(const QByteArray& texto, xmlSecKeyPtr chave)
     xmlSecTmplReferenceAddTransform(ref, xmlSecTransformInclC14NId);
     xmlSecTmplKeyInfoAddX509Data(xmlSecTmplSignatureEnsureKeyInfo(assinatura, nullptr));
     xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
-    ctx->signKey = xmlSecKeyDuplicate(chave);
+    // The loaded key is lent to the context (no copy), taken back before the context goes.
+    ctx->signKey = chave;
     const int rc = xmlSecDSigCtxSign(ctx, assinatura);
+    ctx->signKey = nullptr;
     xmlSecDSigCtxDestroy(ctx);
     xmlChar* saida = nullptr;
     int tamanho = 0;
@@ -176,5 +178,44 @@ void BM_NFSeNacionalAssinaturaXmlsecBruta50(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kDocumentos);
 }
 BENCHMARK(BM_NFSeNacionalAssinaturaXmlsecBruta50)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The parts of the framework's time: the component's signer alone on the same 50 texts, and the
+// writer and reader alone.
+void BM_NFSeNacionalAssinaturaComponente50(benchmark::State& state)
+{
+    Ambiente& a = Local();
+    for (auto _ : state)
+        for (const QByteArray& t : a.textos)
+            benchmark::DoNotOptimize(a.nfse.SSL().Assinar(QString::fromUtf8(t), QStringLiteral("DPS"),
+                                                          QStringLiteral("infDPS"), QString(), QString(), QString(),
+                                                          QStringLiteral("Id")));
+    state.SetItemsProcessed(state.iterations() * kDocumentos);
+}
+BENCHMARK(BM_NFSeNacionalAssinaturaComponente50)->Unit(benchmark::kMillisecond);
+
+void BM_NFSeNacionalGravarLer50SemAssinar(benchmark::State& state)
+{
+    Ambiente& a = Local();
+    IDODaNFSeXProvider& p = *a.nfse.Provider();
+    for (auto _ : state) {
+        for (int i = 0; i < kDocumentos; ++i) {
+            TNFSe n;
+            Preencher(n, i);
+            QString xml, alertas;
+            p.GerarXml(n, xml, alertas);
+            TNFSe lido;
+            TtpXML tipo{};
+            QString tratado;
+            p.LerXml(xml, lido, tipo, tratado);
+            benchmark::DoNotOptimize(lido.IdentificacaoRps.Numero);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kDocumentos);
+}
+BENCHMARK(BM_NFSeNacionalGravarLer50SemAssinar)->Unit(benchmark::kMillisecond);
 
 } // namespace
