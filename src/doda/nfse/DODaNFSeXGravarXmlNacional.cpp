@@ -161,7 +161,7 @@ std::unique_ptr<TDODaXmlNode> TNFSeW_PadraoNacional::GerarXMLDPS()
         cpfCnpj = FNFSe->Prestador.Identificacao.CpfCnpj().trimmed();
     const int mun = CodMunEmit != 0 ? CodMunEmit : ObterCodigoMunicipioEmissao();
     DefinirIdDPS(QString::number(mun), cpfCnpj);
-    if (OmitirIdDPS)
+    if (SemIdDPS)
         FNFSe->InfID.ID.clear();
     auto dps = CriarElemento(QStringLiteral("DPS"));
     dps->DefinirAtributo(QStringLiteral("versao"), VersaoDPS);
@@ -186,7 +186,7 @@ std::unique_ptr<TDODaXmlNode> TNFSeW_PadraoNacional::GerarXMLInfDps()
                       d.isValid() ? DataHoraUF(d, n.Prestador.Endereco.UF) : QString(), kId,
                       QStringLiteral("Data de emissão")));
     Anexar(*no, Campo(T::tcxTexto, QStringLiteral("verAplic"), 1, 20, 1, n.verAplic));
-    Anexar(*no, Campo(T::tcxInteiro, QStringLiteral("serie"), TamMinSerie, 5, 1, ParaInteiro(n.IdentificacaoRps.Serie)));
+    Anexar(*no, Campo(T::tcxInteiro, QStringLiteral("serie"), NrMinSerieDPS, 5, 1, ParaInteiro(n.IdentificacaoRps.Serie)));
     Anexar(*no, Campo(T::tcxTexto, QStringLiteral("nDPS"), 1, 15, 1, n.IdentificacaoRps.Numero));
     Anexar(*no, Campo(T::tcxData, QStringLiteral("dCompet"), 10, 10, 1, n.Competencia.date()));
     Anexar(*no, Campo(T::tcxTexto, QStringLiteral("tpEmit"), 1, 1, 1, tpEmitToStr(n.tpEmit)));
@@ -743,7 +743,7 @@ std::unique_ptr<TDODaXmlNode> TNFSeW_PadraoNacional::GerarXMLInfNFSe()
         RegistrarAlerta(kId, QStringLiteral("infNFSe"), QStringLiteral("Chave de acesso"),
                         QStringLiteral("Chave da NFS-e: ") + erro);
     }
-    const QString id = OmitirIdNFSe || chave.isEmpty() ? QString() : QStringLiteral("NFS") + chave;
+    const QString id = SemIdInfNFSe || chave.isEmpty() ? QString() : QStringLiteral("NFS") + chave;
     auto no = Grupo(QStringLiteral("infNFSe"));
     no->DefinirAtributo(FAOwner ? FAOwner->GetConfigGeral().NomeId : QStringLiteral("Id"), id);
 
@@ -772,7 +772,7 @@ std::unique_ptr<TDODaXmlNode> TNFSeW_PadraoNacional::GerarXMLInfNFSe()
     Anexar(*no, Campo(T::tcxTexto, QStringLiteral("xLocEmi"), 1, 150, 1, xEmi));
     Anexar(*no, Campo(T::tcxTexto, QStringLiteral("xLocPrestacao"), 1, 150, 1, xPrest));
     Anexar(*no, Campo(T::tcxTexto, QStringLiteral("nNFSe"), 1, 13, 1,
-                      ModoNumeroNFSe == -1 ? QStringLiteral("0") : n.IdentificacaoRps.Numero));
+                      ModonNFSe == -1 ? QStringLiteral("0") : n.IdentificacaoRps.Numero));
     Anexar(*no, Campo(T::tcxTexto, QStringLiteral("cLocIncid"), 7, 7, 0, cInc > 0 ? QString::number(cInc) : QString()));
     Anexar(*no, Campo(T::tcxTexto, QStringLiteral("xLocIncid"), 1, 150, 0, xInc));
     Anexar(*no, Campo(T::tcxTexto, QStringLiteral("xTribNac"), 1, 600, 1, ObterDescricaoServico(n.Servico.ItemListaServico)));

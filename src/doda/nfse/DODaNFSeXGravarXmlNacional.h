@@ -46,10 +46,8 @@ public:
     std::unique_ptr<TDODaXmlNode> GerarXMLValoresNFSe();
 
     QString VersaoDPS;
-    bool OmitirIdDPS = false;
-    int TamMinSerie = 1;
-    bool OmitirIdNFSe = false;
-    int ModoNumeroNFSe = 1;
+    // Variants set the base's switches: SemIdDPS (no DPS Id), NrMinSerieDPS (fewest digits of
+    // "serie"), SemIdInfNFSe (empty NFS-e Id) and ModonNFSe (-1 writes "nNFSe" as "0").
     // The field of the last Id or key that did not fit, with its reason; empty when all fitted.
     QString ErroId;
 

@@ -323,6 +323,38 @@ TEST_F(NacionalDPS, IdEmissionTimeAndTakerFollowTheDocument)
     EXPECT_FALSE(Escrever(n).contains(QLatin1String("<toma>")));
 }
 
+TEST_F(NacionalDPS, SwitchesOfTheVariantWriters)
+{
+    TNFSe n;
+    PreencherDPS(n);
+    const struct {
+        const char* serie;
+        int minimo;
+        const char* escrito;
+    } series[] = {{"1", 1, "<serie>1</serie>"}, {"1", 5, "<serie>00001</serie>"}, {"A", 1, "<serie>0</serie>"}};
+    for (const auto& c : series) {
+        TNFSeW_PadraoNacional w(&Provedor());
+        w.FNFSe = &n;
+        n.IdentificacaoRps.Serie = QLatin1String(c.serie);
+        w.NrMinSerieDPS = c.minimo;
+        EXPECT_TRUE(w.GerarXMLDPS()->GetXmlExterno().contains(QLatin1String(c.escrito))) << c.serie << c.minimo;
+    }
+    TNFSeW_PadraoNacional w(&Provedor());
+    w.FNFSe = &n;
+    w.CodMunEmit = 3550308;
+    w.SemIdInfNFSe = true;
+    w.ModonNFSe = -1;
+    const QString nota = w.GerarXmlNfse()->GetXmlExterno();
+    EXPECT_TRUE(nota.contains(QLatin1String("<infNFSe Id=\"\">"))) << nota.toStdString();
+    EXPECT_TRUE(nota.contains(QLatin1String("<nNFSe>0</nNFSe>")));
+    EXPECT_TRUE(nota.contains(QLatin1String("<nDFSe>123</nDFSe>")));
+    // The embedded DPS keeps its own Id unless the DPS switch is set too.
+    EXPECT_TRUE(nota.contains(QLatin1String("<infDPS Id=\"DPS3550308")));
+    w.SemIdDPS = true;
+    w.GerarXmlNfse();
+    EXPECT_TRUE(n.InfID.ID.isEmpty());
+}
+
 TEST_F(NacionalDPS, AHundredOrderItemsAreAllWrittenWithOneAlert)
 {
     TNFSe n;
