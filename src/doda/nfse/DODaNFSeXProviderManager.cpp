@@ -2,6 +2,7 @@
 
 #include "doda/nfse/DODaNFSeX.h"
 #include "doda/nfse/providers/DODaNFSeXProvedoresABRASF.h"
+#include "doda/nfse/providers/DODaNFSeXProviderPadraoNacional.h"
 
 #include <QHash>
 
@@ -42,6 +43,13 @@ struct TRegistro {
 TRegistro& Registro()
 {
     static TRegistro r;
+    // The provider units built into the library; a later registration of a name replaces them.
+    static const bool unidades = [] {
+        for (auto& [nome, criador] : ProvedoresPadraoNacional())
+            r.Criadores.insert(nome, criador);
+        return true;
+    }();
+    (void)unidades;
     return r;
 }
 
