@@ -545,9 +545,9 @@ void Linha(TOvReportDuo& duo, const QStringList& textos, const QList<int>& alinh
     duo.ReportLine(textos, alinhamentos, larguras, (fonte & kFontBold) != 0);
 }
 
-QString Moeda(double valor)
+QString Moeda(platform::Currency valor)
 {
-    return platform::FormatFloat(QStringLiteral(",0.00"), valor);
+    return platform::FormatFloat(QStringLiteral(",0.00"), valor.toDouble());
 }
 
 } // namespace
@@ -640,10 +640,10 @@ void TCasePDV::RelatorioFechamento()
         int fonte = kFont10;
         if (total.GetValueStr(QStringLiteral("PDT_TIPO")) == QLatin1String("itemFechamento")) fonte = kFont10 | kFontBold;
         if (soma == QLatin1String("itemTotalFechado")) fonte = kFont11 | kFontBold;
-        const double quantia = (soma == QLatin1String("itemDebito") ? -valor : valor) / 10000.0;
+        const platform::Currency quantia = platform::Currency::FromRaw(soma == QLatin1String("itemDebito") ? -valor : valor);
         QString texto;
         if (formato == QLatin1String("itemMoeda")) texto = Moeda(quantia);
-        else if (formato == QLatin1String("itemConta")) texto = platform::FormatFloat(QStringLiteral("0.##########"), quantia);
+        else if (formato == QLatin1String("itemConta")) texto = platform::FormatFloat(QStringLiteral("0.##########"), quantia.toDouble());
         else continue;
         Linha(duo, {total.GetValueStr(QStringLiteral("PDT_DESCRICAO")), texto}, alinhamentos, larguras, fonte);
         if (soma == QLatin1String("itemTotalFechado")) Linha(duo, {QStringLiteral(" ")}, {raLeft}, {100}, kFont10);
@@ -685,9 +685,10 @@ void TCasePDV::RelatorioProdutos()
     const QList<double> larguras{50, 25, 25};
     Linha(duo, {QStringLiteral("PRODUTO"), QStringLiteral("QTDE"), QStringLiteral("TOTAL")}, alinhamentos, larguras,
           kFont10 | kFontBold);
-    double qtde = 0, soma = 0;
+    double qtde = 0;
+    platform::Currency soma;
     for (q->First(); !q->Eof(); q->Next()) {
-        const double t = q->FieldByName(QStringLiteral("TOTAL")).AsFloat();
+        const platform::Currency t = q->FieldByName(QStringLiteral("TOTAL")).AsCurrency();
         qtde += q->FieldByName(QStringLiteral("QTDE")).AsFloat();
         soma += t;
         Linha(duo,

@@ -69,7 +69,7 @@ void TCasePDVLog::Start()
     LookUp(*this, QStringLiteral("USU_UUID"), *Usuario);
 }
 
-void TCasePDVLog::LancaLog(const QString& detalhes, int comanda, double qtde, double total)
+void TCasePDVLog::LancaLog(const QString& detalhes, int comanda, double qtde, platform::Currency total)
 {
     Start();
     TOvAbstractManager* m = Manager->DBManager();
@@ -78,7 +78,7 @@ void TCasePDVLog::LancaLog(const QString& detalhes, int comanda, double qtde, do
     std::unique_ptr<platform::data::TSQLQuery> q = m->CreateQuery(
         QStringLiteral("INSERT INTO PDVLOG (PDL_DETALHES, PDL_COMANDA, PDL_QTDE, PDL_TOTAL) ") +
             QStringLiteral(" VALUES(:DETALHES, ") + QString::number(comanda) + QStringLiteral(", ") + PDVLogNumero(qtde) +
-            QStringLiteral(", ") + PDVLogNumero(total) + u')',
+            QStringLiteral(", ") + PDVLogNumero(total.toDouble()) + u')',
         false, false);
     q->ParamByName(QStringLiteral("DETALHES")).SetAsString(detalhes);
     q->ExecSQL();
@@ -96,11 +96,12 @@ void TCasePDVLog::LancaLogAtual(const QString& mensagem, TCaseVenda* venda)
     }
     texto = texto.left(200);
     int comanda = 0;
-    double qtde = 0, total = 0;
+    double qtde = 0;
+    platform::Currency total;
     if (Aberto(v) && !v->DataObject()->ReadDataset()->IsEmpty()) {
         comanda = v->GetValueInteger(QStringLiteral("VEN_NUMEROCOMANDA"));
         qtde = v->GetValueFloat(QStringLiteral("VEN_QTDE"));
-        total = v->GetValueFloat(QStringLiteral("VEN_TOTAL"));
+        total = platform::Currency(v->GetValueFloat(QStringLiteral("VEN_TOTAL")));
     }
     LancaLog(texto, comanda, qtde, total);
 }

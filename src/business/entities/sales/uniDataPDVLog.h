@@ -4,6 +4,7 @@
 // moment. The database fills date, time, shift, employee and user of a new line from the
 // connection's login row. CasePDVLog() is the global instance. User-interface thread only.
 #include "case/libCaseForm.h"
+#include "platform/base/Currency.h"
 
 #include <memory>
 
@@ -23,7 +24,7 @@ public:
     std::unique_ptr<TCaseUsuario> Usuario;
 
     // Inserts one line; the details go as a bound parameter. Database errors reach the caller.
-    void LancaLog(const QString& detalhes, int comanda, double qtde, double total);
+    void LancaLog(const QString& detalhes, int comanda, double qtde, platform::Currency total);
     // A line from the message and the sale (none: the global sale case): "[PRODUTO]" names the
     // sale's current item, the text is cut to 200 characters.
     void LancaLogAtual(const QString& mensagem, TCaseVenda* venda = nullptr);
