@@ -1,6 +1,7 @@
 #include "DODaBancoBocomBBM.h"
 
 #include "DODaBancoApoio.h"
+#include "DODaBancoMotivosComuns.h"
 #include "doda/banking/boleto/DODaBoleto.h"
 
 namespace doda {
@@ -144,28 +145,6 @@ const Texto kLiquidado[] = {
 const Texto kBaixadoViaArquivo[] = {
     {0, "00-Ocorrencia aceita"},
     {10, "10-Baixa comandada pelo cliente"},
-};
-
-const Texto kBaixadoInstAgencia[] = {
-    {0, "00-Baixado conforme instrucoes na agencia"},
-    {14, "14-Titulo protestado"},
-    {15, "15-Titulo excluido"},
-    {16, "16-Titulo baixado pelo banco por decurso de prazo"},
-    {20, "20-Titulo baixado e transferido para desconto"},
-};
-
-const Texto kLiquidadoEmCartorio[] = {
-    {0, "00-Pago com dinheiro"},
-    {15, "15-Pago com cheque"},
-};
-
-const Texto kLiquidadoAposBaixaOuNaoRegistro[] = {
-    {0, "00-Pago com dinheiro"},
-    {15, "15-Pago com cheque"},
-};
-
-const Texto kEntradaRejeitaCEPIrregular[] = {
-    {48, "48-CEP invalido"},
 };
 
 const Texto kBaixaRejeitada[] = {
@@ -385,10 +364,10 @@ QString MotivoPorTipo(TDODaTipoOcorrencia tipo, int codigo)
     case T::toRetornoRegistroRecusado: return TextoDe(kRegistroRecusado, codigo);
     case T::toRetornoLiquidado: return TextoDe(kLiquidado, codigo);
     case T::toRetornoBaixadoViaArquivo: return TextoDe(kBaixadoViaArquivo, codigo);
-    case T::toRetornoBaixadoInstAgencia: return TextoDe(kBaixadoInstAgencia, codigo);
-    case T::toRetornoLiquidadoEmCartorio: return TextoDe(kLiquidadoEmCartorio, codigo);
-    case T::toRetornoLiquidadoAposBaixaOuNaoRegistro: return TextoDe(kLiquidadoAposBaixaOuNaoRegistro, codigo);
-    case T::toRetornoEntradaRejeitaCEPIrregular: return TextoDe(kEntradaRejeitaCEPIrregular, codigo);
+    case T::toRetornoBaixadoInstAgencia: return TextoDe(motivos::kBaixadoInstAgencia, codigo);
+    case T::toRetornoLiquidadoEmCartorio: return TextoDe(motivos::kLiquidadoEmCartorio, codigo);
+    case T::toRetornoLiquidadoAposBaixaOuNaoRegistro: return TextoDe(motivos::kLiquidadoAposBaixaOuNaoRegistro, codigo);
+    case T::toRetornoEntradaRejeitaCEPIrregular: return TextoDe(motivos::kEntradaRejeitaCEPIrregular, codigo);
     case T::toRetornoBaixaRejeitada: return TextoDe(kBaixaRejeitada, codigo);
     case T::toRetornoDebitoTarifas: return TextoDe(kDebitoTarifas, codigo);
     case T::toRetornoOcorrenciasDoSacado: return TextoDe(kOcorrenciasDoSacado, codigo);
