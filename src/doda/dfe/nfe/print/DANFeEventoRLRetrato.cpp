@@ -26,6 +26,7 @@ QString Sans() { return TFonte::Familia(TNomeFonte::nfArial); }
 struct TfrlDANFeEventoRLRetrato::TControles {
     TReportBand *rlbCabecalho, *rlbNFe, *rlbEvento, *rlbJustificativa, *rlbEmitente, *rlbDestinatario, *rlbCondUso;
     TReportBand *rlbCorrecao, *rlbUsuario;
+    // The event is one record: its bands are detail bands, so that the correction page breaks after them.
     TReportImage *rliLogo, *rliMarcaDagua1;
     TReportLabel *rllTitulo, *rllCabecalhoLinha1, *rllCabecalhoLinha2;
     TReportLabel *rllModeloNF, *rllSerieNF, *rllNumNF, *rllMesAnoEmissaoNF, *rllChaveNFe;
@@ -89,7 +90,7 @@ TfrlDANFeEventoRLRetrato::TfrlDANFeEventoRLRetrato() : c(std::make_unique<TContr
     c->rllCabecalhoLinha2 = Rotulo(c->rlbCabecalho, QStringLiteral("CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA."), 8, 54, 730, 18, FontePx(Sans(), 13), centro);
     for (TReportLabel* l : {c->rllTitulo, c->rllCabecalhoLinha1, c->rllCabecalhoLinha2}) rot.push_back({l, l->Font.Size});
 
-    c->rlbNFe = r.AddBand(TReportBandKind::btTitle, 130);
+    c->rlbNFe = r.AddBand(TReportBandKind::btDetail, 130);
     titulo(c->rlbNFe, QStringLiteral("NOTA FISCAL ELETRÔNICA"), 6);
     c->rllModeloNF = Campo(c->rlbNFe, QStringLiteral("MODELO"), 0, 26, 80, rot);
     c->rllSerieNF = Campo(c->rlbNFe, QStringLiteral("SÉRIE"), 80, 26, 80, rot);
@@ -98,7 +99,7 @@ TfrlDANFeEventoRLRetrato::TfrlDANFeEventoRLRetrato() : c(std::make_unique<TContr
     c->rllChaveNFe = Campo(c->rlbNFe, QStringLiteral("CHAVE DE ACESSO"), 410, 26, 332, rot);
     c->rlbCodigoBarras = BarrasCode128(c->rlbNFe, 410, 60, 332, 50);
 
-    c->rlbEvento = r.AddBand(TReportBandKind::btTitle, 140);
+    c->rlbEvento = r.AddBand(TReportBandKind::btDetail, 140);
     c->rllNomeEvento = titulo(c->rlbEvento, QString(), 6);
     c->rllOrgao = Campo(c->rlbEvento, QStringLiteral("ORGAO"), 0, 26, 80, rot);
     c->rllAmbiente = Campo(c->rlbEvento, QStringLiteral("AMBIENTE"), 80, 26, 260, rot);
@@ -111,14 +112,14 @@ TfrlDANFeEventoRLRetrato::TfrlDANFeEventoRLRetrato() : c(std::make_unique<TContr
     c->rllProtocoloEvento = Campo(c->rlbEvento, QStringLiteral("PROTOCOLO"), 400, 86, 170, rot);
     c->rllDataHoraRegistro = Campo(c->rlbEvento, QStringLiteral("DATA / HORA DO REGISTRO"), 570, 86, 172, rot);
 
-    c->rlbJustificativa = r.AddBand(TReportBandKind::btTitle, 50);
+    c->rlbJustificativa = r.AddBand(TReportBandKind::btDetail, 50);
     titulo(c->rlbJustificativa, QStringLiteral("JUSTIFICATIVA"), 6);
     c->rlmJustificativa = Memo(c->rlbJustificativa, 0, 26, Largura, 20, FontePx(Sans(), 10));
     c->rlmJustificativa->Borders.SetAll(true);
     rot.push_back({c->rlmJustificativa, -c->rlmJustificativa->Font.Size});
 
     auto parte = [&](TReportBand*& banda, const QString& nome, std::array<TReportLabel**, 9> campos) {
-        banda = r.AddBand(TReportBandKind::btTitle, 120);
+        banda = r.AddBand(TReportBandKind::btDetail, 120);
         titulo(banda, nome, 6);
         *campos[0] = Campo(banda, QStringLiteral("NOME / RAZÃO SOCIAL"), 0, 26, 500, rot);
         *campos[1] = Campo(banda, QStringLiteral("CNPJ / CPF"), 500, 26, 242, rot);
@@ -137,13 +138,16 @@ TfrlDANFeEventoRLRetrato::TfrlDANFeEventoRLRetrato() : c(std::make_unique<TContr
           {&c->rllDestNome, &c->rllDestCNPJ, &c->rllDestEndereco, &c->rllDestBairro, &c->rllDestCEP, &c->rllDestCidade,
            &c->rllDestFone, &c->rllDestUF, &c->rllDestIE});
 
-    c->rlbCondUso = r.AddBand(TReportBandKind::btTitle, 70);
+    c->rlbCondUso = r.AddBand(TReportBandKind::btDetail, 70);
     c->RLLabel21 = titulo(c->rlbCondUso, QStringLiteral("CONDIÇÕES DE USO"), 6);
     c->RLDraw50 = nullptr;
     c->rlmCondUso = Memo(c->rlbCondUso, 0, 26, Largura, 20, FontePx(Sans(), 10));
     c->rlmCondUso->Borders.SetAll(true);
     rot.push_back({c->rlmCondUso, -c->rlmCondUso->Font.Size});
-    c->RLLabel6 = Rotulo(c->rlbCondUso, QStringLiteral("CORREÇÃO"), 0, 50, 200, 18, FontePx(Sans(), 13, true));
+    // "CORREÇÃO" below the conditions, however long they are: the correction itself follows on a page of its own
+    c->RLLabel6 = Rotulo(c->rlbCondUso->ChildBand(), QStringLiteral("CORREÇÃO"), 0, 4, 200, 18, FontePx(Sans(), 13, true));
+    c->rlbCondUso->ExistingChildBand()->Height = 24;
+    c->rlbCondUso->ExistingChildBand()->BeforePrint = [this](TReportBand&, bool& imprimir) { imprimir = c->RLLabel6->Visible; };
     rot.push_back({c->RLLabel6, c->RLLabel6->Font.Size});
 
     c->rlbCorrecao = r.AddBand(TReportBandKind::btSummary, 40);
