@@ -9,6 +9,7 @@
 #include "NFeComponenteComum.h"
 #include "doda/dfe/base/DODaDFeDistribuicao.h"
 #include "doda/dfe/base/DODaDFeUtil.h"
+#include "doda/dfe/nfe/DODaDFeDANFeReport.h"
 #include "doda/dfe/nfe/DODaNFeWebServices.h"
 #include "support/local_server.h"
 #include "support/net_servers.h"
@@ -217,6 +218,38 @@ TEST_F(ServicosNFe, NfceSaleEndToEnd)
     const QString proc = Ler(arquivo);
     EXPECT_TRUE(proc.contains(QStringLiteral("<nfeProc"))) << arquivo.toStdString();
     EXPECT_TRUE(nfe.SSL().Validar(proc, Schemas() + QStringLiteral("/procNFe_v4.00.xsd"), erro)) << erro.toStdString();
+}
+
+// A print component that notes what the NF-e component asks it to print.
+class DANFEGravador : public TDODaDFeDANFeReport {
+public:
+    std::vector<TNFe*> Impressas;
+    void ImprimirDANFE(TNFe* nfe) override { Impressas.push_back(nfe); }
+};
+
+TEST_F(ServicosNFe, SendingWithPrintingPrintsEachConfirmedDocumentOnce)
+{
+    DANFEGravador danfe;
+    nfe.SetDANFE(&danfe);
+    EXPECT_EQ(danfe.DODaNFe(), &nfe);
+    NotaFiscal* n = Nova(65);
+    srv->Responder("/autorizacao", {Protocolo(QStringLiteral("lote-sincrono-104.xml"), 100, QStringLiteral("Autorizado o uso da NF-e"))});
+    ASSERT_TRUE(nfe.Enviar(QStringLiteral("1"), true, true));
+    EXPECT_EQ(danfe.Impressas, std::vector<TNFe*>{n->NFe.get()});
+
+    danfe.Impressas.clear();
+    nfe.Documentos->Clear();
+    Nova(65, 124);
+    ASSERT_TRUE(nfe.Enviar(QStringLiteral("2"), false, true));
+    EXPECT_TRUE(danfe.Impressas.empty()) << "printing off";
+
+    // a rejected document is not printed, even when the error is handled
+    nfe.Documentos->Clear();
+    Nova(65, 125);
+    srv->Responder("/autorizacao", {Fx(QStringLiteral("lote-204.xml"))});
+    nfe.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };
+    EXPECT_FALSE(nfe.Enviar(QStringLiteral("3"), true, true));
+    EXPECT_TRUE(danfe.Impressas.empty());
 }
 
 TEST_F(ServicosNFe, XmlsecAcceptsTheSignedNfce)
