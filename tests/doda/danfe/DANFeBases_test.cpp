@@ -19,6 +19,33 @@ using platform::Currency;
 
 namespace {
 
+quint32 Crc32(const QByteArray& dados)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char ch : dados) {
+        crc ^= quint8(ch);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray BigEndian(quint32 v)
+{
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i) b[i] = char((v >> (24 - 8 * i)) & 0xFF);
+    return b;
+}
+
+// A PNG whose header claims 60000 x 60000 pixels (about 10 GiB decoded) and holds no data.
+QByteArray PngGigante()
+{
+    QByteArray ihdr = QByteArray("IHDR") + BigEndian(60000) + BigEndian(60000) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8);
+    png += BigEndian(13) + ihdr + BigEndian(Crc32(ihdr));
+    png += BigEndian(0) + QByteArray("IEND") + BigEndian(Crc32("IEND"));
+    return png;
+}
+
 Currency Valor(const char* texto) { return Currency::FromString(QString::fromLatin1(texto), u'.'); }
 
 } // namespace
@@ -162,6 +189,9 @@ TEST(DANFeRelatorio, LogoFromFileFromBytesOrNothing)
     EXPECT_FALSE(TDFeReportFortes::LerLogo(imagem, QStringLiteral("nem arquivo nem imagem")));
     EXPECT_TRUE(imagem.Picture.isNull());
     EXPECT_FALSE(TDFeReportFortes::LerLogo(imagem, QStringLiteral("   ")));
+    // hostile picture data: refused without allocating what its header claims
+    EXPECT_FALSE(TDFeReportFortes::LerLogo(imagem, QString::fromLatin1(PngGigante())));
+    EXPECT_TRUE(imagem.Picture.isNull());
 
     TExpandeLogoMarcaConfig cfg;
     imagem.Top = 7;
