@@ -117,4 +117,48 @@ QString NumeroESerie(const TNFe& nfe, bool formatar)
            FormatFloatBr(double(nfe.ide->serie), QStringLiteral("000"));
 }
 
+QString TextoTipoEmissao(const TNFe& nfe)
+{
+    const bool contingencia =
+        nfe.ide->tpEmis == TDODaTipoEmissao::teContingencia || nfe.ide->tpEmis == TDODaTipoEmissao::teFSDA;
+    return contingencia ? QStringLiteral("CONTINGENCIA FS-DA") : QStringLiteral("EMISSÃO NORMAL");
+}
+
+QString TextoEmitente(const TNFe& nfe, const TDODaNFeDANFeRL& danfe)
+{
+    return danfe.ManterNomeImpresso(nfe.emit->xNome, nfe.emit->xFant) + u'\n' + LinhaEndereco(*nfe.emit->enderEmit) + u'\n' +
+           QStringLiteral("CNPJ: ") + FormatarCNPJouCPF(nfe.emit->CNPJCPF) + QStringLiteral(" IE: ") + nfe.emit->IE;
+}
+
+QString TextoDestinatario(const TNFe& nfe)
+{
+    return nfe.dest->xNome + u'\n' + LinhaEndereco(*nfe.dest->enderDest) + u'\n' + QStringLiteral("CPF/CNPJ: ") +
+           FormatarCNPJouCPF(nfe.dest->CNPJCPF) + QStringLiteral(" IE: ") + nfe.dest->IE;
+}
+
+void TCaixaChave::Preencher(TReportBand& banda, const TNFe& nfe, const TDODaNFeDANFeRL& danfe) const
+{
+    const QStringList codigos = CodigosDaChave(ChaveSemPrefixo(nfe.infNFe->Id));
+    Barras1->Text = codigos.value(0);
+    Barras2->Visible = codigos.size() > 1;
+    Barras2->Text = codigos.value(1);
+    Chave->Top = (Barras2->Visible ? Barras2 : Barras1)->Bottom() + 2;
+    Chave->Text = FormatarChaveEmBlocos(nfe.infNFe->Id);
+    Descricao->Top = Chave->Bottom() + 4;
+    Protocolo->Top = Descricao->Bottom() + 2;
+    const QString descricao = DescricaoProtocolo(nfe);
+    Descricao->Text = descricao.isEmpty() ? QStringLiteral("Protocolo de Autorização:") : descricao;
+    Protocolo->Text = TextoProtocolo(nfe, danfe);
+    banda.Height = Protocolo->Bottom() + 2;
+}
+
+void PreencherDestinatario(TReportLabel& memo, TReportLabel& mensagem, const TNFe& nfe, bool cancelada)
+{
+    memo.Text = TextoDestinatario(nfe);
+    const QString msg = MensagemTipoEmissao(nfe, cancelada);
+    mensagem.Visible = !msg.isEmpty();
+    mensagem.Text = msg;
+    memo.Top = msg.isEmpty() ? 20 : 40;
+}
+
 } // namespace doda

@@ -38,5 +38,25 @@ QString TextoProtocolo(const TNFe& nfe, const TDODaNFeDANFeRL& danfe);
 QString MensagemTipoEmissao(const TNFe& nfe, bool cancelada);
 // "Número: " + number (grouped or plain) + " - Série: " + series in three digits.
 QString NumeroESerie(const TNFe& nfe, bool formatar);
+// "CONTINGENCIA FS-DA" for a contingency or FS-DA issue, else "EMISSÃO NORMAL".
+QString TextoTipoEmissao(const TNFe& nfe);
+// The three lines of the issuer box: name, address, CNPJ and IE.
+QString TextoEmitente(const TNFe& nfe, const TDODaNFeDANFeRL& danfe);
+// The three lines of the recipient box: name, address, CPF/CNPJ and IE.
+QString TextoDestinatario(const TNFe& nfe);
+
+// The key box of the narrow layouts: barcodes, the key in blocks, the protocol caption and text,
+// placed one below the other; the band takes their height.
+struct TCaixaChave {
+    platform::report::TReportBarcode* Barras1 = nullptr;
+    platform::report::TReportBarcode* Barras2 = nullptr;
+    platform::report::TReportLabel* Chave = nullptr;
+    platform::report::TReportLabel* Descricao = nullptr;
+    platform::report::TReportLabel* Protocolo = nullptr;
+    void Preencher(platform::report::TReportBand& banda, const TNFe& nfe, const TDODaNFeDANFeRL& danfe) const;
+};
+// The recipient memo and the status message above it (hidden when there is none).
+void PreencherDestinatario(platform::report::TReportLabel& memo, platform::report::TReportLabel& mensagem,
+                           const TNFe& nfe, bool cancelada);
 
 } // namespace doda

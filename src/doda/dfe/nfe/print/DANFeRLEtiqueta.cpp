@@ -90,20 +90,8 @@ TfrlDANFeRLEtiqueta::TfrlDANFeRLEtiqueta() : c(std::make_unique<TControles>())
             c->RLLabel17->Text = QStringLiteral("DANFE Etiqueta");
     };
     c->rlb01_Chave->BeforePrint = [this](TReportBand& banda, bool&) {
-        const TNFe& nfe = *DocumentoNFe;
-        const QStringList codigos = CodigosDaChave(ChaveSemPrefixo(nfe.infNFe->Id));
-        c->RLBarcode1->Text = codigos.value(0);
-        c->RLBarcode2->Visible = codigos.size() > 1;
-        c->RLBarcode2->Text = codigos.value(1);
-        const int abaixo = (c->RLBarcode2->Visible ? c->RLBarcode2 : c->RLBarcode1)->Bottom();
-        c->RLlChave->Top = abaixo + 2;
-        c->RLlChave->Text = FormatarChaveEmBlocos(nfe.infNFe->Id);
-        c->RLlDescricao->Top = c->RLlChave->Bottom() + 4;
-        c->RLlProtocolo->Top = c->RLlDescricao->Bottom() + 2;
-        const QString descricao = DescricaoProtocolo(nfe);
-        c->RLlDescricao->Text = descricao.isEmpty() ? QStringLiteral("Protocolo de Autorização:") : descricao;
-        c->RLlProtocolo->Text = TextoProtocolo(nfe, *DANFE);
-        banda.Height = c->RLlProtocolo->Bottom() + 2;
+        const TCaixaChave caixa{c->RLBarcode1, c->RLBarcode2, c->RLlChave, c->RLlDescricao, c->RLlProtocolo};
+        caixa.Preencher(banda, *DocumentoNFe, *DANFE);
     };
     c->RLb02_Emitente->BeforePrint = [this, caixa, legenda](TReportBand&, bool&) {
         const TNFe& nfe = *DocumentoNFe;
@@ -121,9 +109,7 @@ TfrlDANFeRLEtiqueta::TfrlDANFeRLEtiqueta() : c(std::make_unique<TControles>())
             c->RLiLogo->Visible = false;
         }
         c->RLmEmitente->Top = topo;
-        c->RLmEmitente->Text = DANFE->ManterNomeImpresso(nfe.emit->xNome, nfe.emit->xFant) + u'\n' +
-                               LinhaEndereco(*nfe.emit->enderEmit) + u'\n' + QStringLiteral("CNPJ: ") +
-                               FormatarCNPJouCPF(nfe.emit->CNPJCPF) + QStringLiteral(" IE: ") + nfe.emit->IE;
+        c->RLmEmitente->Text = TextoEmitente(nfe, *DANFE);
         // the general data follow the issuer's three lines (which may wrap)
         int y = topo + 3 * 16 + 2 * 16 + 4;
         c->RLLabel17->Top = y;
@@ -133,22 +119,13 @@ TfrlDANFeRLEtiqueta::TfrlDANFeRLEtiqueta() : c(std::make_unique<TControles>())
         legenda->Top = y + 2;
         c->lblNumero->Top = y += 18;
         c->rllEmissao->Top = y + 18;
-        const bool contingencia =
-            nfe.ide->tpEmis == TDODaTipoEmissao::teContingencia || nfe.ide->tpEmis == TDODaTipoEmissao::teFSDA;
-        c->rllTipoEmissao->Text = contingencia ? QStringLiteral("CONTINGENCIA FS-DA") : QStringLiteral("EMISSÃO NORMAL");
+        c->rllTipoEmissao->Text = TextoTipoEmissao(nfe);
         c->rllEntradaSaida->Text = TipoNFeToStr(nfe.ide->tpNF);
         c->lblNumero->Text = NumeroESerie(nfe, DANFE->FormatarNumeroDocumento);
         c->rllEmissao->Text = QStringLiteral("Emissão: ") + FormatDateTimeBr(nfe.ide->dEmi);
     };
     c->RLb04_Destinatario->BeforePrint = [this](TReportBand&, bool&) {
-        const TNFe& nfe = *DocumentoNFe;
-        c->RLmDestinatario->Text = nfe.dest->xNome + u'\n' + LinhaEndereco(*nfe.dest->enderDest) + u'\n' +
-                                   QStringLiteral("CPF/CNPJ: ") + FormatarCNPJouCPF(nfe.dest->CNPJCPF) +
-                                   QStringLiteral(" IE: ") + nfe.dest->IE;
-        const QString msg = MensagemTipoEmissao(nfe, DANFE->Cancelada);
-        c->RLlMsgTipoEmissao->Visible = !msg.isEmpty();
-        c->RLlMsgTipoEmissao->Text = msg;
-        c->RLmDestinatario->Top = msg.isEmpty() ? 20 : 40;
+        PreencherDestinatario(*c->RLmDestinatario, *c->RLlMsgTipoEmissao, *DocumentoNFe, DANFE->Cancelada);
     };
     c->RLBand1->BeforePrint = [this](TReportBand&, bool&) {
         QString cpl = DocumentoNFe->infAdic->infCpl;

@@ -202,21 +202,8 @@ TfrlDANFeRLSimplificado::TfrlDANFeRLSimplificado() : c(std::make_unique<TControl
         ConfigurarLayout();
     };
     c->rlb01_Chave->BeforePrint = [this](TReportBand& banda, bool&) {
-        const TNFe& nfe = *DocumentoNFe;
-        const QString chave = ChaveSemPrefixo(nfe.infNFe->Id);
-        const QStringList codigos = CodigosDaChave(chave);
-        c->RLBarcode1->Text = codigos.value(0);
-        c->RLBarcode2->Visible = codigos.size() > 1;
-        c->RLBarcode2->Text = codigos.value(1);
-        const int abaixo = (c->RLBarcode2->Visible ? c->RLBarcode2 : c->RLBarcode1)->Bottom();
-        c->rllChave->Top = abaixo + 2;
-        c->rllChave->Text = FormatarChaveEmBlocos(nfe.infNFe->Id);
-        c->rllDescricao->Top = c->rllChave->Bottom() + 4;
-        c->rllProtocolo->Top = c->rllDescricao->Bottom() + 2;
-        const QString descricao = DescricaoProtocolo(nfe);
-        c->rllDescricao->Text = descricao.isEmpty() ? QStringLiteral("Protocolo de Autorização:") : descricao;
-        c->rllProtocolo->Text = TextoProtocolo(nfe, *DANFE);
-        banda.Height = c->rllProtocolo->Bottom() + 2;
+        const TCaixaChave caixa{c->RLBarcode1, c->RLBarcode2, c->rllChave, c->rllDescricao, c->rllProtocolo};
+        caixa.Preencher(banda, *DocumentoNFe, *DANFE);
     };
     c->rlb02_Emitente->BeforePrint = [this](TReportBand& banda, bool&) {
         const TNFe& nfe = *DocumentoNFe;
@@ -241,28 +228,17 @@ TfrlDANFeRLSimplificado::TfrlDANFeRLSimplificado() : c(std::make_unique<TControl
             banda.Height = 80;
             c->rlmEmitente->Top = c->rliLogo->Top;
         }
-        c->rlmEmitente->Text = DANFE->ManterNomeImpresso(nfe.emit->xNome, nfe.emit->xFant) + u'\n' +
-                               LinhaEndereco(*nfe.emit->enderEmit) + u'\n' + QStringLiteral("CNPJ: ") +
-                               FormatarCNPJouCPF(nfe.emit->CNPJCPF) + QStringLiteral(" IE: ") + nfe.emit->IE;
+        c->rlmEmitente->Text = TextoEmitente(nfe, *DANFE);
     };
     c->rlb03_DadosGerais->BeforePrint = [this](TReportBand&, bool&) {
         const TNFe& nfe = *DocumentoNFe;
-        const bool contingencia =
-            nfe.ide->tpEmis == TDODaTipoEmissao::teContingencia || nfe.ide->tpEmis == TDODaTipoEmissao::teFSDA;
-        c->rllTipoEmissao->Text = contingencia ? QStringLiteral("CONTINGENCIA FS-DA") : QStringLiteral("EMISSÃO NORMAL");
+        c->rllTipoEmissao->Text = TextoTipoEmissao(nfe);
         c->rllEntradaSaida->Text = TipoNFeToStr(nfe.ide->tpNF);
         c->lblNumero->Text = NumeroESerie(nfe, DANFE->FormatarNumeroDocumento);
         c->rllEmissao->Text = QStringLiteral("Emissão: ") + FormatDateTimeBr(nfe.ide->dEmi);
     };
     c->rlb04_Destinatario->BeforePrint = [this](TReportBand&, bool&) {
-        const TNFe& nfe = *DocumentoNFe;
-        c->rlmDestinatario->Text = nfe.dest->xNome + u'\n' + LinhaEndereco(*nfe.dest->enderDest) + u'\n' +
-                                   QStringLiteral("CPF/CNPJ: ") + FormatarCNPJouCPF(nfe.dest->CNPJCPF) +
-                                   QStringLiteral(" IE: ") + nfe.dest->IE;
-        const QString msg = MensagemTipoEmissao(nfe, DANFE->Cancelada);
-        c->rllMsgTipoEmissao->Visible = !msg.isEmpty();
-        c->rllMsgTipoEmissao->Text = msg;
-        c->rlmDestinatario->Top = msg.isEmpty() ? 20 : 40;
+        PreencherDestinatario(*c->rlmDestinatario, *c->rllMsgTipoEmissao, *DocumentoNFe, DANFE->Cancelada);
     };
     c->rlb05b_Desc_Itens->BeforePrint = [this](TReportBand&, bool&) {
         FItem = FItens->RecNo() - 1;
