@@ -29,7 +29,7 @@ QString Grade(const TReport& r)
     return linhas.join(u'\n');
 }
 
-class Impressao : public ::testing::Test {
+class DANFeImpressao : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     TDODaNFe nfe;
@@ -75,7 +75,7 @@ protected:
 
 // ---- simplified DANFE and label ---------------------------------------------------------------------
 
-TEST_F(Impressao, SimplifiedPrintsKeyProtocolAndDocumentInformation)
+TEST_F(DANFeImpressao, SimplifiedPrintsKeyProtocolAndDocumentInformation)
 {
     ORDAVO_REQUIRE(Tem("zbarimg") && Tem("pdftoppm"), "zbar-tools not installed");
     danfe.SetTipoDANFE(TDODaTipoImpressao::tiSimplificado);
@@ -97,7 +97,7 @@ TEST_F(Impressao, SimplifiedPrintsKeyProtocolAndDocumentInformation)
     EXPECT_EQ(Codigos(dir, pdf), QStringList{Chave});
 }
 
-TEST_F(Impressao, SimplifiedInstalmentsStatusAndLongAdditionalInformation)
+TEST_F(DANFeImpressao, SimplifiedInstalmentsStatusAndLongAdditionalInformation)
 {
     danfe.SetTipoDANFE(TDODaTipoImpressao::tiSimplificado);
     for (int i = 1; i <= 20; ++i) {
@@ -124,7 +124,7 @@ TEST_F(Impressao, SimplifiedInstalmentsStatusAndLongAdditionalInformation)
     EXPECT_TRUE(TextoPDF(Pdf()).contains(QStringLiteral("Rejeição: Duplicidade de NF-e")));
 }
 
-TEST_F(Impressao, SimplifiedLabelVariantPrintsNoItems)
+TEST_F(DANFeImpressao, SimplifiedLabelVariantPrintsNoItems)
 {
     danfe.SetTipoDANFE(TDODaTipoImpressao::tiSimplificado);
     danfe.Etiqueta = true;
@@ -138,7 +138,7 @@ TEST_F(Impressao, SimplifiedLabelVariantPrintsNoItems)
         EXPECT_FALSE(texto.contains(QString::fromUtf8(ausente))) << ausente;
 }
 
-TEST_F(Impressao, KeyWithANonDigitPrintsTwoBarcodesAndAnEmptyKeyPrintsNone)
+TEST_F(DANFeImpressao, KeyWithANonDigitPrintsTwoBarcodesAndAnEmptyKeyPrintsNone)
 {
     ORDAVO_REQUIRE(Tem("zbarimg") && Tem("pdftoppm"), "zbar-tools not installed");
     danfe.SetTipoDANFE(TDODaTipoImpressao::tiSimplificado);
@@ -159,7 +159,7 @@ TEST_F(Impressao, KeyWithANonDigitPrintsTwoBarcodesAndAnEmptyKeyPrintsNone)
     EXPECT_TRUE(TextoPDF(vazio).contains(QStringLiteral("DESTINATÁRIO")));
 }
 
-TEST_F(Impressao, LabelLayoutAndTheLaterStatusMessageWins)
+TEST_F(DANFeImpressao, LabelLayoutAndTheLaterStatusMessageWins)
 {
     danfe.Etiqueta = true;  // with the portrait kind this is the label form
     doc->ide->tpAmb = TDODaTipoAmbiente::taHomologacao;
@@ -175,7 +175,7 @@ TEST_F(Impressao, LabelLayoutAndTheLaterStatusMessageWins)
 
 // ---- the component's runs ----------------------------------------------------------------------------
 
-TEST_F(Impressao, EveryLoadedDocumentPrintsInOneJobAndEachPdfKeepsItsName)
+TEST_F(DANFeImpressao, EveryLoadedDocumentPrintsInOneJobAndEachPdfKeepsItsName)
 {
     danfe.SetTipoDANFE(TDODaTipoImpressao::tiSimplificado);
     QString segundo = NFeAutorizada();
@@ -203,7 +203,7 @@ TEST_F(Impressao, EveryLoadedDocumentPrintsInOneJobAndEachPdfKeepsItsName)
     EXPECT_TRUE(buffer.data().startsWith("%PDF")) << "the stream is emptied first";
 }
 
-TEST_F(Impressao, PdfWriteErrorIsReported)
+TEST_F(DANFeImpressao, PdfWriteErrorIsReported)
 {
     danfe.SetTipoDANFE(TDODaTipoImpressao::tiSimplificado);
     QFile arquivo(dir.filePath(QStringLiteral("ocupado")));
@@ -217,7 +217,7 @@ TEST_F(Impressao, PdfWriteErrorIsReported)
 
 // ---- events and voiding -----------------------------------------------------------------------------
 
-class Eventos : public Impressao {
+class DANFeEventos : public DANFeImpressao {
 protected:
     TInfEventoCollectionItem& Evento(TDODaTipoEvento tipo, const QString& chave = Chave)
     {
@@ -237,7 +237,7 @@ protected:
     QString Id(const TInfEventoCollectionItem& e) const { return e.InfEvento->Id.mid(2); }
 };
 
-TEST_F(Eventos, CorrectionLetterItemsOnTheirOwnLinesAndTheCorrectionOnANewPage)
+TEST_F(DANFeEventos, CorrectionLetterItemsOnTheirOwnLinesAndTheCorrectionOnANewPage)
 {
     TInfEventoCollectionItem& e = Evento(TDODaTipoEvento::teCCe);
     e.InfEvento->detEvento->descEvento = QStringLiteral("Carta de Correcao");
@@ -264,7 +264,7 @@ TEST_F(Eventos, CorrectionLetterItemsOnTheirOwnLinesAndTheCorrectionOnANewPage)
     EXPECT_TRUE(InfoPDF(pdf).contains(QStringLiteral("Title:           Evento - Nota fiscal nº 000.000.123")));
 }
 
-TEST_F(Eventos, EpecCancellationAndAnEventWithoutItsDocument)
+TEST_F(DANFeEventos, EpecCancellationAndAnEventWithoutItsDocument)
 {
     TInfEventoCollectionItem& epec = Evento(TDODaTipoEvento::teEPECNFe);
     epec.InfEvento->detEvento->vNF = Currency(1234);
@@ -292,7 +292,7 @@ TEST_F(Eventos, EpecCancellationAndAnEventWithoutItsDocument)
     EXPECT_FALSE(InfoPDF(arquivos[1]).contains(QStringLiteral("Evento - Nota fiscal")));
 }
 
-TEST_F(Eventos, VoidingPrintAndItsFooter)
+TEST_F(DANFeEventos, VoidingPrintAndItsFooter)
 {
     TinutNFe& inut = *nfe.PedidoInutilizacao;
     inut.Id = QStringLiteral("ID35261122233300018155001000000010000000020");
