@@ -2,6 +2,7 @@
 
 #include "doda/dfe/base/DODaDFeUtil.h"
 #include "doda/dfe/base/DODaUtil.h"
+#include "doda/dfe/nfe/DODaDFeDANFeReport.h"
 #include "doda/dfe/nfe/DODaNFeNotasFiscais.h"
 #include "doda/dfe/nfe/DODaNFeWebServices.h"
 
@@ -38,6 +39,7 @@ TDODaNFe::TDODaNFe()
 
 TDODaNFe::~TDODaNFe()
 {
+    SetDANFE(nullptr);
     Servicos.reset();
     Documentos.reset();
 }
@@ -92,9 +94,20 @@ void TDODaNFe::SetStatus(int valor)
 
 // ---- operations ----------------------------------------------------------------------------------
 
+void TDODaNFe::SetDANFE(TDODaDFeDANFeReport* valor)
+{
+    if (valor == FDANFE)
+        return;
+    TDODaDFeDANFeReport* antigo = FDANFE;
+    FDANFE = valor;
+    if (antigo && antigo->DODaNFe() == this)
+        antigo->SetDODaNFe(nullptr);
+    if (valor && valor->DODaNFe() != this)
+        valor->SetDODaNFe(this);
+}
+
 bool TDODaNFe::Enviar(const QString& lote, bool imprimir, bool sincrono, bool zipado)
 {
-    Q_UNUSED(imprimir)
     Servicos->Recepcao->Limpar();
     Servicos->RetRecepcao->Limpar();
     const int n = Documentos->Count();
@@ -109,7 +122,15 @@ bool TDODaNFe::Enviar(const QString& lote, bool imprimir, bool sincrono, bool zi
     }
     Documentos->AssinarTodas();
     Documentos->ValidarTodas();
-    return Servicos->Envia(lote, sincrono, zipado);
+    const bool resultado = Servicos->Envia(lote, sincrono, zipado);
+    if (imprimir && FDANFE) {
+        for (int i = 0; i < Documentos->Count(); ++i) {
+            NotaFiscal* nf = Documentos->GetItem(i);
+            if (nf->Confirmada())
+                FDANFE->ImprimirDANFE(nf->NFe.get());
+        }
+    }
+    return resultado;
 }
 
 bool TDODaNFe::Enviar(qint64 lote, bool imprimir, bool sincrono, bool zipado)

@@ -24,6 +24,7 @@ namespace doda {
 
 class TNotasFiscais;
 class TWebServices;
+class TDODaDFeDANFeReport;
 
 class EDODaNFeException : public EDODaDFeException {
 public:
@@ -57,12 +58,17 @@ public:
     std::unique_ptr<TinutNFe> PedidoInutilizacao;
     std::unique_ptr<TWebServices> Servicos;
 
+    // The linked print component (not owned). Linking either side links both; linking another one
+    // unlinks the former; nullptr only unlinks. Freeing either side clears the other's link.
+    TDODaDFeDANFeReport* DANFE() const { return FDANFE; }
+    void SetDANFE(TDODaDFeDANFeReport* valor);
+
     int Status() const { return FStatus; }
     void SetStatus(int valor);
 
     // ---- operations ----------------------------------------------------------------------------
-    // Signs, validates and sends the loaded documents as one batch. Printing belongs to the DANFE
-    // component, which is not linked here: `imprimir` is accepted and ignored.
+    // Signs, validates and sends the loaded documents as one batch; with `imprimir` and a linked
+    // DANFE, prints every confirmed document once, in list order.
     bool Enviar(const QString& lote, bool imprimir = true, bool sincrono = false, bool zipado = false);
     bool Enviar(qint64 lote, bool imprimir = true, bool sincrono = false, bool zipado = false);
     bool TransmitirEventos(qint64 idLote);
@@ -101,6 +107,7 @@ private:
     QString EnderecoQRCode(const QString& secao, int cUF, TDODaTipoAmbiente ambiente, double versao);
 
     int FStatus = 0;
+    TDODaDFeDANFeReport* FDANFE = nullptr;
     QHash<int, QString> FEnderecosQRCode;
 };
 
