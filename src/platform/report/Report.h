@@ -47,6 +47,7 @@
 #include <memory>
 #include <vector>
 
+class QIODevice;
 class QPainter;
 
 namespace platform::report {
@@ -388,6 +389,8 @@ public:
     ~TReport() override;
 
     QString Title;  // print-job and document title
+    QString Subject;  // document subject of the PDF output (none when empty)
+    QString Creator;  // document creator of the PDF output (none when empty)
     TReportPageSetup PageSetup;
     TReportMargins Margins;
     TReportDataSource* DataSource = nullptr;  // not owned; none = one record
@@ -426,6 +429,10 @@ public:
     // Outputs of the prepared pages (Prepare first). Raise platform::Exception when the file
     // cannot be written.
     void SaveToPDF(const QString& fileName) const;
+    void SaveToPDF(QIODevice& device) const;
+    // The prepared pages of several reports, one after the other, as one PDF with the title,
+    // subject and creator of the first. Raises platform::Exception when nothing can be written.
+    static void SaveToPDF(const std::vector<const TReport*>& reports, QIODevice& device);
     void SaveToHTML(const QString& fileName) const;
     void SaveToRTF(const QString& fileName) const;
     // Excel 2003 XML spreadsheet (the ".xls" the program writes).

@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -116,29 +117,111 @@ std::vector<QStringList> TReport::TextGrid() const
     return out;
 }
 
+namespace {
+
+QPageLayout PageLayoutOf(const TReportPage& page)
+{
+    const double w = page.Width / PixelsPerMM, h = page.Height / PixelsPerMM;
+    const QPageSize size(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    return QPageLayout(size, w > h ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+QByteArray PdfTextString(const QString& text)
+{
+    QByteArray hex = "<FEFF";
+    for (const QChar c : text) hex += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    return hex + '>';
+}
+
+// Adds /Subject to the document information of a PDF written by QPdfWriter (which has no setter
+// for it) as an incremental update: the information object is written again with the subject,
+// followed by an xref section for it and a trailer pointing back at the original one.
+bool AddSubject(QByteArray& pdf, const QString& subject)
+{
+    const qsizetype trailer = pdf.lastIndexOf("trailer");
+    const qsizetype start = pdf.lastIndexOf("startxref");
+    if (trailer < 0 || start < trailer) return false;
+    const QByteArray tail = pdf.mid(trailer, start - trailer);
+    auto number = [&](const QByteArray& key) -> QByteArray {
+        const qsizetype i = tail.indexOf(key);
+        if (i < 0) return {};
+        qsizetype j = i + key.size();
+        while (j < tail.size() && tail[j] == ' ') ++j;
+        qsizetype k = j;
+        while (k < tail.size() && std::isdigit(static_cast<unsigned char>(tail[k]))) ++k;
+        return tail.mid(j, k - j);
+    };
+    const QByteArray size = number("/Size"), info = number("/Info"), root = number("/Root");
+    QByteArray prev = pdf.mid(start + 9).trimmed();
+    prev = prev.left(prev.indexOf('\n')).trimmed();
+    if (size.isEmpty() || info.isEmpty() || root.isEmpty() || prev.isEmpty()) return false;
+    const QByteArray head = info + " 0 obj";
+    const qsizetype obj = pdf.indexOf(QByteArray(QByteArray("\n") + head));
+    if (obj < 0) return false;
+    const qsizetype open = pdf.indexOf("<<", obj), close = pdf.indexOf(">>", open);
+    if (open < 0 || close < 0) return false;
+    const QByteArray entries = pdf.mid(open + 2, close - open - 2);
+    if (!pdf.endsWith('\n')) pdf += '\n';
+    const qsizetype offset = pdf.size();
+    pdf += head + "\n<<" + entries + "/Subject " + PdfTextString(subject) + "\n>>\nendobj\n";
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n" + info + " 1\n" + QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<<\n/Size " + size + "\n/Info " + info + " 0 R\n/Root " + root + " 0 R\n/Prev " + prev +
+           "\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return true;
+}
+
+} // namespace
+
+void TReport::SaveToPDF(const std::vector<const TReport*>& reports, QIODevice& device)
+{
+    const QString name = device.property("fileName").toString();
+    const TReport* first = nullptr;
+    for (const TReport* r : reports)
+        if (r && !r->FPages.empty()) {
+            first = r;
+            break;
+        }
+    if (!first) CannotWrite(name);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(96);
+        writer.setTitle(first->Title);
+        if (!first->Creator.isEmpty()) writer.setCreator(first->Creator);
+        writer.setPageLayout(PageLayoutOf(first->FPages.front()));
+        QPainter painter;
+        if (!painter.begin(&writer)) CannotWrite(name);
+        bool firstPage = true;
+        for (const TReport* r : reports) {
+            if (!r) continue;
+            for (size_t i = 0; i < r->FPages.size(); ++i) {
+                if (!firstPage) {
+                    writer.setPageLayout(PageLayoutOf(r->FPages[i]));
+                    writer.newPage();
+                }
+                firstPage = false;
+                r->PaintPage(painter, int(i));
+            }
+        }
+        if (!painter.end()) CannotWrite(name);
+    }
+    if (!first->Subject.isEmpty() && !AddSubject(bytes, first->Subject)) CannotWrite(name);
+    if (device.write(bytes) != bytes.size()) CannotWrite(name);
+}
+
+void TReport::SaveToPDF(QIODevice& device) const { SaveToPDF(std::vector<const TReport*>{this}, device); }
+
 void TReport::SaveToPDF(const QString& fileName) const
 {
-    QPdfWriter writer(fileName);
-    writer.setResolution(96);
-    writer.setTitle(Title);
-    auto layoutOf = [](const TReportPage& page) {
-        const double w = page.Width / PixelsPerMM, h = page.Height / PixelsPerMM;
-        const QPageSize size(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-        return QPageLayout(size, w > h ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
-    };
     if (FPages.empty()) CannotWrite(fileName);
-    writer.setPageLayout(layoutOf(FPages.front()));
-    QPainter painter;
-    if (!painter.begin(&writer)) CannotWrite(fileName);
-    for (size_t i = 0; i < FPages.size(); ++i) {
-        if (i > 0) {
-            writer.setPageLayout(layoutOf(FPages[i]));
-            writer.newPage();
-        }
-        PaintPage(painter, int(i));
-    }
-    if (!painter.end()) CannotWrite(fileName);
-    if (!QFileInfo(fileName).isFile()) CannotWrite(fileName);
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly)) CannotWrite(fileName);
+    f.setProperty("fileName", fileName);
+    SaveToPDF(f);
+    if (!f.commit()) CannotWrite(fileName);
 }
 
 void TReport::SaveToHTML(const QString& fileName) const

@@ -465,3 +465,34 @@ TEST_F(ReportPdf, BandTallerThanAPageContinuesBelowTheHeadersOfTheNextPages)
     EXPECT_GE(verticalPieces, 3) << "the left border is drawn on every page the band covers";
     EXPECT_GE(finTop, lastWordsBottom) << "the next record follows the end of the long one";
 }
+
+TEST_F(ReportPdf, PdfCarriesTitleSubjectAndCreatorAndWritesSeveralReportsToAStream)
+{
+    ListReport a, b;
+    a.AddDetail(a.report);
+    b.AddDetail(b.report);
+    a.data.AppendRow({u"Ana"_s, u"Café"_s, 10.5});
+    b.data.AppendRow({u"Bia"_s, u"Pão"_s, 2.0});
+    a.report.Title = u"Relatório nº 7"_s;
+    a.report.Subject = u"Número:7; Destinatário: João"_s;
+    a.report.Creator = u"Ordavo"_s;
+    ASSERT_TRUE(a.report.Prepare());
+    ASSERT_TRUE(b.report.Prepare());
+    QFile out(dir.filePath(u"dois.pdf"_s));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    TReport::SaveToPDF({&a.report, &b.report}, out);
+    out.close();
+    const QString info = PdfInfo(out.fileName());
+    EXPECT_TRUE(info.contains(u"Title:           Relatório nº 7"_s)) << info.toStdString();
+    EXPECT_TRUE(info.contains(u"Subject:         Número:7; Destinatário: João"_s)) << info.toStdString();
+    EXPECT_TRUE(info.contains(u"Creator:         Ordavo"_s)) << info.toStdString();
+    const QStringList pages = PdfPages(out.fileName());
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(u"Café"_s));
+    EXPECT_TRUE(pages[1].contains(u"Pão"_s));
+    // nothing prepared: an error, not an empty file reported as written
+    TReport vazio;
+    QFile nada(dir.filePath(u"nada.pdf"_s));
+    ASSERT_TRUE(nada.open(QIODevice::WriteOnly));
+    EXPECT_THROW(TReport::SaveToPDF({&vazio}, nada), platform::Exception);
+}

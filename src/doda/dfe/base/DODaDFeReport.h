@@ -7,7 +7,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
+
+namespace platform::report {
+class TReport;
+}
 
 namespace doda {
 
@@ -104,6 +110,10 @@ public:
     virtual QString FormatarQuantidade(double valor, bool forcarDecimais = true);
     virtual QString FormatarValorUnitario(double valor);
     virtual QString FormatarAliquota(double valor);
+
+    // When set, receives the prepared reports of a print run instead of the printer or the
+    // preview (a caller's own print path).
+    std::function<void(const std::vector<const platform::report::TReport*>&)> OnImprimirRelatorios;
 
     // The folder of the running program, with a trailing delimiter.
     static QString PastaAplicacao();

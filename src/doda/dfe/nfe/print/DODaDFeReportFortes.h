@@ -54,12 +54,15 @@ public:
     // `largura` pixels in that font.
     static QString AjustarTextoLargura(const QString& texto, int largura, const platform::report::TReportFont& fonte);
 
-    // Writes the prepared pages of the reports, one after the other, as one PDF to the filter's
-    // file (through a temporary file renamed over it) or to the stream. Raises
-    // EDODaDFeException when nothing can be written.
-    static void GravarPDF(const std::vector<const platform::report::TReport*>& relatorios, const TDFeFiltroPDF& filtro);
-    static void GravarPDF(const std::vector<const platform::report::TReport*>& relatorios, const TDFeFiltroPDF& filtro,
-                          QIODevice& destino);
+    // Writes the prepared pages of the report as PDF, with the filter's title, subject and creator,
+    // to the filter's file (through a temporary file renamed over it) or to the stream. Raises
+    // EDODaDFeException when the file cannot be written.
+    static void GravarPDF(platform::report::TReport& relatorio, const TDFeFiltroPDF& filtro);
+    static void GravarPDF(platform::report::TReport& relatorio, const TDFeFiltroPDF& filtro, QIODevice& destino);
+    // Applies the component's printer settings and hands the prepared reports to its
+    // OnImprimirRelatorios, or prints (or previews) them as one job.
+    static void EnviarImpressao(const std::vector<const platform::report::TReport*>& relatorios,
+                                const TDODaDFeReport& componente, const QString& tituloPreview = QString());
     // Prints (or previews) the prepared pages of the reports as one print job.
     static void Imprimir(const std::vector<const platform::report::TReport*>& relatorios, const TDFeImpressao& impressao);
 };
