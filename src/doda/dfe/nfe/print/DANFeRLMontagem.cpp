@@ -559,7 +559,9 @@ struct TMontagem::TDados {
         Xmotivo->Font.Color = CinzaMarca;
         Xmotivo->Visible = false;
         Mapear(Xmotivo, corte);
-        const int bcW = std::min(368, kW - 14);
+        // The bars keep a quiet zone of more than ten modules to the frame on each side, so that a
+        // scanner finds where the symbol starts and ends.
+        const int bcW = std::min(368, kW - 48);
         if (SoDigitos(chave, 44)) {
             auto* bc = b->Add<TReportBarcode>();
             bc->Name = QStringLiteral("rlbCodigoBarras");
@@ -1093,7 +1095,7 @@ struct TMontagem::TDados {
         FundoItem->Visible = false;
         Mapear(FundoItem, corteDesc);
         for (const TCol& col : cols) {
-            auto* l = Itens->AddLabel(QString(), bx(col.Esq) + 2, 1, bx(col.Dir) - bx(col.Esq) - 4, 10);
+            auto* l = Itens->AddLabel(QString(), bx(col.Esq) + 1, 1, bx(col.Dir) - bx(col.Esq) - 2, 10);
             l->Name = col.Id;
             l->Font = FItem;
             l->WordWrap = true;

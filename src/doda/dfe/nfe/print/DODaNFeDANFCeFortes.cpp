@@ -116,11 +116,8 @@ void TDODaNFeDANFCeFortes::ExecutarImpressao(bool cancelamento, bool resumido, Q
     relatorio.PageSetup.ContinuousHeight = true;
 
     if (saida == TSaida::Impressora) {
-        TDFeImpressao impressao;
-        TDFeReportFortes::AplicarImpressora(impressao, *this);
-        impressao.TituloPreview = titulo;
         if (!relatorio.Prepare()) return;
-        TDFeReportFortes::Imprimir({&relatorio}, impressao);
+        TDFeReportFortes::EnviarImpressao({&relatorio}, *this, titulo);
         return;
     }
 
@@ -129,12 +126,12 @@ void TDODaNFeDANFCeFortes::ExecutarImpressao(bool cancelamento, bool resumido, Q
     filtro.MostrarProgresso = MostraStatus;
     filtro.Titulo = titulo;
     if (stream) {
-        TDFeReportFortes::GravarPDF({&relatorio}, filtro, *stream);
+        TDFeReportFortes::GravarPDF(relatorio, filtro, *stream);
         return;
     }
     const QString arquivo = DefinirNomeArquivo(PathPDF(), chave + QStringLiteral("-nfe.pdf"), NomeDocumento(), QStringLiteral("pdf"));
     TDFeReportFortes::ExportarPDF(filtro, *this, arquivo);
-    TDFeReportFortes::GravarPDF({&relatorio}, filtro);
+    TDFeReportFortes::GravarPDF(relatorio, filtro);
     AdicionarArquivoPDF(filtro.FileName);
 }
 
