@@ -132,6 +132,21 @@ TEST_F(DANFCe, ItemAdjustmentsShowTheNetValueOnTheLastLine)
     EXPECT_EQ(t.count(QStringLiteral("Valor Líquido")), 1);
 }
 
+TEST_F(DANFCe, OneAndTwoLineItemsKeepTheWholeDescription)
+{
+    REQUER_FERRAMENTAS();
+    TProd& p = *doc.det->GetItem(0)->prod;
+    p.xProd = QStringLiteral("CAFE TORRADO E MOIDO EXTRAFORTE EMBALAGEM A VACUO PACOTE DE QUINHENTOS GRAMAS");
+    for (bool umaLinha : {true, false}) {
+        if (umaLinha) danfce.SetImprimeEmUmaLinha(true);
+        else danfce.SetImprimeEmDuasLinhas(true);
+        const QString t = Simples(Texto(Pdf(doc)));
+        for (const QString& palavra : p.xProd.split(u' '))
+            EXPECT_TRUE(t.contains(palavra)) << umaLinha << " " << palavra.toStdString() << "\n" << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("21,00")));
+    }
+}
+
 TEST_F(DANFCe, SummaryAndCancellationReceiptsPrintNoItems)
 {
     REQUER_FERRAMENTAS();

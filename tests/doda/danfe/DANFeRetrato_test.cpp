@@ -203,6 +203,9 @@ TEST_F(DANFe, LandscapeHasTheSameTextsBarcodeAndTheTurnedCanhoto)
 {
     REQUER_FERRAMENTAS();
     danfe.SetTipoDANFE(TDODaTipoImpressao::tiPaisagem);
+    // A percentage discount prints instead of the net total, and printing leaves the setting alone.
+    danfe.ImprimeDescPorPercentual = true;
+    danfe.ImprimeTotalLiquido = true;
     TNFe longo;
     Documento(longo, 55, 90);
     const QString pdf = Pdf<TfrlDANFeRLPaisagem>(longo);
@@ -212,7 +215,7 @@ TEST_F(DANFe, LandscapeHasTheSameTextsBarcodeAndTheTurnedCanhoto)
     ASSERT_GE(paginas.size(), 2);
     const QString t = Simples(paginas[0]);
     for (const char* esperado : {"PROTOCOLO DE AUTORIZAÇÃO DE USO", "135260000012345 17/12/2026 10:31:05", "Nº 000.000.123",
-                                 "SÉRIE 1", "DANFE", "BASE CALC", "ICMS S.T."})
+                                 "SÉRIE 1", "DANFE", "BASE CALC", "ICMS S.T.", "PERC.(%)"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado << "\n" << t.toStdString();
     EXPECT_TRUE(Simbolos(pdf).contains(QStringLiteral("CODE-128:") + Chave(longo)));
     // The turned canhoto is on page 1 only.
@@ -220,6 +223,7 @@ TEST_F(DANFe, LandscapeHasTheSameTextsBarcodeAndTheTurnedCanhoto)
     EXPECT_FALSE(Simples(paginas[1]).contains(QStringLiteral("RECEBEMOS DE")));
     EXPECT_TRUE(Simples(paginas[1]).contains(QStringLiteral("CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS")));
     EXPECT_TRUE(Simbolos(pdf, 2).contains(QStringLiteral("CODE-128:") + Chave(longo)));
+    EXPECT_TRUE(danfe.ImprimeTotalLiquido);
 }
 
 } // namespace
