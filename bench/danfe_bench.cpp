@@ -28,14 +28,26 @@ void Documento(TNFe& d, int modelo, int itens)
     d.infNFeSupl->urlChave = QStringLiteral("https://sefaz.teste/consulta-nfce");
 }
 
+// A document of the model, the print component and a folder for its PDF.
+template <class TComponente>
+struct TCenario {
+    TNFe doc;
+    TComponente componente;
+    QTemporaryDir dir;
+    TCenario(int modelo, int itens)
+    {
+        Documento(doc, modelo, itens);
+        componente.MostraStatus = false;
+        componente.SetPathPDF(dir.path());
+    }
+};
+
 void BM_DanfeRetrato990ItensPdf(benchmark::State& state)
 {
-    TNFe doc;
-    Documento(doc, 55, 990);
-    TDODaNFeDANFeRL danfe;
-    danfe.MostraStatus = false;
-    QTemporaryDir dir;
-    const QString arquivo = dir.filePath(QStringLiteral("danfe.pdf"));
+    TCenario<TDODaNFeDANFeRL> c(55, 990);
+    TNFe& doc = c.doc;
+    TDODaNFeDANFeRL& danfe = c.componente;
+    const QString arquivo = c.dir.filePath(QStringLiteral("danfe.pdf"));
     // The page count of the document (prepared once outside the timing).
     TfrlDANFeRLRetrato form;
     form.DocumentoNFe = &doc;
@@ -54,13 +66,8 @@ BENCHMARK(BM_DanfeRetrato990ItensPdf)->Unit(benchmark::kMillisecond);
 
 void BM_Danfce100ItensPdf(benchmark::State& state)
 {
-    TNFe doc;
-    Documento(doc, 65, 100);
-    TDODaNFeDANFCeFortes danfce;
-    danfce.MostraStatus = false;
-    QTemporaryDir dir;
-    danfce.SetPathPDF(dir.path());
-    for (auto _ : state) danfce.ImprimirDANFEPDF(&doc);
+    TCenario<TDODaNFeDANFCeFortes> c(65, 100);
+    for (auto _ : state) c.componente.ImprimirDANFEPDF(&c.doc);
 }
 BENCHMARK(BM_Danfce100ItensPdf)->Unit(benchmark::kMillisecond);
 
