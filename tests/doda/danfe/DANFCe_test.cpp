@@ -1,5 +1,5 @@
 // The NFC-e receipt (DANFCe) and its print component, read back from the PDF it writes.
-#include "DANFeTeste.h"
+#include "DANFeLayoutsTeste.h"
 
 #include "doda/dfe/nfe/print/DODaNFeDANFCeFortes.h"
 
@@ -49,7 +49,7 @@ TEST_F(DANFCe, ReceiptIs80mmWideAndAsLongAsItsContent)
 TEST_F(DANFCe, HomologationNoticesItemsTotalsAndPayment)
 {
     REQUER_FERRAMENTAS();
-    const QString t = Simples(Texto(Pdf(doc)));
+    const QString t = Palavras(TextoPDF(Pdf(doc)));
     for (const char* esperado : {"DOCUMENTO AUXILIAR DA NOTA FISCAL DE CONSUMIDOR ELETRÔNICA", "EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO",
                                  "SEM VALOR FISCAL", "CNPJ: 11.222.333/0001-81 EMPRESA TESTE LTDA", "001 001 PRODUTO 1",
                                  "QTD. TOTAL DE ITENS 001", "VALOR TOTAL R$ 21,00", "FORMA DE PAGAMENTO", "Dinheiro 21,00",
@@ -80,7 +80,7 @@ TEST_F(DANFCe, ConsumerLineByTheRecipientGiven)
         doc.dest->CNPJCPF = QString::fromLatin1(c.cnpjcpf);
         doc.dest->idEstrangeiro = QString::fromLatin1(c.estrangeiro);
         doc.dest->xNome = QString::fromLatin1(*c.cnpjcpf ? "JOANA DA SILVA" : "");
-        const QString t = Simples(Texto(Pdf(doc)));
+        const QString t = Palavras(TextoPDF(Pdf(doc)));
         EXPECT_TRUE(t.contains(QString::fromUtf8(c.esperado))) << c.esperado << "\n" << t.toStdString();
         EXPECT_EQ(t.contains(QStringLiteral("JOANA DA SILVA")), *c.cnpjcpf != 0) << c.esperado;
     }
@@ -101,11 +101,11 @@ TEST_F(DANFCe, NotSentNotAuthorisedAndContingencyMarks)
 {
     REQUER_FERRAMENTAS();
     const QString chave = FormatarChaveEmBlocos(Chave(doc));
-    EXPECT_TRUE(Texto(Pdf(doc)).contains(chave));
+    EXPECT_TRUE(TextoPDF(Pdf(doc)).contains(chave));
 
     doc.protNFe->cStat = 0;
     doc.protNFe->nProt.clear();
-    QString t = Simples(Texto(Pdf(doc)));
+    QString t = Palavras(TextoPDF(Pdf(doc)));
     EXPECT_TRUE(t.contains(QStringLiteral("NFC-E NÃO ENVIADA PARA SEFAZ"))) << t.toStdString();
     EXPECT_FALSE(t.contains(chave));
     EXPECT_FALSE(t.contains(QStringLiteral("Protocolo de Autorização")));
@@ -113,7 +113,7 @@ TEST_F(DANFCe, NotSentNotAuthorisedAndContingencyMarks)
 
     doc.ide->tpEmis = TDODaTipoEmissao::teOffLine;
     danfce.ViaConsumidor = true;
-    t = Simples(Texto(Pdf(doc)));
+    t = Palavras(TextoPDF(Pdf(doc)));
     EXPECT_TRUE(t.contains(QStringLiteral("EMITIDA EM CONTINGÊNCIA"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Pendente de Autorização")));
     EXPECT_TRUE(t.contains(QStringLiteral("Via Consumidor")));
@@ -126,7 +126,7 @@ TEST_F(DANFCe, ItemAdjustmentsShowTheNetValueOnTheLastLine)
     TProd& p = *doc.det->GetItem(0)->prod;
     p.vDesc = platform::Currency(1);
     p.vFrete = platform::Currency(2);
-    const QString t = Simples(Texto(Pdf(doc)));
+    const QString t = Palavras(TextoPDF(Pdf(doc)));
     EXPECT_TRUE(t.contains(QStringLiteral("Desconto -1,00"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Frete +2,00 Valor Líquido 22,00"))) << t.toStdString();
     EXPECT_EQ(t.count(QStringLiteral("Valor Líquido")), 1);
@@ -140,7 +140,7 @@ TEST_F(DANFCe, OneAndTwoLineItemsKeepTheWholeDescription)
     for (bool umaLinha : {true, false}) {
         if (umaLinha) danfce.SetImprimeEmUmaLinha(true);
         else danfce.SetImprimeEmDuasLinhas(true);
-        const QString t = Simples(Texto(Pdf(doc)));
+        const QString t = Palavras(TextoPDF(Pdf(doc)));
         for (const QString& palavra : p.xProd.split(u' '))
             EXPECT_TRUE(t.contains(palavra)) << umaLinha << " " << palavra.toStdString() << "\n" << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("21,00")));
@@ -151,12 +151,12 @@ TEST_F(DANFCe, SummaryAndCancellationReceiptsPrintNoItems)
 {
     REQUER_FERRAMENTAS();
     danfce.ImprimirDANFEResumidoPDF(&doc);
-    QString t = Simples(Texto(danfce.ArquivoPDF()));
+    QString t = Palavras(TextoPDF(danfce.ArquivoPDF()));
     EXPECT_FALSE(t.contains(QStringLiteral("PRODUTO 1")));
     EXPECT_TRUE(t.contains(QStringLiteral("VALOR TOTAL R$ 21,00")));
 
     danfce.ImprimirEVENTOPDF(&doc);
-    t = Simples(Texto(danfce.ArquivoPDF()));
+    t = Palavras(TextoPDF(danfce.ArquivoPDF()));
     EXPECT_TRUE(t.contains(QStringLiteral("DOCUMENTO CANCELADO"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL")));
     EXPECT_TRUE(t.contains(QStringLiteral("Número 000000123 - Série 001")));

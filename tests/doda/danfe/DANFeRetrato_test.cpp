@@ -1,5 +1,5 @@
 // The A4 DANFE in portrait and landscape, read back from the PDF its form writes.
-#include "DANFeTeste.h"
+#include "DANFeLayoutsTeste.h"
 
 #include "doda/dfe/nfe/print/DANFeRLPaisagem.h"
 #include "doda/dfe/nfe/print/DANFeRLRetrato.h"
@@ -47,7 +47,7 @@ TEST_F(DANFe, AuthorisedDocumentReadFromItsXml)
     lida.protNFe->nProt = QStringLiteral("135250000098765");
     lida.protNFe->dhRecbto = QDateTime(QDate(2025, 7, 10), QTime(10, 21, 0));
     const QString pdf = Pdf(lida);
-    const QString t = Simples(Texto(pdf));
+    const QString t = Palavras(TextoPDF(pdf));
     for (const char* esperado : {"PROTOCOLO DE AUTORIZAÇÃO DE USO", "135250000098765 10/07/2025 10:21:00", "Nº 000.000.123",
                                  "SÉRIE 001", "fl. 1/1", "EMPRESA DE TESTE LTDA", "NATUREZA DE OPERAÇÃO", "VENDA",
                                  "PRODUTO DE TESTE", "22030000", "5102", "VALOR TOTAL DA NOTA", "10,00",
@@ -90,7 +90,7 @@ TEST_F(DANFe, StatusMarksKeepTheKeyBarcodeReadable)
         c.preparar(d, componente);
         const QString arquivo = comp.Caminho(QStringLiteral("status%1.pdf").arg(++n));
         TfrlDANFeRL::SalvarPDF(TfrlDANFeRL::Fabrica<TfrlDANFeRLRetrato>(), componente, d, arquivo);
-        const QString t = Simples(Texto(arquivo));
+        const QString t = Palavras(TextoPDF(arquivo));
         for (const QString& e : c.esperados) EXPECT_TRUE(t.contains(e)) << c.nome << ": " << e.toStdString() << "\n" << t.toStdString();
         EXPECT_EQ(t.count(c.esperados.first()), c.vezes) << c.nome;
         EXPECT_EQ(t.contains(QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO")), c.vezes == 2) << c.nome;
@@ -105,7 +105,7 @@ TEST_F(DANFe, SecurityFormContingencyPrintsTheSecondBarcode)
     doc.ide->dhCont = QDateTime(QDate(2026, 12, 17), QTime(9, 0, 0));
     doc.ide->xJust = QStringLiteral("FALHA NA COMUNICACAO COM A SEFAZ AUTORIZADORA");
     const QString pdf = Pdf(doc);
-    const QString t = Simples(Texto(pdf));
+    const QString t = Palavras(TextoPDF(pdf));
     const QString contingencia = comp.nfe.GerarChaveContingencia(doc);
     ASSERT_EQ(contingencia.size(), 36);
     for (const QString& e : {QStringLiteral("DADOS DA NF-E"), FormatarChaveEmBlocos(contingencia),
@@ -129,10 +129,10 @@ TEST_F(DANFe, ItemsContinueOnPagesWithTheHeaderOnly)
         dup->vDup = Currency(100 + i);
     }
     const QString pdf = Pdf(longo);
-    const QStringList paginas = Paginas(pdf);
+    const QStringList paginas = PaginasPDF(pdf);
     ASSERT_EQ(paginas.size(), 3) << Info(pdf, QStringLiteral("Pages")).toStdString();
     for (int p = 0; p < 3; ++p) {
-        const QString t = Simples(paginas[p]);
+        const QString t = Palavras(paginas[p]);
         EXPECT_TRUE(t.contains(QStringLiteral("fl. %1/3").arg(p + 1))) << p;
         EXPECT_EQ(t.contains(QStringLiteral("RECEBEMOS DE")), p == 0) << p;
         EXPECT_EQ(t.contains(QStringLiteral("DADOS ADICIONAIS")), p == 0) << p;
@@ -141,7 +141,7 @@ TEST_F(DANFe, ItemsContinueOnPagesWithTheHeaderOnly)
         EXPECT_TRUE(t.contains(FormatarChaveEmBlocos(Chave(longo)))) << p;
     }
     // Every item once, in order, across the pages.
-    const QString todas = Simples(paginas.join(u' '));
+    const QString todas = Palavras(paginas.join(u' '));
     qsizetype anterior = -1;
     for (int i = 1; i <= 120; ++i) {
         const QString item = QStringLiteral("PRODUTO %1 ").arg(i);
@@ -173,17 +173,17 @@ TEST_F(DANFe, LongComplementaryTextContinuesOnALaterPageWithEveryWord)
     }
     doc.infAdic->infCpl = texto;
     const QString pdf = Pdf(doc);
-    const QStringList paginas = Paginas(pdf);
+    const QStringList paginas = PaginasPDF(pdf);
     ASSERT_GE(paginas.size(), 2);
     EXPECT_FALSE(paginas[0].contains(QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES")));
-    EXPECT_TRUE(Simples(paginas.mid(1).join(u' ')).contains(QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES")));
+    EXPECT_TRUE(Palavras(paginas.mid(1).join(u' ')).contains(QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES")));
     EXPECT_TRUE(paginas[0].contains(palavras.first()));
-    const QString todas = Simples(paginas.join(u' '));
+    const QString todas = Palavras(paginas.join(u' '));
     for (const QString& p : palavras) EXPECT_EQ(todas.count(p), 1) << p.toStdString();
 
     // Asked to, the continuation starts on page 1 right after the items.
     danfe.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina = true;
-    EXPECT_TRUE(Paginas(Pdf(doc)).first().contains(QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES")));
+    EXPECT_TRUE(PaginasPDF(Pdf(doc)).first().contains(QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES")));
 }
 
 TEST_F(DANFe, KeyThatIsNotFortyFourDigitsPrintsNoBarcode)
@@ -193,7 +193,7 @@ TEST_F(DANFe, KeyThatIsNotFortyFourDigitsPrintsNoBarcode)
     doc.protNFe->cStat = 0;
     doc.protNFe->nProt.clear();
     const QString pdf = Pdf(doc);
-    const QString t = Simples(Texto(pdf));
+    const QString t = Palavras(TextoPDF(pdf));
     EXPECT_TRUE(t.contains(QStringLiteral("3525X")));
     EXPECT_TRUE(t.contains(QStringLiteral("NF-E NÃO ENVIADA PARA SEFAZ")));
     EXPECT_TRUE(Simbolos(pdf).isEmpty()) << Simbolos(pdf).join(u'\n').toStdString();
@@ -211,17 +211,17 @@ TEST_F(DANFe, LandscapeHasTheSameTextsBarcodeAndTheTurnedCanhoto)
     const QString pdf = Pdf<TfrlDANFeRLPaisagem>(longo);
     const auto [largura, altura] = TamanhoPagina(pdf);
     EXPECT_GT(largura, altura);
-    const QStringList paginas = Paginas(pdf);
+    const QStringList paginas = PaginasPDF(pdf);
     ASSERT_GE(paginas.size(), 2);
-    const QString t = Simples(paginas[0]);
+    const QString t = Palavras(paginas[0]);
     for (const char* esperado : {"PROTOCOLO DE AUTORIZAÇÃO DE USO", "135260000012345 17/12/2026 10:31:05", "Nº 000.000.123",
                                  "SÉRIE 1", "DANFE", "BASE CALC", "ICMS S.T.", "PERC.(%)"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado << "\n" << t.toStdString();
     EXPECT_TRUE(Simbolos(pdf).contains(QStringLiteral("CODE-128:") + Chave(longo)));
     // The turned canhoto is on page 1 only.
     EXPECT_TRUE(t.contains(QStringLiteral("RECEBEMOS DE EMPRESA TESTE LTDA"))) << t.toStdString();
-    EXPECT_FALSE(Simples(paginas[1]).contains(QStringLiteral("RECEBEMOS DE")));
-    EXPECT_TRUE(Simples(paginas[1]).contains(QStringLiteral("CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS")));
+    EXPECT_FALSE(Palavras(paginas[1]).contains(QStringLiteral("RECEBEMOS DE")));
+    EXPECT_TRUE(Palavras(paginas[1]).contains(QStringLiteral("CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS")));
     EXPECT_TRUE(Simbolos(pdf, 2).contains(QStringLiteral("CODE-128:") + Chave(longo)));
     EXPECT_TRUE(danfe.ImprimeTotalLiquido);
 }

@@ -1,110 +1,71 @@
 #pragma once
-// What the print tests share: the PDF read back as a reader would (pdftotext -layout for the texts
-// in reading order, pdfinfo for pages, size and title, pdftoppm + zbarimg for the barcodes and the
-// QR code), the NF-e component set up for an NFC-e till in São Paulo, and documents built in code.
-#include "doda/dfe/base/DODaDFeUtil.h"
+// Shared pieces of the DANFE print tests: documents read from fixtures with the NF-e reader, and
+// the PDF read back with pdftotext, pdfinfo and zbarimg.
 #include "doda/dfe/nfe/DODaNFe.h"
 #include "doda/dfe/nfe/DODaNFeNotasFiscais.h"
-#include "doda/dfe/nfe/NFeComponenteComum.h"
-#include "support/required.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace danfeteste {
 
-using namespace doda;
+inline QString Fixture(const QString& caminho)
+{
+    QFile f(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/tests/fixtures/") + caminho);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The authorised NF-e of the reader fixtures (number 123, key ...1231123456780, protocol 100).
+inline QString NFeAutorizada() { return Fixture(QStringLiteral("nfe-reader/nfeproc-400.xml")); }
+
+// Loads the text into the component and returns the document.
+inline doda::TNFe& Carregar(doda::TDODaNFe& nfe, const QString& xml)
+{
+    if (!nfe.Documentos->CarregarTexto(xml))
+        throw std::runtime_error("fixture not read");
+    return *nfe.Documentos->GetItem(nfe.Documentos->Count() - 1)->NFe;
+}
+
+inline bool Tem(const char* programa) { return !QStandardPaths::findExecutable(QString::fromLatin1(programa)).isEmpty(); }
 
 inline QString Rodar(const QString& programa, const QStringList& args)
 {
     QProcess p;
     p.start(programa, args);
-    if (!p.waitForFinished(20000)) return QString();
+    if (!p.waitForFinished(20000))
+        return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-inline bool Ferramentas()
+inline QString TextoPDF(const QString& pdf) { return Rodar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}); }
+inline QStringList PaginasPDF(const QString& pdf) { return TextoPDF(pdf).split(u'\f', Qt::SkipEmptyParts); }
+inline QString InfoPDF(const QString& pdf) { return Rodar(QStringLiteral("pdfinfo"), {pdf}); }
+// The words of the text, whatever the line breaks.
+inline QString Palavras(const QString& texto) { return texto.simplified(); }
+
+// Codes zbarimg finds on a page rendered at 300 dpi.
+inline QStringList Codigos(const QTemporaryDir& dir, const QString& pdf, int pagina = 1)
 {
-    for (const char* f : {"pdftotext", "pdfinfo", "pdftoppm", "zbarimg"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(f)).isEmpty()) return false;
-    return true;
+    const QString prefixo = dir.filePath(QStringLiteral("pagina"));
+    Rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), QStringLiteral("-f"),
+                                       QString::number(pagina), QStringLiteral("-l"), QString::number(pagina), pdf, prefixo});
+    QString png;
+    const QString n = QString::number(pagina);
+    const QStringList candidatos{prefixo + QStringLiteral("-") + n + QStringLiteral(".png"),
+                                 prefixo + QStringLiteral("-0") + n + QStringLiteral(".png"),
+                                 prefixo + QStringLiteral("-00") + n + QStringLiteral(".png")};
+    for (const QString& c : candidatos)
+        if (QFile::exists(c))
+            png = c;
+    if (png.isEmpty())
+        return {};
+    const QStringList r = Rodar(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png}).split(u'\n', Qt::SkipEmptyParts);
+    QFile::remove(png);
+    return r;
 }
-
-#define REQUER_FERRAMENTAS() \
-    ORDAVO_REQUIRE(danfeteste::Ferramentas(), "pdftotext, pdfinfo, pdftoppm and zbarimg (poppler-utils, zbar-tools)")
-
-// The text of the PDF in reading order, pages separated by form feeds.
-inline QString Texto(const QString& pdf) { return Rodar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}); }
-inline QStringList Paginas(const QString& pdf) { return Texto(pdf).split(u'\f', Qt::SkipEmptyParts); }
-// Blanks folded, so that words a layout spread over a line compare as one text.
-inline QString Simples(const QString& t) { return QString(t).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")); }
-
-inline QString Info(const QString& pdf, const QString& campo)
-{
-    const QString saida = Rodar(QStringLiteral("pdfinfo"), {pdf});
-    const QRegularExpression rx(QStringLiteral("^") + campo + QStringLiteral(":\\s*(.*)$"), QRegularExpression::MultilineOption);
-    return rx.match(saida).captured(1).trimmed();
-}
-
-// Page size in points (width, height) of page 1.
-inline std::pair<double, double> TamanhoPagina(const QString& pdf)
-{
-    const QRegularExpression rx(QStringLiteral("([\\d.]+) x ([\\d.]+) pts"));
-    const auto m = rx.match(Info(pdf, QStringLiteral("Page size")));
-    return {m.captured(1).toDouble(), m.captured(2).toDouble()};
-}
-
-// The symbols zbarimg reads on one page ("CODE-128:..." / "QR-Code:..."), rendered at 200 dpi.
-inline QStringList Simbolos(const QString& pdf, int pagina = 1)
-{
-    const QString base = pdf + QStringLiteral("-p") + QString::number(pagina);
-    Rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                        QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"), QString::number(pagina), pdf, base});
-    return Rodar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), base + QStringLiteral(".png")}).split(u'\n', Qt::SkipEmptyParts);
-}
-
-// The NF-e component of an NFC-e till: homologation, São Paulo, the CSC, the test address table.
-struct Componente {
-    QTemporaryDir dir;
-    TDODaNFe nfe;
-    Componente()
-    {
-        // ORDAVO_MANTER_PDF=1 keeps the PDFs of a run to look at (the folder is printed).
-        if (qEnvironmentVariableIsSet("ORDAVO_MANTER_PDF")) {
-            dir.setAutoRemove(false);
-            qInfo("PDFs em %s", qPrintable(dir.path()));
-        }
-        TConfiguracoesNFe& c = nfe.Configuracoes();
-        c.Geral().SetModeloDF(TdfeModeloDF::moNFCe);
-        c.Geral().SetIdCSC(QStringLiteral("1"));
-        c.Geral().SetCSC(QStringLiteral("CSCTESTE0123456789"));
-        c.WebServices().SetUF(QStringLiteral("SP"));
-        c.WebServices().Ambiente = TDODaTipoAmbiente::taHomologacao;
-        c.Arquivos().SetIniServicos(
-            nfecomp::TabelaServicos(dir.path(), {{QStringLiteral("{BASE}"), QStringLiteral("https://sefaz.teste")}}));
-    }
-    QString Caminho(const QString& nome) const { return dir.path() + u'/' + nome; }
-};
-
-// A document of the model with `itens` items, its key in Id, authorised (cStat 100) unless said.
-inline void Documento(TNFe& d, int modelo, int itens = 1, int numero = 123)
-{
-    nfeescrita::PreencherNFe(d, modelo, 4.00, itens);
-    d.ide->nNF = numero;
-    d.infNFe->Id = QStringLiteral("NFe") + MontarChaveAcesso(d.ide->cUF, d.ide->dEmi, d.emit->CNPJCPF, modelo, d.ide->serie,
-                                                            d.ide->nNF, 1, d.ide->cNF);
-    d.Signature->DigestValue = QStringLiteral("q1w2e3r4t5y6u7i8o9p0AbCdEfG=");
-    d.protNFe->cStat = 100;
-    d.protNFe->nProt = QStringLiteral("135260000012345");
-    d.protNFe->dhRecbto = QDateTime(QDate(2026, 12, 17), QTime(10, 31, 5));
-    d.protNFe->xMotivo = QStringLiteral("Autorizado o uso da NF-e");
-}
-
-inline QString Chave(const TNFe& d) { return ChaveSemPrefixo(d.infNFe->Id); }
 
 } // namespace danfeteste

@@ -42,13 +42,18 @@ void TCasasDecimais::SetvUnCom(int valor) { FvUnCom = std::clamp(valor, 0, 10); 
 void TCasasDecimais::SetAliquota(int valor) { FAliquota = std::clamp(valor, 0, 4); }
 
 TDODaDFeReport::TDODaDFeReport()
-    : Sistema(QStringLiteral("Ordavo - documentos fiscais eletrônicos - https://ordavo.com.br")),
+    : Sistema(CreditoPadrao()),
       FExpandeLogoMarcaConfig(std::make_unique<TExpandeLogoMarcaConfig>()),
       FCasasDecimais(std::make_unique<TCasasDecimais>())
 {
 }
 
 TDODaDFeReport::~TDODaDFeReport() = default;
+
+QString TDODaDFeReport::CreditoPadrao()
+{
+    return QStringLiteral("Ordavo - documentos fiscais eletrônicos - https://ordavo.com.br");
+}
 
 void TDODaDFeReport::SetNumCopias(int valor)
 {

@@ -115,6 +115,9 @@ public:
     // preview (a caller's own print path).
     std::function<void(const std::vector<const platform::report::TReport*>&)> OnImprimirRelatorios;
 
+    // The credit line of the document library with its web address (the default Sistema).
+    static QString CreditoPadrao();
+
     // The folder of the running program, with a trailing delimiter.
     static QString PastaAplicacao();
 

@@ -1,5 +1,6 @@
 #pragma once
-// TfrlDANFeRLEtiqueta: the label DANFE (key, issuer, general data, recipient, additional data).
+// TfrlDANFeRLEtiqueta: the label DANFE (302 pixels wide): key barcode and protocol, issuer with
+// logo and general data, recipient with the status message, additional information.
 #include "doda/dfe/nfe/print/DANFeRL.h"
 
 namespace doda {
@@ -8,6 +9,12 @@ class TfrlDANFeRLEtiqueta : public TfrlDANFeRL {
 public:
     TfrlDANFeRLEtiqueta();
     ~TfrlDANFeRLEtiqueta() override;
+
+    int ItemAtual = 0;
+
+private:
+    struct TControles;
+    std::unique_ptr<TControles> c;
 };
 
 } // namespace doda

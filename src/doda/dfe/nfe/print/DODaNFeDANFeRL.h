@@ -10,13 +10,20 @@
 //   danfe.SetPathPDF(pasta);
 //   danfe.ImprimirDANFEPDF();          // one file per loaded document; names in ArquivoPDF()
 #include "doda/dfe/nfe/DODaNFeDANFEClass.h"
+#include "doda/dfe/nfe/print/DANFeRL.h"
 
 #include <QString>
 
+#include <QList>
+
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace doda {
+
+class TInfEventoCollectionItem;
 
 enum class TNomeFonte : std::uint8_t { nfTimesNewRoman, nfCourierNew, nfArial };
 
@@ -77,7 +84,16 @@ public:
     void ImprimirINUTILIZACAOPDF(TNFe* nfe = nullptr) override;
     void ImprimirINUTILIZACAOPDF(QIODevice* stream, TNFe* nfe = nullptr) override;
 
+    // The layout form of TipoDANFE and Etiqueta.
+    TfrlDANFeRL::TFabrica FormularioDANFE() const;
+
 private:
+    TDODaNFe& ComponenteNFe() const;
+    QList<TNFe*> Documentos(TNFe* nfe) const;
+    // Each loaded event with the given document, or with the loaded one of its key (or none).
+    std::vector<std::pair<TInfEventoCollectionItem*, TNFe*>> EventosComNFe(TNFe* nfe) const;
+    QString NomeArquivoPDF(const QString& nomePadrao);
+
     std::unique_ptr<TFonte> FFonte;
     bool FExibeEAN = false;
 };
