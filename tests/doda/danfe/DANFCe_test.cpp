@@ -147,6 +147,15 @@ TEST_F(DANFCe, OneAndTwoLineItemsKeepTheWholeDescription)
     }
 }
 
+TEST_F(DANFCe, TotalsPrintEvenWithoutPayments)
+{
+    REQUER_FERRAMENTAS();
+    doc.pag->Clear();
+    const QString t = Palavras(TextoPDF(Pdf(doc)));
+    EXPECT_TRUE(t.contains(QStringLiteral("VALOR TOTAL R$ 21,00"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("FORMA DE PAGAMENTO")));
+}
+
 TEST_F(DANFCe, SummaryAndCancellationReceiptsPrintNoItems)
 {
     REQUER_FERRAMENTAS();
