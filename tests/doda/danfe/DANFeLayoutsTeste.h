@@ -41,12 +41,17 @@ inline std::pair<double, double> TamanhoPagina(const QString& pdf)
     return {m.captured(1).toDouble(), m.captured(2).toDouble()};
 }
 
-// The symbols zbarimg reads on one page ("CODE-128:..." / "QR-Code:..."), rendered at 200 dpi.
-inline QStringList Simbolos(const QString& pdf, int pagina = 1)
+// The symbols zbarimg reads on one page ("CODE-128:..." / "QR-Code:..."), rendered at 200 dpi;
+// with `somenteTopo` only the top third of the page (where the DANFE's barcodes are), which keeps
+// the rendering and the scan short.
+inline QStringList Simbolos(const QString& pdf, int pagina = 1, bool somenteTopo = false)
 {
     const QString base = pdf + QStringLiteral("-p") + QString::number(pagina);
-    Rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                        QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"), QString::number(pagina), pdf, base});
+    QStringList args{QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                     QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"), QString::number(pagina)};
+    if (somenteTopo) args << QStringLiteral("-x") << QStringLiteral("0") << QStringLiteral("-y") << QStringLiteral("0")
+                          << QStringLiteral("-W") << QStringLiteral("2400") << QStringLiteral("-H") << QStringLiteral("560");
+    Rodar(QStringLiteral("pdftoppm"), args << pdf << base);
     return Rodar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), base + QStringLiteral(".png")}).split(u'\n', Qt::SkipEmptyParts);
 }
 

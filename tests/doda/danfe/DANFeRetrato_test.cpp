@@ -56,7 +56,7 @@ TEST_F(DANFe, AuthorisedDocumentReadFromItsXml)
         EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado << "\n" << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("NÃO ENVIADA")));
     EXPECT_TRUE(t.contains(FormatarChaveEmBlocos(Chave(lida))));
-    EXPECT_TRUE(Simbolos(pdf).contains(QStringLiteral("CODE-128:") + Chave(lida))) << Simbolos(pdf).join(u'\n').toStdString();
+    EXPECT_TRUE(Simbolos(pdf, 1, true).contains(QStringLiteral("CODE-128:") + Chave(lida))) << Simbolos(pdf).join(u'\n').toStdString();
     EXPECT_EQ(Info(pdf, QStringLiteral("Title")), QStringLiteral("DANFE - Nota fiscal nº 000.000.123"));
     EXPECT_EQ(Info(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
 }
@@ -94,7 +94,7 @@ TEST_F(DANFe, StatusMarksKeepTheKeyBarcodeReadable)
         for (const QString& e : c.esperados) EXPECT_TRUE(t.contains(e)) << c.nome << ": " << e.toStdString() << "\n" << t.toStdString();
         EXPECT_EQ(t.count(c.esperados.first()), c.vezes) << c.nome;
         EXPECT_EQ(t.contains(QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO")), c.vezes == 2) << c.nome;
-        EXPECT_TRUE(Simbolos(arquivo).contains(QStringLiteral("CODE-128:") + Chave(d))) << c.nome;
+        EXPECT_TRUE(Simbolos(arquivo, 1, true).contains(QStringLiteral("CODE-128:") + Chave(d))) << c.nome;
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(DANFe, SecurityFormContingencyPrintsTheSecondBarcode)
                              QStringLiteral("DANFE em Contingência - Impresso em decorrência de problemas técnicos"),
                              QStringLiteral("Data / Hora da entrada em contingência: 17/12/2026 09:00:00 Motivo contingência: FALHA")})
         EXPECT_TRUE(t.contains(e)) << e.toStdString() << "\n" << t.toStdString();
-    const QStringList simbolos = Simbolos(pdf);
+    const QStringList simbolos = Simbolos(pdf, 1, true);
     EXPECT_TRUE(simbolos.contains(QStringLiteral("CODE-128:") + Chave(doc))) << simbolos.join(u'\n').toStdString();
     EXPECT_TRUE(simbolos.contains(QStringLiteral("CODE-128:") + contingencia)) << simbolos.join(u'\n').toStdString();
 }
@@ -217,12 +217,12 @@ TEST_F(DANFe, LandscapeHasTheSameTextsBarcodeAndTheTurnedCanhoto)
     for (const char* esperado : {"PROTOCOLO DE AUTORIZAÇÃO DE USO", "135260000012345 17/12/2026 10:31:05", "Nº 000.000.123",
                                  "SÉRIE 1", "DANFE", "BASE CALC", "ICMS S.T.", "PERC.(%)"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado << "\n" << t.toStdString();
-    EXPECT_TRUE(Simbolos(pdf).contains(QStringLiteral("CODE-128:") + Chave(longo)));
+    EXPECT_TRUE(Simbolos(pdf, 1, true).contains(QStringLiteral("CODE-128:") + Chave(longo)));
     // The turned canhoto is on page 1 only.
     EXPECT_TRUE(t.contains(QStringLiteral("RECEBEMOS DE EMPRESA TESTE LTDA"))) << t.toStdString();
     EXPECT_FALSE(Palavras(paginas[1]).contains(QStringLiteral("RECEBEMOS DE")));
     EXPECT_TRUE(Palavras(paginas[1]).contains(QStringLiteral("CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS")));
-    EXPECT_TRUE(Simbolos(pdf, 2).contains(QStringLiteral("CODE-128:") + Chave(longo)));
+    EXPECT_TRUE(Simbolos(pdf, 2, true).contains(QStringLiteral("CODE-128:") + Chave(longo)));
     EXPECT_TRUE(danfe.ImprimeTotalLiquido);
 }
 
