@@ -128,6 +128,7 @@ void Translate(TReportItem& it, double dx, double dy)
 
 double TextWidth(const TReportFont& font, const QString& text) { return Metrics(font).horizontalAdvance(text); }
 double LineHeight(const TReportFont& font) { return Metrics(font).height(); }
+QStringList WrapText(const TReportFont& font, const QString& text, double width) { return Wrap(font, text, width); }
 
 // ---------------------------------------------------------------------------------------------
 // The preparation run

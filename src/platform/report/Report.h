@@ -81,6 +81,10 @@ struct TReportFont {
 // Width in report pixels of one line of text, and the line height, in that font.
 double TextWidth(const TReportFont& font, const QString& text);
 double LineHeight(const TReportFont& font);
+// The lines a word-wrapped label of that width prints: breaks at line breaks and between words,
+// a word wider than the line cut between characters. Layouts that split a text over two boxes
+// measure with it, so the split matches what the memo prints.
+QStringList WrapText(const TReportFont& font, const QString& text, double width);
 
 struct TReportBorders {
     bool Left = false, Top = false, Right = false, Bottom = false;

@@ -113,6 +113,24 @@ TEST(ReportLayout, MemoGrowsAndPushesTheNextBandDown)
     EXPECT_NEAR(shortOne->rect.top(), longOne->rect.bottom() + 2, 0.01);
 }
 
+TEST(ReportLayout, WrapTextGivesTheLinesTheMemoPrints)
+{
+    const QString text = u"primeira linha com várias palavras que não cabem\nsegunda\r\nPALAVRAIMENSAMENTELONGASEMESPACOS fim"_s;
+    TReport r;
+    auto* band = r.AddBand(TReportBandKind::btTitle, 10);
+    auto* memo = band->AddLabel(text, 0, 0, 90);
+    memo->WordWrap = true;
+    memo->AutoHeight = true;
+    ASSERT_TRUE(r.Prepare());
+    const QStringList lines = WrapText(memo->Font, text, 90);
+    EXPECT_EQ(Texts(r).front().text.split(u'\n'), lines);
+    for (const QString& line : lines) EXPECT_LE(TextWidth(memo->Font, line), 90.0) << line.toStdString();
+    // Nothing is lost: the lines hold every character but the blanks and breaks they broke at.
+    QString original = text;
+    original.remove(u' ').remove(u'\r').remove(u'\n');
+    EXPECT_EQ(lines.join(QString()).remove(u' '), original);
+}
+
 TEST(ReportLayout, LabelsFillColumnsAcrossThenDown)
 {
     TReportMemoryDataSource src({u"NOME"_s});

@@ -1,12 +1,13 @@
 #include "doda/dfe/nfe/print/DANFeRLPaisagem.h"
 
-#include "doda/dfe/nfe/DODaNFe.h"
+#include "doda/dfe/nfe/print/DANFeRLMontagem.h"
 
 namespace doda {
 
-TfrlDANFeRLPaisagem::TfrlDANFeRLPaisagem()
+TfrlDANFeRLPaisagem::TfrlDANFeRLPaisagem() : FMontagem(std::make_unique<danfe_rl::TMontagem>(*this, true))
 {
-    throw EDODaNFeException(QStringLiteral("TfrlDANFeRLPaisagem: layout do DANFE ainda não construído"));
+    RLNFe->Title = QStringLiteral("Danfe Paisagem");
+    RLNFe->BeforePrint = [this](platform::report::TReport&, bool&) { FMontagem->Preparar(); };
 }
 
 TfrlDANFeRLPaisagem::~TfrlDANFeRLPaisagem() = default;

@@ -1,12 +1,12 @@
 #include "doda/dfe/nfe/print/DANFeRLRetrato.h"
 
-#include "doda/dfe/nfe/DODaNFe.h"
+#include "doda/dfe/nfe/print/DANFeRLMontagem.h"
 
 namespace doda {
 
-TfrlDANFeRLRetrato::TfrlDANFeRLRetrato()
+TfrlDANFeRLRetrato::TfrlDANFeRLRetrato() : FMontagem(std::make_unique<danfe_rl::TMontagem>(*this, false))
 {
-    throw EDODaNFeException(QStringLiteral("TfrlDANFeRLRetrato: layout do DANFE ainda não construído"));
+    RLNFe->BeforePrint = [this](platform::report::TReport&, bool&) { FMontagem->Preparar(); };
 }
 
 TfrlDANFeRLRetrato::~TfrlDANFeRLRetrato() = default;
