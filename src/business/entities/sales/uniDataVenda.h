@@ -36,7 +36,7 @@ struct TVendaServices {
     std::function<bool(const QString& key, bool offerLogin)> BlockedModule;
     // FUN_UUID of the logged user. Default: the people module's hook.
     std::function<QString()> LoggedEmployeeKey;
-    // Prints everything of a sale after it was saved. Default: nothing (not available yet).
+    // Prints everything of a sale after it was saved. Default: TCaseVenda::ImprimeTudo.
     std::function<void(TCaseVenda& venda)> ImprimeTudo;
     // The payment-form choice of the sale. Default: the payment-form picker.
     std::function<QString()> SelecionaForma;
