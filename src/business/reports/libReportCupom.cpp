@@ -283,10 +283,10 @@ void TOvReportCupom::SetFont(int flags)
     if (FStarted && !TextStyle() && Report) Report->SetFont(flags);
 }
 
-void TOvReportCupom::Finish(const QString& fileName, const QString& email, const QString& phones)
+bool TOvReportCupom::Finish(const QString& fileName, const QString& email, const QString& phones)
 {
-    platform::traced([&] {
-        if (!FStarted) return;
+    return platform::traced(false, [&] {
+        if (!FStarted) return false;
         FStarted = false;
         if (TextStyle()) {
             if (Style == TOvCupomStyle::csTextRaw) FBytes += CupomPageCutBytes(PageCut);
@@ -295,7 +295,7 @@ void TOvReportCupom::Finish(const QString& fileName, const QString& email, const
             const QByteArray bytes = FBytes;
             FBytes.clear();
             porta.Enviar(bytes);
-            return;
+            return true;
         }
         if (!fileName.trimmed().isEmpty())
             Report->SaveReport(fileName);
@@ -305,6 +305,7 @@ void TOvReportCupom::Finish(const QString& fileName, const QString& email, const
             Report->PrintReport();
         Report->FreeReport();
         Report.reset();
+        return true;
     });
 }
 

@@ -64,7 +64,9 @@ public:
     void LineJump(int count);
     void SubTotal(const TOvReportSubtotal& subtotal);
     void SetFont(int flags);
-    void Finish(const QString& fileName = QString(), const QString& email = QString(),
+    // Ends the receipt: to the file when a name is given, else printed or previewed. True when the
+    // printer, preview or file took the job; a failure has been reported.
+    bool Finish(const QString& fileName = QString(), const QString& email = QString(),
                 const QString& phones = QString());
 
     bool TextStyle() const { return Style == TOvCupomStyle::csTextDirect || Style == TOvCupomStyle::csTextRaw; }

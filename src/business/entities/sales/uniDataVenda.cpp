@@ -51,7 +51,7 @@ TVendaServices Defaults()
         const auto& hook = PessoaServices().LoggedEmployeeKey;
         return hook ? hook() : QString();
     };
-    s.ImprimeTudo = [](TCaseVenda&) {};
+    s.ImprimeTudo = [](TCaseVenda& venda) { venda.ImprimeTudo(); };
     s.SelecionaForma = [] { return SelecionaFormaPagamento(false); };
     s.TecladoNumerico = [](const QString&, double, double&) {
         DialogError(QStringLiteral("O teclado numérico do autoatendimento ainda não está disponível!"));

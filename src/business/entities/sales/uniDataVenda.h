@@ -36,7 +36,7 @@ struct TVendaServices {
     std::function<bool(const QString& key, bool offerLogin)> BlockedModule;
     // FUN_UUID of the logged user. Default: the people module's hook.
     std::function<QString()> LoggedEmployeeKey;
-    // Prints everything of a sale after it was saved. Default: nothing (not available yet).
+    // Prints everything of a sale after it was saved. Default: TCaseVenda::ImprimeTudo.
     std::function<void(TCaseVenda& venda)> ImprimeTudo;
     // The payment-form choice of the sale. Default: the payment-form picker.
     std::function<QString()> SelecionaForma;
@@ -107,6 +107,29 @@ public:
     platform::Currency FaltaPagar();
     void AdicionarPagamento(const QString& forma, bool moeda, bool teclado);
     bool PagamentoBloqueado(bool vendaInteira);
+
+    // ---- printing (uniDataVendaImprime.cpp, uniDataVendaProducao.cpp, uniDataVendaCorte.cpp)
+    // The sale document of the current sale, on the receipt printer or as a page report. `automatico`:
+    // the station's "imprime_venda" decision applies; `semPerguntar`: no question at all;
+    // `segundaVia`: the receipt's second copy from the datasets of the first; `arquivo`: written to
+    // that file instead of printed (receipt in the visual style, page report as PDF).
+    void ImprimirVenda(bool automatico, bool semPerguntar, bool segundaVia, const QString& arquivo);
+    // Everything due after a sale is finished: the document, payment documents, labels, production
+    // order and kitchen order, each under its station decision.
+    void ImprimeTudo();
+    // The kitchen order of all fabricated items of the current sale (food service only).
+    void ImprimeCozinha();
+    // The kitchen order of one item (`item` = VEI_UUID), of one group (`grupo` = VEI_AGRUPA) or, both
+    // empty, of all fabricated items, spread over the kitchen printers by sector or all on printer 1.
+    // An item is marked VEI_IMPRESSOCOZINHA = 1 only after a printer took its job.
+    void ImprimeCozinhaInterno(const QString& item, const QString& grupo, bool todosImpressora1, bool automatico);
+    // The production order of the fabricated items by sector (food service only).
+    void ImprimeOrdemProd(bool automatico);
+    // The production labels of the fabricated or measured items (food service, glass shops).
+    void ImprimeEtiqueta(bool automatico);
+    // Writes the measured items of the current sale to a cutting-optimiser project file (".ASC")
+    // that the user chooses.
+    void OptyWay();
 
     // ---- comandas (uniDataVendaComanda.cpp)
     // Loads the open comanda with that number, or creates it; opens its items, payments, weights.

@@ -345,7 +345,9 @@ QString TCaseVendaItem::GetDescricaoProduto()
             medida = GetValueDisplay(QStringLiteral("VEI_ALTURA")) + u'x' + GetValueDisplay(QStringLiteral("VEI_LARGURA"));
         if (GetValueFloat(QStringLiteral("VEI_PECAS")) > 1)
             medida = GetValueDisplay(QStringLiteral("VEI_PECAS")) + u'x' + medida;
-        QString descricao = GetValueDisplay(QStringLiteral("PRO_DESCRICAO"));
+        // the product's description is a column of the view, not a field of the case
+        platform::data::TField* f = DataObject()->ReadDataset()->FindField(QStringLiteral("PRO_DESCRICAO"));
+        QString descricao = f ? f->AsString() : QString();
         if (!medida.trimmed().isEmpty()) descricao += u' ' + medida;
         return descricao;
     });
