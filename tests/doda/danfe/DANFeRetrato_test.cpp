@@ -6,6 +6,7 @@
 #include "doda/dfe/nfe/print/DODaNFeDANFeRL.h"
 
 #include <QFileInfo>
+#include <QImage>
 
 using namespace danfeteste;
 using namespace doda;
@@ -224,6 +225,39 @@ TEST_F(DANFe, LandscapeHasTheSameTextsBarcodeAndTheTurnedCanhoto)
     EXPECT_TRUE(Palavras(paginas[1]).contains(QStringLiteral("CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS")));
     EXPECT_TRUE(Simbolos(pdf, 2, true).contains(QStringLiteral("CODE-128:") + Chave(longo)));
     EXPECT_TRUE(danfe.ImprimeTotalLiquido);
+}
+
+TEST_F(DANFe, WatermarkOnBothLayoutsAndAGrowingBoxKeepsAShortTurnedTitle)
+{
+    REQUER_FERRAMENTAS();
+    ASSERT_TRUE(Tem("pdfimages"));
+    QImage marca(60, 40, QImage::Format_RGB32);
+    marca.fill(Qt::lightGray);
+    const QString arquivoMarca = comp.Caminho(QStringLiteral("marca.png"));
+    ASSERT_TRUE(marca.save(arquivoMarca));
+    // pdfimages -list prints two heading lines and one line per image drawn on page 1.
+    auto imagens = [](const QString& pdf) {
+        return Rodar(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QStringLiteral("-f"), QStringLiteral("1"),
+                                                   QStringLiteral("-l"), QStringLiteral("1"), pdf})
+                   .split(u'\n', Qt::SkipEmptyParts)
+                   .size();
+    };
+    for (const bool paisagem : {false, true}) {
+        SCOPED_TRACE(paisagem ? "landscape" : "portrait");
+        danfe.SetTipoDANFE(paisagem ? TDODaTipoImpressao::tiPaisagem : TDODaTipoImpressao::tiRetrato);
+        danfe.MarcadAgua.clear();
+        const QString sem = paisagem ? Pdf<TfrlDANFeRLPaisagem>(doc) : Pdf<TfrlDANFeRLRetrato>(doc);
+        danfe.MarcadAgua = arquivoMarca;
+        const QString com = paisagem ? Pdf<TfrlDANFeRLPaisagem>(doc) : Pdf<TfrlDANFeRLRetrato>(doc);
+        EXPECT_EQ(imagens(com), imagens(sem) + 1);
+        // The key barcode still reads with the watermark on the page.
+        EXPECT_TRUE(Simbolos(com, 1, true).contains(QStringLiteral("CODE-128:") + Chave(doc)));
+    }
+    danfe.MarcadAgua.clear();
+    danfe.SetTipoDANFE(TDODaTipoImpressao::tiPaisagem);
+    EXPECT_FALSE(Palavras(TextoPDF(Pdf<TfrlDANFeRLPaisagem>(doc))).contains(QStringLiteral("ADIC.")));
+    danfe.ExpandirDadosAdicionaisAuto = true;
+    EXPECT_TRUE(Palavras(TextoPDF(Pdf<TfrlDANFeRLPaisagem>(doc))).contains(QStringLiteral("ADIC.")));
 }
 
 } // namespace

@@ -1256,7 +1256,9 @@ struct TMontagem::TDados {
                                 ? std::max(P ? 84 : 120, int(std::ceil(LineHeight(FInf) * WrapText(FInf, Complementar.Quadro, largInf).size())))
                                 : (P ? 84 : 120);
         const int alto = altoInf + 22;
-        const int y = Secao(b, QStringLiteral("DADOS ADICIONAIS"), QStringLiteral("DADOS\nADICIONAIS"), alto);
+        // A box that grows with its text keeps a short turned title, centred over its new height.
+        const int y = Secao(b, QStringLiteral("DADOS ADICIONAIS"),
+                            c.ExpandirDadosAdicionaisAuto ? QStringLiteral("DADOS\nADIC.") : QStringLiteral("DADOS\nADICIONAIS"), alto);
         const int meio = P ? Tit + 612 : 467;
         const int e = X0 + (P ? Tit : 0), d = X0 + (P ? Larg : 740);
         Retangulo(b, e, y, X0 + meio - e, alto);
@@ -1296,7 +1298,7 @@ struct TMontagem::TDados {
     void MontarMarcaDagua()
     {
         const QString arquivo = C().MarcadAgua;
-        if (arquivo.isEmpty() || !QFileInfo::exists(arquivo) || P) return;
+        if (arquivo.isEmpty() || !QFileInfo::exists(arquivo)) return;
         TReportBand* b = R().PageBand();
         MarcaDagua = b->Add<TReportImage>();
         if (!MarcaDagua->LoadFromFile(arquivo)) {
@@ -1307,8 +1309,15 @@ struct TMontagem::TDados {
         MarcaDagua->Center = true;
         MarcaDagua->Width = 327;
         MarcaDagua->Height = 234;
-        MarcaDagua->Left = (740 - 327) / 2;
-        MarcaDagua->Top = 560;
+        if (P) {
+            // Centred over the item row, which starts right of the turned section titles.
+            const int esquerda = X0 + Tit, largura = Larg - Tit;
+            MarcaDagua->Left = largura / 2 + esquerda - 327 / 2;
+            MarcaDagua->Top = 300;
+        } else {
+            MarcaDagua->Left = (740 - 327) / 2;
+            MarcaDagua->Top = 560;
+        }
     }
 };
 
