@@ -76,10 +76,7 @@ TPDVTelaServices Defaults()
         const auto& hook = VendaServices().NFCeEmUso;
         return hook ? hook() : false;
     };
-    s.InternetProbe = [] {
-        // The host is read here, on the thread that asks; the probe itself is thread-safe.
-        return InternetPing(QStringLiteral("8.8.8.8"), 2000) >= 0;
-    };
+    s.InternetProbe = [](const QString& host) { return InternetPing(host, 2000) >= 0; };
     s.Indisponivel = [](const QString& funcao) { DialogError(PDVTextoIndisponivel(funcao)); };
     s.Retaguarda = [] { PDVTelaServices().Indisponivel(QStringLiteral("A retaguarda")); };
     return s;
@@ -91,17 +88,11 @@ TPDVTelaServices& Services()
     return s;
 }
 
-bool TemLinha(TCaseForm& caso)
-{
-    TCaseDataObject* d = caso.DataObject();
-    return d && d->Active() && !d->ReadDataset()->IsEmpty();
-}
-
 // The display text of a column of the current record: a field of the case, or a column its SQL
 // joins in (the customer's and the employee's names).
 QString Exibe(TCaseForm& caso, const QString& campo)
 {
-    if (!TemLinha(caso)) return QString();
+    if (!TfrPDV::TemLinha(caso)) return QString();
     if (caso.FieldByName(campo)) return caso.GetValueDisplay(campo);
     platform::data::TField* f = caso.DataObject()->ReadDataset()->FindField(campo);
     return f ? f->DisplayText() : QString();
@@ -154,10 +145,16 @@ TfrPDV* frPDV()
     return g_frPDV;
 }
 
+bool TfrPDV::TemLinha(TCaseForm& caso)
+{
+    TCaseDataObject* d = caso.DataObject();
+    return d && d->Active() && !d->ReadDataset()->IsEmpty();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Creation
 
-TfrPDV::TfrPDV(QWidget* parent) : QWidget(parent), FInternet(std::make_unique<TPDVInternet>())
+TfrPDV::TfrPDV(QWidget* parent) : QWidget(parent), FInternet(std::make_shared<TPDVInternet>())
 {
     traced([&] {
         g_frPDV = this;
@@ -502,21 +499,24 @@ void TfrPDV::InternetAtualiza(bool force)
     if (!force && FInternet->Ultima != 0 && agora - FInternet->Ultima < 10000) return;
     if (FInternet->Perguntando.exchange(true)) return;
     FInternet->Ultima = agora;
-    std::function<bool()> probe = Services().InternetProbe;
-    QPointer<TfrPDV> janela(this);
-    TPDVInternet* estado = FInternet.get();
-    QThread* t = QThread::create([probe, estado] {
+    std::function<bool(const QString&)> probe = Services().InternetProbe;
+    // the host of the station's internet settings, read here on the window's thread
+    const QString host = IniLoadString(QStringLiteral("internet.ini"), QStringLiteral("internet"), QStringLiteral("ping"),
+                                       QStringLiteral("8.8.8.8"))
+                             .trimmed();
+    std::shared_ptr<TPDVInternet> estado = FInternet;
+    QThread* t = QThread::create([probe, estado, host] {
         bool ok = false;
         try {
-            ok = probe();
+            ok = probe(host.isEmpty() ? QStringLiteral("8.8.8.8") : host);
         } catch (...) {
-            ok = false;
+            ok = false; // a probe that fails counts as no connection
         }
         estado->Conectada.store(ok);
+        estado->Perguntando.store(false);
     });
-    connect(t, &QThread::finished, this, [this, t] {
-        FInternet->Perguntando.store(false);
-        t->deleteLater();
+    connect(t, &QThread::finished, t, &QObject::deleteLater);
+    connect(t, &QThread::finished, this, [this] {
         if (MonitoraInternet != QLatin1String("intNao") && (FNFe || FNFCe)) AtualizaPanels();
     });
     t->start();

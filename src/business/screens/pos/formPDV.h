@@ -30,6 +30,7 @@ class QTimer;
 
 namespace ordavo {
 
+class TCaseForm;
 class TDBGrid;
 class TOvPopGrid;
 struct TPDVInternet;
@@ -72,9 +73,9 @@ struct TPDVTelaServices {
     // Whether the station issues NF-e or NFC-e at the point of sale. Defaults: no.
     std::function<bool()> NFeEmUso;
     std::function<bool()> NFCeEmUso;
-    // Whether the machine reached the internet; runs on a worker thread. Default: a probe of the
-    // configured host.
-    std::function<bool()> InternetProbe;
+    // Whether the machine reaches the host; runs on a worker thread, so it touches no program
+    // object. Default: one probe of the host with a 2-second time-out.
+    std::function<bool(const QString& host)> InternetProbe;
     // The back-office main window, modal. Default: not available.
     std::function<void()> Retaguarda;
     // The seam of every function not available yet (its name). Default: an error dialog saying so.
@@ -188,6 +189,9 @@ public:
     void TeclaSolta(int key, Qt::KeyboardModifiers shift);
     void TeclaEnter();
 
+    // Whether a case has an open list with a current record.
+    static bool TemLinha(TCaseForm& caso);
+
     // The footer's last known internet answer.
     bool InternetConectada() const;
     // Asks again in the background (at most every 10 seconds unless forced).
@@ -218,7 +222,8 @@ private:
     QString FLogoCarregado;
     QString FLogo;
     std::unique_ptr<TOvPopGrid> FPopGrid;
-    std::unique_ptr<TPDVInternet> FInternet;
+    // shared with a probe that may still run when the window goes
+    std::shared_ptr<TPDVInternet> FInternet;
 };
 
 // The counter window of the program (none before it is created or after it is destroyed).

@@ -32,12 +32,6 @@ namespace {
 
 const QString kPDVIni = QStringLiteral("pdv.ini");
 
-bool TemLinha(TCaseForm& caso)
-{
-    TCaseDataObject* d = caso.DataObject();
-    return d && d->Active() && !d->ReadDataset()->IsEmpty();
-}
-
 void Indisponivel(const QString& funcao)
 {
     PDVTelaServices().Indisponivel(funcao);

@@ -53,12 +53,6 @@ const QString kAtalhos = QStringLiteral("atalhospdv.ini");
 constexpr int kMaxOpcoes = 200;
 const QString kDezBrancos = QString(10, u' ');
 
-bool TemLinha(TCaseForm& caso)
-{
-    TCaseDataObject* d = caso.DataObject();
-    return d && d->Active() && !d->ReadDataset()->IsEmpty();
-}
-
 // A number of an option line: "2", "2.5" or "2,50"; false when it is none.
 bool Numero(const QString& texto, double& valor)
 {

@@ -49,8 +49,7 @@ void TfrPDV::AcaoImprimir()
     }
     TCaseVenda& venda = CaseVenda();
     TCaseVendaItem& itens = *venda.VendaItem;
-    TCaseDataObject* d = itens.DataObject();
-    if (!d || !d->Active() || d->ReadDataset()->IsEmpty()) {
+    if (!TemLinha(itens)) {
         DialogError(QStringLiteral("Não há itens para imprimir!"));
         return;
     }

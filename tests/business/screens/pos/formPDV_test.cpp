@@ -27,6 +27,8 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 
 using namespace ordavo;
 
@@ -54,7 +56,7 @@ protected:
         Login();
         ResetSubcases();
         TPDVTelaServices s;
-        s.InternetProbe = [] { return true; };
+        s.InternetProbe = [](const QString&) { return true; };
         SetPDVTelaServices(s);
         produto = AddProduto(QStringLiteral("COCA LATA"), {{QStringLiteral("PRO_CODBARRAS"), QStringLiteral("789")},
                                                           {QStringLiteral("PRO_UNIDADE"), QStringLiteral("UN")},
@@ -71,23 +73,9 @@ protected:
     static void ResetSubcases()
     {
         TCaseVenda& v = CaseVenda();
-        for (TCaseForm* c : std::initializer_list<TCaseForm*>{
-                 v.VendaItem.get(), v.VendaItem->VendaItemSub.get(), v.VendaForma.get(), v.VendaPeso.get(),
-                 v.VendaCusto.get(), v.VendaImagem.get(), v.Pessoa.get(), v.Funcionario.get(), v.Empresa.get(),
-                 &CaseProduto(), &CaseProdutoGTIN()}) {
-            if (!c) continue;
-            c->SetDataObject(nullptr);
-            c->Started = false;
-            c->Fields.clear();
-            c->Actions.clear();
-            c->Reports.clear();
-            c->Searches.clear();
-            c->Subdetails.clear();
-            c->Deletes.clear();
-            c->GridColors.clear();
-            c->KeyFieldCache = nullptr;
-            c->Loaded = false;
-        }
+        ResetCases({v.VendaItem.get(), v.VendaItem->VendaItemSub.get(), v.VendaForma.get(), v.VendaPeso.get(),
+                    v.VendaCusto.get(), v.VendaImagem.get(), v.Pessoa.get(), v.Funcionario.get(), v.Empresa.get(),
+                    &CaseProduto(), &CaseProdutoGTIN()});
     }
     void Settings(const QString& key, const QString& value)
     {
@@ -260,6 +248,66 @@ TEST_F(PosTest, DefaultComandaFromTheStationFileWithoutAQuestion)
     tela->InicializaPDV(false);
     EXPECT_EQ(tela->ComandaPadrao, 21);
     EXPECT_EQ(IniLoadInteger(QStringLiteral("pdv.ini"), QStringLiteral("pdv"), QStringLiteral("ultimacomanda"), 0), 21);
+}
+
+TEST_F(PosTest, FooterNamesTheFiscalModeInItsColours)
+{
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    struct Case {
+        bool NFe, NFCe;
+        const char *TpEmis, *Monitora, *Linhas;
+        int Altura;
+        const char* Cor; // background of the total in the footer's colour mode
+    } cases[] = {
+        {false, false, "teNormal", "intEmitirOffline", "", 100, ""},
+        {true, false, "teNormal", "intNao", "\nEMITINDO NF-E", 150, "#aad5ff"},
+        {true, true, "teNormal", "intEmitirOffline", "\nEMITINDO NF-E\nCONECTADO A INTERNET", 150, "#aad5ff"},
+        {false, true, "teContingencia", "intNao", "\nEMITINDO NFC-E EM CONTINGÊNCIA", 150, "#ffd7ae"},
+        {false, true, "teNormal", "intEmitirOffline", "\nEMITINDO NFC-E EM MODO NORMAL\nCONECTADO A INTERNET", 150,
+         "#aad5ff"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.TpEmis) + " " + c.Monitora + " " + std::to_string(c.NFe) + std::to_string(c.NFCe));
+        TPDVTelaServices s;
+        s.InternetProbe = [](const QString&) { return true; };
+        s.NFeEmUso = [c] { return c.NFe; };
+        s.NFCeEmUso = [c] { return c.NFCe; };
+        SetPDVTelaServices(s);
+        Settings(QStringLiteral("cfgNfceTpEmis"), QString::fromLatin1(c.TpEmis));
+        Settings(QStringLiteral("cfgNFCeMonitoraInternet"), QString::fromLatin1(c.Monitora));
+        tela->AtualizaPanels();
+        tela->AjustaInterface();
+        const QString texto = tela->lbDetalhesComanda->text();
+        EXPECT_EQ(texto.mid(texto.indexOf(u'\n') < 0 ? texto.size() : texto.indexOf(u'\n')), QString::fromUtf8(c.Linhas));
+        EXPECT_EQ(tela->pnRodapeExterno->height(), c.Altura);
+        if (*c.Cor) EXPECT_TRUE(tela->pnTotal->styleSheet().contains(QString::fromLatin1(c.Cor)));
+    }
+}
+
+TEST_F(PosTest, InternetLineReadsACacheThatABackgroundProbeRefreshes)
+{
+    std::atomic<bool> libera{false}, respondeu{false};
+    TPDVTelaServices s;
+    s.NFCeEmUso = [] { return true; };
+    s.InternetProbe = [&](const QString&) {
+        for (int i = 0; i < 500 && !libera; ++i) QThread::msleep(10);
+        respondeu = true;
+        return false;
+    };
+    SetPDVTelaServices(s);
+    Settings(QStringLiteral("cfgNfceTpEmis"), QStringLiteral("teNormal"));
+    Settings(QStringLiteral("cfgNFCeMonitoraInternet"), QStringLiteral("intEmitirOffline"));
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    tela->AtualizaPanels();
+    // the refresh did not wait for the probe, which is still asking: the last answer is shown
+    EXPECT_FALSE(respondeu);
+    EXPECT_TRUE(tela->lbDetalhesComanda->text().endsWith(QStringLiteral("\nCONECTADO A INTERNET")));
+    libera = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return tela->lbDetalhesComanda->text().endsWith(QStringLiteral("\nSEM CONEXÃO COM A INTERNET"));
+    }));
+    // link down at a consumer-note station: the footer warns in mode 5
+    EXPECT_TRUE(tela->pnTotal->styleSheet().contains(QStringLiteral("#ffd7ae")));
 }
 
 TEST_F(PosTest, ClosedShiftLetsOnlyLevelTwoActionsRun)
