@@ -265,6 +265,7 @@ void TfrPDV::CriaComponentes()
     sbBotoes->setObjectName(QStringLiteral("sbBotoes"));
     sbBotoes->setWidgetResizable(true);
     sbBotoes->setFrameShape(QFrame::NoFrame);
+    sbBotoes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sbBotoesArea = new QWidget;
     sbBotoesArea->setObjectName(QStringLiteral("sbBotoesArea"));
     auto* grade = new QGridLayout(sbBotoesArea);
@@ -562,6 +563,7 @@ void TfrPDV::AtualizaPanels()
             grLista->SetDataSet(ds);
             AjustaGrid();
         }
+        CorrigeWidthZero();
         imFotoProduto->clear();
         const bool temItem = itens && TemLinha(*itens);
         imFotoProduto->setVisible(temItem);
@@ -757,10 +759,10 @@ bool TfrPDV::CodigoAceita(const QString& texto)
     return QStringLiteral(",.*/\\CcXx").contains(c);
 }
 
-void TfrPDV::TeclaEnter()
+void TfrPDV::TeclaEnter(bool doCodigo)
 {
     traced([&] {
-        if (edCodigo->hasFocus()) {
+        if (doCodigo || edCodigo->hasFocus()) {
             const QString texto = edCodigo->text();
             edCodigo->clear();
             InterpretaCodigo(texto);
@@ -793,7 +795,7 @@ void TfrPDV::TeclaSolta(int key, Qt::KeyboardModifiers shift)
 void TfrPDV::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        TeclaEnter();
+        TeclaEnter(false);
         event->accept();
         return;
     }
@@ -811,7 +813,7 @@ bool TfrPDV::eventFilter(QObject* watched, QEvent* event)
     if (watched == edCodigo && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            TeclaEnter();
+            TeclaEnter(true); // the key reached the code box: it is the one with the focus
             return true;
         }
         if (k->key() == Qt::Key_Backspace) return false;

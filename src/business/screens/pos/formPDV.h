@@ -187,7 +187,8 @@ public:
     // A character typed while the code box has the focus: false swallows it.
     static bool CodigoAceita(const QString& texto);
     void TeclaSolta(int key, Qt::KeyboardModifiers shift);
-    void TeclaEnter();
+    // Enter: the code box's text is interpreted (when the key came to it), else it takes the focus.
+    void TeclaEnter(bool doCodigo);
 
     // Whether a case has an open list with a current record.
     static bool TemLinha(TCaseForm& caso);

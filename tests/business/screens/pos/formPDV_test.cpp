@@ -636,6 +636,7 @@ TEST_F(PosTest, DISABLED_Screenshot)
     Exec(QStringLiteral("INSERT INTO PRODUTOTOQUECATEG (PTC_UUID, PTC_CATEGORIA) VALUES ('T2', 'PADARIA')"));
     ASSERT_NO_FATAL_FAILURE(Abre());
     tela->resize(1366, 768);
+    tela->activateWindow();
     Digita(QStringLiteral("789"));
     Digita(QStringLiteral("3*789"));
     Digita(QStringLiteral("0,5*111"));
