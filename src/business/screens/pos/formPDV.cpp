@@ -476,7 +476,7 @@ void TfrPDV::AbreComanda(int numero, bool checa)
             AbreComanda(ComandaPadrao, false);
             return;
         }
-        if (numero != ComandaPadrao && CaseUsuario().BlockedModule(QStringLiteral("{PDV-ACAO-ABRECOMANDA}"), true)) {
+        if (numero != ComandaPadrao && PDVServices().BlockedModule(QStringLiteral("{PDV-ACAO-ABRECOMANDA}"), true)) {
             AbreComanda(ComandaPadrao, false);
             return;
         }

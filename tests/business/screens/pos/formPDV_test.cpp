@@ -193,6 +193,13 @@ TEST_F(PosTest, CodeBoxTakesOnlyItsCharactersAndSwitchesComandas)
     Settings(QStringLiteral("cfgPDVAbreComandaSeNaoAcha"), QStringLiteral("1"));
     tela->InterpretaCodigo(QStringLiteral("55"));
     EXPECT_EQ(Comanda(), 55);
+
+    // without the right to open other comandas the default one opens instead
+    TPDVServices s = PDVServices();
+    s.BlockedModule = [](const QString& chave, bool) { return chave == QLatin1String("{PDV-ACAO-ABRECOMANDA}"); };
+    SetPDVServices(s);
+    tela->InterpretaCodigo(QStringLiteral("C16"));
+    EXPECT_EQ(Comanda(), 12);
 }
 
 TEST_F(PosTest, TypedTextReachesTheDatabaseOnlyAsALiteral)
@@ -418,6 +425,37 @@ TEST_F(PosTest, SeamsSayTheFunctionIsNotAvailable)
         ASSERT_FALSE(Dialogs().isEmpty());
         EXPECT_TRUE(Dialogs().last().endsWith(QStringLiteral(" ainda não está disponível nesta versão do sistema!")))
             << Dialogs().last().toStdString();
+    }
+}
+
+TEST_F(PosTest, PrintMenuChecksTheItemBeforeThePrinters)
+{
+    seg_setatual(TGestaoSegmento::gsLanchonete);
+    Settings(QStringLiteral("cfgImprimeTudoCozinha"), QStringLiteral("0"));
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    auto escolhe = [](const char* botao) {
+        DialogTestAnswer([botao](TOvForm& f) {
+            for (const auto& b : f.Buttons)
+                if (b->Name == QLatin1String(botao)) return int(b->Result);
+            return mrCancel;
+        });
+    };
+    struct Case {
+        const char* Botao;
+        bool ComItem;
+        const char* Mensagem;
+    } cases[] = {{"btImprimeComanda", false, "Não há itens para imprimir!"},
+                 {"btImprimeCozinhaTudo", false, "Não há itens para imprimir!"},
+                 {"btImprimeCozinhaItem", true, "O produto não é fabricando, impossível imprimir na cozinha!"},
+                 {"btImprimeUltVenda", false, "A reimpressão da última venda ainda não está disponível nesta versão do sistema!"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Botao);
+        if (c.ComItem && Linhas() == 0) Digita(QStringLiteral("789"));
+        DialogTestEnd();
+        DialogTestBegin();
+        escolhe(c.Botao);
+        tela->AcaoExecuta(QStringLiteral("BTIMPRIME"));
+        EXPECT_TRUE(Dialogs().contains(QString::fromUtf8(c.Mensagem))) << Dialogs().join(u'|').toStdString();
     }
 }
 
