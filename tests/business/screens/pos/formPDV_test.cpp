@@ -28,6 +28,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 
 using namespace ordavo;
@@ -485,7 +486,7 @@ TEST_F(PosTest, TouchPanelSettingsCellsAndCaptions)
 
     // functions panel: every entry but group 3, only "+" and "-" share a cell
     tela->AcaoExecuta(QStringLiteral("BTFUNCOES"));
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tela->tmBotao->isActive(); }));
     EXPECT_EQ(Botao(QStringLiteral("BTFUNCOES")), nullptr);
     ASSERT_TRUE(Botao(QStringLiteral("BTGAVETA")));
     EXPECT_EQ(Botao(QStringLiteral("BTGAVETA"))->parentWidget(), tela->sbBotoesArea);
@@ -527,13 +528,13 @@ TEST_F(PosTest, CategoryThenProductButtonAddsTheItem)
         QTest::mouseClick(cat, Qt::LeftButton);
         // the panel changes at the next tick, never inside the click
         EXPECT_TRUE(Botao(QStringLiteral("btCat1")));
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !tela->tmBotao->isActive(); }));
         QPushButton* pro = Botao(QStringLiteral("btPro1"));
         ASSERT_TRUE(pro);
         EXPECT_EQ(pro->text(), QStringLiteral("COCA"));
         QTest::mouseClick(pro, Qt::LeftButton);
         EXPECT_EQ(Linhas(), antes + 1);
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !tela->tmBotao->isActive(); }));
         const bool mantem = QString::fromLatin1(comportamento) == QLatin1String("itemMantem");
         EXPECT_EQ(Botao(QStringLiteral("btPro1")) != nullptr, mantem);
         EXPECT_EQ(Botao(QStringLiteral("btCat1")) != nullptr, !mantem);
