@@ -3,6 +3,7 @@
 #include "app/datamodule.h"
 #include "app/formPrincipal.h"
 #include "app/formStartPlaceholder.h"
+#include "business/screens/pos/formPDV.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/traced.h"
 #include "business/entities/people/uniDataUsuario.h"
@@ -22,6 +23,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
+#include <QEventLoop>
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -106,12 +109,47 @@ public:
     }
 };
 
+// Ends a local event loop when the watched window hides (closed).
+class TFimJanela : public QObject {
+public:
+    explicit TFimJanela(QEventLoop& loop) : FLoop(loop) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // a minimised window hides spontaneously and stays open
+        if (event->type() == QEvent::Hide && !event->spontaneous()) FLoop.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& FLoop;
+};
+
+// The counter's back office: the main window, modal, until it is closed.
+void RetaguardaModal()
+{
+    TfrPrincipal janela;
+    janela.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    TFimJanela fim(loop);
+    janela.installEventFilter(&fim);
+    janela.show();
+    loop.exec();
+}
+
 std::unique_ptr<QWidget> CreateStartForm(TStartMode mode)
 {
     const TStartModeInfo& info = StartModeInfo(mode);
     const QString form = QString::fromLatin1(info.form);
     StartupLog(QStringLiteral("criando ") + form, 1);
     if (mode == TStartMode::Principal) return std::make_unique<TfrPrincipal>();
+    if (mode == TStartMode::PDV) {
+        TPDVTelaServices pdv;
+        pdv.Retaguarda = RetaguardaModal;
+        SetPDVTelaServices(pdv);
+        return std::make_unique<TfrPDV>();
+    }
     const QString title = *info.word ? QString::fromLatin1(info.word) : QStringLiteral("PRINCIPAL");
     auto window = std::make_unique<TfrStartPlaceholder>(form, title, info.unattended);
     if (info.unattended) {

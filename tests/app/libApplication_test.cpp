@@ -1,4 +1,5 @@
 #include "app/formStartPlaceholder.h"
+#include "business/screens/pos/formPDV.h"
 #include "app/libApplication.h"
 #include "core/libApplication.h"
 #include "core/libfiles.h"
@@ -88,8 +89,7 @@ TEST_F(StartupTest, StartCreatesTheFoldersLogsTheStepsAndOpensTheModesForm)
     SetParams({QStringLiteral("pdv"), QStringLiteral("SECURE")});
     std::unique_ptr<QWidget> form = ApplicationStart();
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Ordavo - PDV"));
-    EXPECT_EQ(form->objectName(), QStringLiteral("TfrPDV"));
+    EXPECT_TRUE(qobject_cast<TfrPDV*>(form.get()));
 
     for (const char* dir : {"Imagens", "Temp", "Logs", "Configura", "Sons", "Dados", "SQL", "Update", "Estrutura",
                             "Chromium", "TEF"})

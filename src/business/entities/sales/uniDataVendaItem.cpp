@@ -404,17 +404,21 @@ bool TCaseVendaItem::AdicionaProduto(const QString& produto, const QString& gtin
             DialogError(QStringLiteral("Erro ao adicionar produto!") + kCRLF + mensagem);
             return false;
         }
+        const Currency unitario = valor - desconto + acrescimo;
         const QString funcionario = Ajustes().GetConfigValue(QStringLiteral("cfgPDVComissao")) == QLatin1String("itemVenda")
                                         ? venda.GetValueStr(QStringLiteral("FUN_UUID"))
                                         : VendaServices().LoggedEmployeeKey();
         QStringList colunas{QStringLiteral("VEN_UUID"),  QStringLiteral("FUN_UUID"),     QStringLiteral("PRO_UUID"),
                             QStringLiteral("VEI_AGRUPA"), QStringLiteral("VEI_OBS"),     QStringLiteral("PRG_UUID"),
                             QStringLiteral("VEI_QTDE"),   QStringLiteral("VEI_VALOR"),   QStringLiteral("VEI_DESCONTO"),
-                            QStringLiteral("VEI_ACRESCIMO"), QStringLiteral("VEI_TABELA")};
+                            QStringLiteral("VEI_ACRESCIMO"), QStringLiteral("VEI_TABELA"),
+                            QStringLiteral("VEI_UNITARIO"), QStringLiteral("VEI_TOTAL")};
         QStringList valores{DBQuotedStr(venda.GetValueStr(QStringLiteral("VEN_UUID"))), DBQuotedStr(funcionario),
                             DBQuotedStr(produto), TextoOuNull(agrupa), TextoOuNull(obs), TextoOuNull(gtin),
                             Numero6(quantidade), Numero6(valor.toDouble()), Numero6(desconto.toDouble()),
-                            Numero6(acrescimo.toDouble()), QString::number(CaseProduto().TabelaPadrao)};
+                            Numero6(acrescimo.toDouble()), QString::number(CaseProduto().TabelaPadrao),
+                            // the row carries its unit and total values as the edit screen computes them
+                            Numero6(unitario.toDouble()), Numero6(quantidade * unitario.toDouble())};
         if (!chave.isEmpty()) {
             colunas.prepend(QStringLiteral("VEI_UUID"));
             valores.prepend(DBQuotedStr(chave));

@@ -59,10 +59,16 @@ protected:
     }
     static void ResetGlobals()
     {
-        for (ordavo::TCaseForm* c : std::initializer_list<ordavo::TCaseForm*>{
-                 &ordavo::CasePDV(), &ordavo::CasePDVTotal(), &ordavo::CasePDVGaveta(), &ordavo::CasePDVCancela(),
-                 &ordavo::CasePDVLog(), &ordavo::CaseComandaBloqueio(), &ordavo::CaseVenda(), &ordavo::CaseFuncionario(),
-                 &ordavo::CaseUsuario()}) {
+        ResetCases({&ordavo::CasePDV(), &ordavo::CasePDVTotal(), &ordavo::CasePDVGaveta(), &ordavo::CasePDVCancela(),
+                    &ordavo::CasePDVLog(), &ordavo::CaseComandaBloqueio(), &ordavo::CaseVenda(),
+                    &ordavo::CaseFuncionario(), &ordavo::CaseUsuario()});
+        ordavo::CasePDV().PDVSubstituido = false;
+    }
+    // Program-wide cases start again, without definitions, on the current main manager.
+    static void ResetCases(std::initializer_list<ordavo::TCaseForm*> casos)
+    {
+        for (ordavo::TCaseForm* c : casos) {
+            if (!c) continue;
             c->SetDataObject(nullptr);
             c->Started = false;
             c->Fields.clear();
@@ -75,7 +81,6 @@ protected:
             c->KeyFieldCache = nullptr;
             c->Loaded = false;
         }
-        ordavo::CasePDV().PDVSubstituido = false;
     }
     // The connection's login row, naming the employee's open shift (as the data module writes it).
     void Login(const QString& pdv = QStringLiteral("?"))
