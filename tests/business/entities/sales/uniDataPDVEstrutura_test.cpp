@@ -37,4 +37,30 @@ TEST_F(PDVEstruturaTest, TheUpdateCreatesTheTillTablesOnceAndRunsAgainHarmlessly
               QStringLiteral("1/1/0"));
 }
 
+TEST_F(PDVEstruturaTest, TheCounterUpdateAddsTheProductTouchColumnsOnceAndKeepsTheRows)
+{
+    ASSERT_NO_FATAL_FAILURE(Structure({"tb_sistema.sql"}));
+    Exec(QStringLiteral("INSERT INTO SISTEMA (SIS_UUID, SIS_VERSAO1, SIS_VERSAO2, SIS_VERSAO3) VALUES ('S', 2026, 186, 1264)"));
+    // the two tables as a database at the previous build has them, with a row each
+    Exec(QStringLiteral("CREATE TABLE PRODUTO (PRO_UUID VARCHAR(36) NOT NULL PRIMARY KEY, PRO_DESCRICAO VARCHAR(100))"));
+    Exec(QStringLiteral("CREATE TABLE PRODUTOTOQUECATEG (PTC_UUID VARCHAR(36) NOT NULL PRIMARY KEY, PTC_CATEGORIA VARCHAR(100))"));
+    Exec(QStringLiteral("INSERT INTO PRODUTO (PRO_UUID, PRO_DESCRICAO) VALUES ('P1', 'AGUA')"));
+    Exec(QStringLiteral("INSERT INTO PRODUTOTOQUECATEG (PTC_UUID, PTC_CATEGORIA) VALUES ('C1', 'BEBIDAS')"));
+    QDir().mkpath(ordavo::FileDirUpdate());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Update/1265.txt"),
+                            ordavo::FileDirUpdate() + QStringLiteral("1265.txt")));
+    ordavo::TOvDBScript script(db.Manager.get());
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        script.RunUpdateFiles();
+        EXPECT_EQ(errors, QStringList()) << errors.join(QStringLiteral("\n")).toStdString();
+        EXPECT_EQ(Dialogs(), QStringList());
+    }
+    Exec(QStringLiteral("UPDATE PRODUTO SET PRO_REG_OPCAO = 'A|2|X|1', PRO_TOQUECATEG = 'BEBIDAS', PRO_TOQUENOME = 'AGUA 500'"));
+    Exec(QStringLiteral("UPDATE PRODUTOTOQUECATEG SET PTC_FOTO = NULL"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT PRO_DESCRICAO || '/' || PRO_TOQUECATEG || '/' || PRO_TOQUENOME FROM PRODUTO")),
+              QStringLiteral("AGUA/BEBIDAS/AGUA 500"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT PTC_CATEGORIA FROM PRODUTOTOQUECATEG")), QStringLiteral("BEBIDAS"));
+}
+
 } // namespace
