@@ -51,7 +51,7 @@ struct TPDVAcao {
 struct TPDVOpcao {
     QString Exibicao;
     QString Nome;
-    double Preco = 0;
+    platform::Currency Preco;
     QString Codigo;
     double Qtde = 1;
     bool Escolhida = false;
@@ -175,7 +175,7 @@ public:
 
     // ---- code entry, item adding and touch panel
     void InterpretaCodigo(const QString& texto);
-    void AdicionaProduto(const QString& produto, const QString& gtin, double preco, double qtde);
+    void AdicionaProduto(const QString& produto, const QString& gtin, platform::Currency preco, double qtde);
     void AjustaBotoes(const QString& painel);
     void ButtonItemClick(QWidget* sender);
     void AtalhoInicia();

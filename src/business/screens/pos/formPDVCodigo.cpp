@@ -86,7 +86,11 @@ std::vector<TPDVOpcao> PDVOpcoes(const QString& texto)
         const QStringList partes = linha.split(u'|');
         TPDVOpcao o;
         o.Nome = partes.value(0);
-        if (partes.size() > 1) Numero(partes[1], o.Preco);
+        if (partes.size() > 1) {
+            // "2", "2.5" or "2,5"; anything else adds nothing
+            const QString preco = partes[1].trimmed();
+            if (!Currency::TryFromString(preco, o.Preco, u'.') && !Currency::TryFromString(preco, o.Preco, u',')) o.Preco = Currency(0);
+        }
         o.Codigo = partes.value(2);
         if (partes.size() > 3) {
             if (!Numero(partes[3], o.Qtde)) o.Qtde = 1;
@@ -94,7 +98,7 @@ std::vector<TPDVOpcao> PDVOpcoes(const QString& texto)
             o.Qtde = 0;
         }
         o.Exibicao = o.Nome;
-        if (o.Preco != 0) o.Exibicao += QStringLiteral(" +") + ReportCurrencyText(o.Preco);
+        if (o.Preco != Currency(0)) o.Exibicao += QStringLiteral(" +") + ReportCurrencyText(o.Preco.toDouble());
         opcoes.push_back(o);
     }
     return opcoes;
@@ -114,7 +118,7 @@ void PDVOpcoesEscolhidas(std::vector<TPDVOpcao>& opcoes, const QStringList& marc
             }
         escolhida->Escolhida = true;
         obs += escolhida->Nome + kDezBrancos;
-        extra += Currency(escolhida->Preco);
+        extra += escolhida->Preco;
     }
     obs = obs.trimmed().replace(kDezBrancos, QStringLiteral(", "));
 }
@@ -163,7 +167,7 @@ void TfrPDV::InterpretaCodigo(const QString& texto)
             DialogError(QStringLiteral("Ocorreu um erro desconhecido ao adicionar o produto, tente de novo!"));
             return;
         }
-        AdicionaProduto(r.ProdutoUUID, r.GTINUUID, r.Valor.toDouble(), r.Quantidade);
+        AdicionaProduto(r.ProdutoUUID, r.GTINUUID, r.Valor, r.Quantidade);
         if (GetConfigValueBool(QStringLiteral("cfgPDVVoltaComandaPadrao"))) AbreComanda(ComandaPadrao, false);
     });
 }
@@ -171,7 +175,7 @@ void TfrPDV::InterpretaCodigo(const QString& texto)
 // ---------------------------------------------------------------------------------------------
 // Adding one item
 
-void TfrPDV::AdicionaProduto(const QString& produto, const QString& gtin, double preco, double qtde)
+void TfrPDV::AdicionaProduto(const QString& produto, const QString& gtin, Currency preco, double qtde)
 {
     // The grid lets go of the item dataset while the item is added, and takes it again at the end
     // in every case (AtualizaPanels binds it to the dataset of the reloaded comanda).
@@ -187,7 +191,7 @@ void TfrPDV::AdicionaProduto(const QString& produto, const QString& gtin, double
     traced([&] {
         TCaseVenda& venda = CaseVenda();
         TCaseManager* m = venda.Manager;
-        const Currency unitario = preco != 0 ? Currency(preco)
+        const Currency unitario = preco != Currency(0) ? preco
                                              : CaseProduto().GetPrecoTabela(produto,
                                                                             venda.GetValueInteger(QStringLiteral("VEN_TABELA")));
 
@@ -444,7 +448,7 @@ void TfrPDV::ButtonItemClick(QWidget* sender)
         } else if (nome.startsWith(QLatin1String("BTPRO"))) {
             const double qtde = CaseProduto().GetPesoBalanca(false, hint);
             if (!(qtde > 0)) return;
-            AdicionaProduto(hint, CaseProdutoGTIN().GetGTINForVenda(hint), 0, qtde);
+            AdicionaProduto(hint, CaseProdutoGTIN().GetGTINForVenda(hint), Currency(0), qtde);
             if (GetConfigValue(QStringLiteral("cfgPDVComportamentoToque")) != QLatin1String("itemMantem")) {
                 BotaoPendente.clear();
                 tmBotao->start();

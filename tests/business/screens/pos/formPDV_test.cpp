@@ -553,7 +553,7 @@ TEST(PosOptions, OptionLinesAreParsedAndChosen)
     } esperado[] = {{2, 1, "XB"}, {0, 0, ""}, {0.5, 0, "XC"}, {0, 1, "XD"}};
     for (size_t i = 0; i < o.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_DOUBLE_EQ(o[i].Preco, esperado[i].Preco);
+        EXPECT_EQ(o[i].Preco, platform::Currency(esperado[i].Preco));
         EXPECT_DOUBLE_EQ(o[i].Qtde, esperado[i].Qtde);
         EXPECT_EQ(o[i].Codigo, QString::fromLatin1(esperado[i].Codigo));
     }
