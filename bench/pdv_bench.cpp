@@ -16,6 +16,7 @@
 #include "platform/data/FbSQLConnection.h"
 #include "platform/data/SQLQuery.h"
 #include "BenchFirebird.h"
+#include "BenchVenda.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,11 +27,7 @@ namespace {
 
 using namespace ordavo;
 
-QString Installed(const QString& name)
-{
-    QFile f(QStringLiteral(ORDAVO_SOURCE_DIR "/install/SQL/") + name);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
-}
+using benchvenda::Installed;
 
 struct TPDVBenchDatabase {
     QTemporaryDir Dir;
@@ -41,33 +38,19 @@ struct TPDVBenchDatabase {
 
     TPDVBenchDatabase()
     {
-        benchfb::PrepareRoot();
-        FileSetExeDir(benchfb::Installation() + QStringLiteral("/Bin"));
-        FileDirInit();
-        QDir().mkpath(FileDirEstrutura());
-        for (const char* d : {"venda.xml", "vendaitem.xml", "vendaforma.xml", "vendacusto.xml", "vendaitemsub.xml",
-                              "vendapeso.xml", "vendaimagem.xml", "formapaga.xml", "produto.xml", "empresa.xml",
-                              "pessoa.xml", "funcionario.xml", "pdvlog.xml", "usuario.xml"}) {
-            QFile::remove(FileDirEstrutura() + QString::fromLatin1(d));
-            QFile::copy(QStringLiteral(ORDAVO_SOURCE_DIR "/install/Estrutura/") + QString::fromLatin1(d),
-                        FileDirEstrutura() + QString::fromLatin1(d));
-        }
+        benchvenda::PrepareInstallation({"venda.xml", "vendaitem.xml", "vendaforma.xml", "vendacusto.xml", "vendaitemsub.xml",
+                                         "vendapeso.xml", "vendaimagem.xml", "formapaga.xml", "produto.xml", "empresa.xml",
+                                         "pessoa.xml", "funcionario.xml", "pdvlog.xml", "usuario.xml"});
         SetParams({QStringLiteral("TOOLS")});
         const QString path = Dir.filePath(QStringLiteral("pdv.fdb"));
-        Connection.Settings.Database = path;
-        Connection.Settings.User = QStringLiteral("SYSDBA");
-        Connection.CreateDatabase();
-        for (const char* f : {"tb_ajuste.sql", "tb_empresa.sql", "tb_usuario.sql", "tb_funcionario.sql", "tb_pessoa.sql",
-                              "tb_usuariologado.sql", "tb_produto.sql", "tb_produtopromo.sql", "tb_formapaga.sql",
-                              "tb_venda.sql", "tb_vendaitem.sql", "tb_vendaforma.sql", "tb_vendacusto.sql",
-                              "tb_vendaitemsub.sql", "tb_vendapeso.sql", "tb_vendaimagem.sql", "tb_pdvlog.sql"})
-            Connection.ExecuteDirect(Installed(QString::fromLatin1(f)));
-        for (const QString& line : Installed(QStringLiteral("database.txt")).split(u'\n'))
-            if (line.startsWith(QLatin1String("GENERATOR;SQL;CREATE;"))) Connection.ExecuteDirect(line.section(u';', 3).trimmed());
-        for (const char* f : {"ix_vei_venda.sql", "ix_vef_venda.sql", "ix_ven_status.sql", "ix_ven_comanda.sql",
-                              "tr_venda_alterada.sql", "tr_vendaitem_seq.sql", "tr_vendaforma_alterada.sql",
-                              "tr_pdvlog_sessao.sql", "sp_vendapromo.sql"})
-            Connection.ExecuteDirect(Installed(QString::fromLatin1(f)));
+        benchvenda::CreateDatabase(Connection, path,
+                                   {"tb_ajuste.sql", "tb_empresa.sql", "tb_usuario.sql", "tb_funcionario.sql", "tb_pessoa.sql",
+                                    "tb_usuariologado.sql", "tb_produto.sql", "tb_produtopromo.sql", "tb_formapaga.sql",
+                                    "tb_venda.sql", "tb_vendaitem.sql", "tb_vendaforma.sql", "tb_vendacusto.sql",
+                                    "tb_vendaitemsub.sql", "tb_vendapeso.sql", "tb_vendaimagem.sql", "tb_pdvlog.sql"});
+        benchvenda::RunInstalled(Connection, {"ix_vei_venda.sql", "ix_vef_venda.sql", "ix_ven_status.sql", "ix_ven_comanda.sql",
+                                              "tr_venda_alterada.sql", "tr_vendaitem_seq.sql", "tr_vendaforma_alterada.sql",
+                                              "tr_pdvlog_sessao.sql", "sp_vendapromo.sql"});
         Connection.ExecuteDirect(QStringLiteral(
             "INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_ATIVO, EMP_COMPARTILHA) VALUES ('IDDEFAULT', 'M', 1, "
             "'itemTotal')"));

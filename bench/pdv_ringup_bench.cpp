@@ -19,6 +19,7 @@
 #include "platform/data/SQLQuery.h"
 #include "ui/libForms.h"
 #include "BenchFirebird.h"
+#include "BenchVenda.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,11 +34,7 @@ using namespace ordavo;
 constexpr int kProdutos = 100000;
 constexpr int kItensPorComanda = 200;
 
-QString Installed(const QString& name)
-{
-    QFile f(QStringLiteral(ORDAVO_SOURCE_DIR "/install/SQL/") + name);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
-}
+using benchvenda::Installed;
 
 struct TRingupBench {
     QTemporaryDir Dir;
@@ -49,35 +46,22 @@ struct TRingupBench {
 
     TRingupBench()
     {
-        benchfb::PrepareRoot();
-        FileSetExeDir(benchfb::Installation() + QStringLiteral("/Bin"));
-        FileDirInit();
-        QDir().mkpath(FileDirEstrutura());
-        for (const char* d : {"venda.xml", "vendaitem.xml", "vendaforma.xml", "vendacusto.xml", "vendaitemsub.xml",
-                              "vendapeso.xml", "vendaimagem.xml", "formapaga.xml", "produto.xml", "produtogtin.xml",
-                              "produtoempresa.xml", "empresa.xml", "pessoa.xml", "funcionario.xml", "pdvlog.xml",
-                              "usuario.xml", "pdv.xml", "comandabloqueio.xml"}) {
-            QFile::remove(FileDirEstrutura() + QString::fromLatin1(d));
-            QFile::copy(QStringLiteral(ORDAVO_SOURCE_DIR "/install/Estrutura/") + QString::fromLatin1(d),
-                        FileDirEstrutura() + QString::fromLatin1(d));
-        }
+        benchvenda::PrepareInstallation({"venda.xml", "vendaitem.xml", "vendaforma.xml", "vendacusto.xml", "vendaitemsub.xml",
+                                         "vendapeso.xml", "vendaimagem.xml", "formapaga.xml", "produto.xml", "produtogtin.xml",
+                                         "produtoempresa.xml", "empresa.xml", "pessoa.xml", "funcionario.xml", "pdvlog.xml",
+                                         "usuario.xml", "pdv.xml", "comandabloqueio.xml"});
         QDir().mkpath(FileDirConfigura());
         QFile::remove(FileDirConfigura() + QStringLiteral("ajustes.xml"));
         QFile::copy(QStringLiteral(ORDAVO_SOURCE_DIR "/install/Configura/ajustes.xml"),
                     FileDirConfigura() + QStringLiteral("ajustes.xml"));
         const QString path = Dir.filePath(QStringLiteral("ringup.fdb"));
-        Connection.Settings.Database = path;
-        Connection.Settings.User = QStringLiteral("SYSDBA");
-        Connection.CreateDatabase();
-        for (const char* f : {"tb_sistema.sql", "tb_ajuste.sql", "tb_empresa.sql", "tb_usuario.sql", "tb_funcionario.sql", "tb_pessoa.sql",
-                              "tb_usuariologado.sql", "tb_semaforo.sql", "tb_produto.sql", "tb_produtogtin.sql",
-                              "tb_produtoempresa.sql", "tb_produtopromo.sql", "tb_produtotoquecateg.sql",
-                              "tb_formapaga.sql", "tb_venda.sql", "tb_vendaitem.sql", "tb_vendaforma.sql",
-                              "tb_vendacusto.sql", "tb_vendaitemsub.sql", "tb_vendapeso.sql", "tb_vendaimagem.sql",
-                              "tb_pdv.sql", "tb_pdvlog.sql", "tb_comandabloqueio.sql"})
-            Connection.ExecuteDirect(Installed(QString::fromLatin1(f)));
-        for (const QString& line : Installed(QStringLiteral("database.txt")).split(u'\n'))
-            if (line.startsWith(QLatin1String("GENERATOR;SQL;CREATE;"))) Connection.ExecuteDirect(line.section(u';', 3).trimmed());
+        benchvenda::CreateDatabase(Connection, path,
+                                   {"tb_sistema.sql", "tb_ajuste.sql", "tb_empresa.sql", "tb_usuario.sql", "tb_funcionario.sql",
+                                    "tb_pessoa.sql", "tb_usuariologado.sql", "tb_semaforo.sql", "tb_produto.sql",
+                                    "tb_produtogtin.sql", "tb_produtoempresa.sql", "tb_produtopromo.sql",
+                                    "tb_produtotoquecateg.sql", "tb_formapaga.sql", "tb_venda.sql", "tb_vendaitem.sql",
+                                    "tb_vendaforma.sql", "tb_vendacusto.sql", "tb_vendaitemsub.sql", "tb_vendapeso.sql",
+                                    "tb_vendaimagem.sql", "tb_pdv.sql", "tb_pdvlog.sql", "tb_comandabloqueio.sql"});
         // the indexes as the structure script makes them, of the tables made here
         const QStringList tabelas{QStringLiteral("PRODUTO"), QStringLiteral("PRODUTOGTIN"), QStringLiteral("PRODUTOPROMO"),
                                   QStringLiteral("VENDA"), QStringLiteral("VENDAITEM"), QStringLiteral("VENDAFORMA"),
@@ -89,9 +73,8 @@ struct TRingupBench {
             const QString tabela = sql.section(QStringLiteral(" ON "), 1).section(u' ', 0, 0).trimmed();
             if (!sql.isEmpty() && tabelas.contains(tabela)) Connection.ExecuteDirect(sql);
         }
-        for (const char* f : {"tr_venda_alterada.sql", "tr_vendaitem_seq.sql", "tr_vendaforma_alterada.sql",
-                              "tr_pdvlog_sessao.sql", "sp_vendapromo.sql"})
-            Connection.ExecuteDirect(Installed(QString::fromLatin1(f)));
+        benchvenda::RunInstalled(Connection, {"tr_venda_alterada.sql", "tr_vendaitem_seq.sql", "tr_vendaforma_alterada.sql",
+                                              "tr_pdvlog_sessao.sql", "sp_vendapromo.sql"});
         Connection.ExecuteDirect(QStringLiteral(
             "INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_ATIVO, EMP_COMPARTILHA) VALUES ('IDDEFAULT', 'M', 1, "
             "'itemTotal')"));
