@@ -10,13 +10,14 @@
 #include <QFile>
 #include <QString>
 #include <initializer_list>
+#include "support/test_paths.h"
 
 namespace benchvenda {
 
 // The text of an installed structure file (install/SQL), trimmed; empty when missing.
 inline QString Installed(const QString& name)
 {
-    QFile f(QStringLiteral(ORDAVO_SOURCE_DIR "/install/SQL/") + name);
+    QFile f(testsupport::SourceDir() + QStringLiteral("/install/SQL/") + name);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
 }
 
@@ -29,7 +30,7 @@ inline void PrepareInstallation(std::initializer_list<const char*> estruturas)
     QDir().mkpath(ordavo::FileDirEstrutura());
     for (const char* d : estruturas) {
         QFile::remove(ordavo::FileDirEstrutura() + QString::fromLatin1(d));
-        QFile::copy(QStringLiteral(ORDAVO_SOURCE_DIR "/install/Estrutura/") + QString::fromLatin1(d),
+        QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Estrutura/") + QString::fromLatin1(d),
                     ordavo::FileDirEstrutura() + QString::fromLatin1(d));
     }
 }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include "support/test_paths.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct TEditBench {
         FileDirInit();
         const QString definition = FileDirEstrutura() + QStringLiteral("empresa.xml");
         QFile::remove(definition);
-        QFile::copy(QStringLiteral(ORDAVO_SOURCE_DIR "/install/Estrutura/empresa.xml"), definition);
+        QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Estrutura/empresa.xml"), definition);
         TCaseForm d;
         d.LoadFromFile(definition);
         QStringList columns;

@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include "support/test_paths.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ struct TViewBenchDatabase {
         FileDirInit();
         const QString definition = FileDirEstrutura() + QStringLiteral("empresa.xml");
         QFile::remove(definition);
-        QFile::copy(QStringLiteral(ORDAVO_SOURCE_DIR "/install/Estrutura/empresa.xml"), definition);
+        QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Estrutura/empresa.xml"), definition);
 
         // The table from the definition's columns.
         TCaseForm d;

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include "support/test_paths.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr int kRows = 100000;
 
 QString Installed(const char* file)
 {
-    QFile f(QStringLiteral(ORDAVO_SOURCE_DIR "/install/SQL/") + QString::fromLatin1(file));
+    QFile f(testsupport::SourceDir() + QStringLiteral("/install/SQL/") + QString::fromLatin1(file));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
 }
 
@@ -80,7 +81,7 @@ struct THookBenchDatabase {
         FileSetExeDir(benchfb::Installation() + QStringLiteral("/Bin"));
         FileDirInit();
         for (const char* d : {"logsis.xml", "logspeed.xml", "empresa.xml"})
-            QFile::copy(QStringLiteral(ORDAVO_SOURCE_DIR "/install/Estrutura/") + QString::fromLatin1(d),
+            QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Estrutura/") + QString::fromLatin1(d),
                         FileDirEstrutura() + QString::fromLatin1(d));
         TEmpresaServices empresa;
         empresa.EmpresaLogada = [] { return QStringLiteral("IDDEFAULT"); };

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
+#include "support/test_paths.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ bool PrepareInstallation()
 {
     static bool ready = [] {
         const QString root = benchfb::Installation();
-        const QString source = QStringLiteral(ORDAVO_SOURCE_DIR "/install");
+        const QString source = testsupport::SourceDir() + QStringLiteral("/install");
         QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <vector>
+#include "support/test_paths.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ constexpr int kItens = 10;
 
 QString Schema()
 {
-    for (const QString& base : {QStringLiteral(ORDAVO_SOURCE_DIR "/../shared/schemas/nfe/PL_010_V1.30/nfe_v4.00.xsd"),
-                                QStringLiteral(ORDAVO_SOURCE_DIR "/../../shared/schemas/nfe/PL_010_V1.30/nfe_v4.00.xsd")})
+    for (const QString& base : {testsupport::SourceDir() + QStringLiteral("/../shared/schemas/nfe/PL_010_V1.30/nfe_v4.00.xsd"),
+                                testsupport::SourceDir() + QStringLiteral("/../../shared/schemas/nfe/PL_010_V1.30/nfe_v4.00.xsd")})
         if (QFile::exists(base)) return QDir::cleanPath(base);
     return QString();
 }

@@ -2,7 +2,6 @@
 // SHA-1 of the same 100,000 hash inputs: the QR text should stay under three times the digest. And
 // one batch of 50 signed NF-e sent to a local HTTPS authority through the submission service,
 // beside the bare HTTPS post (libcurl) of the same envelope bytes.
-#define ORDAVO_TEST_SOURCE_DIR ORDAVO_SOURCE_DIR
 #include "doda/dfe/nfe/NFeEscritaComum.h"
 #include "doda/dfe/base/DODaDFeUtil.h"
 #include "doda/dfe/nfe/DODaNFe.h"
@@ -21,6 +20,7 @@
 #include <memory>
 #include <stdexcept>
 #include <vector>
+#include "support/test_paths.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // read back by the layout's reader, next to the raw signing of the same 50 texts straight through
 // the xmlsec1 library (key loaded once, template, sign, dump). Target: the framework adds under
 // 10% to the raw signing.
-#define ORDAVO_TEST_SOURCE_DIR ORDAVO_SOURCE_DIR
 #include "doda/nfse/ABRASFTeste.h"
 #include "support/TestPki.h"
 
@@ -21,6 +20,7 @@
 
 #include <stdexcept>
 #include <vector>
+#include "support/test_paths.h"
 
 namespace {
 

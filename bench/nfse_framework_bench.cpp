@@ -2,7 +2,6 @@
 // under 20 ms for the 50), and one service call through the web-service client and the provider's
 // workflow against a local HTTPS server next to the same exchange through the bare HTTPS client
 // (target: under 2 ms more per call).
-#define ORDAVO_TEST_SOURCE_DIR ORDAVO_SOURCE_DIR
 #include "doda/nfse/NFSeTeste.h"
 #include "support/TestPki.h"
 #include "support/local_server.h"
@@ -13,6 +12,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include "support/test_paths.h"
 
 namespace {
 

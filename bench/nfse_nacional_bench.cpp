@@ -21,6 +21,7 @@
 
 #include <stdexcept>
 #include <vector>
+#include "support/test_paths.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ struct Ambiente {
     {
         for (auto& [nome, criador] : ProvedoresPadraoNacional())
             TDODaNFSeXProviderManager::Registrar(nome, criador);
-        QFile origem(QStringLiteral(ORDAVO_SOURCE_DIR "/tests/fixtures/nfse/nacional/municipios.ini"));
+        QFile origem(testsupport::SourceDir() + QStringLiteral("/tests/fixtures/nfse/nacional/municipios.ini"));
         if (!origem.open(QIODevice::ReadOnly))
             throw std::runtime_error("municipality table fixture missing");
         const QString tabela = dir.filePath(QStringLiteral("municipios.ini"));

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include "support/test_paths.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ struct TRingupBench {
                                          "usuario.xml", "pdv.xml", "comandabloqueio.xml"});
         QDir().mkpath(FileDirConfigura());
         QFile::remove(FileDirConfigura() + QStringLiteral("ajustes.xml"));
-        QFile::copy(QStringLiteral(ORDAVO_SOURCE_DIR "/install/Configura/ajustes.xml"),
+        QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Configura/ajustes.xml"),
                     FileDirConfigura() + QStringLiteral("ajustes.xml"));
         const QString path = Dir.filePath(QStringLiteral("ringup.fdb"));
         benchvenda::CreateDatabase(Connection, path,

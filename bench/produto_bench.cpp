@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include "support/test_paths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ using namespace ordavo;
 
 QString Installed(const QString& name)
 {
-    QFile f(QStringLiteral(ORDAVO_SOURCE_DIR "/install/SQL/") + name);
+    QFile f(testsupport::SourceDir() + QStringLiteral("/install/SQL/") + name);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
 }
 
@@ -44,7 +45,7 @@ struct TProdutoBenchDatabase {
         QDir().mkpath(FileDirEstrutura());
         for (const char* d : {"produto.xml", "produtogtin.xml", "produtoempresa.xml", "empresa.xml"}) {
             QFile::remove(FileDirEstrutura() + QString::fromLatin1(d));
-            QFile::copy(QStringLiteral(ORDAVO_SOURCE_DIR "/install/Estrutura/") + QString::fromLatin1(d),
+            QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Estrutura/") + QString::fromLatin1(d),
                         FileDirEstrutura() + QString::fromLatin1(d));
         }
         SetParams({QStringLiteral("TOOLS")}); // not interactive: no pick list, no scale

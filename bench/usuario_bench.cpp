@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include "support/test_paths.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ struct TCaseSet {
     std::vector<std::unique_ptr<TCaseForm>> Cases;
     TCaseSet()
     {
-        CaseUsuario().DefinitionFile = QStringLiteral(ORDAVO_SOURCE_DIR "/install/Estrutura/usuario.xml");
+        CaseUsuario().DefinitionFile = testsupport::SourceDir() + QStringLiteral("/install/Estrutura/usuario.xml");
         for (int n = 0; n < kDefinitions; ++n) {
             const QString path = Dir.filePath(QStringLiteral("cad%1.xml").arg(n));
             QFile f(path);

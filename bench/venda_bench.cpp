@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include "support/test_paths.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ using namespace ordavo;
 
 QString Installed(const QString& name)
 {
-    QFile f(QStringLiteral(ORDAVO_SOURCE_DIR "/install/SQL/") + name);
+    QFile f(testsupport::SourceDir() + QStringLiteral("/install/SQL/") + name);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
 }
 
@@ -50,7 +51,7 @@ struct TVendaBenchDatabase {
                               "vendapeso.xml", "vendaimagem.xml", "formapaga.xml", "boletoconta.xml", "produto.xml",
                               "produtogtin.xml", "produtoempresa.xml", "empresa.xml", "pessoa.xml", "funcionario.xml"}) {
             QFile::remove(FileDirEstrutura() + QString::fromLatin1(d));
-            QFile::copy(QStringLiteral(ORDAVO_SOURCE_DIR "/install/Estrutura/") + QString::fromLatin1(d),
+            QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Estrutura/") + QString::fromLatin1(d),
                         FileDirEstrutura() + QString::fromLatin1(d));
         }
         SetParams({QStringLiteral("TOOLS")});

@@ -13,6 +13,12 @@ foreach(_kind core widgets)
   target_precompile_headers(ordavo_pch_${_kind} PRIVATE ${_ordavo_pch_${_kind}})
   ordavo_target_defaults(ordavo_pch_${_kind})
 endforeach()
+# Each header's compile also writes the digest of its inputs that the compiler cache hashes (see
+# OrdavoCcache.cmake).
+foreach(_kind core widgets)
+  set_target_properties(ordavo_pch_${_kind} PROPERTIES CXX_COMPILER_LAUNCHER
+    "${CMAKE_COMMAND};-E;env;ORDAVO_PCH_STRIP=${CMAKE_BINARY_DIR}:${CMAKE_SOURCE_DIR};${CMAKE_SOURCE_DIR}/cmake/pch-compile;${ORDAVO_CCACHE_LAUNCHER}")
+endforeach()
 target_link_libraries(ordavo_pch_core PRIVATE Qt6::Core)
 target_link_libraries(ordavo_pch_widgets PRIVATE Qt6::Widgets)
 
@@ -40,11 +46,14 @@ function(ordavo_automoc target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
-# ordavo_library(name [DIR folder...] [WIDGETS] LIBS ... [PRIVATE_LIBS ...]): one static library per layer
-# folder, sources globbed from it (the current folder unless DIR names others). LIBS are handed on to
-# every user (what the library's headers expose); PRIVATE_LIBS only serve its own units.
+# ordavo_library(name [DIR folder...] [WIDGETS] [UNITY] LIBS ... [PRIVATE_LIBS ...]): one static library
+# per layer folder, sources globbed from it (the current folder unless DIR names others). LIBS are handed
+# on to every user (what the library's headers expose); PRIVATE_LIBS only serve its own units. UNITY
+# compiles the units in batches of ORDAVO_UNITY_BATCH (a library of many small units of one shape: banks,
+# providers, register blocks); names of internal linkage must then be distinct across its units.
+set(ORDAVO_UNITY_BATCH 8 CACHE STRING "Units per batch of the unity-built libraries (0: no batches)")
 function(ordavo_library name)
-  cmake_parse_arguments(ARG "WIDGETS" "" "DIR;LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS;UNITY" "" "DIR;LIBS;PRIVATE_LIBS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -58,6 +67,9 @@ function(ordavo_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   ordavo_target_defaults(${name})
   ordavo_automoc(${name} ${_src})
+  if(ARG_UNITY AND ORDAVO_UNITY_BATCH GREATER 0)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORDAVO_UNITY_BATCH})
+  endif()
   if(ARG_WIDGETS)
     ordavo_qt_pch(${name} Widgets)
   else()

@@ -21,6 +21,7 @@
 #include "ui/libDialogs.h"
 
 #include <QFile>
+#include "support/test_paths.h"
 
 using namespace ordavo;
 
@@ -31,7 +32,7 @@ const QString kFuncionario = QStringLiteral("FUNC-1");
 
 QString HookFixture(const QString& name)
 {
-    return QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/tests/fixtures/hook/") + name;
+    return testsupport::SourceDir() + QStringLiteral("/tests/fixtures/hook/") + name;
 }
 
 // The program-wide cases the hook works through start again on this test's database.
@@ -523,7 +524,7 @@ TEST_F(HookTest, TheTillGateRefusesTheEventWithoutEndingTheProgram)
     ASSERT_NO_FATAL_FAILURE(Installed({"pdv.xml", "pdvtotal.xml"}));
     const QString ajustes = FileDirConfigura() + QStringLiteral("ajustes.xml");
     QFile::remove(ajustes);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Configura/ajustes.xml"), ajustes));
+    ASSERT_TRUE(QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Configura/ajustes.xml"), ajustes));
     Setting(QStringLiteral("cfgPDVObrigatorio"), QStringLiteral("itemSempre"));
     Ajustes().Reset();
     Ajustes().Start();

@@ -14,6 +14,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "support/test_paths.h"
 
 namespace apptest {
 
@@ -22,7 +23,7 @@ inline const char* InstallVariable() { return "ORDAVO_TEST_FRESH_INSTALL"; }
 // Copies the source's installation tree into `root` (Bin stays empty).
 inline bool CopyInstallTree(const QString& root)
 {
-    const QString source = QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install");
+    const QString source = testsupport::SourceDir() + QStringLiteral("/install");
     QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
@@ -95,7 +96,7 @@ inline QString TemplateDatabase(const QString& segmento)
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(segmento.toUtf8());
     for (const char* folder : {"/install/SQL", "/install/Update", "/install/Configura"}) {
-        QDirIterator it(QStringLiteral(ORDAVO_TEST_SOURCE_DIR) + QLatin1String(folder), QDir::Files);
+        QDirIterator it(testsupport::SourceDir() + QLatin1String(folder), QDir::Files);
         QStringList files;
         while (it.hasNext()) files << it.next();
         files.sort();
@@ -104,7 +105,7 @@ inline QString TemplateDatabase(const QString& segmento)
             if (file.open(QIODevice::ReadOnly)) hash.addData(file.readAll());
         }
     }
-    const QString path = QStringLiteral(ORDAVO_TEST_BINARY_DIR "/tests/app/dbgestao-") +
+    const QString path = testsupport::BinaryDir() + QStringLiteral("/tests/app/dbgestao-") +
                          QString::fromLatin1(hash.result().toHex().left(12)) + QStringLiteral(".fdb");
     if (QFileInfo::exists(path)) return path;
     FreshInstall maker(segmento);

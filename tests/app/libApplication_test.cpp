@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include "support/test_paths.h"
 
 using namespace ordavo;
 
@@ -144,7 +145,7 @@ TEST_F(StartupTest, ToolsModeSendsErrorsToItsLogMemo)
 // file it cannot write, on one line, and ends with a failure code instead of crashing.
 TEST(StartupUnwritableLog, ProgramStopsWithOneLineNamingTheFile)
 {
-    const QString program = QStringLiteral(ORDAVO_TEST_BINARY_DIR "/bin/Ordavo");
+    const QString program = testsupport::BinaryDir() + QStringLiteral("/bin/Ordavo");
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
     const bool root = ::geteuid() == 0;
 

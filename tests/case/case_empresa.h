@@ -4,6 +4,7 @@
 #include "case/case_db.h"
 #include "platform/base/Exceptions.h"
 #include "ui/libDialogs.h"
+#include "support/test_paths.h"
 
 namespace casetest {
 
@@ -50,7 +51,7 @@ protected:
     {
         using namespace ordavo;
         CaseDbTest::SetUp();
-        Definition(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Estrutura/empresa.xml"));
+        Definition(testsupport::SourceDir() + QStringLiteral("/install/Estrutura/empresa.xml"));
         CreateTableOf(QStringLiteral("empresa.xml"));
         Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_RAZAO, EMP_ATIVO, EMP_SEGMENTO, "
                             "EMP_COMPARTILHA, EMP_IDINTERNO) VALUES ('IDDEFAULT', 'PADRAO', 'EMPRESA PADRAO LTDA', 1, "

@@ -7,12 +7,13 @@
 
 #include <QVariantList>
 #include <functional>
+#include "support/test_paths.h"
 
 namespace casetest {
 
 inline QString Fixture(const QString& name)
 {
-    return QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/tests/fixtures/case/") + name;
+    return testsupport::SourceDir() + QStringLiteral("/tests/fixtures/case/") + name;
 }
 
 struct Column {

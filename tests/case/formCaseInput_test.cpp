@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include "support/test_paths.h"
 
 using namespace ordavo;
 
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         casetest::CaseDbTest::SetUp();
-        Definition(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Estrutura/empresa.xml"));
+        Definition(testsupport::SourceDir() + QStringLiteral("/install/Estrutura/empresa.xml"));
         CreateTableOf(QStringLiteral("empresa.xml"));
         Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_RAZAO, EMP_ATIVO, EMP_SEGMENTO, "
                             "EMP_COMPARTILHA, EMP_IDINTERNO) VALUES ('IDDEFAULT', 'PADRAO', 'EMPRESA PADRAO LTDA', 1, "

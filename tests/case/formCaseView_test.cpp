@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
+#include "support/test_paths.h"
 
 using namespace ordavo;
 using casetest::Fixture;
@@ -773,7 +774,7 @@ protected:
     void SetUp() override
     {
         casetest::CaseEmpresaDb::SetUp();
-        const QString pictures = QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Imagens/");
+        const QString pictures = testsupport::SourceDir() + QStringLiteral("/install/Imagens/");
         for (const QString& name : QDir(pictures).entryList(QDir::Files))
             QFile::copy(pictures + name, FileDirImagens() + name);
         ApplyTheme().LoadThemeFromFile();

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include "support/test_paths.h"
 
 using namespace ordavo;
 using casetest::Fixture;
@@ -242,7 +243,7 @@ TEST_F(CaseLoadTest, PersonalConfigurationRewritesFieldsWhenScreensOpen)
 
 TEST_F(CaseLoadTest, TheCompanyDefinitionLoads)
 {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Estrutura/empresa.xml"),
+    ASSERT_TRUE(QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Estrutura/empresa.xml"),
                             FileDirEstrutura() + QStringLiteral("empresa.xml")));
     TCaseForm c;
     c.DefinitionFile = QStringLiteral("empresa.xml");

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QFile>
+#include "support/test_paths.h"
 
 using namespace ordavo;
 using platform::Currency;
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         testsupport::DbTest::SetUp();
-        QFile script(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/SQL/tb_ajuste.sql"));
+        QFile script(testsupport::SourceDir() + QStringLiteral("/install/SQL/tb_ajuste.sql"));
         ASSERT_TRUE(script.open(QIODevice::ReadOnly));
         db.Exec(QString::fromUtf8(script.readAll()).trimmed());
         gBlocked = false;
@@ -354,7 +355,7 @@ TEST_F(AjustesTest, RefreshWritesTheDefinitionsOnlyAfterAStructureChange)
 TEST_F(AjustesTest, TheShippedDefinitionsLoadWithTheirDefaults)
 {
     Put(QDir(FileDirConfigura()).filePath(QStringLiteral("ajustes.xml")),
-        Bytes(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Configura/ajustes.xml")));
+        Bytes(testsupport::SourceDir() + QStringLiteral("/install/Configura/ajustes.xml")));
     ajustes.FileName.clear();
     ASSERT_TRUE(ajustes.LoadFromFile());
     EXPECT_TRUE(errors.isEmpty());

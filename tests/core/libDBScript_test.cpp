@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include "support/test_paths.h"
 
 using namespace ordavo;
 
@@ -42,7 +43,7 @@ protected:
     // The installation's structure script and its files.
     void InstallSQL()
     {
-        const QDir from(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/SQL"));
+        const QDir from(testsupport::SourceDir() + QStringLiteral("/install/SQL"));
         for (const QString& name : from.entryList(QDir::Files)) {
             QFile::remove(FileDirSQL() + name);
             ASSERT_TRUE(QFile::copy(from.filePath(name), FileDirSQL() + name)) << name.toStdString();

@@ -6,6 +6,7 @@
 #include "core/uniDataSistema.h"
 
 #include <QCoreApplication>
+#include "support/test_paths.h"
 
 using namespace ordavo;
 
@@ -13,7 +14,7 @@ namespace {
 
 QByteArray InstallFile(const QString& name)
 {
-    QFile f(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/SQL/") + name);
+    QFile f(testsupport::SourceDir() + QStringLiteral("/install/SQL/") + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

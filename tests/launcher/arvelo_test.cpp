@@ -15,6 +15,7 @@
 
 #include <pwd.h>
 #include <unistd.h>
+#include "support/test_paths.h"
 
 using namespace ordavo;
 
@@ -317,7 +318,7 @@ TEST(ArveloMain, ExecutableExitsNonZeroWithOneLineOnStderr)
         SCOPED_TRACE(c.code);
         QTemporaryDir tmp;
         const QString exe = tmp.path() + "/Arvelo";
-        ASSERT_TRUE(QFile::copy(ORDAVO_TEST_BINARY_DIR "/bin/Arvelo", exe));
+        ASSERT_TRUE(QFile::copy(testsupport::BinaryDir() + QStringLiteral("/bin/Arvelo"), exe));
         ASSERT_TRUE(QFile::setPermissions(exe, Mode755));
         if (c.config) WriteFile(tmp.path() + "/lancador.txt", c.config, Mode644);
         QProcess p;
@@ -344,7 +345,7 @@ struct Installed {
 
     explicit Installed(const QByteArray& config)
     {
-        QFile::copy(ORDAVO_TEST_BINARY_DIR "/bin/Arvelo", exe);
+        QFile::copy(testsupport::BinaryDir() + QStringLiteral("/bin/Arvelo"), exe);
         QFile::setPermissions(exe, Mode755);
         QFile::setPermissions(dir, Mode755);
         WriteFile(dir + "/rec.sh",
@@ -409,7 +410,7 @@ TEST(ArveloInstall, PolkitActionNamesTheInstalledProgramAndKeepsTheDisplay)
         QTemporaryDir tmp;
         const QString prefix = tmp.path() + u'/' + folder;
         QProcess p;
-        p.start(cmake, {"--install", ORDAVO_TEST_BINARY_DIR, "--component", "polkit", "--prefix", prefix});
+        p.start(cmake, {"--install", testsupport::BinaryDir(), "--component", "polkit", "--prefix", prefix});
         ASSERT_TRUE(p.waitForFinished(10000));
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 

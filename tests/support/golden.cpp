@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <gtest/gtest.h>
+#include "support/test_paths.h"
 
 namespace testsupport {
 
@@ -33,7 +34,7 @@ bool UpdateRequested()
 
 QString FixtureRoot(const QString& family)
 {
-    return QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/tests/fixtures/") + family;
+    return testsupport::SourceDir() + QStringLiteral("/tests/fixtures/") + family;
 }
 
 std::vector<std::string> FixtureFolders(const QString& family)

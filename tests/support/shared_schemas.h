@@ -3,14 +3,15 @@
 // finds the one beside the main checkout).
 #include <QDir>
 #include <QString>
+#include "support/test_paths.h"
 
 namespace testsupport {
 
 // The absolute path of schemas/<package> (for example "nfe/PL_010_V1.30"), or empty when absent.
 inline QString SharedSchemasFolder(const QString& package)
 {
-    for (const QString& base : {QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/../shared/schemas/"),
-                                QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/../../shared/schemas/")})
+    for (const QString& base : {testsupport::SourceDir() + QStringLiteral("/../shared/schemas/"),
+                                testsupport::SourceDir() + QStringLiteral("/../../shared/schemas/")})
         if (QDir(base + package).exists()) return QDir(base + package).absolutePath();
     return QString();
 }

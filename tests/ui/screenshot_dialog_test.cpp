@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
+#include "support/test_paths.h"
 
 using namespace ordavo;
 using uitest::WithModal;
@@ -25,7 +26,7 @@ protected:
         uitest::Install::SetUp();
         folder = qEnvironmentVariable("ORDAVO_SCREENSHOT");
         // The installation's own pictures.
-        const QString pictures = QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Imagens/");
+        const QString pictures = testsupport::SourceDir() + QStringLiteral("/install/Imagens/");
         for (const QString& name : QDir(pictures).entryList(QDir::Files))
             QFile::copy(pictures + name, FileDirImagens() + name);
         TOvApplyThemeObject& theme = ApplyTheme();

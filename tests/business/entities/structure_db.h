@@ -6,12 +6,13 @@
 #include "core/libDB.h"
 
 #include <QFile>
+#include "support/test_paths.h"
 
 namespace casetest {
 
 inline QString InstalledSql(const QString& name)
 {
-    QFile file(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/SQL/") + name);
+    QFile file(testsupport::SourceDir() + QStringLiteral("/install/SQL/") + name);
     if (!file.open(QIODevice::ReadOnly)) return QString();
     return QString::fromUtf8(file.readAll()).trimmed();
 }
@@ -31,7 +32,7 @@ protected:
     void Installed(const QStringList& definitions)
     {
         for (const QString& d : definitions)
-            Definition(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Estrutura/") + d);
+            Definition(testsupport::SourceDir() + QStringLiteral("/install/Estrutura/") + d);
     }
     // A global setting's stored value (table AJUSTE of the installed structure).
     void Setting(const QString& key, const QString& value)

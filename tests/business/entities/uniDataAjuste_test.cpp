@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLayout>
 #include <QWidget>
+#include "support/test_paths.h"
 
 using namespace ordavo;
 
@@ -41,8 +42,8 @@ protected:
     void SetUp() override
     {
         casetest::CaseDbTest::SetUp();
-        Definition(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Estrutura/ajuste.xml"));
-        QFile script(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/SQL/tb_ajuste.sql"));
+        Definition(testsupport::SourceDir() + QStringLiteral("/install/Estrutura/ajuste.xml"));
+        QFile script(testsupport::SourceDir() + QStringLiteral("/install/SQL/tb_ajuste.sql"));
         ASSERT_TRUE(script.open(QIODevice::ReadOnly));
         Exec(QString::fromUtf8(script.readAll()).trimmed());
         SetDBMainManager(db.Manager.get());
@@ -89,7 +90,7 @@ protected:
     }
     void StartInstalled()
     {
-        Start(Bytes(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Configura/ajustes.xml")));
+        Start(Bytes(testsupport::SourceDir() + QStringLiteral("/install/Configura/ajustes.xml")));
     }
     void Row(const QString& key)
     {

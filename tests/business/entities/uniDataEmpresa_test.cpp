@@ -11,6 +11,7 @@
 #include "ui/libDialogs.h"
 
 #include <QFile>
+#include "support/test_paths.h"
 
 using namespace ordavo;
 
@@ -27,12 +28,12 @@ protected:
     void SetUp() override
     {
         casetest::CaseDbTest::SetUp();
-        Definition(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Estrutura/empresa.xml"));
-        QFile script(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/SQL/tb_empresa.sql"));
+        Definition(testsupport::SourceDir() + QStringLiteral("/install/Estrutura/empresa.xml"));
+        QFile script(testsupport::SourceDir() + QStringLiteral("/install/SQL/tb_empresa.sql"));
         ASSERT_TRUE(script.open(QIODevice::ReadOnly));
         Exec(QString::fromUtf8(script.readAll()).trimmed());
         // the users point at their company: deleting one looks there for linked records
-        QFile usuarios(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/SQL/tb_usuario.sql"));
+        QFile usuarios(testsupport::SourceDir() + QStringLiteral("/install/SQL/tb_usuario.sql"));
         ASSERT_TRUE(usuarios.open(QIODevice::ReadOnly));
         Exec(QString::fromUtf8(usuarios.readAll()).trimmed());
         Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_RAZAO, EMP_ATIVO, EMP_IDINTERNO, "

@@ -8,6 +8,7 @@
 #include "case/libCaseItems.h"
 
 #include <memory>
+#include "support/test_paths.h"
 
 using namespace ordavo;
 using G = TGestaoSegmento;
@@ -16,7 +17,7 @@ namespace {
 
 QString Definition(const QString& name)
 {
-    return QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/tests/fixtures/business/segmentos/") + name;
+    return testsupport::SourceDir() + QStringLiteral("/tests/fixtures/business/segmentos/") + name;
 }
 
 class SegmentoMapaTest : public casetest::CaseInstall {

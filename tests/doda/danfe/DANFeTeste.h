@@ -10,12 +10,13 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include "support/test_paths.h"
 
 namespace danfeteste {
 
 inline QString Fixture(const QString& caminho)
 {
-    QFile f(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/tests/fixtures/") + caminho);
+    QFile f(testsupport::SourceDir() + QStringLiteral("/tests/fixtures/") + caminho);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include "support/test_paths.h"
 
 namespace abrasfteste {
 
@@ -21,7 +22,7 @@ inline constexpr int kMunicipioAgape = 3170206;
 
 inline QString Fixture(const QString& relativo)
 {
-    return QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/tests/fixtures/nfse/") + relativo;
+    return testsupport::SourceDir() + QStringLiteral("/tests/fixtures/nfse/") + relativo;
 }
 
 inline QByteArray Ler(const QString& arquivo)

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/test_paths.h"
 
 using namespace doda;
 using namespace nfseteste;
@@ -42,7 +43,7 @@ struct GrupoIBSCBSNFSe : ::testing::Test {
 
 QString Fixture()
 {
-    QFile f(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/tests/fixtures/nfse/ibscbs-nfse.xml"));
+    QFile f(testsupport::SourceDir() + QStringLiteral("/tests/fixtures/nfse/ibscbs-nfse.xml"));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 

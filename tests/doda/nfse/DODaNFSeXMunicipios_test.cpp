@@ -15,6 +15,7 @@
 
 #include <limits>
 #include <map>
+#include "support/test_paths.h"
 
 using namespace doda;
 
@@ -112,7 +113,7 @@ TEST(DODaNFSeXMunicipios, EveryPairConvertsBothWaysAndStatesHoldTheirMunicipalit
 // The checked-in tables are what the generator writes from the shared data.
 TEST(DODaNFSeXMunicipios, CheckedInTablesAreTheGeneratorsOutput)
 {
-    const QDir fonte(QStringLiteral(ORDAVO_TEST_SOURCE_DIR));
+    const QDir fonte(testsupport::SourceDir());
     const QString dados = QDir::cleanPath(fonte.filePath(QStringLiteral("../shared/data")));
     if (!QFileInfo::exists(dados + QStringLiteral("/municipios.csv")))
         GTEST_SKIP() << "no shared data beside the repository";

@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "support/test_paths.h"
 
 using namespace doda;
 
@@ -35,7 +36,7 @@ const QString kNs = QStringLiteral("http://www.sped.fazenda.gov.br/nfse");
 
 QString Fixture(const QString& nome)
 {
-    return QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/tests/fixtures/nfse/nacional/") + nome;
+    return testsupport::SourceDir() + QStringLiteral("/tests/fixtures/nfse/nacional/") + nome;
 }
 
 QByteArray LerFixture(const QString& nome)

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include "support/test_paths.h"
 
 namespace nfseteste {
 
@@ -146,7 +147,7 @@ inline void RegistrarProvedores()
 // The fixture table written into the folder with the server address; returns its path.
 inline QString EscreverTabela(const QString& pasta, const QString& url)
 {
-    QFile origem(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/tests/fixtures/nfse/municipios.ini"));
+    QFile origem(testsupport::SourceDir() + QStringLiteral("/tests/fixtures/nfse/municipios.ini"));
     if (!origem.open(QIODevice::ReadOnly))
         return {};
     QString texto = QString::fromUtf8(origem.readAll());

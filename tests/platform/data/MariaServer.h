@@ -20,6 +20,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include "support/test_paths.h"
 
 namespace testsupport {
 
@@ -127,7 +128,7 @@ private:
     bool Template(const QString& server, const QString& install, const QString& data)
     {
         const QFileInfo binary(server);
-        const QString root = QStringLiteral(ORDAVO_TEST_BINARY_DIR) + u"/test-mariadb"_qs;
+        const QString root = testsupport::BinaryDir() + u"/test-mariadb"_qs;
         const QString folder = root + u"/template-%1-%2"_qs.arg(binary.lastModified().toSecsSinceEpoch()).arg(binary.size());
         if (!QDir().mkpath(root)) return Fail(u"cannot make "_qs + root);
         QLockFile lock(root + u"/template.lock"_qs);

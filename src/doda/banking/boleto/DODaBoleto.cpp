@@ -235,7 +235,7 @@ TDODaTitulo::TDODaTitulo(TDODaBoleto* AOwner) : FDODaBoleto(AOwner), FOcorrencia
     if (!FDODaBoleto)
         throw EDODaBoleto(QStringLiteral("Aowner deve ser do tipo TDODaBoleto"));
     LocalPagamento = FDODaBoleto->Banco().LocalPagamento();
-    DataProcessamento = QDateTime::currentDateTime();
+    DataProcessamento = FDODaBoleto->Agora();
     EmissaoBanco = FDODaBoleto->Cedente().ResponEmissao != TDODaResponEmissao::tbCliEmite;
     CaracTitulo = FDODaBoleto->Cedente().CaracTitulo;
 }

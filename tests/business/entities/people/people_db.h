@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <map>
+#include "support/test_paths.h"
 
 namespace casetest {
 
@@ -29,7 +30,7 @@ protected:
         // The installed municipality table, beside the program as the installation puts it.
         const QString ibge = root + QStringLiteral("Bin/DODaIBGE.txt");
         QFile::remove(ibge);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Bin/DODaIBGE.txt"), ibge));
+        ASSERT_TRUE(QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Bin/DODaIBGE.txt"), ibge));
         ordavo::TEmpresaServices empresa;
         empresa.EmpresaLogada = [] { return QStringLiteral("IDDEFAULT"); };
         ordavo::SetEmpresaServices(empresa);

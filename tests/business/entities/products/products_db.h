@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <map>
+#include "support/test_paths.h"
 
 namespace casetest {
 
@@ -47,7 +48,7 @@ protected:
         // the settings' definitions (their hints name the setting's code)
         const QString ajustes = ordavo::FileDirConfigura() + QStringLiteral("ajustes.xml");
         QFile::remove(ajustes);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Configura/ajustes.xml"), ajustes));
+        ASSERT_TRUE(QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Configura/ajustes.xml"), ajustes));
         Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_REGIME, EMP_ENDUF, EMP_ATIVO, "
                             "EMP_COMPARTILHA) VALUES ('IDDEFAULT', 'MATRIZ', 'crtRegimeNormal', 'SP', 1, 'itemTotal')"));
         Exec(QStringLiteral("INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_REGIME, EMP_ENDUF, EMP_ATIVO, "

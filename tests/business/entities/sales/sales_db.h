@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <map>
+#include "support/test_paths.h"
 
 namespace casetest {
 
@@ -51,10 +52,10 @@ protected:
                                            "empresa.xml", "pessoa.xml", "funcionario.xml", "ibpt.xml"}));
         const QString ajustes = ordavo::FileDirConfigura() + QStringLiteral("ajustes.xml");
         QFile::remove(ajustes);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Configura/ajustes.xml"), ajustes));
+        ASSERT_TRUE(QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Configura/ajustes.xml"), ajustes));
         const QString ibge = root + QStringLiteral("Bin/DODaIBGE.txt");
         QFile::remove(ibge);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Bin/DODaIBGE.txt"), ibge));
+        ASSERT_TRUE(QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Bin/DODaIBGE.txt"), ibge));
         Exec(QStringLiteral("EXECUTE PROCEDURE SP_STARTDATABASE('gsComercio', '', '')"));
         ordavo::SetDBMainManager(db.Manager.get());
         Restart();

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include "support/test_paths.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ TEST_F(PDVEstruturaTest, TheUpdateCreatesTheTillTablesOnceAndRunsAgainHarmlessly
     ASSERT_NO_FATAL_FAILURE(Structure({"tb_sistema.sql"}));
     Exec(QStringLiteral("INSERT INTO SISTEMA (SIS_UUID, SIS_VERSAO1, SIS_VERSAO2, SIS_VERSAO3) VALUES ('S', 2026, 186, 1263)"));
     QDir().mkpath(ordavo::FileDirUpdate());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Update/1264.txt"),
+    ASSERT_TRUE(QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Update/1264.txt"),
                             ordavo::FileDirUpdate() + QStringLiteral("1264.txt")));
     ordavo::TOvDBScript script(db.Manager.get());
     for (int vez = 1; vez <= 2; ++vez) {
@@ -47,7 +48,7 @@ TEST_F(PDVEstruturaTest, TheCounterUpdateAddsTheProductTouchColumnsOnceAndKeepsT
     Exec(QStringLiteral("INSERT INTO PRODUTO (PRO_UUID, PRO_DESCRICAO) VALUES ('P1', 'AGUA')"));
     Exec(QStringLiteral("INSERT INTO PRODUTOTOQUECATEG (PTC_UUID, PTC_CATEGORIA) VALUES ('C1', 'BEBIDAS')"));
     QDir().mkpath(ordavo::FileDirUpdate());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Update/1265.txt"),
+    ASSERT_TRUE(QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Update/1265.txt"),
                             ordavo::FileDirUpdate() + QStringLiteral("1265.txt")));
     ordavo::TOvDBScript script(db.Manager.get());
     for (int vez = 1; vez <= 2; ++vez) {

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include "support/test_paths.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ TEST_F(VendaEstruturaTest, TheUpdateCreatesTheSalesTablesOnceAndRunsAgainHarmles
     Exec(QStringLiteral("ALTER TABLE PRODUTO DROP PRO_REG_CALCULO"));
     QDir().mkpath(ordavo::FileDirUpdate());
     const QString update = ordavo::FileDirUpdate() + QStringLiteral("1263.txt");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Update/1263.txt"), update));
+    ASSERT_TRUE(QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Update/1263.txt"), update));
     QDir().mkpath(ordavo::FileDirSQL());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/SQL/dt_formapaga.sql"),
+    ASSERT_TRUE(QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/SQL/dt_formapaga.sql"),
                             ordavo::FileDirSQL() + QStringLiteral("dt_formapaga.sql")));
     const char* tabelas[] = {"BOLETOCONTA", "FORMAPAGA", "VENDA", "VENDAITEM", "VENDAFORMA", "VENDACUSTO",
                              "VENDAITEMSUB", "VENDAPESO", "VENDAIMAGEM"};

@@ -154,6 +154,10 @@ void Load(const QString& ini, TDODaBoleto& boleto)
 {
     QSettings s(ini, QSettings::IniFormat);
     ASSERT_EQ(s.status(), QSettings::NoError) << ini.toStdString();
+    // The clock first: a slip takes its processing date from it when it is made.
+    const QDateTime clock = QDateTime::fromString(s.value(QStringLiteral("Arquivo/Relogio")).toString(), Qt::ISODate);
+    ASSERT_TRUE(clock.isValid()) << "Arquivo/Relogio";
+    boleto.Relogio = [clock] { return clock; };
     for (const QString& group : s.childGroups()) {
         s.beginGroup(group);
         const QStringList keys = s.childKeys();
@@ -170,9 +174,6 @@ void Load(const QString& ini, TDODaBoleto& boleto)
         s.endGroup();
     }
     boleto.Homologacao = s.value(QStringLiteral("Arquivo/Homologacao"), false).toBool();
-    const QDateTime clock = QDateTime::fromString(s.value(QStringLiteral("Arquivo/Relogio")).toString(), Qt::ISODate);
-    ASSERT_TRUE(clock.isValid()) << "Arquivo/Relogio";
-    boleto.Relogio = [clock] { return clock; };
 }
 
 QByteArray Remittance(TDODaBoleto& boleto, TDODaLayoutRemessa layout, int number)

@@ -23,6 +23,7 @@
 #include <mutex>
 #include <string>
 #include <vector>
+#include "support/test_paths.h"
 
 namespace pixteste {
 
@@ -142,7 +143,7 @@ public:
     {
         srv = std::make_unique<Servidor>(dir.path(), exigirCertificado);
         caFile = pki().ca.WritePem(dir.path());
-        const QString origem = QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/install/Bin/DODaPIXServicos.ini");
+        const QString origem = testsupport::SourceDir() + QStringLiteral("/install/Bin/DODaPIXServicos.ini");
         hostsFile = dir.filePath(QStringLiteral("DODaPIXServicos.ini"));
         platform::TIniFile shipped(origem);
         platform::TIniFile hosts(hostsFile);

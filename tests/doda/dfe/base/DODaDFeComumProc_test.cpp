@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "support/test_paths.h"
 
 using namespace doda;
 
@@ -18,7 +19,7 @@ namespace {
 
 QString Fixture(const char* nome)
 {
-    QFile f(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/tests/fixtures/dfe/nfe/") + QString::fromLatin1(nome));
+    QFile f(testsupport::SourceDir() + QStringLiteral("/tests/fixtures/dfe/nfe/") + QString::fromLatin1(nome));
     if (!f.open(QIODevice::ReadOnly)) return QString();
     return QString::fromUtf8(f.readAll());
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/test_paths.h"
 
 using namespace doda;
 
@@ -159,7 +160,7 @@ TEST(DFeTabelaServicos, TableIsReadFromTheIniServicosFileAndShippedTableHasItsSt
 
     // The table shipped with the installation: placeholders the user fills, Usar for shared authorisers.
     TDODaDFe padrao;
-    padrao.Configuracoes().Arquivos().SetIniServicos(QStringLiteral(ORDAVO_TEST_SOURCE_DIR) +
+    padrao.Configuracoes().Arquivos().SetIniServicos(testsupport::SourceDir() +
                                                      QStringLiteral("/install/Bin/DODaNFeServicos.ini"));
     EXPECT_EQ(padrao.ObterURLServico(QStringLiteral("NFe"), QStringLiteral("AC"), TDODaTipoAmbiente::taProducao,
                                      QStringLiteral("NFeAutorizacao"), 4.0),

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include "support/test_paths.h"
 
 using namespace doda;
 using namespace nfeeventos;
@@ -17,7 +18,7 @@ namespace {
 
 QString Fixture(const char* nome)
 {
-    QFile f(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/tests/fixtures/nfe-events/") + QString::fromLatin1(nome));
+    QFile f(testsupport::SourceDir() + QStringLiteral("/tests/fixtures/nfe-events/") + QString::fromLatin1(nome));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
     return QString::fromUtf8(f.readAll());
 }
@@ -166,9 +167,9 @@ TEST(TRetEventoNFe, EmptyMalformedAndHostileTextsAreRefused)
 TEST(TEventoNFe, StoredEventFilesAreReadWholeAndAMissingOneRaises)
 {
     TEventoNFe ev;
-    ASSERT_TRUE(ev.LerXML(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/tests/fixtures/nfe-events/evento-consumo-pessoal.xml")));
+    ASSERT_TRUE(ev.LerXML(testsupport::SourceDir() + QStringLiteral("/tests/fixtures/nfe-events/evento-consumo-pessoal.xml")));
     EXPECT_EQ(ev.Evento->GetItem(0)->InfEvento->detEvento->gConsumo->Count(), 3);
-    EXPECT_THROW(ev.LerXML(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/tests/fixtures/nfe-events/nao-existe.xml")),
+    EXPECT_THROW(ev.LerXML(testsupport::SourceDir() + QStringLiteral("/tests/fixtures/nfe-events/nao-existe.xml")),
                  EDODaException);
     EXPECT_EQ(ev.Evento->Count(), 1);
 }

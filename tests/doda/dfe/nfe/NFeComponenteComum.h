@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 #include <QTemporaryDir>
+#include "support/test_paths.h"
 
 // Expects the expression to raise E with a message that holds the text.
 #define ESPERA_ERRO(E, expr, texto)                                                    \
@@ -25,7 +26,7 @@ using namespace doda;
 
 inline QString Fixture(const QString& nome)
 {
-    QFile f(QStringLiteral(ORDAVO_TEST_SOURCE_DIR "/tests/fixtures/nfe/") + nome);
+    QFile f(testsupport::SourceDir() + QStringLiteral("/tests/fixtures/nfe/") + nome);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll()).trimmed();
 }
