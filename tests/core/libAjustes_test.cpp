@@ -170,7 +170,9 @@ TEST_F(AjustesTest, DiscountLimitAsksThePermissionOnlyAboveTheLimit)
         EXPECT_EQ(ajustes.DescontoPermitido(Currency(c.Subtotal), Currency(c.Minimo), Currency(c.Desconto)),
                   c.Allowed);
         EXPECT_EQ(!gAsked.isEmpty(), c.Asked);
-        if (c.Asked) EXPECT_EQ(gAsked, QStringList{QStringLiteral("{VEN-LIMITEDESCONTO}+login")});
+        if (c.Asked) {
+            EXPECT_EQ(gAsked, QStringList{QStringLiteral("{VEN-LIMITEDESCONTO}+login")});
+        }
         if (!c.Allowed)
             EXPECT_EQ(errors, QStringList{QStringLiteral("Desconto acima do limite de 10% definido nas configurações!\r\n"
                                                          "É possível ajustar isso alterando a configuração código C0064 "
