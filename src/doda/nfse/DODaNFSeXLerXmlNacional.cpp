@@ -10,7 +10,7 @@ namespace doda {
 
 namespace {
 
-const QString kCRLF = QStringLiteral("\r\n");
+const QString kNFSeXLerXmlNacionalCRLF = QStringLiteral("\r\n");
 
 template <class E, class F>
 E Codigo(F conversao, const QString& s)
@@ -48,7 +48,7 @@ QString TNFSeR_PadraoNacional::ComQuebras(const QString& texto) const
     if (QuebraLinha.isEmpty())
         return texto;
     QString r = texto;
-    return r.replace(QuebraLinha, kCRLF);
+    return r.replace(QuebraLinha, kNFSeXLerXmlNacionalCRLF);
 }
 
 bool TNFSeR_PadraoNacional::LerXml()
@@ -229,7 +229,7 @@ void TNFSeR_PadraoNacional::LerXMLSubstituicao(const TDODaXmlNode* no)
     n.subst.cMotivo = Codigo<TcMotivo>(StrTocMotivo, Texto(no, QStringLiteral("cMotivo")));
     n.subst.xMotivo = Texto(no, QStringLiteral("xMotivo"));
     n.NfseSubstituida = n.subst.chSubstda.mid(23, 13);
-    n.OutrasInformacoes += kCRLF + QStringLiteral("Chave da NFSe Substituida: ") + n.subst.chSubstda;
+    n.OutrasInformacoes += kNFSeXLerXmlNacionalCRLF + QStringLiteral("Chave da NFSe Substituida: ") + n.subst.chSubstda;
 }
 
 void TNFSeR_PadraoNacional::LerEnderecoParte(const TDODaXmlNode* end, TEndereco& e, bool soVazios, bool consultar)
@@ -420,7 +420,7 @@ void TNFSeR_PadraoNacional::LerXMLServico(const TDODaXmlNode* no)
             for (const TDODaXmlNode* item : g->Filhos().BuscarTodosNomeLocal(QStringLiteral("xItemPed")))
                 i.gItemPed.New()->xItemPed = item->GetConteudo().trimmed();
         i.xInfComp = ComQuebras(Texto(c, QStringLiteral("xInfComp")));
-        n.OutrasInformacoes += kCRLF + i.xInfComp;
+        n.OutrasInformacoes += kNFSeXLerXmlNacionalCRLF + i.xInfComp;
     }
 }
 

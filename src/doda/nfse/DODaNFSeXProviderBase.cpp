@@ -16,7 +16,7 @@ using namespace DODaNFSeXConsts;
 
 namespace {
 
-QString Mensagem(const std::exception& e)
+QString NFSeXProviderBaseMensagem(const std::exception& e)
 {
     if (const auto* p = dynamic_cast<const platform::Exception*>(&e))
         return p->message();
@@ -28,7 +28,7 @@ void Erro(TNFSeWebserviceResponse& r, const TCodigoMensagem& m, const QString& s
     r.Erros.Adicionar(m.codigo(), m.descricao() + sufixo);
 }
 
-QString SemDeclaracao(const QString& xml)
+QString NFSeXProviderBaseSemDeclaracao(const QString& xml)
 {
     QString r = xml;
     if (r.trimmed().startsWith(QLatin1String("<?xml"))) {
@@ -347,7 +347,7 @@ void TDODaNFSeXProvider::ValidarSchema(TNFSeWebserviceResponse& r, TMetodo metod
         if (!erro.isEmpty())
             Erro(r, X800, erro);
     } catch (const std::exception& e) {
-        Erro(r, X800, Mensagem(e));
+        Erro(r, X800, NFSeXProviderBaseMensagem(e));
     }
 }
 
@@ -428,7 +428,7 @@ void TDODaNFSeXProvider::Assinar(TNFSeWebserviceResponse& r, bool ligado, const 
                                                infElemento.isNull() ? elemento.InfElemento : infElemento, QString(),
                                                QString(), QString(), idAttr, sigId);
     } catch (const std::exception& e) {
-        Erro(r, X801, Mensagem(e));
+        Erro(r, X801, NFSeXProviderBaseMensagem(e));
     }
 }
 
@@ -507,7 +507,7 @@ void TDODaNFSeXProvider::Executar(TNFSeWebserviceResponse& r, const TPassos& pas
             r.RetornoEnvelope = cliente->Resposta;
         }
         r.Sucesso = false;
-        Erro(r, X999, AOwner->MascararSegredos(Mensagem(e)));
+        Erro(r, X999, AOwner->MascararSegredos(NFSeXProviderBaseMensagem(e)));
     }
     cliente.reset();
     if (!r.Sucesso)
@@ -927,7 +927,7 @@ void TDODaNFSeXProvider::SalvarXmlRps(TNotaFiscal& nota)
         return;
     const TFormatoArquivo f = ConfigGeral.FormatoArquivoRps;
     if (f != TFormatoArquivo::faXml)
-        nota.XmlRps = SemDeclaracao(nota.XmlRps);
+        nota.XmlRps = NFSeXProviderBaseSemDeclaracao(nota.XmlRps);
     if (nota.NomeArqRps.isEmpty())
         nota.NomeArqRps = nota.CalcularNomeArquivoCompleto();
     if (f == TFormatoArquivo::faXml) {
@@ -956,7 +956,7 @@ void TDODaNFSeXProvider::SalvarXmlNfse(TNotaFiscal& nota)
         AOwner->GravarArquivoXml(nota.NomeArq, texto, QString(), true);
     } else {
         QString nome = nota.NomeArq;
-        GravarTexto(nome.replace(QLatin1String(".xml"), ExtensaoFormato(f)), SemDeclaracao(texto));
+        GravarTexto(nome.replace(QLatin1String(".xml"), ExtensaoFormato(f)), NFSeXProviderBaseSemDeclaracao(texto));
     }
 }
 
@@ -968,7 +968,7 @@ void TDODaNFSeXProvider::SalvarXmlNfseNome(const QString& nome, const QString& x
     QString arquivo = PathWithDelim(pasta) + nome + QStringLiteral("-nfse.xml");
     if (!c.Arquivos().Salvar)
         return;
-    const QString texto = SemDeclaracao(xml);
+    const QString texto = NFSeXProviderBaseSemDeclaracao(xml);
     const TFormatoArquivo f = ConfigGeral.FormatoArquivoNFSe;
     if (f == TFormatoArquivo::faXml)
         AOwner->GravarArquivoXml(arquivo, texto, QString(), true);
@@ -999,7 +999,7 @@ void TDODaNFSeXProvider::SalvarXmlEvento(const QString& nome, const QString& xml
     QString texto = xml;
     const TFormatoArquivo f = ConfigGeral.FormatoArquivoEvento;
     if (f != TFormatoArquivo::faXml) {
-        texto = SemDeclaracao(texto);
+        texto = NFSeXProviderBaseSemDeclaracao(texto);
         arquivo.replace(QLatin1String(".xml"), ExtensaoFormato(f));
     }
     GravarTexto(arquivo, texto);
@@ -1016,7 +1016,7 @@ void TDODaNFSeXProvider::SalvarXmlCancelamento(const QString& nome, const QStrin
     QString texto = xml;
     const TFormatoArquivo f = ConfigGeral.FormatoArquivoEvento;
     if (f != TFormatoArquivo::faXml) {
-        texto = SemDeclaracao(texto);
+        texto = NFSeXProviderBaseSemDeclaracao(texto);
         arquivo.replace(QLatin1String(".xml"), ExtensaoFormato(f));
     }
     GravarTexto(arquivo, texto);

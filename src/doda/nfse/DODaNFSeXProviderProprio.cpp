@@ -12,7 +12,7 @@ using namespace DODaNFSeXConsts;
 
 namespace {
 
-QString SemDeclaracao(const QString& xml)
+QString NFSeXProviderProprioSemDeclaracao(const QString& xml)
 {
     QString r = xml;
     if (r.trimmed().startsWith(QLatin1String("<?xml"))) {
@@ -87,7 +87,7 @@ QString TDODaNFSeProviderProprio::GerarRps(TNotaFiscal& nota, bool assinar, cons
                                             ConfigMsgDados.Rps.InfElemento, QString(), QString(), QString(), idAttr, id);
     }
     SalvarXmlRps(nota);
-    return IncluirElementoRps(SemDeclaracao(nota.XmlRps));
+    return IncluirElementoRps(NFSeXProviderProprioSemDeclaracao(nota.XmlRps));
 }
 
 void TDODaNFSeProviderProprio::PrepararEmitir(TNFSeEmiteResponse& r)

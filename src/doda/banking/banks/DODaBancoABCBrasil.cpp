@@ -106,7 +106,7 @@ const apoio::CodigoTipo kCodigoGeral[] = {
     {98, T::toRetornoConfirmacaoAlteracaoJurosMora},
 };
 
-const apoio::Texto kDescricoes[] = {
+const apoio::Texto kABCBrasilDescricoes[] = {
     {1, "01-Título Não Existe"},
     {2, "02-Entrada Confirmada"},
     {3, "03-Entrada Rejeitada"},
@@ -146,7 +146,7 @@ struct Motivo {
 };
 
 // Rejections (occurrences 02, 03, 26 and 30), looked up by the code as the file writes it.
-const Motivo kRejeicoes[] = {
+const Motivo kABCBrasilRejeicoes[] = {
     {"01", "BANCO INVÁLIDO"},
     {"02", "CÓDIGO DO REGISTRO DETALHE INVÁLIDO"},
     {"03", "CÓDIGO DO SEGMENTO INVÁLIDO"},
@@ -306,7 +306,7 @@ const Motivo kRejeicoes[] = {
     {"HD", "TÍTULO COM ACEITE"},
 };
 
-const Motivo kTarifas[] = {
+const Motivo kABCBrasilTarifas[] = {
     {"01", "Tarifa de Extrato de Posição"},
     {"02", "Tarifa de Manutenção de Título Vencido"},
     {"03", "Tarifa de Sustação"},
@@ -331,7 +331,7 @@ const Motivo kTarifas[] = {
     {"99", "Tarifa Sobre Instruções de Protesto/Sustação – Mês anterior"},
 };
 
-const Motivo kLiquidacoes[] = {
+const Motivo kABCBrasilLiquidacoes[] = {
     {"01", "Por Saldo"},
     {"02", "Por Conta"},
     {"03", "No Próprio Banco"},
@@ -1105,18 +1105,18 @@ QString TDODaBancoABCBrasil::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 
 QString TDODaBancoABCBrasil::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    return apoio::TextoDe(kDescricoes, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0));
+    return apoio::TextoDe(kABCBrasilDescricoes, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0));
 }
 
 QString TDODaBancoABCBrasil::DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia tipo, const QString& motivo)
 {
     const QString codigo = TipoOcorrenciaParaCodigo(tipo);
     if (codigo == u"02"_s || codigo == u"03"_s || codigo == u"26"_s || codigo == u"30"_s)
-        return Procurar(kRejeicoes, motivo);
+        return Procurar(kABCBrasilRejeicoes, motivo);
     if (codigo == u"28"_s)
-        return Procurar(kTarifas, motivo);
+        return Procurar(kABCBrasilTarifas, motivo);
     if (codigo == u"06"_s || codigo == u"09"_s || codigo == u"17"_s)
-        return Procurar(kLiquidacoes, motivo);
+        return Procurar(kABCBrasilLiquidacoes, motivo);
     return motivo + u" - Outros Motivos"_s;
 }
 

@@ -21,7 +21,7 @@ using apoio::TipoDe;
 using apoio::CodigoDe;
 using apoio::Texto;
 
-const Ocorrencia kOcorrencias240[] = {
+const Ocorrencia kAilosOcorrencias240[] = {
     {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {6, T::toRetornoLiquidado, "06-Liquidação"},
@@ -58,7 +58,7 @@ const Ocorrencia kOcorrencias240[] = {
     {96, T::toRetornoEmailSMSRejeitado, "37-Envio de e-mail/SMS rejeitado"},
     {97, T::toRetornoConfirmacaoInstrucaoAnuencia, "97-Confirmação de instrução automática de anuência"},
 };
-const Ocorrencia kOcorrencias400[] = {
+const Ocorrencia kAilosOcorrencias400[] = {
     {2, T::toRetornoRegistroConfirmado, "02-Confirmação de entrada de título"},
     {3, T::toRetornoComandoRecusado, "03-Comando recusado (Motivo indicado na posição 087/088)"},
     {6, T::toRetornoLiquidado, "06-Liquidação Normal"},
@@ -77,7 +77,7 @@ const Ocorrencia kOcorrencias400[] = {
     {26, T::toRetornoInstrucaoRejeitada, "26-Instrução rejeitada"},
     {28, T::toRetornoDebitoTarifas, "28–Débito de tarifas/custas"},
 };
-const Texto kLiquidacao[] = {
+const Texto kAilosLiquidacao[] = {
     {1, "01-Por Saldo"},
     {2, "02-Por Conta"},
     {3, "03-Liquidação no Guichê de Caixa em Dinheiro"},
@@ -102,7 +102,7 @@ const Texto kLiquidacao[] = {
     {36, "36-Liquidado Correspondente em Cheque"},
     {37, "37-Liquidado por meio de Central de Atendimento (Telefone)"},
 };
-const Texto kRecusa400[] = {
+const Texto kAilosRecusa400[] = {
     {1, "01-Identificação inválida"},
     {4, "04-Valor do desconto inválido"},
     {5, "05-Espécie de título inválida para carteira"},
@@ -128,7 +128,7 @@ const Texto kRecusa400[] = {
     {84, "84-Título não localizado na existencia"},
     {99, "99-Outros motivos"},
 };
-const Texto kRejeicao240[] = {
+const Texto kAilosRejeicao240[] = {
     {1, "01-Código do Banco Inválido"},
     {2, "02-Código do Registro Detalhe Inválido"},
     {3, "03-Código do Segmento Inválido"},
@@ -301,7 +301,7 @@ const Texto kCartorio[] = {
 };
 
 template <std::size_t N>
-const char* DeTabela(const Texto (&tabela)[N], int codigo)
+const char* AilosDeTabela(const Texto (&tabela)[N], int codigo)
 {
     for (const Texto& t : tabela)
         if (t.codigo == codigo)
@@ -439,19 +439,19 @@ QString TDODaBancoAilos::AgenciaCodigoCedenteFormatado(const TDODaTitulo&)
 
 TDODaTipoOcorrencia TDODaBancoAilos::CodigoParaTipoOcorrencia(int codigo)
 {
-    return IsCNAB240() ? TipoDe(kOcorrencias240, codigo, T::toRetornoOutrasOcorrencias)
-                       : TipoDe(kOcorrencias400, codigo, T::toRetornoOutrasOcorrencias);
+    return IsCNAB240() ? TipoDe(kAilosOcorrencias240, codigo, T::toRetornoOutrasOcorrencias)
+                       : TipoDe(kAilosOcorrencias400, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoAilos::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return IsCNAB240() ? CodigoDe(kOcorrencias240, tipo, QString()) : CodigoDe(kOcorrencias400, tipo, QString());
+    return IsCNAB240() ? CodigoDe(kAilosOcorrencias240, tipo, QString()) : CodigoDe(kAilosOcorrencias400, tipo, QString());
 }
 
 QString TDODaBancoAilos::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
-    return IsCNAB240() ? TextoDe(kOcorrencias240, codigo) : TextoDe(kOcorrencias400, codigo);
+    return IsCNAB240() ? TextoDe(kAilosOcorrencias240, codigo) : TextoDe(kAilosOcorrencias400, codigo);
 }
 
 QString TDODaBancoAilos::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
@@ -461,14 +461,14 @@ QString TDODaBancoAilos::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int m
         case T::toRetornoInstrucaoRejeitada:
         case T::toRetornoRegistroConfirmado:
         case T::toRetornoRegistroRecusado:
-            return OuPadrao(DeTabela(kRejeicao240, motivo), "Ocorrencia(02,03,26)- retorno não mapeado");
-        case T::toRetornoDebitoTarifas: return OuPadrao(DeTabela(apoio::amazonia::kMotivosTarifas, motivo), "Tarifas, retorno não mapeado");
+            return OuPadrao(AilosDeTabela(kAilosRejeicao240, motivo), "Ocorrencia(02,03,26)- retorno não mapeado");
+        case T::toRetornoDebitoTarifas: return OuPadrao(AilosDeTabela(apoio::amazonia::kMotivosTarifas, motivo), "Tarifas, retorno não mapeado");
         case T::toRetornoBaixado:
         case T::toRetornoLiquidado:
         case T::toRetornoLiquidadoAposBaixaOuNaoRegistro:
-            return OuPadrao(DeTabela(kLiquidacao, motivo), "Liquidado, retorno não mapeado");
+            return OuPadrao(AilosDeTabela(kAilosLiquidacao, motivo), "Liquidado, retorno não mapeado");
         case T::toRetornoDevolvidoPeloCartorio:
-            return OuPadrao(DeTabela(kCartorio, motivo), "Devolvido Cartorio, retorno não mapeado");
+            return OuPadrao(AilosDeTabela(kCartorio, motivo), "Devolvido Cartorio, retorno não mapeado");
         default: return QString();
         }
     }
@@ -480,7 +480,7 @@ QString TDODaBancoAilos::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int m
                                        : nullptr;
         return OuPadrao(t, "Baixado, Motivo não mapeado");
     }
-    case T::toRetornoComandoRecusado: return OuPadrao(DeTabela(kRecusa400, motivo), "Recusado, Motivo não mapeado");
+    case T::toRetornoComandoRecusado: return OuPadrao(AilosDeTabela(kAilosRecusa400, motivo), "Recusado, Motivo não mapeado");
     case T::toRetornoLiquidado:
     case T::toRetornoLiquidadoEmCartorio: {
         const char* t = motivo == 1 ? "01-Liquidação normal" : motivo == 9 ? "09-Liquidação em cartório" : nullptr;
@@ -925,7 +925,7 @@ void TDODaBancoAilos::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLis
 namespace {
 
 // A file cut before its trailer would lose its last slip unseen.
-void ConferirTrailer(const QStringList& linhas, bool c240, const QString& arquivo)
+void AilosConferirTrailer(const QStringList& linhas, bool c240, const QString& arquivo)
 {
     const bool trailer = linhas.size() >= 2
                          && (c240 ? TDODaLinhaCNAB(linhas.last()).Alfa(8, 8) == u"9"_s : linhas.last().startsWith(u'9'));
@@ -944,7 +944,7 @@ void TDODaBancoAilos::LerArquivoRetornoCNAB240(const QStringList& linhas)
     const TDODaLinhaCNAB h(linhas.first(), 0);
     if (h.Num(1, 3, -1) != Numero)
         throw platform::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + Nome);
-    ConferirTrailer(linhas, true, boleto.NomeArqRetorno);
+    AilosConferirTrailer(linhas, true, boleto.NomeArqRetorno);
 
     boleto.DataArquivo = h.Data(144, 151);
     boleto.NumeroArquivo = h.Num(158, 163);
@@ -1017,7 +1017,7 @@ void TDODaBancoAilos::LerArquivoRetornoCNAB400(const QStringList& linhas)
     const TDODaLinhaCNAB h(linhas.first(), 0);
     if (h.Num(77, 79, -1) != Numero)
         throw platform::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + Nome);
-    ConferirTrailer(linhas, false, boleto.NomeArqRetorno);
+    AilosConferirTrailer(linhas, false, boleto.NomeArqRetorno);
 
     const QString nome = h.Alfa(47, 76).trimmed();
     const QString agencia = h.Alfa(27, 30).trimmed();

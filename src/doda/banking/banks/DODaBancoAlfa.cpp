@@ -11,7 +11,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-const apoio::CodigoTipo kRemessa[] = {
+const apoio::CodigoTipo kAlfaRemessa[] = {
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
     {5, T::toRemessaCancelarAbatimento},
@@ -25,7 +25,7 @@ const apoio::CodigoTipo kRemessa[] = {
     {31, T::toRemessaAlterarOutrosDados},
 };
 
-const apoio::Ocorrencia kOcorrencias[] = {
+const apoio::Ocorrencia kAlfaOcorrencias[] = {
     {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {6, T::toRetornoLiquidado, "06-Liquidação normal"},
@@ -227,14 +227,14 @@ const apoio::Texto kDesagendamento[] = {
 const apoio::Texto kBaixadoViaArquivo[] = {{10, "10- Baixa comandada pelo cliente"}};
 const apoio::Texto kCEPIrregular[] = {{48, "48- CEP invalido"}};
 
-qint64 Valor(const QString& texto)
+qint64 AlfaValor(const QString& texto)
 {
     qint64 valor = 0;
     return StrIsInteger(texto, &valor) ? valor : 0;
 }
 
 // The whole number as `largura` digits; a longer one keeps its first digits.
-QString Digitos(qint64 valor, int largura)
+QString AlfaDigitos(qint64 valor, int largura)
 {
     return doda::PadLeft(QString::number(valor), largura, u'0');
 }
@@ -297,19 +297,19 @@ QString TDODaBancoAlfa::MontarCampoLivre(const TDODaTitulo& titulo)
     const TDODaCedente& c = Cedente();
     QString nosso, digito;
     MontarNossoNumeroComDigito(t, nosso, digito);
-    return Digitos(Valor(c.Agencia()), 4) + Digitos(Valor(titulo.Carteira()), 2) + Digitos(Valor(nosso), 10) + digito
+    return AlfaDigitos(AlfaValor(c.Agencia()), 4) + AlfaDigitos(AlfaValor(titulo.Carteira()), 2) + AlfaDigitos(AlfaValor(nosso), 10) + digito
            + doda::PadLeft(QString(c.Conta() + c.ContaDigito).right(7), 7, u'0') + u'0';
 }
 
 QString TDODaBancoAlfa::NossoNumeroFormatado(TDODaTitulo& titulo)
 {
-    return Digitos(Valor(OnlyNumber(titulo.NossoNumero())), 10) + u'-' + CalcularDigitoNossoNumero(titulo);
+    return AlfaDigitos(AlfaValor(OnlyNumber(titulo.NossoNumero())), 10) + u'-' + CalcularDigitoNossoNumero(titulo);
 }
 
 QString TDODaBancoAlfa::AgenciaCodigoCedenteFormatado(const TDODaTitulo&)
 {
     const TDODaCedente& c = Cedente();
-    return Digitos(Valor(c.Agencia()), 4) + u'/' + Digitos(Valor(OnlyNumber(c.Conta())), 7) + c.ContaDigito;
+    return AlfaDigitos(AlfaValor(c.Agencia()), 4) + u'/' + AlfaDigitos(AlfaValor(OnlyNumber(c.Conta())), 7) + c.ContaDigito;
 }
 
 QString TDODaBancoAlfa::CodigoEspecieDocumento(const TDODaTitulo& titulo)
@@ -330,12 +330,12 @@ QString TDODaBancoAlfa::CodigoEspecieDocumento(const TDODaTitulo& titulo)
 
 QString TDODaBancoAlfa::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return apoio::CodigoDe(kRemessa, tipo, u"01"_s);
+    return apoio::CodigoDe(kAlfaRemessa, tipo, u"01"_s);
 }
 
 TDODaTipoOcorrencia TDODaBancoAlfa::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    return apoio::TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
+    return apoio::TipoDe(kAlfaRemessa, codigo, T::toRemessaRegistrar);
 }
 
 void TDODaBancoAlfa::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -349,9 +349,9 @@ void TDODaBancoAlfa::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
     r.Fixo(1, 1, u"1"_s)
         .Brancos(2, 20)
         .Fixo(21, 21, u"0"_s)
-        .Fixo(22, 24, Digitos(Valor(titulo.Carteira().trimmed()), 3), u"Carteira"_s)
-        .Fixo(25, 29, Digitos(Valor(OnlyNumber(c.Agencia())), 5), u"Agência"_s)
-        .Fixo(30, 36, Digitos(Valor(OnlyNumber(c.Conta())), 7), u"Conta"_s)
+        .Fixo(22, 24, AlfaDigitos(AlfaValor(titulo.Carteira().trimmed()), 3), u"Carteira"_s)
+        .Fixo(25, 29, AlfaDigitos(AlfaValor(OnlyNumber(c.Agencia())), 5), u"Agência"_s)
+        .Fixo(30, 36, AlfaDigitos(AlfaValor(OnlyNumber(c.Conta())), 7), u"Conta"_s)
         .Num(37, 37, TrimCtrl(c.ContaDigito), u"Dígito da conta"_s)
         .Alfa(38, 62, titulo.SeuNumero, u"Seu número"_s)
         .Num(63, 65, Numero, u"Número do banco"_s)
@@ -405,10 +405,10 @@ QString TDODaBancoAlfa::GerarRegistroMensagemCNAB400(TDODaTitulo& titulo, int se
     for (int i = 1; i <= 4; ++i)
         r.Alfa(2 + (i - 1) * 80, 81 + (i - 1) * 80, TiraAcentos(titulo.Mensagem.value(i)), u"Mensagem %1"_s.arg(i + 1));
     r.Brancos(322, 366)
-        .Fixo(367, 369, Digitos(Valor(titulo.Carteira().trimmed()), 3), u"Carteira"_s)
-        .Fixo(370, 374, Digitos(Valor(OnlyNumber(c.Agencia())), 5), u"Agência"_s)
-        .Fixo(375, 381, Digitos(Valor(OnlyNumber(c.Conta())), 7), u"Conta"_s)
-        .Fixo(382, 382, Digitos(Valor(OnlyNumber(c.ContaDigito)), 1), u"Dígito da conta"_s)
+        .Fixo(367, 369, AlfaDigitos(AlfaValor(titulo.Carteira().trimmed()), 3), u"Carteira"_s)
+        .Fixo(370, 374, AlfaDigitos(AlfaValor(OnlyNumber(c.Agencia())), 5), u"Agência"_s)
+        .Fixo(375, 381, AlfaDigitos(AlfaValor(OnlyNumber(c.Conta())), 7), u"Conta"_s)
+        .Fixo(382, 382, AlfaDigitos(AlfaValor(OnlyNumber(c.ContaDigito)), 1), u"Dígito da conta"_s)
         .Fixo(383, 393, nosso, u"Nosso número"_s)
         .Fixo(394, 394, digito, u"Dígito do nosso número"_s)
         .Num(395, 400, sequencia + 1, u"Sequência do registro"_s);
@@ -435,17 +435,17 @@ void TDODaBancoAlfa::LerArquivoRetornoCNAB400(const QStringList& linhas)
 
 TDODaTipoOcorrencia TDODaBancoAlfa::CodigoParaTipoOcorrencia(int codigo)
 {
-    return apoio::TipoDe(kOcorrencias, codigo, T::toRetornoOutrasOcorrencias);
+    return apoio::TipoDe(kAlfaOcorrencias, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoAlfa::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return apoio::CodigoDe(kOcorrencias, tipo, u"02"_s);
+    return apoio::CodigoDe(kAlfaOcorrencias, tipo, u"02"_s);
 }
 
 QString TDODaBancoAlfa::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    return apoio::TextoDe(kOcorrencias, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0));
+    return apoio::TextoDe(kAlfaOcorrencias, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0));
 }
 
 QString TDODaBancoAlfa::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)

@@ -216,7 +216,7 @@ QString TDODaBancoAmazonia::GerarHeaderRemessaCNAB240(int numeroRemessa)
 
 QString TDODaBancoAmazonia::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
 {
-    using T = TDODaTipoOcorrencia;
+    using AmazoniaT = TDODaTipoOcorrencia;
     const TDODaCedente& cedente = Cedente();
     const TDODaSacado& sacado = titulo.Sacado();
     const platform::Currency zero;
@@ -247,16 +247,16 @@ QString TDODaBancoAmazonia::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
 
     QString ocorrencia = u"01"_s;
     switch (titulo.OcorrenciaOriginal().Tipo) {
-    case T::toRemessaBaixar: ocorrencia = u"02"_s; break;
-    case T::toRemessaConcederAbatimento: ocorrencia = u"04"_s; break;
-    case T::toRemessaCancelarAbatimento: ocorrencia = u"05"_s; break;
-    case T::toRemessaAlterarVencimento: ocorrencia = u"06"_s; break;
-    case T::toRemessaConcederDesconto: ocorrencia = u"07"_s; break;
-    case T::toRemessaCancelarDesconto: ocorrencia = u"08"_s; break;
-    case T::toRemessaProtestar: ocorrencia = u"09"_s; break;
-    case T::toRemessaCancelarInstrucaoProtesto: ocorrencia = u"10"_s; break;
-    case T::toRemessaAlterarNomeEnderecoSacado: ocorrencia = u"12"_s; break;
-    case T::toRemessaDispensarJuros: ocorrencia = u"31"_s; break;
+    case AmazoniaT::toRemessaBaixar: ocorrencia = u"02"_s; break;
+    case AmazoniaT::toRemessaConcederAbatimento: ocorrencia = u"04"_s; break;
+    case AmazoniaT::toRemessaCancelarAbatimento: ocorrencia = u"05"_s; break;
+    case AmazoniaT::toRemessaAlterarVencimento: ocorrencia = u"06"_s; break;
+    case AmazoniaT::toRemessaConcederDesconto: ocorrencia = u"07"_s; break;
+    case AmazoniaT::toRemessaCancelarDesconto: ocorrencia = u"08"_s; break;
+    case AmazoniaT::toRemessaProtestar: ocorrencia = u"09"_s; break;
+    case AmazoniaT::toRemessaCancelarInstrucaoProtesto: ocorrencia = u"10"_s; break;
+    case AmazoniaT::toRemessaAlterarNomeEnderecoSacado: ocorrencia = u"12"_s; break;
+    case AmazoniaT::toRemessaDispensarJuros: ocorrencia = u"31"_s; break;
     default: break;
     }
 
@@ -413,104 +413,104 @@ QString TDODaBancoAmazonia::GerarTrailerRemessaCNAB240(QStringList&)
 
 namespace {
 
-using T = TDODaTipoOcorrencia;
+using AmazoniaT = TDODaTipoOcorrencia;
 
-struct Ocorrencia {
+struct AmazoniaOcorrencia {
     int codigo;
-    T tipo; // toTipoOcorrenciaNenhum: a code no kind gives
+    AmazoniaT tipo; // toTipoOcorrenciaNenhum: a code no kind gives
     const char* texto;
 };
 
 // Codes with the same kind in both layouts (their texts differ).
-const Ocorrencia kComuns[] = {
-    {2, T::toRetornoRegistroConfirmado, nullptr},
-    {3, T::toRetornoRegistroRecusado, nullptr},
-    {6, T::toRetornoLiquidado, nullptr},
-    {11, T::toRetornoTituloEmSer, nullptr},
-    {12, T::toRetornoAbatimentoConcedido, nullptr},
-    {13, T::toRetornoAbatimentoCancelado, nullptr},
-    {14, T::toRetornoVencimentoAlterado, nullptr},
-    {19, T::toRetornoRecebimentoInstrucaoProtestar, nullptr},
-    {23, T::toRetornoEntradaEmCartorio, nullptr},
-    {44, T::toRetornoChequeDevolvido, nullptr},
+const AmazoniaOcorrencia kAmazoniaComuns[] = {
+    {2, AmazoniaT::toRetornoRegistroConfirmado, nullptr},
+    {3, AmazoniaT::toRetornoRegistroRecusado, nullptr},
+    {6, AmazoniaT::toRetornoLiquidado, nullptr},
+    {11, AmazoniaT::toRetornoTituloEmSer, nullptr},
+    {12, AmazoniaT::toRetornoAbatimentoConcedido, nullptr},
+    {13, AmazoniaT::toRetornoAbatimentoCancelado, nullptr},
+    {14, AmazoniaT::toRetornoVencimentoAlterado, nullptr},
+    {19, AmazoniaT::toRetornoRecebimentoInstrucaoProtestar, nullptr},
+    {23, AmazoniaT::toRetornoEntradaEmCartorio, nullptr},
+    {44, AmazoniaT::toRetornoChequeDevolvido, nullptr},
 };
 
-const Ocorrencia k240[] = {
-    {2, T::toTipoOcorrenciaNenhum, "02 – Entrada confirmada"},
-    {3, T::toTipoOcorrenciaNenhum, "03 – Entrada Rejeitada"},
-    {4, T::toRetornoTransferenciaCarteiraEntrada, "04 – Transferência de Carteira/Entrada"},
-    {5, T::toRetornoTransferenciaCarteiraBaixa, "05 – Transferência de Carteira/Baixa"},
-    {6, T::toTipoOcorrenciaNenhum, "06 – Liquidação"},
-    {9, T::toRetornoBaixaAutomatica, "09 – Baixa"},
-    {11, T::toTipoOcorrenciaNenhum, "11 – Títulos em Carteira (em ser)"},
-    {12, T::toTipoOcorrenciaNenhum, "12 – Confirmação Recebimento Instrução de Abatimento"},
-    {13, T::toTipoOcorrenciaNenhum, "13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, T::toTipoOcorrenciaNenhum, "14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {15, T::toRetornoBaixadoFrancoPagamento, "15 – Franco de Pagamento"},
-    {17, T::toRetornoLiquidadoSemRegistro, "17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
-    {19, T::toTipoOcorrenciaNenhum, "19 – Confirmação Recebimento Instrução de Protesto"},
-    {20, T::toRetornoRecebimentoInstrucaoSustarProtesto,
+const AmazoniaOcorrencia Amazoniak240[] = {
+    {2, AmazoniaT::toTipoOcorrenciaNenhum, "02 – Entrada confirmada"},
+    {3, AmazoniaT::toTipoOcorrenciaNenhum, "03 – Entrada Rejeitada"},
+    {4, AmazoniaT::toRetornoTransferenciaCarteiraEntrada, "04 – Transferência de Carteira/Entrada"},
+    {5, AmazoniaT::toRetornoTransferenciaCarteiraBaixa, "05 – Transferência de Carteira/Baixa"},
+    {6, AmazoniaT::toTipoOcorrenciaNenhum, "06 – Liquidação"},
+    {9, AmazoniaT::toRetornoBaixaAutomatica, "09 – Baixa"},
+    {11, AmazoniaT::toTipoOcorrenciaNenhum, "11 – Títulos em Carteira (em ser)"},
+    {12, AmazoniaT::toTipoOcorrenciaNenhum, "12 – Confirmação Recebimento Instrução de Abatimento"},
+    {13, AmazoniaT::toTipoOcorrenciaNenhum, "13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, AmazoniaT::toTipoOcorrenciaNenhum, "14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {15, AmazoniaT::toRetornoBaixadoFrancoPagamento, "15 – Franco de Pagamento"},
+    {17, AmazoniaT::toRetornoLiquidadoSemRegistro, "17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, AmazoniaT::toTipoOcorrenciaNenhum, "19 – Confirmação Recebimento Instrução de Protesto"},
+    {20, AmazoniaT::toRetornoRecebimentoInstrucaoSustarProtesto,
      "20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, T::toTipoOcorrenciaNenhum, "23 – Remessa a Cartório"},
-    {24, T::toRetornoRetiradoDeCartorio, "24 – Retirada de Cartório e Manutenção em Carteira"},
-    {25, T::toRetornoBaixaPorProtesto, "25 – Protestado e Baixado"},
-    {26, T::toRetornoInstrucaoRejeitada, "26 – Instrução Rejeitada"},
-    {27, T::toRetornoAlteracaoUsoCedente, "27 – Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, T::toRetornoDebitoTarifas, "28 – Débito de Tarifas/Custas"},
-    {29, T::toRetornoOcorrenciasDoSacado, "29 – Ocorrências do Sacado"},
-    {30, T::toRetornoAlteracaoDadosRejeitados, "30 – Alteração de Dados Rejeitada"},
-    {44, T::toTipoOcorrenciaNenhum, "44 – Título pago com cheque devolvido"},
-    {50, T::toRetornoChequePendenteCompensacao, "50 – Título pago com cheque pendente de compensação"},
+    {23, AmazoniaT::toTipoOcorrenciaNenhum, "23 – Remessa a Cartório"},
+    {24, AmazoniaT::toRetornoRetiradoDeCartorio, "24 – Retirada de Cartório e Manutenção em Carteira"},
+    {25, AmazoniaT::toRetornoBaixaPorProtesto, "25 – Protestado e Baixado"},
+    {26, AmazoniaT::toRetornoInstrucaoRejeitada, "26 – Instrução Rejeitada"},
+    {27, AmazoniaT::toRetornoAlteracaoUsoCedente, "27 – Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, AmazoniaT::toRetornoDebitoTarifas, "28 – Débito de Tarifas/Custas"},
+    {29, AmazoniaT::toRetornoOcorrenciasDoSacado, "29 – Ocorrências do Sacado"},
+    {30, AmazoniaT::toRetornoAlteracaoDadosRejeitados, "30 – Alteração de Dados Rejeitada"},
+    {44, AmazoniaT::toTipoOcorrenciaNenhum, "44 – Título pago com cheque devolvido"},
+    {50, AmazoniaT::toRetornoChequePendenteCompensacao, "50 – Título pago com cheque pendente de compensação"},
 };
 
-const Ocorrencia k400[] = {
-    {2, T::toTipoOcorrenciaNenhum, "02-Confirmação de Entrada de Título"},
-    {3, T::toTipoOcorrenciaNenhum, "03-Comando recusado"},
-    {5, T::toRetornoLiquidadoSemRegistro, "05-Liquidado sem registro"},
-    {6, T::toTipoOcorrenciaNenhum, "06-Liquidação Normal"},
-    {7, T::toRetornoLiquidadoPorConta, "07-Liquidação por Conta"},
-    {8, T::toRetornoLiquidadoSaldoRestante, "08-Liquidação por Saldo"},
-    {9, T::toTipoOcorrenciaNenhum, "09-Baixa de Título"},
-    {10, T::toRetornoBaixaSolicitada, "10-Baixa Solicitada"},
-    {11, T::toTipoOcorrenciaNenhum, "11-Titulos em Ser"},
-    {12, T::toTipoOcorrenciaNenhum, "12-Abatimento Concedido"},
-    {13, T::toTipoOcorrenciaNenhum, "13-Abatimento Cancelado"},
-    {14, T::toTipoOcorrenciaNenhum, "14-Alteração de Vencimento do Titulo"},
-    {15, T::toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
-    {16, T::toRetornoConfirmacaoAlteracaoJurosMora, "16-Confirmação de alteração de juros de mora"},
-    {19, T::toTipoOcorrenciaNenhum, "19-Confirmação de recebimento de instruções para protesto"},
-    {20, T::toRetornoDebitoEmConta, "20-Débito em Conta"},
-    {21, T::toRetornoNomeSacadoAlterado, "21-Alteração do Nome do Sacado"},
-    {22, T::toRetornoEnderecoSacadoAlterado, "22-Alteração do Endereço do Sacado"},
-    {23, T::toTipoOcorrenciaNenhum, "23-Indicação de encaminhamento a cartório"},
-    {24, T::toRetornoProtestoSustado, "24-Sustar Protesto"},
-    {25, T::toRetornoJurosDispensados, "25-Dispensar Juros"},
-    {28, T::toRetornoManutencaoTituloVencido, "28-Manutenção de titulo vencido"},
-    {31, T::toRetornoDescontoConcedido, "31-Conceder desconto"},
-    {32, T::toRetornoDescontoCancelado, "32-Não conceder desconto"},
-    {33, T::toRetornoDescontoRetificado, "33-Retificar desconto"},
-    {34, T::toRetornoAlterarDataDesconto, "34-Alterar data para desconto"},
-    {35, T::toRetornoRecebimentoInstrucaoAlterarJuros, "35-Cobrar multa"},
-    {36, T::toRetornoRecebimentoInstrucaoDispensarJuros, "36-Dispensar multa"},
-    {37, T::toRetornoDispensarIndexador, "37-Dispensar indexador"},
-    {38, T::toRetornoDispensarPrazoLimiteRecebimento, "38-Dispensar prazo limite para recebimento"},
-    {39, T::toRetornoAlterarPrazoLimiteRecebimento, "39-Alterar prazo limite para recebimento"},
-    {44, T::toTipoOcorrenciaNenhum, "44-Título pago com cheque devolvido"},
-    {46, T::toRetornoChequePendenteCompensacao, "46-Título pago com cheque, aguardando compensação"},
-    {72, T::toRetornoTipoCobrancaAlterado, "72-Alteração de tipo de cobrança"},
-    {96, T::toRetornoDespesasProtesto, "96-Despesas de Protesto"},
-    {97, T::toRetornoDespesasSustacaoProtesto, "97-Despesas de Sustação de Protesto"},
-    {98, T::toRetornoDebitoCustasAntecipadas, "98-Débito de Custas Antecipadas"},
+const AmazoniaOcorrencia Amazoniak400[] = {
+    {2, AmazoniaT::toTipoOcorrenciaNenhum, "02-Confirmação de Entrada de Título"},
+    {3, AmazoniaT::toTipoOcorrenciaNenhum, "03-Comando recusado"},
+    {5, AmazoniaT::toRetornoLiquidadoSemRegistro, "05-Liquidado sem registro"},
+    {6, AmazoniaT::toTipoOcorrenciaNenhum, "06-Liquidação Normal"},
+    {7, AmazoniaT::toRetornoLiquidadoPorConta, "07-Liquidação por Conta"},
+    {8, AmazoniaT::toRetornoLiquidadoSaldoRestante, "08-Liquidação por Saldo"},
+    {9, AmazoniaT::toTipoOcorrenciaNenhum, "09-Baixa de Título"},
+    {10, AmazoniaT::toRetornoBaixaSolicitada, "10-Baixa Solicitada"},
+    {11, AmazoniaT::toTipoOcorrenciaNenhum, "11-Titulos em Ser"},
+    {12, AmazoniaT::toTipoOcorrenciaNenhum, "12-Abatimento Concedido"},
+    {13, AmazoniaT::toTipoOcorrenciaNenhum, "13-Abatimento Cancelado"},
+    {14, AmazoniaT::toTipoOcorrenciaNenhum, "14-Alteração de Vencimento do Titulo"},
+    {15, AmazoniaT::toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
+    {16, AmazoniaT::toRetornoConfirmacaoAlteracaoJurosMora, "16-Confirmação de alteração de juros de mora"},
+    {19, AmazoniaT::toTipoOcorrenciaNenhum, "19-Confirmação de recebimento de instruções para protesto"},
+    {20, AmazoniaT::toRetornoDebitoEmConta, "20-Débito em Conta"},
+    {21, AmazoniaT::toRetornoNomeSacadoAlterado, "21-Alteração do Nome do Sacado"},
+    {22, AmazoniaT::toRetornoEnderecoSacadoAlterado, "22-Alteração do Endereço do Sacado"},
+    {23, AmazoniaT::toTipoOcorrenciaNenhum, "23-Indicação de encaminhamento a cartório"},
+    {24, AmazoniaT::toRetornoProtestoSustado, "24-Sustar Protesto"},
+    {25, AmazoniaT::toRetornoJurosDispensados, "25-Dispensar Juros"},
+    {28, AmazoniaT::toRetornoManutencaoTituloVencido, "28-Manutenção de titulo vencido"},
+    {31, AmazoniaT::toRetornoDescontoConcedido, "31-Conceder desconto"},
+    {32, AmazoniaT::toRetornoDescontoCancelado, "32-Não conceder desconto"},
+    {33, AmazoniaT::toRetornoDescontoRetificado, "33-Retificar desconto"},
+    {34, AmazoniaT::toRetornoAlterarDataDesconto, "34-Alterar data para desconto"},
+    {35, AmazoniaT::toRetornoRecebimentoInstrucaoAlterarJuros, "35-Cobrar multa"},
+    {36, AmazoniaT::toRetornoRecebimentoInstrucaoDispensarJuros, "36-Dispensar multa"},
+    {37, AmazoniaT::toRetornoDispensarIndexador, "37-Dispensar indexador"},
+    {38, AmazoniaT::toRetornoDispensarPrazoLimiteRecebimento, "38-Dispensar prazo limite para recebimento"},
+    {39, AmazoniaT::toRetornoAlterarPrazoLimiteRecebimento, "39-Alterar prazo limite para recebimento"},
+    {44, AmazoniaT::toTipoOcorrenciaNenhum, "44-Título pago com cheque devolvido"},
+    {46, AmazoniaT::toRetornoChequePendenteCompensacao, "46-Título pago com cheque, aguardando compensação"},
+    {72, AmazoniaT::toRetornoTipoCobrancaAlterado, "72-Alteração de tipo de cobrança"},
+    {96, AmazoniaT::toRetornoDespesasProtesto, "96-Despesas de Protesto"},
+    {97, AmazoniaT::toRetornoDespesasSustacaoProtesto, "97-Despesas de Sustação de Protesto"},
+    {98, AmazoniaT::toRetornoDebitoCustasAntecipadas, "98-Débito de Custas Antecipadas"},
 };
 
-using Motivo = apoio::Texto;
+using AmazoniaMotivo = apoio::Texto;
 using apoio::amazonia::kMotivosRecusa;
 using apoio::amazonia::kMotivosTarifas;
 using apoio::amazonia::kMotivosLiquidacao;
 using apoio::amazonia::kMotivosConfirmacao;
 using apoio::amazonia::kMotivosTipoCobranca;
 
-const Motivo kMotivosBaixa[] = {
+const AmazoniaMotivo kAmazoniaMotivosBaixa[] = {
     {0, "00-Solicitada pelo cliente"},
     {14, "14-Protestado"},
     {15, nullptr}, // by layout
@@ -527,9 +527,9 @@ const Motivo kMotivosBaixa[] = {
 };
 
 template <std::size_t N>
-QString TextoMotivo(const Motivo (&tabela)[N], int codigo)
+QString TextoMotivo(const AmazoniaMotivo (&tabela)[N], int codigo)
 {
-    for (const Motivo& m : tabela)
+    for (const AmazoniaMotivo& m : tabela)
         if (m.codigo == codigo && m.texto)
             return QString::fromUtf8(m.texto);
     return QString();
@@ -540,28 +540,28 @@ QString TextoMotivo(const Motivo (&tabela)[N], int codigo)
 TDODaTipoOcorrencia TDODaBancoAmazonia::CodigoParaTipoOcorrencia(int codigo)
 {
     auto procurar = [codigo](const auto& tabela) {
-        for (const Ocorrencia& o : tabela)
-            if (o.codigo == codigo && o.tipo != T::toTipoOcorrenciaNenhum)
+        for (const AmazoniaOcorrencia& o : tabela)
+            if (o.codigo == codigo && o.tipo != AmazoniaT::toTipoOcorrenciaNenhum)
                 return o.tipo;
-        return T::toTipoOcorrenciaNenhum;
+        return AmazoniaT::toTipoOcorrenciaNenhum;
     };
-    T tipo = IsCNAB240() ? procurar(k240) : procurar(k400);
-    if (tipo == T::toTipoOcorrenciaNenhum)
-        tipo = procurar(kComuns);
-    return tipo == T::toTipoOcorrenciaNenhum ? T::toRetornoOutrasOcorrencias : tipo;
+    AmazoniaT tipo = IsCNAB240() ? procurar(Amazoniak240) : procurar(Amazoniak400);
+    if (tipo == AmazoniaT::toTipoOcorrenciaNenhum)
+        tipo = procurar(kAmazoniaComuns);
+    return tipo == AmazoniaT::toTipoOcorrenciaNenhum ? AmazoniaT::toRetornoOutrasOcorrencias : tipo;
 }
 
 QString TDODaBancoAmazonia::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
     auto procurar = [tipo](const auto& tabela) {
-        for (const Ocorrencia& o : tabela)
+        for (const AmazoniaOcorrencia& o : tabela)
             if (o.tipo == tipo)
                 return IntToStrZero(o.codigo, 2);
         return QString();
     };
-    QString codigo = IsCNAB240() ? procurar(k240) : procurar(k400);
+    QString codigo = IsCNAB240() ? procurar(Amazoniak240) : procurar(Amazoniak400);
     if (codigo.isEmpty())
-        codigo = procurar(kComuns);
+        codigo = procurar(kAmazoniaComuns);
     return codigo.isEmpty() ? u"02"_s : codigo;
 }
 
@@ -569,33 +569,33 @@ QString TDODaBancoAmazonia::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
     auto procurar = [codigo](const auto& tabela) {
-        for (const Ocorrencia& o : tabela)
+        for (const AmazoniaOcorrencia& o : tabela)
             if (o.codigo == codigo)
                 return QString::fromUtf8(o.texto);
         return QString();
     };
-    return IsCNAB240() ? procurar(k240) : procurar(k400);
+    return IsCNAB240() ? procurar(Amazoniak240) : procurar(Amazoniak400);
 }
 
 QString TDODaBancoAmazonia::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
 {
     switch (tipo) {
-    case T::toRetornoBaixado:
-    case T::toRetornoBaixaSolicitada:
-    case T::toRetornoDebitoEmConta:
+    case AmazoniaT::toRetornoBaixado:
+    case AmazoniaT::toRetornoBaixaSolicitada:
+    case AmazoniaT::toRetornoDebitoEmConta:
         if (motivo == 15)
             return IsCNAB240() ? u"15-Título Excluído"_s : u"15-Protestado"_s;
-        return TextoMotivo(kMotivosBaixa, motivo);
-    case T::toRetornoComandoRecusado: return TextoMotivo(kMotivosRecusa, motivo);
-    case T::toRetornoDebitoTarifas: return TextoMotivo(kMotivosTarifas, motivo);
-    case T::toRetornoLiquidado:
-    case T::toRetornoLiquidadoAposBaixaOuNaoRegistro:
-    case T::toRetornoLiquidadoEmCartorio:
-    case T::toRetornoLiquidadoPorConta:
-    case T::toRetornoLiquidadoSemRegistro:
-    case T::toRetornoTituloPagoEmCheque: return TextoMotivo(kMotivosLiquidacao, motivo);
-    case T::toRetornoRegistroConfirmado: return TextoMotivo(kMotivosConfirmacao, motivo);
-    case T::toRetornoTipoCobrancaAlterado: return TextoMotivo(kMotivosTipoCobranca, motivo);
+        return TextoMotivo(kAmazoniaMotivosBaixa, motivo);
+    case AmazoniaT::toRetornoComandoRecusado: return TextoMotivo(kMotivosRecusa, motivo);
+    case AmazoniaT::toRetornoDebitoTarifas: return TextoMotivo(kMotivosTarifas, motivo);
+    case AmazoniaT::toRetornoLiquidado:
+    case AmazoniaT::toRetornoLiquidadoAposBaixaOuNaoRegistro:
+    case AmazoniaT::toRetornoLiquidadoEmCartorio:
+    case AmazoniaT::toRetornoLiquidadoPorConta:
+    case AmazoniaT::toRetornoLiquidadoSemRegistro:
+    case AmazoniaT::toRetornoTituloPagoEmCheque: return TextoMotivo(kMotivosLiquidacao, motivo);
+    case AmazoniaT::toRetornoRegistroConfirmado: return TextoMotivo(kMotivosConfirmacao, motivo);
+    case AmazoniaT::toRetornoTipoCobrancaAlterado: return TextoMotivo(kMotivosTipoCobranca, motivo);
     default: return QString();
     }
 }
@@ -605,7 +605,7 @@ QString TDODaBancoAmazonia::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, in
 namespace {
 
 // Day, month and year pieces ("yy" of this century or "yyyy"); zeros or no date give a null date.
-QDate DataDe(const QString& dia, const QString& mes, const QString& ano)
+QDate AmazoniaDataDe(const QString& dia, const QString& mes, const QString& ano)
 {
     const QDate data = QDate::fromString(dia + u'/' + mes + u'/' + (ano.size() == 2 ? u"20"_s + ano : ano),
                                          u"dd/MM/yyyy"_s);
@@ -614,13 +614,13 @@ QDate DataDe(const QString& dia, const QString& mes, const QString& ano)
 
 // The layout's nosso-número width while a file is read; the width it had comes back afterwards,
 // also when the reading fails (slips made later keep their barcode and printed forms).
-struct RestaurarTamanho {
+struct AmazoniaRestaurarTamanho {
     TDODaBancoClass* layout;
     int tamanho;
-    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
+    ~AmazoniaRestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
 };
 
-int NumeroEstrito(const QString& texto)
+int AmazoniaNumeroEstrito(const QString& texto)
 {
     qint64 valor = 0;
     if (texto.trimmed() != texto || !StrIsInteger(texto, &valor))
@@ -636,7 +636,7 @@ void TDODaBancoAmazonia::LerArquivoRetornoCNAB240(const QStringList& linhas)
     TDODaCedente& cedente = Cedente();
     if (linhas.isEmpty())
         return;
-    const RestaurarTamanho restaurar{this, TamanhoMaximoNossoNum};
+    const AmazoniaRestaurarTamanho restaurar{this, TamanhoMaximoNossoNum};
     const TDODaLinhaCNAB h(linhas.first(), 0);
     if (h.Num(1, 3, -1) != Numero)
         throw EDODaBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + Nome);
@@ -644,7 +644,7 @@ void TDODaBancoAmazonia::LerArquivoRetornoCNAB240(const QStringList& linhas)
     if (linhas.size() < 2 || TDODaLinhaCNAB(linhas.last()).Alfa(8, 8) != u"9"_s)
         throw EDODaBoleto(boleto.NomeArqRetorno + u": a última linha não é o trailer do arquivo de retorno"_s);
 
-    if (const QDate d = DataDe(h.Alfa(144, 145), h.Alfa(146, 147), h.Alfa(148, 151)); d.isValid())
+    if (const QDate d = AmazoniaDataDe(h.Alfa(144, 145), h.Alfa(146, 147), h.Alfa(148, 151)); d.isValid())
         boleto.DataArquivo = d;
     boleto.NumeroArquivo = h.Num(158, 163);
     const QString nome = h.Alfa(73, 102).trimmed();
@@ -685,7 +685,7 @@ void TDODaBancoAmazonia::LerArquivoRetornoCNAB240(const QStringList& linhas)
             titulo->SeuNumero = l.Alfa(106, 130);
             titulo->NumeroDocumento = l.Alfa(59, 73);
             titulo->SetCarteira(l.Alfa(58, 58));
-            titulo->SetVencimento(DataDe(l.Alfa(74, 75), l.Alfa(76, 77), l.Alfa(78, 81)));
+            titulo->SetVencimento(AmazoniaDataDe(l.Alfa(74, 75), l.Alfa(76, 77), l.Alfa(78, 81)));
             titulo->SetValorDocumento(l.Valor(82, 96));
             titulo->SetNossoNumero(l.Alfa(inicioNosso, inicioNosso + 19));
             titulo->ValorDespesaCobranca = l.Valor(199, 213);
@@ -706,9 +706,9 @@ void TDODaBancoAmazonia::LerArquivoRetornoCNAB240(const QStringList& linhas)
             titulo->ValorRecebido = l.Valor(78, 92);
             titulo->ValorOutrasDespesas = l.Valor(108, 122);
             titulo->ValorOutrosCreditos = l.Valor(123, 137);
-            if (const QDate d = DataDe(l.Alfa(138, 139), l.Alfa(140, 141), l.Alfa(142, 145)); d.isValid())
+            if (const QDate d = AmazoniaDataDe(l.Alfa(138, 139), l.Alfa(140, 141), l.Alfa(142, 145)); d.isValid())
                 titulo->DataOcorrencia = d;
-            if (const QDate d = DataDe(l.Alfa(146, 147), l.Alfa(148, 149), l.Alfa(150, 153)); d.isValid())
+            if (const QDate d = AmazoniaDataDe(l.Alfa(146, 147), l.Alfa(148, 149), l.Alfa(150, 153)); d.isValid())
                 titulo->DataCredito = d;
         }
     }
@@ -738,7 +738,7 @@ void TDODaBancoAmazonia::LerRetornoCNAB400(const QStringList& linhas, bool conve
     TDODaCedente& cedente = Cedente();
     if (linhas.isEmpty())
         return;
-    const RestaurarTamanho restaurar{this, TamanhoMaximoNossoNum};
+    const AmazoniaRestaurarTamanho restaurar{this, TamanhoMaximoNossoNum};
     TamanhoMaximoNossoNum = convenio7 ? 20 : 11;
     const TDODaLinhaCNAB h(linhas.first(), 0);
     if (h.Num(77, 79, -1) != Numero)
@@ -750,7 +750,7 @@ void TDODaBancoAmazonia::LerRetornoCNAB400(const QStringList& linhas, bool conve
     const QString conta = h.Alfa(32, 39).trimmed();
     const QString codigo = convenio7 ? h.Alfa(150, 156) : h.Alfa(41, 46);
     boleto.NumeroArquivo = h.Num(101, 107);
-    if (const QDate d = DataDe(h.Alfa(95, 96), h.Alfa(97, 98), h.Alfa(99, 100)); d.isValid())
+    if (const QDate d = AmazoniaDataDe(h.Alfa(95, 96), h.Alfa(97, 98), h.Alfa(99, 100)); d.isValid())
         boleto.DataArquivo = d;
     ValidarCedenteRetorno(agencia, conta, QString(), false);
     if (boleto.LeCedenteRetorno) {
@@ -774,8 +774,8 @@ void TDODaBancoAmazonia::LerRetornoCNAB400(const QStringList& linhas, bool conve
         titulo.NumeroDocumento = l.Alfa(117, 126);
         const int ocorrencia = l.Num(109, 110);
         titulo.OcorrenciaOriginal().Tipo = CodigoParaTipoOcorrencia(ocorrencia);
-        titulo.DataOcorrencia = DataDe(l.Alfa(111, 112), l.Alfa(113, 114), l.Alfa(115, 116));
-        titulo.SetVencimento(DataDe(l.Alfa(147, 148), l.Alfa(149, 150), l.Alfa(151, 152)));
+        titulo.DataOcorrencia = AmazoniaDataDe(l.Alfa(111, 112), l.Alfa(113, 114), l.Alfa(115, 116));
+        titulo.SetVencimento(AmazoniaDataDe(l.Alfa(147, 148), l.Alfa(149, 150), l.Alfa(151, 152)));
         titulo.SetValorDocumento(l.Valor(153, 165));
         titulo.ValorIOF = l.Valor(215, 227);
         titulo.ValorAbatimento = l.Valor(228, 240);
@@ -788,7 +788,7 @@ void TDODaBancoAmazonia::LerRetornoCNAB400(const QStringList& linhas, bool conve
         titulo.ValorDespesaCobranca = l.Valor(182, 188);
         titulo.ValorOutrasDespesas = l.Valor(189, 201);
         if (l.Num(176, 181) != 0)
-            titulo.DataCredito = DataDe(l.Alfa(176, 177), l.Alfa(178, 179), l.Alfa(180, 181));
+            titulo.DataCredito = AmazoniaDataDe(l.Alfa(176, 177), l.Alfa(178, 179), l.Alfa(180, 181));
 
         switch (ocorrencia) {
         case 5: case 6: case 7: case 8: case 15: case 46:
@@ -799,7 +799,7 @@ void TDODaBancoAmazonia::LerRetornoCNAB400(const QStringList& linhas, bool conve
         }
         if (ocorrencia >= 2 && ocorrencia <= 10) {
             const QString motivo = convenio7 ? l.Alfa(87, 88) : l.Alfa(81, 82);
-            const int numero = convenio7 ? StrToIntDef(motivo, 0) : NumeroEstrito(motivo);
+            const int numero = convenio7 ? StrToIntDef(motivo, 0) : AmazoniaNumeroEstrito(motivo);
             titulo.MotivoRejeicaoComando.append(motivo);
             titulo.DescricaoMotivoRejeicaoComando.append(DescricaoMotivoRejeicao(titulo.OcorrenciaOriginal().Tipo, numero));
         }

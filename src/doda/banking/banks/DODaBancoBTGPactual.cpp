@@ -11,7 +11,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-const Ocorrencia kRetorno[] = {
+const Ocorrencia kBTGPactualRetorno[] = {
     {2, T::toRetornoRegistroConfirmado, "02 – Entrada confirmada"},
     {3, T::toRetornoRegistroRecusado, "03 – Entrada Rejeitada"},
     {4, T::toRetornoTransferenciaCarteiraEntrada, "04 – Transferência de Carteira/Entrada"},
@@ -224,7 +224,7 @@ const Texto kMotivosLiquidacao[] = {
     {37, "37-Liquidado por meio de Central de Atendimento (Telefone)"},
 };
 
-const char* const kEspecies[] = {"CH",  "DM",  "DMI", "DS",  "DSI", "DR",  "LC", "NCC", "NCE", "NCI", "NCR",
+const char* const kBTGPactualEspecies[] = {"CH",  "DM",  "DMI", "DS",  "DSI", "DR",  "LC", "NCC", "NCE", "NCI", "NCR",
                                  "NP",  "NPR", "TM",  "TS",  "NS",  "RC",  "FAT", "ND", "AP",  "ME",  "PC",
                                  "NF",  "DD",  "CPR", "WAA", "DAE", "DAM", "DAU", "EC", "CCC", "DPD", "BDA"};
 
@@ -233,7 +233,7 @@ int CarteiraNumero(const QString& carteira)
     return NumeroEstrito(carteira.trimmed());
 }
 
-qint64 Vezes100(double valor)
+qint64 BTGPactualVezes100(double valor)
 {
     return RoundToEven(valor * 100);
 }
@@ -286,19 +286,19 @@ void TDODaBancoBTGPactual::ValidarDigitoConta() {}
 
 QString TDODaBancoBTGPactual::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    return TextoDe(kRetorno, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0));
+    return TextoDe(kBTGPactualRetorno, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0));
 }
 
 TDODaTipoOcorrencia TDODaBancoBTGPactual::CodigoParaTipoOcorrencia(int codigo)
 {
     if (codigo <= 0)
         return T::toTipoOcorrenciaNenhum;
-    return TipoDe(kRetorno, codigo, T::toRetornoOutrasOcorrencias);
+    return TipoDe(kBTGPactualRetorno, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoBTGPactual::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kRetorno, tipo, QString());
+    return CodigoDe(kBTGPactualRetorno, tipo, QString());
 }
 
 QString TDODaBancoBTGPactual::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
@@ -438,8 +438,8 @@ QString TDODaBancoBTGPactual::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
     }
     QString especie = u"99"_s;
     const QString especieDoc = titulo.EspecieDoc.toUpper();
-    for (std::size_t i = 0; i < std::size(kEspecies); ++i)
-        if (especieDoc == QLatin1String(kEspecies[i]))
+    for (std::size_t i = 0; i < std::size(kBTGPactualEspecies); ++i)
+        if (especieDoc == QLatin1String(kBTGPactualEspecies[i]))
             especie = IntToStrZero(static_cast<qint64>(i) + 1, 2);
     const QString codigoMora = titulo.CodigoMora().trimmed();
     QString juros = codigoMora.isEmpty() ? (titulo.ValorMoraJuros > 0 ? u"1"_s : u"3"_s) : codigoMora.left(1);
@@ -522,7 +522,7 @@ QString TDODaBancoBTGPactual::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
         .Data(110, 117, titulo.DataDocumento, u"Data de emissão"_s)
         .Alfa(118, 118, juros, u"Código de juros"_s)
         .Data(119, 126, dataJuros, u"Data dos juros"_s)
-        .Num(127, 141, Vezes100(titulo.ValorMoraJuros), u"Juros de mora"_s)
+        .Num(127, 141, BTGPactualVezes100(titulo.ValorMoraJuros), u"Juros de mora"_s)
         .Fixo(142, 142, codigoDesconto)
         .Data(143, 150, dataDesconto, u"Data do desconto"_s)
         .Valor(151, 165, titulo.ValorDesconto, u"Valor do desconto"_s)
@@ -570,7 +570,7 @@ QString TDODaBancoBTGPactual::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
             .Zeros(51, 65)
             .Fixo(66, 66, !multa ? u"0"_s : titulo.MultaValorFixo ? u"1"_s : u"2"_s)
             .Data(67, 74, multa ? titulo.DataMulta : QDate(), u"Data da multa"_s)
-            .Num(75, 89, multa ? Vezes100(titulo.PercentualMulta) : 0, u"Multa"_s)
+            .Num(75, 89, multa ? BTGPactualVezes100(titulo.PercentualMulta) : 0, u"Multa"_s)
             .Brancos(90, 99)
             .Alfa(100, 179, MontarMensagensSegmento(titulo, 1), u"Mensagem 1"_s)
             .Brancos(180, 199)

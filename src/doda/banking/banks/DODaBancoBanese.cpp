@@ -20,7 +20,7 @@ using apoio::PorTipo;
 using apoio::Texto;
 using apoio::TextoDe;
 
-const Ocorrencia kOcorrencias[] = {
+const Ocorrencia kBaneseOcorrencias[] = {
     {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {4, T::toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira - Entrada"},
@@ -77,7 +77,7 @@ const Texto kBaixa[] = {
 };
 
 // Fees and costs, codes 1 to 20 in order.
-const char* const kTarifas[] = {
+const char* const kBaneseTarifas[] = {
     "TARIFAS DE EXTRATO DE POSIÇÃO",
     "TAFIFA DE MANUTENÇÃO DE TITULO VENCIDA",
     "TARIFA DE SUSTAÇÃO",
@@ -99,10 +99,10 @@ const char* const kTarifas[] = {
     "TARIFA SOBRE ARQUIVO MENSAL",
     "TARIFA EMISSÃO BOLETO EMITIDO PELO BANCO",
 };
-static_assert(std::size(kTarifas) == 20);
+static_assert(std::size(kBaneseTarifas) == 20);
 
 // Rejections, codes 1 to 68 in order.
-const char* const kRejeicoes[] = {
+const char* const kBaneseRejeicoes[] = {
     "CODIGO DO BANCO INVALIDO",
     "CODIGO DO REGISTRO DETALHE INVALIDO",
     "CODIGO DE SEGMENTO INVALIDO",
@@ -172,22 +172,22 @@ const char* const kRejeicoes[] = {
     "DADOS PARA DEBITO INCOMPATIVEL COM A IDENTIFICACAO DA EMISSAO DO BOLETO",
     "DEBITO AUTOMATICO AGENDADO",
 };
-static_assert(std::size(kRejeicoes) == 68);
+static_assert(std::size(kBaneseRejeicoes) == 68);
 
-const char* const kCanais[] = {
+const char* const kBaneseCanais[] = {
     "Casa Lotérica",   "Agências CAIXA",          "Compensação Eletrônica", "Compensação Convencional",
     "Internet Banking", "Correspondente Bancário", "Em Cartório",
 };
 
 template <std::size_t N>
-QString DeLista(const char* const (&lista)[N], int primeiro, int codigo)
+QString BaneseDeLista(const char* const (&lista)[N], int primeiro, int codigo)
 {
     const int i = codigo - primeiro;
     return i >= 0 && i < int(N) ? QString::fromUtf8(lista[i]) : QString();
 }
 
 // The code in two digits (a longer number keeps its first two) and " - Outros Motivos".
-QString OuOutros(const QString& texto, int motivo)
+QString BaneseOuOutros(const QString& texto, int motivo)
 {
     return !texto.isEmpty() ? texto
                             : QString::number(motivo).rightJustified(2, u'0').left(2) + u" - Outros Motivos"_s;
@@ -206,7 +206,7 @@ bool SemData(const TDODaLinhaCNAB& l, int de)
 }
 
 // A motive code that must be a number: anything else stops the reading.
-int NumeroEstrito(const QString& texto)
+int BaneseNumeroEstrito(const QString& texto)
 {
     qint64 valor = 0;
     if (texto.trimmed() != texto || !StrIsInteger(texto, &valor))
@@ -333,7 +333,7 @@ TDODaTipoOcorrencia TDODaBancoBanese::CodigoParaTipoOcorrencia(int codigo)
 {
     const Ocorrencia* o = IsCNAB240() ? PorCodigo(kOcorrencias240, codigo) : nullptr;
     if (!o)
-        o = PorCodigo(kOcorrencias, codigo);
+        o = PorCodigo(kBaneseOcorrencias, codigo);
     return o ? o->tipo : T::toRetornoOutrasOcorrencias;
 }
 
@@ -341,7 +341,7 @@ QString TDODaBancoBanese::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
     const Ocorrencia* o = IsCNAB240() ? PorTipo(kOcorrencias240, tipo) : nullptr;
     if (!o)
-        o = PorTipo(kOcorrencias, tipo);
+        o = PorTipo(kBaneseOcorrencias, tipo);
     return o ? IntToStrZero(o->codigo, 2) : u"02"_s;
 }
 
@@ -350,25 +350,25 @@ QString TDODaBancoBanese::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
     const Ocorrencia* o = IsCNAB240() ? PorCodigo(kOcorrencias240, codigo) : nullptr;
     if (!o)
-        o = PorCodigo(kOcorrencias, codigo);
+        o = PorCodigo(kBaneseOcorrencias, codigo);
     return o ? QString::fromUtf8(o->texto) : QString();
 }
 
 QString TDODaBancoBanese::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
 {
     switch (tipo) {
-    case T::toRetornoLiquidado: return OuOutros(TextoDe(kLiquidacao, motivo), motivo);
-    case T::toRetornoBaixado: return OuOutros(TextoDe(kBaixa, motivo), motivo);
-    case T::toRetornoTarifaOcorrencias: return OuOutros(DeLista(kTarifas, 1, motivo), motivo);
+    case T::toRetornoLiquidado: return BaneseOuOutros(TextoDe(kLiquidacao, motivo), motivo);
+    case T::toRetornoBaixado: return BaneseOuOutros(TextoDe(kBaixa, motivo), motivo);
+    case T::toRetornoTarifaOcorrencias: return BaneseOuOutros(BaneseDeLista(kBaneseTarifas, 1, motivo), motivo);
     case T::toRetornoRegistroRecusado:
-    case T::toRetornoEntradaRejeitadaCarne: return OuOutros(DeLista(kRejeicoes, 1, motivo), motivo);
+    case T::toRetornoEntradaRejeitadaCarne: return BaneseOuOutros(BaneseDeLista(kBaneseRejeicoes, 1, motivo), motivo);
     default: return QString();
     }
 }
 
 QString TDODaBancoBanese::TextoCanalLiquidacao(int codigo)
 {
-    return DeLista(kCanais, 2, codigo);
+    return BaneseDeLista(kBaneseCanais, 2, codigo);
 }
 
 // ---------------------------------------------------------------- CNAB 400 remittance
@@ -883,7 +883,7 @@ void TDODaBancoBanese::LerArquivoRetornoCNAB240(const QStringList& linhas)
         } else if (segmento == u"W"_s) {
             const QString motivo = l.Alfa(29, 30);
             titulo->MotivoRejeicaoComando.append(motivo);
-            const int numero = NumeroEstrito(motivo);
+            const int numero = BaneseNumeroEstrito(motivo);
             const TDODaTipoOcorrencia tipo = CodigoParaTipoOcorrencia(StrToIntDef(l.Alfa(16, 17), 0));
             titulo->DescricaoMotivoRejeicaoComando.append(DescricaoMotivoRejeicao(tipo, numero));
         }

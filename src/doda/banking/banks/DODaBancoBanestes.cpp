@@ -43,7 +43,7 @@ struct TCodigo {
     const char* texto;
 };
 
-const TCodigo kRetorno[] = {
+const TCodigo kBanestesRetorno[] = {
     {2, true, TDODaTipoOcorrencia::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, true, TDODaTipoOcorrencia::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {4, true, TDODaTipoOcorrencia::toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira - Entrada"},
@@ -323,7 +323,7 @@ QString TDODaBancoBanestes::AgenciaCodigoCedenteFormatado(const TDODaTitulo&)
 
 TDODaTipoOcorrencia TDODaBancoBanestes::CodigoParaTipoOcorrencia(int codigo)
 {
-    for (const TCodigo& c : kRetorno)
+    for (const TCodigo& c : kBanestesRetorno)
         if (c.codigo == codigo)
             return c.tipo;
     return T::toRetornoOutrasOcorrencias;
@@ -331,7 +331,7 @@ TDODaTipoOcorrencia TDODaBancoBanestes::CodigoParaTipoOcorrencia(int codigo)
 
 QString TDODaBancoBanestes::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    for (const TCodigo& c : kRetorno)
+    for (const TCodigo& c : kBanestesRetorno)
         if (c.tipo == tipo)
             return IntToStrZero(c.codigo, 2);
     return QStringLiteral("02");
@@ -340,7 +340,7 @@ QString TDODaBancoBanestes::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 QString TDODaBancoBanestes::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
-    for (const TCodigo& c : kRetorno)
+    for (const TCodigo& c : kBanestesRetorno)
         if (c.codigo == codigo)
             return QString::fromUtf8(c.texto);
     return QString();

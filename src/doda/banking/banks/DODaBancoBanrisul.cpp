@@ -9,9 +9,9 @@ using namespace DODaBoletoUtil;
 
 namespace {
 
-using T = TDODaTipoOcorrencia;
+using BanrisulT = TDODaTipoOcorrencia;
 
-int ValorDigito(const QString& texto, qsizetype i)
+int BanrisulValorDigito(const QString& texto, qsizetype i)
 {
     const QChar c = texto.at(i);
     if (c < u'0' || c > u'9')
@@ -24,7 +24,7 @@ int RestoModulo11(const QString& texto)
     int soma = 0;
     int peso = 2;
     for (qsizetype i = texto.size() - 1; i >= 0; --i) {
-        soma += ValorDigito(texto, i) * peso;
+        soma += BanrisulValorDigito(texto, i) * peso;
         peso = peso == 7 ? 2 : peso + 1;
     }
     return soma % 11;
@@ -40,114 +40,114 @@ struct TCodigoTexto {
     const char* texto;
 };
 
-const TCodigoTipo kCodigo240[] = {
-    {4, T::toRetornoTransferenciaCarteira},
-    {5, T::toRetornoReembolsoDevolucaoDescontoVendor},
-    {7, T::toRetornoLiquidadoParcialmente},
-    {9, T::toRetornoBaixado},
-    {11, T::toRetornoTituloEmSer},
-    {15, T::toRetornoProtestoImediatoFalencia},
-    {17, T::toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {24, T::toRetornoReservado},
-    {25, T::toRetornoBaixaPorProtesto},
-    {26, T::toRetornoInstrucaoRejeitada},
-    {27, T::toRetornoDadosAlterados},
-    {28, T::toRetornoDebitoTarifas},
-    {30, T::toRetornoAlteracaoDadosRejeitados},
+const TCodigoTipo kBanrisulCodigo240[] = {
+    {4, BanrisulT::toRetornoTransferenciaCarteira},
+    {5, BanrisulT::toRetornoReembolsoDevolucaoDescontoVendor},
+    {7, BanrisulT::toRetornoLiquidadoParcialmente},
+    {9, BanrisulT::toRetornoBaixado},
+    {11, BanrisulT::toRetornoTituloEmSer},
+    {15, BanrisulT::toRetornoProtestoImediatoFalencia},
+    {17, BanrisulT::toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {24, BanrisulT::toRetornoReservado},
+    {25, BanrisulT::toRetornoBaixaPorProtesto},
+    {26, BanrisulT::toRetornoInstrucaoRejeitada},
+    {27, BanrisulT::toRetornoDadosAlterados},
+    {28, BanrisulT::toRetornoDebitoTarifas},
+    {30, BanrisulT::toRetornoAlteracaoDadosRejeitados},
 };
-const TCodigoTipo kCodigo400[] = {
-    {4, T::toRetornoBaixaLiquidadoEdital},
-    {7, T::toRetornoLiquidadoParcialmente},
-    {8, T::toRetornoLiquidadoSaldoRestante},
-    {10, T::toRetornoBaixadoInstAgencia},
-    {15, T::toRetornoLiquidadoEmCartorio},
-    {16, T::toRetornoDadosAlterados},
-    {18, T::toRetornoAlteracaoInstrucao},
-    {21, T::toRetornoAguardandoAutorizacaoProtestoEdital},
-    {22, T::toRetornoProtestoSustado},
-    {25, T::toRetornoBaixadoPorDevolucao},
-    {26, T::toRetornoDevolvidoPeloCartorio},
-    {30, T::toRetornoCobrancaCreditar},
-    {31, T::toRetornoTransitoPagoCartorio},
-    {32, T::toRetornoReembolsoTransferenciaDescontoVendor},
-    {33, T::toRetornoReembolsoDevolucaoDescontoVendor},
-    {34, T::toRetornoReembolsoNaoEfetuado},
-    {40, T::toRetornoBaixaPorProtesto},
-    {41, T::toRetornoDespesasProtesto},
-    {42, T::toRetornoRecebimentoInstrucaoAlterarDados},
-    {43, T::toRetornoRelacaoDeTitulos},
-    {44, T::toRetornoDebitoMensalTarifasManutencaoTitulosVencidos},
-    {45, T::toRetornoSustacaoEnvioCartorio},
-    {46, T::toRetornoDebitoTarifas},
-    {47, T::toRetornoPagadorDDA},
-    {68, T::toRetornoAcertoDadosRateioCredito},
-    {69, T::toRetornoCancelamentoDadosRateio},
+const TCodigoTipo kBanrisulCodigo400[] = {
+    {4, BanrisulT::toRetornoBaixaLiquidadoEdital},
+    {7, BanrisulT::toRetornoLiquidadoParcialmente},
+    {8, BanrisulT::toRetornoLiquidadoSaldoRestante},
+    {10, BanrisulT::toRetornoBaixadoInstAgencia},
+    {15, BanrisulT::toRetornoLiquidadoEmCartorio},
+    {16, BanrisulT::toRetornoDadosAlterados},
+    {18, BanrisulT::toRetornoAlteracaoInstrucao},
+    {21, BanrisulT::toRetornoAguardandoAutorizacaoProtestoEdital},
+    {22, BanrisulT::toRetornoProtestoSustado},
+    {25, BanrisulT::toRetornoBaixadoPorDevolucao},
+    {26, BanrisulT::toRetornoDevolvidoPeloCartorio},
+    {30, BanrisulT::toRetornoCobrancaCreditar},
+    {31, BanrisulT::toRetornoTransitoPagoCartorio},
+    {32, BanrisulT::toRetornoReembolsoTransferenciaDescontoVendor},
+    {33, BanrisulT::toRetornoReembolsoDevolucaoDescontoVendor},
+    {34, BanrisulT::toRetornoReembolsoNaoEfetuado},
+    {40, BanrisulT::toRetornoBaixaPorProtesto},
+    {41, BanrisulT::toRetornoDespesasProtesto},
+    {42, BanrisulT::toRetornoRecebimentoInstrucaoAlterarDados},
+    {43, BanrisulT::toRetornoRelacaoDeTitulos},
+    {44, BanrisulT::toRetornoDebitoMensalTarifasManutencaoTitulosVencidos},
+    {45, BanrisulT::toRetornoSustacaoEnvioCartorio},
+    {46, BanrisulT::toRetornoDebitoTarifas},
+    {47, BanrisulT::toRetornoPagadorDDA},
+    {68, BanrisulT::toRetornoAcertoDadosRateioCredito},
+    {69, BanrisulT::toRetornoCancelamentoDadosRateio},
 };
 const TCodigoTipo kCodigoComum[] = {
-    {2, T::toRetornoRegistroConfirmado},
-    {3, T::toRetornoRegistroRecusado},
-    {6, T::toRetornoLiquidado},
-    {12, T::toRetornoAbatimentoConcedido},
-    {13, T::toRetornoAbatimentoCancelado},
-    {14, T::toRetornoVencimentoAlterado},
-    {19, T::toRetornoRecebimentoInstrucaoProtestar},
-    {20, T::toRetornoInstrucaoCancelada},
-    {23, T::toRetornoEntradaEmCartorio},
-    {999, T::toRetornoEmTransito},
+    {2, BanrisulT::toRetornoRegistroConfirmado},
+    {3, BanrisulT::toRetornoRegistroRecusado},
+    {6, BanrisulT::toRetornoLiquidado},
+    {12, BanrisulT::toRetornoAbatimentoConcedido},
+    {13, BanrisulT::toRetornoAbatimentoCancelado},
+    {14, BanrisulT::toRetornoVencimentoAlterado},
+    {19, BanrisulT::toRetornoRecebimentoInstrucaoProtestar},
+    {20, BanrisulT::toRetornoInstrucaoCancelada},
+    {23, BanrisulT::toRetornoEntradaEmCartorio},
+    {999, BanrisulT::toRetornoEmTransito},
 };
 const TCodigoTipo kTipo240[] = {
-    {30, T::toRetornoAlteracaoDadosRejeitados},
-    {9, T::toRetornoBaixado},
-    {25, T::toRetornoBaixaPorProtesto},
-    {27, T::toRetornoDadosAlterados},
-    {28, T::toRetornoDebitoTarifas},
-    {26, T::toRetornoInstrucaoRejeitada},
-    {17, T::toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {15, T::toRetornoProtestoImediatoFalencia},
-    {5, T::toRetornoReembolsoDevolucaoDescontoVendor},
-    {24, T::toRetornoReservado},
-    {11, T::toRetornoTituloEmSer},
-    {4, T::toRetornoTransferenciaCarteira},
+    {30, BanrisulT::toRetornoAlteracaoDadosRejeitados},
+    {9, BanrisulT::toRetornoBaixado},
+    {25, BanrisulT::toRetornoBaixaPorProtesto},
+    {27, BanrisulT::toRetornoDadosAlterados},
+    {28, BanrisulT::toRetornoDebitoTarifas},
+    {26, BanrisulT::toRetornoInstrucaoRejeitada},
+    {17, BanrisulT::toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {15, BanrisulT::toRetornoProtestoImediatoFalencia},
+    {5, BanrisulT::toRetornoReembolsoDevolucaoDescontoVendor},
+    {24, BanrisulT::toRetornoReservado},
+    {11, BanrisulT::toRetornoTituloEmSer},
+    {4, BanrisulT::toRetornoTransferenciaCarteira},
 };
 const TCodigoTipo kTipo400[] = {
-    {68, T::toRetornoAcertoDadosRateioCredito},
-    {21, T::toRetornoAguardandoAutorizacaoProtestoEdital},
-    {18, T::toRetornoAlteracaoInstrucao},
-    {10, T::toRetornoBaixadoInstAgencia},
-    {25, T::toRetornoBaixadoPorDevolucao},
-    {4, T::toRetornoBaixaLiquidadoEdital},
-    {40, T::toRetornoBaixaPorProtesto},
-    {69, T::toRetornoCancelamentoDadosRateio},
-    {30, T::toRetornoCobrancaCreditar},
-    {16, T::toRetornoDadosAlterados},
-    {44, T::toRetornoDebitoMensalTarifasManutencaoTitulosVencidos},
-    {46, T::toRetornoDebitoTarifas},
-    {41, T::toRetornoDespesasProtesto},
-    {26, T::toRetornoDevolvidoPeloCartorio},
-    {15, T::toRetornoLiquidadoEmCartorio},
-    {7, T::toRetornoLiquidadoParcialmente},
-    {8, T::toRetornoLiquidadoSaldoRestante},
-    {47, T::toRetornoPagadorDDA},
-    {22, T::toRetornoProtestoSustado},
-    {42, T::toRetornoRecebimentoInstrucaoAlterarDados},
-    {33, T::toRetornoReembolsoDevolucaoDescontoVendor},
-    {34, T::toRetornoReembolsoNaoEfetuado},
-    {32, T::toRetornoReembolsoTransferenciaDescontoVendor},
-    {43, T::toRetornoRelacaoDeTitulos},
-    {45, T::toRetornoSustacaoEnvioCartorio},
-    {31, T::toRetornoTransitoPagoCartorio},
+    {68, BanrisulT::toRetornoAcertoDadosRateioCredito},
+    {21, BanrisulT::toRetornoAguardandoAutorizacaoProtestoEdital},
+    {18, BanrisulT::toRetornoAlteracaoInstrucao},
+    {10, BanrisulT::toRetornoBaixadoInstAgencia},
+    {25, BanrisulT::toRetornoBaixadoPorDevolucao},
+    {4, BanrisulT::toRetornoBaixaLiquidadoEdital},
+    {40, BanrisulT::toRetornoBaixaPorProtesto},
+    {69, BanrisulT::toRetornoCancelamentoDadosRateio},
+    {30, BanrisulT::toRetornoCobrancaCreditar},
+    {16, BanrisulT::toRetornoDadosAlterados},
+    {44, BanrisulT::toRetornoDebitoMensalTarifasManutencaoTitulosVencidos},
+    {46, BanrisulT::toRetornoDebitoTarifas},
+    {41, BanrisulT::toRetornoDespesasProtesto},
+    {26, BanrisulT::toRetornoDevolvidoPeloCartorio},
+    {15, BanrisulT::toRetornoLiquidadoEmCartorio},
+    {7, BanrisulT::toRetornoLiquidadoParcialmente},
+    {8, BanrisulT::toRetornoLiquidadoSaldoRestante},
+    {47, BanrisulT::toRetornoPagadorDDA},
+    {22, BanrisulT::toRetornoProtestoSustado},
+    {42, BanrisulT::toRetornoRecebimentoInstrucaoAlterarDados},
+    {33, BanrisulT::toRetornoReembolsoDevolucaoDescontoVendor},
+    {34, BanrisulT::toRetornoReembolsoNaoEfetuado},
+    {32, BanrisulT::toRetornoReembolsoTransferenciaDescontoVendor},
+    {43, BanrisulT::toRetornoRelacaoDeTitulos},
+    {45, BanrisulT::toRetornoSustacaoEnvioCartorio},
+    {31, BanrisulT::toRetornoTransitoPagoCartorio},
 };
 const TCodigoTipo kTipoComum[] = {
-    {13, T::toRetornoAbatimentoCancelado},
-    {12, T::toRetornoAbatimentoConcedido},
-    {23, T::toRetornoEntradaEmCartorio},
-    {20, T::toRetornoInstrucaoCancelada},
-    {6, T::toRetornoLiquidado},
-    {19, T::toRetornoRecebimentoInstrucaoProtestar},
-    {2, T::toRetornoRegistroConfirmado},
-    {3, T::toRetornoRegistroRecusado},
-    {14, T::toRetornoVencimentoAlterado},
-    {999, T::toRetornoEmTransito},
+    {13, BanrisulT::toRetornoAbatimentoCancelado},
+    {12, BanrisulT::toRetornoAbatimentoConcedido},
+    {23, BanrisulT::toRetornoEntradaEmCartorio},
+    {20, BanrisulT::toRetornoInstrucaoCancelada},
+    {6, BanrisulT::toRetornoLiquidado},
+    {19, BanrisulT::toRetornoRecebimentoInstrucaoProtestar},
+    {2, BanrisulT::toRetornoRegistroConfirmado},
+    {3, BanrisulT::toRetornoRegistroRecusado},
+    {14, BanrisulT::toRetornoVencimentoAlterado},
+    {999, BanrisulT::toRetornoEmTransito},
 };
 const TCodigoTexto kTexto240[] = {
     {2, "02–Entrada Confirmada"},
@@ -212,7 +212,7 @@ const TCodigoTexto kTexto400[] = {
     {68, "68-Acerto dos Dados do Rateio de Crédito"},
     {69, "69-Cancelamento dos Dados do Rateio"},
 };
-const char* const kRejeicoes[] = {
+const char* const kBanrisulRejeicoes[] = {
     "01-Código do Banco inválido",
     "02-Agencia/Conta/Numero de controle - Invalido cobranca partilhada",
     "04-Código do movimento nao permitido para a carteira",
@@ -269,7 +269,7 @@ const char* const kRejeicoes[] = {
 };
 
 // "DD/MM/YYYY" (or "DD/MM/YY") of the pieces; not set when they form no date.
-QDate DataDe(const QString& dia, const QString& mes, const QString& ano)
+QDate BanrisulDataDe(const QString& dia, const QString& mes, const QString& ano)
 {
     const QDate data = QDate::fromString(dia + u'/' + mes + u'/' + (ano.size() == 2 ? QStringLiteral("20") + ano : ano),
                                          QStringLiteral("dd/MM/yyyy"));
@@ -301,7 +301,7 @@ QString TDODaBanrisul::CalcularDigitoDuplo(const QString& digitos)
     int soma = 0;
     int peso = 2;
     for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
-        const int p = ValorDigito(digitos, i) * peso;
+        const int p = BanrisulValorDigito(digitos, i) * peso;
         soma += p > 9 ? p - 9 : p;
         peso = peso == 2 ? 1 : 2;
     }
@@ -400,13 +400,13 @@ void TDODaBanrisul::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList&
 
     QString ocorrencia = QStringLiteral("01");
     switch (titulo.OcorrenciaOriginal().Tipo) {
-    case T::toRemessaBaixar: ocorrencia = QStringLiteral("02"); break;
-    case T::toRemessaConcederAbatimento: ocorrencia = QStringLiteral("04"); break;
-    case T::toRemessaCancelarAbatimento: ocorrencia = QStringLiteral("05"); break;
-    case T::toRemessaAlterarVencimento: ocorrencia = QStringLiteral("06"); break;
-    case T::toRemessaProtestar: ocorrencia = QStringLiteral("09"); break;
-    case T::toRemessaSustarProtesto: ocorrencia = QStringLiteral("10"); break;
-    case T::toRemessaAlterarNumeroDiasProtesto: ocorrencia = QStringLiteral("16"); break;
+    case BanrisulT::toRemessaBaixar: ocorrencia = QStringLiteral("02"); break;
+    case BanrisulT::toRemessaConcederAbatimento: ocorrencia = QStringLiteral("04"); break;
+    case BanrisulT::toRemessaCancelarAbatimento: ocorrencia = QStringLiteral("05"); break;
+    case BanrisulT::toRemessaAlterarVencimento: ocorrencia = QStringLiteral("06"); break;
+    case BanrisulT::toRemessaProtestar: ocorrencia = QStringLiteral("09"); break;
+    case BanrisulT::toRemessaSustarProtesto: ocorrencia = QStringLiteral("10"); break;
+    case BanrisulT::toRemessaAlterarNumeroDiasProtesto: ocorrencia = QStringLiteral("16"); break;
     default: break;
     }
     QString carteira = QStringLiteral("1");
@@ -587,16 +587,16 @@ QString TDODaBanrisul::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
 
     QString movimento = QStringLiteral("01");
     switch (titulo.OcorrenciaOriginal().Tipo) {
-    case T::toRemessaBaixar: movimento = QStringLiteral("02"); break;
-    case T::toRemessaConcederAbatimento: movimento = QStringLiteral("04"); break;
-    case T::toRemessaCancelarAbatimento: movimento = QStringLiteral("05"); break;
-    case T::toRemessaAlterarVencimento: movimento = QStringLiteral("06"); break;
-    case T::toRemessaProtestar: movimento = QStringLiteral("09"); break;
-    case T::toRemessaCancelarInstrucaoProtestoBaixa: movimento = QStringLiteral("18"); break;
-    case T::toRemessaCancelarInstrucaoProtesto: movimento = QStringLiteral("19"); break;
-    case T::toRemessaOutrasOcorrencias: movimento = QStringLiteral("31"); break;
-    case T::toRemessaAlterarJurosMora: movimento = QStringLiteral("12"); break;
-    case T::toRemessaAlterarMulta: movimento = QStringLiteral("14"); break;
+    case BanrisulT::toRemessaBaixar: movimento = QStringLiteral("02"); break;
+    case BanrisulT::toRemessaConcederAbatimento: movimento = QStringLiteral("04"); break;
+    case BanrisulT::toRemessaCancelarAbatimento: movimento = QStringLiteral("05"); break;
+    case BanrisulT::toRemessaAlterarVencimento: movimento = QStringLiteral("06"); break;
+    case BanrisulT::toRemessaProtestar: movimento = QStringLiteral("09"); break;
+    case BanrisulT::toRemessaCancelarInstrucaoProtestoBaixa: movimento = QStringLiteral("18"); break;
+    case BanrisulT::toRemessaCancelarInstrucaoProtesto: movimento = QStringLiteral("19"); break;
+    case BanrisulT::toRemessaOutrasOcorrencias: movimento = QStringLiteral("31"); break;
+    case BanrisulT::toRemessaAlterarJurosMora: movimento = QStringLiteral("12"); break;
+    case BanrisulT::toRemessaAlterarMulta: movimento = QStringLiteral("14"); break;
     default: break;
     }
     static const struct {
@@ -830,18 +830,18 @@ QString TDODaBanrisul::GerarTrailerRemessaCNAB240(QStringList&)
 TDODaTipoOcorrencia TDODaBanrisul::CodigoParaTipoOcorrencia(int codigo)
 {
     if (IsCNAB240()) {
-        for (const TCodigoTipo& c : kCodigo240)
+        for (const TCodigoTipo& c : kBanrisulCodigo240)
             if (c.codigo == codigo)
                 return c.tipo;
     } else {
-        for (const TCodigoTipo& c : kCodigo400)
+        for (const TCodigoTipo& c : kBanrisulCodigo400)
             if (c.codigo == codigo)
                 return c.tipo;
     }
     for (const TCodigoTipo& c : kCodigoComum)
         if (c.codigo == codigo)
             return c.tipo;
-    return T::toRetornoOutrasOcorrencias;
+    return BanrisulT::toRetornoOutrasOcorrencias;
 }
 
 QString TDODaBanrisul::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
@@ -884,19 +884,19 @@ QString TDODaBanrisul::DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia tipo, 
         return outro;
     };
     switch (tipo) {
-    case T::toRetornoAlteracaoDadosRejeitados:
-    case T::toRetornoInstrucaoRejeitada:
-    case T::toRetornoRegistroRecusado:
-        for (const char* texto : kRejeicoes)
+    case BanrisulT::toRetornoAlteracaoDadosRejeitados:
+    case BanrisulT::toRetornoInstrucaoRejeitada:
+    case BanrisulT::toRetornoRegistroRecusado:
+        for (const char* texto : kBanrisulRejeicoes)
             if (numero > 0 && QLatin1String(texto, 2) == IntToStrZero(numero, 2))
                 return QString::fromUtf8(texto);
         return outro;
-    case T::toRetornoBaixado:
+    case BanrisulT::toRetornoBaixado:
         if (numero == 0)
             return motivo == QLatin1String("AA") ? QStringLiteral("Baixa por pagamento") : outro;
         return lista({{9, "Comandado Banco"}, {10, "Comandado cliente Arquivo"}, {11, "Comandado cliente On-Line"},
                       {12, "Decurso prazo - cliente"}});
-    case T::toRetornoDebitoTarifas:
+    case BanrisulT::toRetornoDebitoTarifas:
         if (numero == 0)
             return motivo == QLatin1String("AA") ? QString::fromUtf8("Tarifa de formulário Pré-Impresso") : outro;
         return lista({{1, "Tarifa de extrato de posição"},
@@ -910,8 +910,8 @@ QString TDODaBanrisul::DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia tipo, 
                       {9, "Custas de Sustação de Protesto"},
                       {10, "Custas do cartório distribuidor"},
                       {11, "Reservado"}});
-    case T::toRetornoLiquidado:
-    case T::toRetornoLiquidadoAposBaixaOuNaoRegistro:
+    case BanrisulT::toRetornoLiquidado:
+    case BanrisulT::toRetornoLiquidadoAposBaixaOuNaoRegistro:
         return lista({{1, "Por saldo - Reservado"},
                       {2, "Por conta (parcial)"},
                       {3, "No próprio banco"},
@@ -920,9 +920,9 @@ QString TDODaBanrisul::DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia tipo, 
                       {6, "Por meio Eletrônico"},
                       {7, "Reservado"},
                       {8, "Em Cartório"}});
-    case T::toRetornoRegistroConfirmado:
+    case BanrisulT::toRetornoRegistroConfirmado:
         return motivo == QLatin1String("A4") ? QStringLiteral("Sacado DDA") : outro;
-    case T::toRetornoTituloEmSer:
+    case BanrisulT::toRetornoTituloEmSer:
         return lista({{70, "Título não selecionado por erro no CNPJ/CPF ou endereço"},
                       {76, "Banco aguarda cópia autenticada do documento"},
                       {77, "Título selecionado falta seu número"},
@@ -942,14 +942,14 @@ QString TDODaBanrisul::DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia tipo, 
 TDODaTipoOcorrencia TDODaBanrisul::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
     switch (codigo) {
-    case 2: return T::toRemessaBaixar;
-    case 4: return T::toRemessaConcederAbatimento;
-    case 5: return T::toRemessaCancelarAbatimento;
-    case 6: return T::toRemessaAlterarVencimento;
-    case 9: return T::toRemessaProtestar;
-    case 10: return T::toRemessaSustarProtesto;
-    case 16: return T::toRemessaAlterarNumeroDiasProtesto;
-    default: return T::toRemessaRegistrar;
+    case 2: return BanrisulT::toRemessaBaixar;
+    case 4: return BanrisulT::toRemessaConcederAbatimento;
+    case 5: return BanrisulT::toRemessaCancelarAbatimento;
+    case 6: return BanrisulT::toRemessaAlterarVencimento;
+    case 9: return BanrisulT::toRemessaProtestar;
+    case 10: return BanrisulT::toRemessaSustarProtesto;
+    case 16: return BanrisulT::toRemessaAlterarNumeroDiasProtesto;
+    default: return BanrisulT::toRemessaRegistrar;
     }
 }
 
@@ -995,8 +995,8 @@ void TDODaBanrisul::LerArquivoRetornoCNAB240(const QStringList& linhas)
     const QString contaDigito = lote.Alfa(72, 72).trimmed();
     const QString documento = OnlyAlphaNum(lote.Alfa(20, 33)).toUpper();
     boleto.NumeroArquivo = h.Num(158, 163);
-    boleto.DataArquivo = DataDe(h.Alfa(144, 145), h.Alfa(146, 147), h.Alfa(148, 151));
-    boleto.DataCreditoLanc = DataDe(lote.Alfa(200, 201), lote.Alfa(202, 203), lote.Alfa(204, 207));
+    boleto.DataArquivo = BanrisulDataDe(h.Alfa(144, 145), h.Alfa(146, 147), h.Alfa(148, 151));
+    boleto.DataCreditoLanc = BanrisulDataDe(lote.Alfa(200, 201), lote.Alfa(202, 203), lote.Alfa(204, 207));
 
     bool falhou = false;
     try {
@@ -1044,7 +1044,7 @@ void TDODaBanrisul::LerArquivoRetornoCNAB240(const QStringList& linhas)
             titulo.SeuNumero = seu.trimmed().isEmpty() ? titulo.NumeroDocumento : seu;
             titulo.SetCarteira(t.Alfa(58, 58));
             titulo.SetNossoNumero(t.Alfa(38, 37 + TamanhoMaximoNossoNum).trimmed());
-            titulo.SetVencimento(DataDe(t.Alfa(74, 75), t.Alfa(76, 77), t.Alfa(78, 81)));
+            titulo.SetVencimento(BanrisulDataDe(t.Alfa(74, 75), t.Alfa(76, 77), t.Alfa(78, 81)));
             titulo.SetValorDocumento(t.Valor(82, 96));
             titulo.ValorDespesaCobranca = t.Valor(199, 213);
             titulo.ValorMoraJuros = u.Valor(18, 32).toDouble();
@@ -1055,8 +1055,8 @@ void TDODaBanrisul::LerArquivoRetornoCNAB240(const QStringList& linhas)
             titulo.ValorRecebido = u.Valor(93, 107);
             titulo.ValorOutrasDespesas = u.Valor(108, 122);
             titulo.ValorOutrosCreditos = u.Valor(123, 137);
-            titulo.DataOcorrencia = DataDe(u.Alfa(138, 139), u.Alfa(140, 141), u.Alfa(142, 145));
-            titulo.DataCredito = DataDe(u.Alfa(146, 147), u.Alfa(148, 149), u.Alfa(150, 153));
+            titulo.DataOcorrencia = BanrisulDataDe(u.Alfa(138, 139), u.Alfa(140, 141), u.Alfa(142, 145));
+            titulo.DataCredito = BanrisulDataDe(u.Alfa(146, 147), u.Alfa(148, 149), u.Alfa(150, 153));
             const QString ocorrencia = t.Alfa(16, 17);
             titulo.OcorrenciaOriginal().Tipo =
                 CodigoParaTipoOcorrencia(ocorrencia == QLatin1String("AB") ? 999 : StrToIntDef(ocorrencia, 0));
@@ -1105,7 +1105,7 @@ void TDODaBanrisul::LerArquivoRetornoCNAB400(const QStringList& linhas)
         codigo = h.Alfa(30, 38).trimmed();
     }
     boleto.NumeroArquivo = h.Num(386, 394);
-    boleto.DataArquivo = DataDe(h.Alfa(95, 96), h.Alfa(97, 98), h.Alfa(99, 100));
+    boleto.DataArquivo = BanrisulDataDe(h.Alfa(95, 96), h.Alfa(97, 98), h.Alfa(99, 100));
     if (!boleto.LeCedenteRetorno
         && (agencia != OnlyNumber(cedente.Agencia()) || codigo != OnlyNumber(cedente.CodigoCedente)))
         throw EDODaBoleto(QStringLiteral("Agência\\Conta do arquivo inválido"));
@@ -1136,10 +1136,10 @@ void TDODaBanrisul::LerArquivoRetornoCNAB400(const QStringList& linhas)
         titulo.ValorDespesaCobranca = l.Valor(176, 188);
         titulo.ValorOutrasDespesas = l.Valor(189, 201);
         if (l.Num(147, 152) != 0)
-            titulo.SetVencimento(DataDe(l.Alfa(147, 148), l.Alfa(149, 150), l.Alfa(151, 152)));
+            titulo.SetVencimento(BanrisulDataDe(l.Alfa(147, 148), l.Alfa(149, 150), l.Alfa(151, 152)));
         if (l.Num(296, 301) != 0)
-            titulo.DataCredito = DataDe(l.Alfa(296, 297), l.Alfa(298, 299), l.Alfa(300, 301));
-        titulo.DataOcorrencia = DataDe(l.Alfa(111, 112), l.Alfa(113, 114), l.Alfa(115, 116));
+            titulo.DataCredito = BanrisulDataDe(l.Alfa(296, 297), l.Alfa(298, 299), l.Alfa(300, 301));
+        titulo.DataOcorrencia = BanrisulDataDe(l.Alfa(111, 112), l.Alfa(113, 114), l.Alfa(115, 116));
         const int ocorrencia = l.Num(109, 110);
         titulo.OcorrenciaOriginal().Tipo = CodigoParaTipoOcorrencia(ocorrencia);
         if (ocorrencia == 3 || ocorrencia == 16 || ocorrencia == 18)

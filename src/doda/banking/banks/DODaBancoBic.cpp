@@ -15,7 +15,7 @@ namespace {
 
 using comuns::kRemessa;
 
-const CodigoTipo kRetorno[] = {
+const CodigoTipo kBicRetorno[] = {
     {2, T::toRetornoRegistroConfirmado},
     {3, T::toRetornoRegistroRecusado},
     {6, T::toRetornoLiquidado},
@@ -278,12 +278,12 @@ TDODaTipoOcorrencia TDODaBancoBic::CodigoParaTipoOcorrencia(int codigo)
 {
     if (codigo == 99)
         return T::toRetornoRegistroRecusado;
-    return TipoDe(kRetorno, codigo, T::toRetornoOutrasOcorrencias);
+    return TipoDe(kBicRetorno, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoBic::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kRetorno, tipo, u"01"_s);
+    return CodigoDe(kBicRetorno, tipo, u"01"_s);
 }
 
 QString TDODaBancoBic::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)

@@ -13,7 +13,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-const Ocorrencia kOcorrencias[] = {
+const Ocorrencia kBocomBBMOcorrencias[] = {
     {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {6, T::toRetornoLiquidado, "06-Liquidação Normal"},
@@ -31,7 +31,7 @@ const Ocorrencia kOcorrencias[] = {
 };
 
 // Remittance codes read; the codes written differ (see kInstrucao).
-const CodigoTipo kRemessa[] = {
+const CodigoTipo kBocomBBMRemessa[] = {
     {2, T::toRemessaBaixar},
     {3, T::toRemessaProtestoFinsFalimentares},
     {4, T::toRemessaConcederAbatimento},
@@ -50,7 +50,7 @@ const CodigoTipo kRemessa[] = {
     {69, T::toRemessaCancelarRateioCredito},
 };
 
-const CodigoTipo kInstrucao[] = {
+const CodigoTipo kBocomBBMInstrucao[] = {
     {2, T::toRemessaBaixar},
     {3, T::toRemessaProtestoFinsFalimentares},
     {4, T::toRemessaConcederAbatimento},
@@ -67,7 +67,7 @@ const CodigoTipo kInstrucao[] = {
     {31, T::toRemessaOutrasOcorrencias},
 };
 
-const Texto kRegistroConfirmado[] = {
+const Texto kBocomBBMRegistroConfirmado[] = {
     {0, "00-Ocorrencia aceita"},
     {1, "01-Codigo de banco inválido"},
     {4, "04-Código do movimentacao nao permitido para a carteira"},
@@ -99,7 +99,7 @@ const Texto kRegistroConfirmado[] = {
     {90, "90-Email pagador nao enviado - Titulo com cobranca sem registro"},
 };
 
-const Texto kRegistroRecusado[] = {
+const Texto kBocomBBMRegistroRecusado[] = {
     {2, "02-Codigo do registro detalhe invalido"},
     {3, "03-Codigo da Ocorrencia Invalida"},
     {4, "04-Codigo da Ocorrencia nao permitida para a carteira"},
@@ -136,18 +136,18 @@ const Texto kRegistroRecusado[] = {
     {75, "Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
 };
 
-const Texto kLiquidado[] = {
+const Texto kBocomBBMLiquidado[] = {
     {0, "00-Titulo pago com dinheiro"},
     {15, "15-Titulo pago com cheque"},
     {42, "42-Rateio não efetuado"},
 };
 
-const Texto kBaixadoViaArquivo[] = {
+const Texto kBocomBBMBaixadoViaArquivo[] = {
     {0, "00-Ocorrencia aceita"},
     {10, "10-Baixa comandada pelo cliente"},
 };
 
-const Texto kBaixaRejeitada[] = {
+const Texto kBocomBBMBaixaRejeitada[] = {
     {4, "04-Codigo de ocorrencia nao permitido para a carteira"},
     {7, "07-Agencia/Conta/Digito invalidos"},
     {8, "08-Nosso numero invalido"},
@@ -160,7 +160,7 @@ const Texto kBaixaRejeitada[] = {
     {85, "85-Titulo com pagamento vinculado"},
 };
 
-const Texto kDebitoTarifas[] = {
+const Texto kBocomBBMDebitoTarifas[] = {
     {2, "02-Tarifa de permanência título cadastrado"},
     {3, "03-Tarifa de sustação/Excl Negativação"},
     {4, "04-Tarifa de protesto/Incl Negativação"},
@@ -270,7 +270,7 @@ const Texto kOcorrenciasDoSacado[] = {
     {116, "116-Pagador aceita/reconhece o faturamento"},
 };
 
-const Texto kAlteracaoOutrosDadosRejeitada[] = {
+const Texto kBocomBBMAlteracaoOutrosDadosRejeitada[] = {
     {1, "01-Código do Banco inválido"},
     {4, "04-Código de ocorrência não permitido para a carteira"},
     {5, "05-Código da ocorrência não numérico"},
@@ -307,7 +307,7 @@ const Texto kAlteracaoOutrosDadosRejeitada[] = {
     {91, "91-E-mail Pagador não recebido"},
 };
 
-const Texto kComandoRecusado[] = {
+const Texto kBocomBBMComandoRecusado[] = {
     {1, "01-Código do Banco inválido"},
     {2, "02-Código do registro detalhe inválido"},
     {4, "04-Código de ocorrência não permitido para a carteira"},
@@ -350,30 +350,30 @@ const Texto kComandoRecusado[] = {
     {99, "99-Telefone beneficiário não informado / inconsistente"},
 };
 
-const Texto kDesagendamentoDebitoAutomatico[] = {
+const Texto kBocomBBMDesagendamentoDebitoAutomatico[] = {
     {81, "81-Tentativas esgotadas, baixado"},
     {82, "82-Tentativas esgotadas, pendente"},
     {83, "83-Cancelado pelo Pagador e Mantido Pendente, conforme negociação"},
     {84, "84-Cancelado pelo Pagador e baixado, conforme negociação"},
 };
 
-QString MotivoPorTipo(TDODaTipoOcorrencia tipo, int codigo)
+QString BocomBBMMotivoPorTipo(TDODaTipoOcorrencia tipo, int codigo)
 {
     switch (tipo) {
-    case T::toRetornoRegistroConfirmado: return TextoDe(kRegistroConfirmado, codigo);
-    case T::toRetornoRegistroRecusado: return TextoDe(kRegistroRecusado, codigo);
-    case T::toRetornoLiquidado: return TextoDe(kLiquidado, codigo);
-    case T::toRetornoBaixadoViaArquivo: return TextoDe(kBaixadoViaArquivo, codigo);
+    case T::toRetornoRegistroConfirmado: return TextoDe(kBocomBBMRegistroConfirmado, codigo);
+    case T::toRetornoRegistroRecusado: return TextoDe(kBocomBBMRegistroRecusado, codigo);
+    case T::toRetornoLiquidado: return TextoDe(kBocomBBMLiquidado, codigo);
+    case T::toRetornoBaixadoViaArquivo: return TextoDe(kBocomBBMBaixadoViaArquivo, codigo);
     case T::toRetornoBaixadoInstAgencia: return TextoDe(motivos::kBaixadoInstAgencia, codigo);
     case T::toRetornoLiquidadoEmCartorio: return TextoDe(motivos::kLiquidadoEmCartorio, codigo);
     case T::toRetornoLiquidadoAposBaixaOuNaoRegistro: return TextoDe(motivos::kLiquidadoAposBaixaOuNaoRegistro, codigo);
     case T::toRetornoEntradaRejeitaCEPIrregular: return TextoDe(motivos::kEntradaRejeitaCEPIrregular, codigo);
-    case T::toRetornoBaixaRejeitada: return TextoDe(kBaixaRejeitada, codigo);
-    case T::toRetornoDebitoTarifas: return TextoDe(kDebitoTarifas, codigo);
+    case T::toRetornoBaixaRejeitada: return TextoDe(kBocomBBMBaixaRejeitada, codigo);
+    case T::toRetornoDebitoTarifas: return TextoDe(kBocomBBMDebitoTarifas, codigo);
     case T::toRetornoOcorrenciasDoSacado: return TextoDe(kOcorrenciasDoSacado, codigo);
-    case T::toRetornoAlteracaoOutrosDadosRejeitada: return TextoDe(kAlteracaoOutrosDadosRejeitada, codigo);
-    case T::toRetornoComandoRecusado: return TextoDe(kComandoRecusado, codigo);
-    case T::toRetornoDesagendamentoDebitoAutomatico: return TextoDe(kDesagendamentoDebitoAutomatico, codigo);
+    case T::toRetornoAlteracaoOutrosDadosRejeitada: return TextoDe(kBocomBBMAlteracaoOutrosDadosRejeitada, codigo);
+    case T::toRetornoComandoRecusado: return TextoDe(kBocomBBMComandoRecusado, codigo);
+    case T::toRetornoDesagendamentoDebitoAutomatico: return TextoDe(kBocomBBMDesagendamentoDebitoAutomatico, codigo);
     default: return QString();
     }
 }
@@ -569,33 +569,33 @@ void TDODaBancoBocomBBM::LerArquivoRetornoCNAB240(const QStringList&)
 
 TDODaTipoOcorrencia TDODaBancoBocomBBM::CodigoParaTipoOcorrencia(int codigo)
 {
-    return TipoDe(kOcorrencias, codigo, T::toRetornoOutrasOcorrencias);
+    return TipoDe(kBocomBBMOcorrencias, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoBocomBBM::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kOcorrencias, tipo, QString());
+    return CodigoDe(kBocomBBMOcorrencias, tipo, QString());
 }
 
 QString TDODaBancoBocomBBM::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const QString codigo = TipoOcorrenciaParaCodigo(tipo);
-    return codigo.isEmpty() ? QString() : TextoDe(kOcorrencias, codigo.toInt());
+    return codigo.isEmpty() ? QString() : TextoDe(kBocomBBMOcorrencias, codigo.toInt());
 }
 
 TDODaTipoOcorrencia TDODaBancoBocomBBM::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    return TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
+    return TipoDe(kBocomBBMRemessa, codigo, T::toRemessaRegistrar);
 }
 
 QString TDODaBancoBocomBBM::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kInstrucao, tipo, u"01"_s);
+    return CodigoDe(kBocomBBMInstrucao, tipo, u"01"_s);
 }
 
 QString TDODaBancoBocomBBM::DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia tipo, const QString& motivo)
 {
-    const QString texto = MotivoPorTipo(tipo, StrToIntDef(motivo, 999));
+    const QString texto = BocomBBMMotivoPorTipo(tipo, StrToIntDef(motivo, 999));
     return texto.isEmpty() ? motivo + u" - Outros Motivos"_s : texto;
 }
 

@@ -12,16 +12,16 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct Ocorrencia {
+struct BradescoOcorrencia {
     int codigo;
     T tipo;
     QString texto;
 };
 
 // Return occurrences: the rows of each layout are looked up before the common ones.
-const std::vector<Ocorrencia>& Ocorrencias240()
+const std::vector<BradescoOcorrencia>& Ocorrencias240()
 {
-    static const std::vector<Ocorrencia> tabela = {
+    static const std::vector<BradescoOcorrencia> tabela = {
     {4, T::toRetornoTransferenciaCarteiraEntrada, u"04-Transferência de Carteira/Entrada"_s},
     {5, T::toRetornoTransferenciaCarteiraBaixa, u"05-Transferência de Carteira/Baixa"_s},
     {7, T::toRetornoRecebimentoInstrucaoConcederDesconto, u"07-Confirmação do Recebimento da Instrução de Desconto"_s},
@@ -56,9 +56,9 @@ const std::vector<Ocorrencia>& Ocorrencias240()
     return tabela;
 }
 
-const std::vector<Ocorrencia>& Ocorrencias400()
+const std::vector<BradescoOcorrencia>& Ocorrencias400()
 {
-    static const std::vector<Ocorrencia> tabela = {
+    static const std::vector<BradescoOcorrencia> tabela = {
     {10, T::toRetornoBaixadoInstAgencia, u"10-Baixado Conforme Instruções da Agência"_s},
     {15, T::toRetornoLiquidadoEmCartorio, u"15-Liquidação em Cartório"_s},
     {16, T::toRetornoTituloPagoEmCheque, u"16-Titulo Pago em Cheque - Vinculado"_s},
@@ -80,9 +80,9 @@ const std::vector<Ocorrencia>& Ocorrencias400()
     return tabela;
 }
 
-const std::vector<Ocorrencia>& OcorrenciasComuns()
+const std::vector<BradescoOcorrencia>& OcorrenciasComuns()
 {
-    static const std::vector<Ocorrencia> tabela = {
+    static const std::vector<BradescoOcorrencia> tabela = {
     {2, T::toRetornoRegistroConfirmado, u"02-Entrada Confirmada"_s},
     {3, T::toRetornoRegistroRecusado, u"03-Entrada Rejeitada"_s},
     {6, T::toRetornoLiquidado, u"06-Liquidação Normal"_s},
@@ -182,7 +182,7 @@ const std::map<T, Motivos>& MotivosPorOcorrencia()
     return tabela;
 }
 
-QString UpperAZ(QString texto)
+QString BradescoUpperAZ(QString texto)
 {
     for (QChar& c : texto)
         if (c >= u'a' && c <= u'z')
@@ -190,7 +190,7 @@ QString UpperAZ(QString texto)
     return texto;
 }
 
-QString OutrosMotivos(const QString& motivo)
+QString BradescoOutrosMotivos(const QString& motivo)
 {
     return motivo + u" - Outros Motivos"_s;
 }
@@ -364,7 +364,7 @@ QString TDODaBancoBradesco::GerarRegistroTransacaoCNAB400(TDODaTitulo& titulo, c
                                   .arg(chave.size()));
         registro += chave;
     }
-    return UpperAZ(registro);
+    return BradescoUpperAZ(registro);
 }
 
 QString TDODaBancoBradesco::GerarRegistroMensagemCNAB400(TDODaTitulo& titulo, int sequencia)
@@ -393,7 +393,7 @@ QString TDODaBancoBradesco::GerarRegistroMensagemCNAB400(TDODaTitulo& titulo, in
         .Fixo(383, 393, nossoNumero, u"Nosso número"_s)
         .Fixo(394, 394, digito, u"Dígito do nosso número"_s)
         .Num(395, 400, sequencia + 1, u"Sequência do registro"_s);
-    return UpperAZ(r.Texto());
+    return BradescoUpperAZ(r.Texto());
 }
 
 void TDODaBancoBradesco::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -424,7 +424,7 @@ void TDODaBancoBradesco::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QString
         .Num(383, 393, nossoNumero, u"Nosso número"_s)
         .Alfa(394, 394, digito, u"Dígito do nosso número"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(UpperAZ(r.Texto()));
+    linhas.append(BradescoUpperAZ(r.Texto()));
 }
 
 // ---------------------------------------------------------------- CNAB 240 remittance
@@ -594,7 +594,7 @@ void TDODaBancoBradesco::LerDadosPixRetorno(TDODaTitulo& titulo, const QString& 
 TDODaTipoOcorrencia TDODaBancoBradesco::CodigoParaTipoOcorrencia(int codigo)
 {
     for (const auto* tabela : {IsCNAB240() ? &Ocorrencias240() : &Ocorrencias400(), &OcorrenciasComuns()})
-        for (const Ocorrencia& o : *tabela)
+        for (const BradescoOcorrencia& o : *tabela)
             if (o.codigo == codigo)
                 return o.tipo;
     return T::toRetornoOutrasOcorrencias;
@@ -603,7 +603,7 @@ TDODaTipoOcorrencia TDODaBancoBradesco::CodigoParaTipoOcorrencia(int codigo)
 QString TDODaBancoBradesco::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
     for (const auto* tabela : {IsCNAB240() ? &Ocorrencias240() : &Ocorrencias400(), &OcorrenciasComuns()})
-        for (const Ocorrencia& o : *tabela)
+        for (const BradescoOcorrencia& o : *tabela)
             if (o.tipo == tipo)
                 return IntToStrZero(o.codigo, 2);
     return u"02"_s;
@@ -613,7 +613,7 @@ QString TDODaBancoBradesco::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
     for (const auto* tabela : {IsCNAB240() ? &Ocorrencias240() : &Ocorrencias400(), &OcorrenciasComuns()})
-        for (const Ocorrencia& o : *tabela)
+        for (const BradescoOcorrencia& o : *tabela)
             if (o.codigo == codigo)
                 return o.texto;
     return QString();
@@ -640,11 +640,11 @@ QString TDODaBancoBradesco::DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia t
     if (tipo == T::toRetornoAbatimentoCancelado || tipo == T::toRetornoAbatimentoConcedido
         || tipo == T::toRetornoVencimentoAlterado)
         return motivo == QLatin1String("P8") ? u"P8-Alteração não Permitida - QR CODE Pago ou Cancelado"_s
-                                              : OutrosMotivos(motivo);
+                                              : BradescoOutrosMotivos(motivo);
 
     const auto motivos = MotivosPorOcorrencia().find(tipo);
     if (motivos == MotivosPorOcorrencia().end())
-        return OutrosMotivos(motivo);
+        return BradescoOutrosMotivos(motivo);
     const int numero = StrToIntDef(motivo, 999);
     const auto linha = motivos->second.find(numero);
     if (linha != motivos->second.end() && !(tipo == T::toRetornoRegistroConfirmado && numero > 90))
@@ -664,7 +664,7 @@ QString TDODaBancoBradesco::DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia t
         if (p != pix.end())
             return p->second;
     }
-    return OutrosMotivos(motivo);
+    return BradescoOutrosMotivos(motivo);
 }
 
 } // namespace doda

@@ -16,13 +16,13 @@ namespace correspondente = apoio::correspondente;
 namespace {
 
 // Species by code: CNAB 240, plain CNAB 400 and CNAB 400 of file version 2 (empty: none).
-struct Especie {
+struct BradescoMoneyPlusEspecie {
     const char* codigo;
     const char* cnab240;
     const char* cnab400;
     const char* versao2;
 };
-const Especie kEspecies[] = {
+const BradescoMoneyPlusEspecie kBradescoMoneyPlusEspecies[] = {
     {"01", "CH", "CH", "DM"},   {"02", "DM", "DM", "NP"},   {"03", "DMI", "DMI", "NS"}, {"04", "DS", "DS", "CS"},
     {"05", "DSI", "DSI", "REC"}, {"06", "DR", "DR", ""},    {"07", "LC", "LC", ""},     {"08", "NCC", "NCC", ""},
     {"09", "NCE", "NCE", ""},   {"10", "NCI", "NCI", "LC"}, {"11", "NCR", "NCR", "ND"}, {"12", "NP", "NP", "DS"},
@@ -34,12 +34,12 @@ const Especie kEspecies[] = {
     {"99", "", "OU", "OU"},
 };
 
-struct CodigoRemessa {
+struct BradescoMoneyPlusCodigoRemessa {
     T tipo;
     const char* cnab240;
     const char* cnab400;
 };
-const CodigoRemessa kRemessa[] = {
+const BradescoMoneyPlusCodigoRemessa kBradescoMoneyPlusRemessa[] = {
     {T::toRemessaBaixar, "02", "02"},
     {T::toRemessaProtestoFinsFalimentares, "01", "03"},
     {T::toRemessaConcederAbatimento, "04", "04"},
@@ -106,7 +106,7 @@ QString TDODaBancoBradescoMoneyPlus::CodigoEspecieDocumento(const TDODaTitulo& t
     const QString especie = titulo.EspecieDoc.toUpper();
     const bool cnab240 = IsCNAB240();
     const bool versao2 = !cnab240 && LayoutVersaoArquivo == 2;
-    for (const Especie& e : kEspecies) {
+    for (const BradescoMoneyPlusEspecie& e : kBradescoMoneyPlusEspecies) {
         const char* texto = cnab240 ? e.cnab240 : versao2 ? e.versao2 : e.cnab400;
         if (*texto && especie == QLatin1String(texto))
             return QLatin1String(e.codigo);
@@ -140,7 +140,7 @@ double TDODaBancoBradescoMoneyPlus::CalcularPercentualMulta(const TDODaTitulo& t
 
 QString TDODaBancoBradescoMoneyPlus::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    for (const CodigoRemessa& c : kRemessa)
+    for (const BradescoMoneyPlusCodigoRemessa& c : kBradescoMoneyPlusRemessa)
         if (c.tipo == tipo)
             return QLatin1String(IsCNAB240() ? c.cnab240 : c.cnab400);
     return u"01"_s;

@@ -15,7 +15,7 @@ namespace {
 
 using comuns::kRemessa;
 
-const CodigoTipo kRetorno[] = {
+const CodigoTipo kBradescoSICOOBRetorno[] = {
     {2, T::toRetornoRegistroConfirmado},
     {3, T::toRetornoRegistroRecusado},
     {6, T::toRetornoLiquidado},
@@ -44,7 +44,7 @@ const CodigoTipo kRetorno[] = {
     {35, T::toRetornoDesagendamentoDebitoAutomatico},
 };
 
-const Texto kDescricoes[] = {
+const Texto kBradescoSICOOBDescricoes[] = {
     {2, "02-Entrada Confirmada"},
     {3, "03-Entrada Rejeitada"},
     {6, "06-Liquidação normal"},
@@ -73,7 +73,7 @@ const Texto kDescricoes[] = {
     {35, "35-Desagendamento do débito automático"},
 };
 
-const Texto kRegistroConfirmado[] = {
+const Texto kBradescoSICOOBRegistroConfirmado[] = {
     {0, "00-Ocorrencia aceita"},
     {17, "17-Data de vencimento anterior a data de emissão"},
     {21, "21-Espécie do Título inválido"},
@@ -98,7 +98,7 @@ const Texto kRegistroConfirmado[] = {
     {75, "75-Débito não agendado - Tipo do número de inscrição do sacado debitado inválido"},
     {86, "86-Seu número do documento inválido"},
 };
-const Texto kRegistroRecusado[] = {
+const Texto kBradescoSICOOBRegistroRecusado[] = {
     {2, "02-Codigo do registro detalhe invalido"},
     {3, "03-Codigo da Ocorrencia Invalida"},
     {4, "04-Codigo da Ocorrencia nao permitida para a carteira"},
@@ -127,15 +127,15 @@ const Texto kRegistroRecusado[] = {
     {74, "Debito nao agendado - Conforme seu pedido titulo nao registrado"},
     {75, "Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
 };
-const Texto kBaixadoViaArquivo[] = {
+const Texto kBradescoSICOOBBaixadoViaArquivo[] = {
     {10, "10=Baixa comandada pelo cliente"},
 };
-const Texto kBaixadoInstAgencia[] = {
+const Texto kBradescoSICOOBBaixadoInstAgencia[] = {
     {0, "00-Baixa Comandada"},
     {14, "14-Titulo protestado"},
     {15, "15-Titulo excluido"},
 };
-const Texto kDebitoTarifas[] = {
+const Texto kBradescoSICOOBDebitoTarifas[] = {
     {3, "03-Tarifa de sustação"},
     {4, "04-Tarifa de protesto"},
     {8, "08-Custas de protesto"},
@@ -384,29 +384,29 @@ TDODaTipoOcorrencia TDODaBancoBradescoSICOOB::CodigoParaTipoOcorrencia(int codig
 {
     if (codigo == 99)
         return T::toRetornoRegistroRecusado;
-    return TipoDe(kRetorno, codigo, T::toRetornoOutrasOcorrencias);
+    return TipoDe(kBradescoSICOOBRetorno, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoBradescoSICOOB::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kRetorno, tipo, u"02"_s);
+    return CodigoDe(kBradescoSICOOBRetorno, tipo, u"02"_s);
 }
 
 QString TDODaBancoBradescoSICOOB::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    return TextoDe(kDescricoes, TipoOcorrenciaParaCodigo(tipo).toInt());
+    return TextoDe(kBradescoSICOOBDescricoes, TipoOcorrenciaParaCodigo(tipo).toInt());
 }
 
 QString TDODaBancoBradescoSICOOB::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
 {
     QString texto;
     switch (tipo) {
-    case T::toRetornoRegistroConfirmado: texto = TextoDe(kRegistroConfirmado, motivo); break;
-    case T::toRetornoRegistroRecusado: texto = TextoDe(kRegistroRecusado, motivo); break;
-    case T::toRetornoBaixadoViaArquivo: texto = TextoDe(kBaixadoViaArquivo, motivo); break;
-    case T::toRetornoBaixadoInstAgencia: texto = TextoDe(kBaixadoInstAgencia, motivo); break;
+    case T::toRetornoRegistroConfirmado: texto = TextoDe(kBradescoSICOOBRegistroConfirmado, motivo); break;
+    case T::toRetornoRegistroRecusado: texto = TextoDe(kBradescoSICOOBRegistroRecusado, motivo); break;
+    case T::toRetornoBaixadoViaArquivo: texto = TextoDe(kBradescoSICOOBBaixadoViaArquivo, motivo); break;
+    case T::toRetornoBaixadoInstAgencia: texto = TextoDe(kBradescoSICOOBBaixadoInstAgencia, motivo); break;
     case T::toRetornoEntradaRejeitaCEPIrregular: texto = TextoDe(motivos::kEntradaRejeitaCEPIrregular, motivo); break;
-    case T::toRetornoDebitoTarifas: texto = TextoDe(kDebitoTarifas, motivo); break;
+    case T::toRetornoDebitoTarifas: texto = TextoDe(kBradescoSICOOBDebitoTarifas, motivo); break;
     case T::toRetornoDesagendamentoDebitoAutomatico: texto = TextoDe(kDesagendamentoDebitoAutomatico, motivo); break;
     case T::toRetornoBaixaRejeitada: texto = TextoDe(motivos::kBaixaRejeitada, motivo); break;
     case T::toRetornoAlteracaoOutrosDadosRejeitada: texto = TextoDe(motivos::kOutrosDadosRejeitados, motivo); break;

@@ -14,9 +14,9 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-using Motivos = std::map<int, QString>;
+using BrasilMotivos = std::map<int, QString>;
 
-struct CodigoTipo {
+struct BrasilCodigoTipo {
     int codigo;
     T tipo;
 };
@@ -26,7 +26,7 @@ struct TipoCodigo {
     const char* codigo;
 };
 
-const CodigoTipo kCodigoTipo240[] = {
+const BrasilCodigoTipo kCodigoTipo240[] = {
     {2, T::toRetornoRegistroConfirmado},
     {3, T::toRetornoRegistroRecusado},
     {4, T::toRetornoTransferenciaCarteiraEntrada},
@@ -55,7 +55,7 @@ const CodigoTipo kCodigoTipo240[] = {
     {86, T::toRetornoExclusaoNegativacao},
 };
 
-const CodigoTipo kCodigoTipo400[] = {
+const BrasilCodigoTipo kCodigoTipo400[] = {
     {2, T::toRetornoRegistroConfirmado},
     {3, T::toRetornoComandoRecusado},
     {5, T::toRetornoLiquidadoSemRegistro},
@@ -257,7 +257,7 @@ const std::map<int, QString>& Descricoes400()
     return m;
 }
 
-const CodigoTipo kRemessa[] = {
+const BrasilCodigoTipo kBrasilRemessa[] = {
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
     {5, T::toRemessaCancelarAbatimento},
@@ -273,9 +273,9 @@ const CodigoTipo kRemessa[] = {
     {40, T::toRemessaAlterarModalidade},
 };
 
-const Motivos& kLiquidacao400()
+const BrasilMotivos& kLiquidacao400()
 {
-    static const Motivos m = {
+    static const BrasilMotivos m = {
         {1, u"01-Liquidação normal"_s},
         {2, u"02-Liquidação parcial"_s},
         {3, u"03-Liquidação por saldo"_s},
@@ -287,9 +287,9 @@ const Motivos& kLiquidacao400()
     return m;
 }
 
-const Motivos& kRecusa400()
+const BrasilMotivos& kRecusa400()
 {
-    static const Motivos m = {
+    static const BrasilMotivos m = {
         {1, u"01-Identificação inválida"_s},
         {2, u"02-Variação da carteira inválida"_s},
         {3, u"03-Valor dos juros por um dia inválido"_s},
@@ -377,9 +377,9 @@ const Motivos& kRecusa400()
     return m;
 }
 
-const Motivos& kExclusao()
+const BrasilMotivos& kExclusao()
 {
-    static const Motivos m = {
+    static const BrasilMotivos m = {
         {1, u"01-Exclusão cancelada"_s},
         {2, u"02-Negativação excluída no agente negativador"_s},
         {3, u"03-Negativação excluída - devolução pelos correios"_s},
@@ -393,9 +393,9 @@ const Motivos& kExclusao()
     return m;
 }
 
-const Motivos& kInclusao()
+const BrasilMotivos& kInclusao()
 {
-    static const Motivos m = {
+    static const BrasilMotivos m = {
         {1, u"01-Negativação aceita no BB"_s},
         {2, u"02-Negativação aceita no agente negativador"_s},
         {3, u"03-Inclusão cancelada"_s},
@@ -415,18 +415,18 @@ const Motivos& kInclusao()
     return m;
 }
 
-const Motivos& kTipoCobranca400()
+const BrasilMotivos& kTipoCobranca400()
 {
-    static const Motivos m = {
+    static const BrasilMotivos m = {
         {0, u"00-Transferência de título de cobrança simples para descontada ou vice-versa"_s},
         {52, u"52-Reembolso de título vendor ou descontado"_s},
     };
     return m;
 }
 
-const Motivos& kLiquidacaoBaixa240()
+const BrasilMotivos& kLiquidacaoBaixa240()
 {
-    static const Motivos m = {
+    static const BrasilMotivos m = {
         {1, u"01-Por saldo"_s},
         {2, u"02-Parcial"_s},
         {3, u"03-No proprio banco"_s},
@@ -446,9 +446,9 @@ const Motivos& kLiquidacaoBaixa240()
     return m;
 }
 
-const Motivos& kTarifas240()
+const BrasilMotivos& kTarifas240()
 {
-    static const Motivos m = {
+    static const BrasilMotivos m = {
         {1, u"01-Tarifa de Extrato de Posição"_s},
         {2, u"02-Tarifa de Manutenção de Título Vencido"_s},
         {3, u"03-Tarifa de Sustação"_s},
@@ -473,9 +473,9 @@ const Motivos& kTarifas240()
     return m;
 }
 
-const Motivos& kRejeicao240()
+const BrasilMotivos& kRejeicao240()
 {
-    static const Motivos m = {
+    static const BrasilMotivos m = {
         {1, u"01-Codigo do banco invalido"_s},
         {2, u"02-Codigo do registro detalhe invalido"_s},
         {3, u"03-Codigo do segmento invalido"_s},
@@ -558,9 +558,9 @@ const Motivos& kRejeicao240()
     return m;
 }
 
-const Motivos& kBaixa240()
+const BrasilMotivos& kBaixa240()
 {
-    static const Motivos m = {
+    static const BrasilMotivos m = {
         {0, u"00-Solicitada pelo cliente"_s},
         {14, u"14-Protestado"_s},
         {15, u"15-Título Excluído"_s},
@@ -578,9 +578,9 @@ const Motivos& kBaixa240()
     return m;
 }
 
-const Motivos& kEntrada240()
+const BrasilMotivos& kEntrada240()
 {
-    static const Motivos m = {
+    static const BrasilMotivos m = {
         {0, u"00-Por meio magnético"_s},
         {11, u"11-Por via convencional"_s},
         {16, u"16-Por alteração do código do cedente"_s},
@@ -590,7 +590,7 @@ const Motivos& kEntrada240()
     return m;
 }
 
-QString UpperAZ(QString texto)
+QString BrasilUpperAZ(QString texto)
 {
     for (QChar& c : texto)
         if (c >= u'a' && c <= u'z')
@@ -599,7 +599,7 @@ QString UpperAZ(QString texto)
 }
 
 // The first character, or "0" when there is none.
-QString UmOuZero(const QString& texto)
+QString BrasilUmOuZero(const QString& texto)
 {
     return texto.isEmpty() ? u"0"_s : texto.left(1);
 }
@@ -627,7 +627,7 @@ qint64 DiasBaixa(const TDODaTitulo& titulo)
     return d.isValid() && d > titulo.Vencimento() ? titulo.Vencimento().daysTo(d) : -1;
 }
 
-QString OutrosMotivos(int motivo)
+QString BrasilOutrosMotivos(int motivo)
 {
     return QString::number(motivo).rightJustified(2, u'0').left(2) + u" - Outros Motivos"_s;
 }
@@ -809,9 +809,9 @@ QString TDODaBancoBrasil::GerarHeaderRemessaCNAB240(int numeroRemessa)
         .Num(48, 50, cedente.Modalidade.trimmed(), u"Variação"_s)
         .Brancos(51, 52)
         .Num(53, 57, OnlyNumber(cedente.Agencia()), u"Agência"_s)
-        .Fixo(58, 58, UmOuZero(cedente.AgenciaDigito), u"Dígito da agência"_s)
+        .Fixo(58, 58, BrasilUmOuZero(cedente.AgenciaDigito), u"Dígito da agência"_s)
         .Num(59, 70, OnlyNumber(cedente.Conta()), u"Conta"_s)
-        .Fixo(71, 71, UmOuZero(cedente.ContaDigito), u"Dígito da conta"_s)
+        .Fixo(71, 71, BrasilUmOuZero(cedente.ContaDigito), u"Dígito da conta"_s)
         .Brancos(72, 72)
         .Alfa(73, 102, TiraAcentos(cedente.Nome).toUpper(), u"Nome da empresa"_s)
         .Alfa(103, 132, Nome.toUpper(), u"Nome do banco"_s)
@@ -847,9 +847,9 @@ QString TDODaBancoBrasil::GerarHeaderRemessaCNAB240(int numeroRemessa)
         .Num(49, 51, cedente.Modalidade.trimmed(), u"Variação"_s)
         .Alfa(52, 53, boleto.Homologacao ? u"TS"_s : QString(), u"Remessa de teste"_s)
         .Num(54, 58, OnlyNumber(cedente.Agencia()), u"Agência"_s)
-        .Fixo(59, 59, UmOuZero(cedente.AgenciaDigito), u"Dígito da agência"_s)
+        .Fixo(59, 59, BrasilUmOuZero(cedente.AgenciaDigito), u"Dígito da agência"_s)
         .Num(60, 71, OnlyNumber(cedente.Conta()), u"Conta"_s)
-        .Fixo(72, 72, UmOuZero(cedente.ContaDigito), u"Dígito da conta"_s)
+        .Fixo(72, 72, BrasilUmOuZero(cedente.ContaDigito), u"Dígito da conta"_s)
         .Brancos(73, 73)
         .Alfa(74, 103, cedente.Nome, u"Nome da empresa"_s)
         .Brancos(104, 143)
@@ -986,9 +986,9 @@ QString TDODaBancoBrasil::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
     TDODaRegistroCNAB p = Registro(u"Segmento P CNAB 240"_s, 240);
     inicio(p, u"P"_s)
         .Num(18, 22, cedente.Agencia(), u"Agência"_s)
-        .Fixo(23, 23, UmOuZero(cedente.AgenciaDigito), u"Dígito da agência"_s)
+        .Fixo(23, 23, BrasilUmOuZero(cedente.AgenciaDigito), u"Dígito da agência"_s)
         .Num(24, 35, cedente.Conta(), u"Conta"_s)
-        .Fixo(36, 36, UmOuZero(cedente.ContaDigito), u"Dígito da conta"_s)
+        .Fixo(36, 36, BrasilUmOuZero(cedente.ContaDigito), u"Dígito da conta"_s)
         .Brancos(37, 37)
         .Alfa(38, 57, campoNossoNumero, u"Nosso número"_s)
         .Fixo(58, 58, codigoCarteira, u"Código da carteira"_s)
@@ -1149,7 +1149,7 @@ void TDODaBancoBrasil::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList&
     else
         r.Brancos(108, 394);
     r.Fixo(395, 400, u"000001"_s);
-    linhas.append(UpperAZ(r.Texto()));
+    linhas.append(BrasilUpperAZ(r.Texto()));
 }
 
 void TDODaBancoBrasil::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -1384,7 +1384,7 @@ void TDODaBancoBrasil::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLi
         .Fixo(392, 393, dias, u"Dias de protesto"_s)
         .Fixo(394, 394, coluna394, u"Pagamento parcial"_s)
         .Num(395, 400, seq(), u"Sequência do registro"_s);
-    linhas.append(UpperAZ(r.Texto()));
+    linhas.append(BrasilUpperAZ(r.Texto()));
 
     if (ocorrencia == u"01"_s) {
         const bool multa = titulo.PercentualMulta > 0;
@@ -1396,7 +1396,7 @@ void TDODaBancoBrasil::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLi
             .Fixo(23, 25, w, u"Dias para baixa/devolução"_s)
             .Brancos(26, 394)
             .Num(395, 400, seq(), u"Sequência do registro"_s);
-        linhas.append(UpperAZ(m.Texto()));
+        linhas.append(BrasilUpperAZ(m.Texto()));
         if (i1 == u"88"_s || i2 == u"88"_s) {
             // Numbered like every other record of the file.
             TDODaRegistroCNAB i = Registro(u"Instrução 88 CNAB 400"_s, 400);
@@ -1413,7 +1413,7 @@ void TDODaBancoBrasil::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLi
             .Alfa(4, 139, sacado.Email, u"E-mail do pagador"_s)
             .Brancos(140, 394)
             .Num(395, 400, seq(), u"Sequência do registro"_s);
-        linhas.append(UpperAZ(e.Texto()));
+        linhas.append(BrasilUpperAZ(e.Texto()));
     }
 }
 
@@ -1435,7 +1435,7 @@ struct TamanhoDuranteLeitura {
     TamanhoDuranteLeitura& operator=(const TamanhoDuranteLeitura&) = delete;
 };
 
-void AdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
+void BrasilAdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
 {
     titulo.MotivoRejeicaoComando.append(codigo);
     titulo.DescricaoMotivoRejeicaoComando.append(descricao);
@@ -1525,7 +1525,7 @@ void TDODaBancoBrasil::LerArquivoRetornoCNAB240(const QStringList& linhas)
                 int numero = StrToIntDef(codigo, 0);
                 if (codigo.size() == 2 && codigo.at(0) == u'A' && codigo.at(1) >= u'1' && codigo.at(1) <= u'9')
                     numero = 100 + (codigo.at(1).unicode() - u'0');
-                AdicionarMotivo(*titulo, codigo, DescricaoMotivoRejeicao(titulo->OcorrenciaOriginal().Tipo, numero));
+                BrasilAdicionarMotivo(*titulo, codigo, DescricaoMotivoRejeicao(titulo->OcorrenciaOriginal().Tipo, numero));
             }
         } else if (segmento == u"U"_s) {
             titulo->ValorMoraJuros = l.Valor(18, 32).toDouble();
@@ -1617,7 +1617,7 @@ void TDODaBancoBrasil::LerRetornoCNAB400(const QStringList& linhas, bool conveni
                 if (!ok)
                     throw platform::Exception(u"'%1' is not a valid integer value"_s.arg(motivo));
             }
-            AdicionarMotivo(titulo, motivo, DescricaoMotivoRejeicao(titulo.OcorrenciaOriginal().Tipo, numero));
+            BrasilAdicionarMotivo(titulo, motivo, DescricaoMotivoRejeicao(titulo.OcorrenciaOriginal().Tipo, numero));
         }
 
         titulo.DataOcorrencia = l.Data(111, 116);
@@ -1657,11 +1657,11 @@ void TDODaBancoBrasil::LerRetornoCNAB400(const QStringList& linhas, bool conveni
 TDODaTipoOcorrencia TDODaBancoBrasil::CodigoParaTipoOcorrencia(int codigo)
 {
     if (IsCNAB240()) {
-        for (const CodigoTipo& c : kCodigoTipo240)
+        for (const BrasilCodigoTipo& c : kCodigoTipo240)
             if (c.codigo == codigo)
                 return c.tipo;
     } else {
-        for (const CodigoTipo& c : kCodigoTipo400)
+        for (const BrasilCodigoTipo& c : kCodigoTipo400)
             if (c.codigo == codigo)
                 return c.tipo;
     }
@@ -1692,7 +1692,7 @@ QString TDODaBancoBrasil::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 
 TDODaTipoOcorrencia TDODaBancoBrasil::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    for (const CodigoTipo& c : kRemessa)
+    for (const BrasilCodigoTipo& c : kBrasilRemessa)
         if (c.codigo == codigo)
             return c.tipo;
     return T::toRemessaRegistrar;
@@ -1700,7 +1700,7 @@ TDODaTipoOcorrencia TDODaBancoBrasil::CodigoParaTipoOcorrenciaRemessa(int codigo
 
 QString TDODaBancoBrasil::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
 {
-    auto texto = [motivo](const Motivos& lista) {
+    auto texto = [motivo](const BrasilMotivos& lista) {
         const auto t = lista.find(motivo);
         return t == lista.end() ? QString() : t->second;
     };
@@ -1719,7 +1719,7 @@ QString TDODaBancoBrasil::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int 
         case T::toRetornoInclusaoNegativacao: return texto(kInclusao());
         case T::toRetornoTipoCobrancaAlterado:
         case T::toRetornoTituloPagoEmCheque: return texto(kTipoCobranca400());
-        default: return OutrosMotivos(motivo);
+        default: return BrasilOutrosMotivos(motivo);
         }
     }
     QString resultado;
@@ -1733,7 +1733,7 @@ QString TDODaBancoBrasil::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int 
     case T::toRetornoInclusaoNegativacao: resultado = texto(kInclusao()); break;
     case T::toRetornoDebitoTarifas: resultado = texto(kTarifas240()); break;
     case T::toRetornoRegistroRecusado: resultado = texto(kRejeicao240()); break;
-    default: resultado = OutrosMotivos(motivo); break;
+    default: resultado = BrasilOutrosMotivos(motivo); break;
     }
     QString segunda;
     if (tipo == T::toRetornoBaixaAutomatica || tipo == T::toRetornoBaixaSolicitada || tipo == T::toRetornoDebitoEmConta)

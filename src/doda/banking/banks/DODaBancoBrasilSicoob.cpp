@@ -16,14 +16,14 @@ namespace {
 using apoio::RestaurarTamanho;
 using apoio::Texto;
 
-struct Ocorrencia {
+struct BrasilSicoobOcorrencia {
     int codigo;
     TDODaTipoOcorrencia tipo;
     bool leitura; // also read from a file (some codes are only written)
     const char* texto;
 };
 
-const Ocorrencia kOcorrencias[] = {
+const BrasilSicoobOcorrencia kBrasilSicoobOcorrencias[] = {
     {2, T::toRetornoRegistroConfirmado, true, "02-Confirmação de Entrada de Título"},
     {3, T::toRetornoComandoRecusado, true, "03-Comando recusado"},
     {5, T::toRetornoLiquidadoSemRegistro, true, "05-Liquidado sem registro"},
@@ -181,7 +181,7 @@ QString TDODaBancoBrasilSICOOB::MontarCampoLivre(const TDODaTitulo& titulo)
 
 TDODaTipoOcorrencia TDODaBancoBrasilSICOOB::CodigoParaTipoOcorrencia(int codigo)
 {
-    for (const Ocorrencia& o : kOcorrencias)
+    for (const BrasilSicoobOcorrencia& o : kBrasilSicoobOcorrencias)
         if (o.codigo == codigo && o.leitura)
             return o.tipo;
     return T::toRetornoOutrasOcorrencias;
@@ -189,7 +189,7 @@ TDODaTipoOcorrencia TDODaBancoBrasilSICOOB::CodigoParaTipoOcorrencia(int codigo)
 
 QString TDODaBancoBrasilSICOOB::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    for (const Ocorrencia& o : kOcorrencias)
+    for (const BrasilSicoobOcorrencia& o : kBrasilSicoobOcorrencias)
         if (o.tipo == tipo)
             return IntToStrZero(o.codigo, 2);
     return u"02"_s;
@@ -198,7 +198,7 @@ QString TDODaBancoBrasilSICOOB::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tip
 QString TDODaBancoBrasilSICOOB::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
-    for (const Ocorrencia& o : kOcorrencias)
+    for (const BrasilSicoobOcorrencia& o : kBrasilSicoobOcorrencias)
         if (o.codigo == codigo)
             return QString::fromUtf8(o.texto);
     return QString();

@@ -13,7 +13,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-const CodigoTipo kRemessa[] = {
+const CodigoTipo kC6Remessa[] = {
     {1, T::toRemessaRegistrar},
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
@@ -29,7 +29,7 @@ const CodigoTipo kRemessa[] = {
     {90, T::toRemessaOutrasAlteracoes},
 };
 
-const Ocorrencia kRetorno[] = {
+const Ocorrencia kC6Retorno[] = {
     {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {4, T::toRetornoAlteracaoDadosNovaEntrada, "04-Alteração de Dados (Entrada)"},
@@ -470,12 +470,12 @@ QString TDODaBancoC6::GerarRegistroMensagemCNAB400(TDODaTitulo& titulo, int sequ
 
 TDODaTipoOcorrencia TDODaBancoC6::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    return TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
+    return TipoDe(kC6Remessa, codigo, T::toRemessaRegistrar);
 }
 
 QString TDODaBancoC6::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kRemessa, tipo, u"01"_s);
+    return CodigoDe(kC6Remessa, tipo, u"01"_s);
 }
 
 QString TDODaBancoC6::GerarHeaderRemessaCNAB240(int)
@@ -490,17 +490,17 @@ void TDODaBancoC6::LerArquivoRetornoCNAB240(const QStringList&)
 
 TDODaTipoOcorrencia TDODaBancoC6::CodigoParaTipoOcorrencia(int codigo)
 {
-    return TipoDe(kRetorno, codigo, T::toRetornoOutrasOcorrencias);
+    return TipoDe(kC6Retorno, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoC6::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kRetorno, tipo, u"02"_s);
+    return CodigoDe(kC6Retorno, tipo, u"02"_s);
 }
 
 QString TDODaBancoC6::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    return TextoDe(kRetorno, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0));
+    return TextoDe(kC6Retorno, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0));
 }
 
 QString TDODaBancoC6::DescricaoMotivoRetorno(TDODaTipoOcorrencia tipo, const QString& codigo) const

@@ -13,17 +13,17 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct CodigoTipo {
+struct CaixaCodigoTipo {
     int codigo;
     T tipo;
 };
 
-struct TipoCodigo {
+struct CaixaTipoCodigo {
     T tipo;
     const char* codigo;
 };
 
-const CodigoTipo kRemessa[] = {
+const CaixaCodigoTipo kCaixaRemessa[] = {
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
     {5, T::toRemessaCancelarAbatimento},
@@ -48,7 +48,7 @@ const CodigoTipo kRemessa[] = {
     {48, T::toRemessaAlterarValorMinimo},
 };
 
-const TipoCodigo kCodigosRemessa[] = {
+const CaixaTipoCodigo kCaixaCodigosRemessa[] = {
     {T::toRemessaBaixar, "02"},
     {T::toRemessaConcederAbatimento, "04"},
     {T::toRemessaCancelarAbatimento, "05"},
@@ -73,13 +73,13 @@ const TipoCodigo kCodigosRemessa[] = {
     {T::toRemessaAlterarValorTitulo, "47"},
 };
 
-struct Ocorrencia {
+struct CaixaOcorrencia {
     int codigo;
     T tipo;
     const char* texto; // nullptr: the code reads as the kind, the kind gives no code
 };
 
-const Ocorrencia kRetorno240[] = {
+const CaixaOcorrencia kCaixaRetorno240[] = {
     {1, T::toRetornoSolicitacaoImpressaoTituloConfirmada, "01-Solicitação de Impressão de Títulos Confirmada"},
     {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
@@ -121,7 +121,7 @@ const Ocorrencia kRetorno240[] = {
      "62-Confirmação de Alteração do Valor/Percentual Mínimo/Máximo"},
 };
 
-const Ocorrencia kRetorno400[] = {
+const CaixaOcorrencia kCaixaRetorno400[] = {
     {1, T::toRetornoRegistroConfirmado, "01-Entrada Confirmada"},
     {2, T::toRetornoBaixaManualConfirmada, "02-Baixa Manual Confirmada"},
     {3, T::toRetornoAbatimentoConcedido, "03-Abatimento Concedido"},
@@ -269,12 +269,12 @@ const char* const kCanais240[] = {
     "14-Protestado",
 };
 
-struct Texto {
+struct CaixaTexto {
     int codigo;
     const char* texto;
 };
 
-const Texto kTarifas240[] = {
+const CaixaTexto kCaixaTarifas240[] = {
     {1, "01-Tarifa de Extrato de Posição"},
     {2, "02-Tarifa de Manutenção de Título Vencido"},
     {3, "03-Tarifa de Sustação"},
@@ -301,7 +301,7 @@ const Texto kTarifas240[] = {
     {45, "45-Emissão de 2ª via de Bloqueto Cobrança Registrada"},
 };
 
-const Texto kCanais400[] = {
+const CaixaTexto kCanais400[] = {
     {2, "02-Unidade Lotérica"},
     {3, "03-Agências CAIXA"},
     {4, "04-Compensação Eletrônica"},
@@ -419,27 +419,27 @@ QString DeLista(const char* const (&lista)[N], int primeiro, int codigo)
 }
 
 template <std::size_t N>
-QString DeTabela(const Texto (&tabela)[N], int codigo)
+QString DeTabela(const CaixaTexto (&tabela)[N], int codigo)
 {
-    for (const Texto& t : tabela)
+    for (const CaixaTexto& t : tabela)
         if (t.codigo == codigo)
             return QString::fromUtf8(t.texto);
     return QString();
 }
 
 // The code in two digits (a longer number keeps its first two) and " - Outros Motivos".
-QString OutrosMotivos(int motivo)
+QString CaixaOutrosMotivos(int motivo)
 {
     return QString::number(motivo).rightJustified(2, u'0').left(2) + u" - Outros Motivos"_s;
 }
 
 QString OuOutros(const QString& texto, int motivo)
 {
-    return texto.isEmpty() ? OutrosMotivos(motivo) : texto;
+    return texto.isEmpty() ? CaixaOutrosMotivos(motivo) : texto;
 }
 
 // "dd/mm/yy" pieces; the year of two digits is of this century. "00/00/00" or no date: null.
-QDate DataDe(const QString& dia, const QString& mes, const QString& ano)
+QDate CaixaDataDe(const QString& dia, const QString& mes, const QString& ano)
 {
     const QString texto = dia + u'/' + mes + u'/' + ano;
     if (texto == u"00/00/00"_s)
@@ -448,7 +448,7 @@ QDate DataDe(const QString& dia, const QString& mes, const QString& ano)
     return data.isValid() ? data : QDate();
 }
 
-int NumeroEstrito(const QString& texto)
+int CaixaNumeroEstrito(const QString& texto)
 {
     qint64 valor = 0;
     if (texto.trimmed() != texto || !StrIsInteger(texto, &valor))
@@ -456,7 +456,7 @@ int NumeroEstrito(const QString& texto)
     return int(valor);
 }
 
-QString UmOuZero(const QString& texto)
+QString CaixaUmOuZero(const QString& texto)
 {
     return texto.isEmpty() ? u"0"_s : texto.left(1);
 }
@@ -601,7 +601,7 @@ QString TDODaCaixaEconomica::GerarHeaderRemessaCNAB240(int numeroRemessa)
         .Num(19, 32, documento, u"CNPJ/CPF"_s)
         .Zeros(33, 52)
         .Num(53, 57, agencia, u"Agência"_s)
-        .Fixo(58, 58, UmOuZero(cedente.AgenciaDigito), u"Dígito da agência"_s)
+        .Fixo(58, 58, CaixaUmOuZero(cedente.AgenciaDigito), u"Dígito da agência"_s)
         .Fixo(59, 65, doda::PadRight(codigo, 7, u'0'), u"Código do beneficiário"_s)
         .Zeros(66, 71)
         .Fixo(72, 72, u"0"_s)
@@ -633,7 +633,7 @@ QString TDODaCaixaEconomica::GerarHeaderRemessaCNAB240(int numeroRemessa)
         .Fixo(34, 40, doda::PadRight(codigo, 7, u'0'), u"Código do beneficiário"_s)
         .Zeros(41, 53)
         .Num(54, 58, agencia, u"Agência"_s)
-        .Fixo(59, 59, UmOuZero(cedente.AgenciaDigito), u"Dígito da agência"_s)
+        .Fixo(59, 59, CaixaUmOuZero(cedente.AgenciaDigito), u"Dígito da agência"_s)
         .Fixo(60, 65, codigo.size() == 6 ? codigo : u"000000"_s, u"Código do beneficiário"_s)
         .Zeros(66, 72)
         .Fixo(73, 73, u"0"_s)
@@ -705,7 +705,7 @@ QString TDODaCaixaEconomica::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
     TDODaRegistroCNAB p = Registro(u"Segmento P CNAB 240"_s, 240);
     inicio(p, u"P"_s)
         .Num(18, 22, agencia, u"Agência"_s)
-        .Fixo(23, 23, UmOuZero(cedente.AgenciaDigito), u"Dígito da agência"_s)
+        .Fixo(23, 23, CaixaUmOuZero(cedente.AgenciaDigito), u"Dígito da agência"_s)
         .Fixo(24, 30, doda::PadRight(codigo, 7, u'0'), u"Código do beneficiário"_s)
         .Zeros(31, 40)
         .Fixo(41, 42, modalidade, u"Modalidade"_s)
@@ -825,7 +825,7 @@ QString TDODaCaixaEconomica::GerarTrailerRemessaCNAB240(QStringList& linhas)
 
 TDODaTipoOcorrencia TDODaCaixaEconomica::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    for (const CodigoTipo& c : kRemessa)
+    for (const CaixaCodigoTipo& c : kCaixaRemessa)
         if (c.codigo == codigo)
             return c.tipo;
     return T::toRemessaRegistrar;
@@ -833,7 +833,7 @@ TDODaTipoOcorrencia TDODaCaixaEconomica::CodigoParaTipoOcorrenciaRemessa(int cod
 
 QString TDODaCaixaEconomica::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    for (const TipoCodigo& c : kCodigosRemessa)
+    for (const CaixaTipoCodigo& c : kCaixaCodigosRemessa)
         if (c.tipo == tipo)
             return QLatin1String(c.codigo);
     return u"01"_s;
@@ -842,11 +842,11 @@ QString TDODaCaixaEconomica::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia
 TDODaTipoOcorrencia TDODaCaixaEconomica::CodigoParaTipoOcorrencia(int codigo)
 {
     if (IsCNAB240()) {
-        for (const Ocorrencia& o : kRetorno240)
+        for (const CaixaOcorrencia& o : kCaixaRetorno240)
             if (o.codigo == codigo)
                 return o.tipo;
     } else {
-        for (const Ocorrencia& o : kRetorno400)
+        for (const CaixaOcorrencia& o : kCaixaRetorno400)
             if (o.codigo == codigo)
                 return o.tipo;
     }
@@ -856,24 +856,24 @@ TDODaTipoOcorrencia TDODaCaixaEconomica::CodigoParaTipoOcorrencia(int codigo)
 QString TDODaCaixaEconomica::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
     auto procurar = [tipo](const auto& tabela) {
-        for (const Ocorrencia& o : tabela)
+        for (const CaixaOcorrencia& o : tabela)
             if (o.tipo == tipo && o.texto)
                 return IntToStrZero(o.codigo, 2);
         return QString();
     };
-    return IsCNAB240() ? procurar(kRetorno240) : procurar(kRetorno400);
+    return IsCNAB240() ? procurar(kCaixaRetorno240) : procurar(kCaixaRetorno400);
 }
 
 QString TDODaCaixaEconomica::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
     auto procurar = [codigo](const auto& tabela) {
-        for (const Ocorrencia& o : tabela)
+        for (const CaixaOcorrencia& o : tabela)
             if (o.codigo == codigo && o.texto)
                 return QString::fromUtf8(o.texto);
         return QString();
     };
-    return IsCNAB240() ? procurar(kRetorno240) : procurar(kRetorno400);
+    return IsCNAB240() ? procurar(kCaixaRetorno240) : procurar(kCaixaRetorno400);
 }
 
 QString TDODaCaixaEconomica::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
@@ -886,7 +886,7 @@ QString TDODaCaixaEconomica::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, i
         case T::toRetornoAlteracaoOutrosDadosRejeitada: return OuOutros(DeLista(kMotivos240, 1, motivo), motivo);
         case T::toRetornoLiquidado:
         case T::toRetornoBaixado: return OuOutros(DeLista(kCanais240, 2, motivo), motivo);
-        case T::toRetornoDebitoTarifas: return OuOutros(DeTabela(kTarifas240, motivo), motivo);
+        case T::toRetornoDebitoTarifas: return OuOutros(DeTabela(kCaixaTarifas240, motivo), motivo);
         default: return QString();
         }
     }
@@ -909,17 +909,17 @@ QString TDODaCaixaEconomica::DescricaoCodigoLiquidacao(int codigo)
 namespace {
 
 // A motive code and its text, the code standing for its own text where the table has none.
-void AdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
+void CaixaAdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
 {
     titulo.MotivoRejeicaoComando.append(codigo);
     titulo.DescricaoMotivoRejeicaoComando.append(descricao.isEmpty() ? codigo : descricao);
 }
 
 // Puts the layout's nosso-número width back when a reading ends, failed or not.
-struct RestaurarTamanho {
+struct CaixaRestaurarTamanho {
     TDODaBancoClass* layout;
     int tamanho;
-    ~RestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
+    ~CaixaRestaurarTamanho() { layout->TamanhoMaximoNossoNum = tamanho; }
 };
 
 } // namespace
@@ -944,9 +944,9 @@ void TDODaCaixaEconomica::LerArquivoRetornoCNAB240(const QStringList& linhas)
     const QString conta = seisDigitos ? h.Alfa(59, 64).trimmed() : h.Alfa(59, 63).trimmed();
     const QString contaDigito = seisDigitos ? h.Alfa(65, 65) : h.Alfa(64, 64);
     boleto.NumeroArquivo = h.Num(158, 163);
-    if (const QDate d = DataDe(lote.Alfa(192, 193), lote.Alfa(194, 195), lote.Alfa(198, 199)); d.isValid())
+    if (const QDate d = CaixaDataDe(lote.Alfa(192, 193), lote.Alfa(194, 195), lote.Alfa(198, 199)); d.isValid())
         boleto.DataArquivo = d;
-    if (const QDate d = DataDe(lote.Alfa(200, 201), lote.Alfa(202, 203), lote.Alfa(206, 207)); d.isValid())
+    if (const QDate d = CaixaDataDe(lote.Alfa(200, 201), lote.Alfa(202, 203), lote.Alfa(206, 207)); d.isValid())
         boleto.DataCreditoLanc = d;
 
     auto tipoInscricao = [](const TDODaLinhaCNAB& l) {
@@ -984,7 +984,7 @@ void TDODaCaixaEconomica::LerArquivoRetornoCNAB240(const QStringList& linhas)
             const int modalidade = StrToIntDef(l.Alfa(40, 41), 0);
             titulo->SetCarteira(modalidade == 0 ? QString() : CarteiraDeModalidade(modalidade));
             titulo->NumeroDocumento = l.Alfa(59, 69);
-            titulo->SetVencimento(DataDe(l.Alfa(74, 75), l.Alfa(76, 77), l.Alfa(80, 81)));
+            titulo->SetVencimento(CaixaDataDe(l.Alfa(74, 75), l.Alfa(76, 77), l.Alfa(80, 81)));
             titulo->SetValorDocumento(l.Valor(82, 96));
             const int banco = l.Num(97, 99, -1);
             titulo->Liquidacao().Banco = banco == 0 ? Numero : banco;
@@ -1008,7 +1008,7 @@ void TDODaCaixaEconomica::LerArquivoRetornoCNAB240(const QStringList& linhas)
                 titulo->Liquidacao().FormaPagto = forma == 1 ? u"Dinheiro"_s : forma == 2 ? u"Cheque"_s : QString();
             } else if (codigo == u"02"_s || codigo == u"03"_s || codigo == u"26"_s || codigo == u"30"_s) {
                 if (const int motivo = StrToIntDef(l.Alfa(214, 215), 0); motivo != 0)
-                    AdicionarMotivo(*titulo, QString::number(motivo),
+                    CaixaAdicionarMotivo(*titulo, QString::number(motivo),
                                     DescricaoMotivoRejeicao(titulo->OcorrenciaOriginal().Tipo, motivo));
             }
         } else if (segmento == u"U"_s) {
@@ -1021,14 +1021,14 @@ void TDODaCaixaEconomica::LerArquivoRetornoCNAB240(const QStringList& linhas)
             titulo->ValorOutrasDespesas = l.Valor(108, 122);
             titulo->ValorOutrosCreditos = l.Valor(123, 137);
             if (l.Num(138, 143) != 0)
-                titulo->DataOcorrencia = DataDe(l.Alfa(138, 139), l.Alfa(140, 141), l.Alfa(142, 145));
+                titulo->DataOcorrencia = CaixaDataDe(l.Alfa(138, 139), l.Alfa(140, 141), l.Alfa(142, 145));
             if (l.Num(146, 151) != 0)
-                titulo->DataCredito = DataDe(l.Alfa(146, 147), l.Alfa(148, 149), l.Alfa(150, 153));
+                titulo->DataCredito = CaixaDataDe(l.Alfa(146, 147), l.Alfa(148, 149), l.Alfa(150, 153));
         } else if (segmento == u"W"_s) {
             const TDODaTipoOcorrencia tipo = CodigoParaTipoOcorrencia(StrToIntDef(l.Alfa(16, 17), 0));
             const QString motivo = l.Alfa(29, 30);
-            const int numero = NumeroEstrito(motivo);
-            AdicionarMotivo(*titulo, motivo, DescricaoMotivoRejeicao(tipo, numero));
+            const int numero = CaixaNumeroEstrito(motivo);
+            CaixaAdicionarMotivo(*titulo, motivo, DescricaoMotivoRejeicao(tipo, numero));
         }
     }
 }
@@ -1040,7 +1040,7 @@ void TDODaCaixaEconomica::LerArquivoRetornoCNAB400(const QStringList& linhas)
     if (linhas.isEmpty())
         return;
     // The file's nosso números have 15 digits; the width the layout had comes back afterwards.
-    const RestaurarTamanho restaurar{this, TamanhoMaximoNossoNum};
+    const CaixaRestaurarTamanho restaurar{this, TamanhoMaximoNossoNum};
     TamanhoMaximoNossoNum = 15;
     const TDODaLinhaCNAB h(linhas.first(), 0);
     if (h.Num(77, 79, -1) != Numero)
@@ -1052,7 +1052,7 @@ void TDODaCaixaEconomica::LerArquivoRetornoCNAB400(const QStringList& linhas)
     const QString agencia = h.Alfa(27, 30);
     const QString codigo = h.Alfa(31, 37).trimmed();
     boleto.NumeroArquivo = h.Num(390, 394);
-    if (const QDate d = DataDe(h.Alfa(95, 96), h.Alfa(97, 98), h.Alfa(99, 100)); d.isValid())
+    if (const QDate d = CaixaDataDe(h.Alfa(95, 96), h.Alfa(97, 98), h.Alfa(99, 100)); d.isValid())
         boleto.DataArquivo = d;
     ValidarCedenteRetorno(agencia, codigo, QString(), true);
     if (boleto.LeCedenteRetorno) {
@@ -1075,11 +1075,11 @@ void TDODaCaixaEconomica::LerArquivoRetornoCNAB400(const QStringList& linhas)
         titulo.OcorrenciaOriginal().Tipo = CodigoParaTipoOcorrencia(StrToIntDef(l.Alfa(109, 110), 0));
         if (titulo.OcorrenciaOriginal().Tipo == T::toRetornoRegistroRecusado) {
             if (const int motivo = StrToIntDef(l.Alfa(80, 81), 0); motivo != 0)
-                AdicionarMotivo(titulo, QString::number(motivo), DescricaoMotivoRejeicao(titulo.OcorrenciaOriginal().Tipo, motivo));
+                CaixaAdicionarMotivo(titulo, QString::number(motivo), DescricaoMotivoRejeicao(titulo.OcorrenciaOriginal().Tipo, motivo));
         }
-        titulo.DataOcorrencia = DataDe(l.Alfa(111, 112), l.Alfa(113, 114), l.Alfa(115, 116));
+        titulo.DataOcorrencia = CaixaDataDe(l.Alfa(111, 112), l.Alfa(113, 114), l.Alfa(115, 116));
         titulo.NumeroDocumento = l.Alfa(117, 126);
-        titulo.SetVencimento(DataDe(l.Alfa(147, 148), l.Alfa(149, 150), l.Alfa(151, 152)));
+        titulo.SetVencimento(CaixaDataDe(l.Alfa(147, 148), l.Alfa(149, 150), l.Alfa(151, 152)));
         titulo.SetValorDocumento(l.Valor(153, 165));
         titulo.ValorDespesaCobranca = l.Valor(176, 188);
         titulo.ValorIOF = l.Valor(215, 227);
@@ -1088,7 +1088,7 @@ void TDODaCaixaEconomica::LerArquivoRetornoCNAB400(const QStringList& linhas)
         titulo.ValorRecebido = l.Valor(254, 266);
         titulo.ValorMoraJuros = l.Valor(267, 279).toDouble();
         titulo.ValorOutrosCreditos = l.Valor(280, 292);
-        titulo.DataCredito = DataDe(l.Alfa(294, 295), l.Alfa(296, 297), l.Alfa(298, 299));
+        titulo.DataCredito = CaixaDataDe(l.Alfa(294, 295), l.Alfa(296, 297), l.Alfa(298, 299));
     }
 }
 

@@ -228,12 +228,12 @@ QString PessoaSacado(TDODaPessoa pessoa, const QString& semCodigo)
     }
 }
 
-qint64 DiasEntre(const QDate& a, const QDate& b)
+qint64 CaixaSICOBDiasEntre(const QDate& a, const QDate& b)
 {
     return std::llabs(a.daysTo(b));
 }
 
-int NumeroEstrito(const QString& texto)
+int CaixaSICOBNumeroEstrito(const QString& texto)
 {
     qint64 valor = 0;
     if (texto.trimmed() != texto || !StrIsInteger(texto, &valor))
@@ -241,7 +241,7 @@ int NumeroEstrito(const QString& texto)
     return int(valor);
 }
 
-void AdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
+void CaixaSICOBAdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
 {
     titulo.MotivoRejeicaoComando.append(codigo);
     titulo.DescricaoMotivoRejeicaoComando.append(descricao.isEmpty() ? codigo : descricao);
@@ -578,9 +578,9 @@ QString TDODaCaixaEconomicaSICOB::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo
         .Valor(181, 195, titulo.ValorAbatimento, u"Valor do abatimento"_s)
         .Alfa(196, 220, TrimCtrl(titulo.SeuNumero).isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero, u"Seu número"_s)
         .Fixo(221, 221, protesto ? u"1"_s : u"3"_s, u"Código de protesto"_s)
-        .Num(222, 223, protesto ? DiasEntre(vencimento, titulo.DataProtesto()) : 0, u"Dias de protesto"_s)
+        .Num(222, 223, protesto ? CaixaSICOBDiasEntre(vencimento, titulo.DataProtesto()) : 0, u"Dias de protesto"_s)
         .Fixo(224, 224, baixa ? u"1"_s : u"2"_s, u"Código de baixa"_s)
-        .Num(225, 227, baixa ? DiasEntre(vencimento, titulo.DataBaixa) : 0, u"Dias para baixa"_s)
+        .Num(225, 227, baixa ? CaixaSICOBDiasEntre(vencimento, titulo.DataBaixa) : 0, u"Dias para baixa"_s)
         .Fixo(228, 229, u"09"_s)
         .Brancos(230, 240);
 
@@ -749,7 +749,7 @@ void TDODaCaixaEconomicaSICOB::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, Q
         .Num(358, 367, multa, u"Valor da multa"_s)
         .Alfa(368, 389, sacado.NomeSacado, u"Nome do pagador"_s)
         .Fixo(390, 391, u"00"_s)
-        .Num(392, 393, protesto ? DiasEntre(vencimento, titulo.DataProtesto()) : 0, u"Dias de protesto"_s)
+        .Num(392, 393, protesto ? CaixaSICOBDiasEntre(vencimento, titulo.DataProtesto()) : 0, u"Dias de protesto"_s)
         .Fixo(394, 394, u"1"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
     linhas.append(MaiusculasAZ(r.Texto()));
@@ -810,7 +810,7 @@ void TDODaCaixaEconomicaSICOB::LerArquivoRetornoCNAB240(const QStringList& linha
             titulo->OcorrenciaOriginal().Tipo = CodigoParaTipoOcorrencia(l.Num(16, 17));
             const QString motivo = l.Alfa(214, 215);
             if (TrimCtrl(motivo) != u"00"_s)
-                AdicionarMotivo(*titulo, motivo,
+                CaixaSICOBAdicionarMotivo(*titulo, motivo,
                                 DescricaoMotivoRejeicao(titulo->OcorrenciaOriginal().Tipo, StrToIntDef(motivo, 0)));
             titulo->SetVencimento(l.Data(74, 81));
             titulo->SetValorDocumento(l.Valor(82, 96));
@@ -872,7 +872,7 @@ void TDODaCaixaEconomicaSICOB::LerArquivoRetornoCNAB400(const QStringList& linha
         titulo.OcorrenciaOriginal().Tipo = CodigoParaTipoOcorrencia(ocorrencia);
         if (ocorrencia >= 2 && ocorrencia <= 10) {
             const QString motivo = l.Alfa(87, 88);
-            AdicionarMotivo(titulo, motivo, DescricaoMotivoRejeicao(titulo.OcorrenciaOriginal().Tipo, NumeroEstrito(motivo)));
+            CaixaSICOBAdicionarMotivo(titulo, motivo, DescricaoMotivoRejeicao(titulo.OcorrenciaOriginal().Tipo, CaixaSICOBNumeroEstrito(motivo)));
         }
         titulo.DataOcorrencia = l.Data(111, 116);
         titulo.SetVencimento(l.Data(147, 152));

@@ -17,7 +17,7 @@ using apoio::RestaurarTamanho;
 using apoio::Ocorrencia;
 using apoio::TipoDe;
 
-const Ocorrencia kOcorrencias[] = {
+const Ocorrencia kCitiBankOcorrencias[] = {
     {2, T::toRetornoRegistroConfirmado, "02 - Entrada Confirmada"},
     {3, T::toRetornoRegistroRecusado, "03 - Transacao Rejeitada"},
     {6, T::toRetornoLiquidado, "06 - Liquidacao / Pagamento"},
@@ -125,12 +125,12 @@ QString TDODaBancoCitiBank::AgenciaCodigoCedenteFormatado(const TDODaTitulo&)
 
 TDODaTipoOcorrencia TDODaBancoCitiBank::CodigoParaTipoOcorrencia(int codigo)
 {
-    return TipoDe(kOcorrencias, codigo, T::toRemessaRegistrar);
+    return TipoDe(kCitiBankOcorrencias, codigo, T::toRemessaRegistrar);
 }
 
 QString TDODaBancoCitiBank::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    for (const Ocorrencia& o : kOcorrencias)
+    for (const Ocorrencia& o : kCitiBankOcorrencias)
         if (o.tipo == tipo && o.texto)
             return IntToStrZero(o.codigo, 2);
     return QString();
@@ -138,7 +138,7 @@ QString TDODaBancoCitiBank::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 
 QString TDODaBancoCitiBank::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    for (const Ocorrencia& o : kOcorrencias)
+    for (const Ocorrencia& o : kCitiBankOcorrencias)
         if (o.tipo == tipo && o.texto)
             return QString::fromUtf8(o.texto);
     return QString();

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-[[noreturn]] void NaoImplementado(const char* operacao)
+[[noreturn]] void CoraNaoImplementado(const char* operacao)
 {
     throw EDODaBoletoCoraException(u"ESSE METODO %1 %2 NÃO ESTÁ IMPLEMENTADO NESSA CLASSE"_s.arg(
         u"TDODaBancoCora"_s, QLatin1String(operacao)));
@@ -53,22 +53,22 @@ QString TDODaBancoCora::CodigoBarras44(const TDODaTitulo& titulo)
 
 void TDODaBancoCora::GerarHeaderRemessaCNAB400(int, QStringList&)
 {
-    NaoImplementado("Remessa 400");
+    CoraNaoImplementado("Remessa 400");
 }
 
 QString TDODaBancoCora::GerarHeaderRemessaCNAB240(int)
 {
-    NaoImplementado("Remessa 240");
+    CoraNaoImplementado("Remessa 240");
 }
 
 void TDODaBancoCora::LerArquivoRetornoCNAB400(const QStringList&)
 {
-    NaoImplementado("Retorno 400");
+    CoraNaoImplementado("Retorno 400");
 }
 
 void TDODaBancoCora::LerArquivoRetornoCNAB240(const QStringList&)
 {
-    NaoImplementado("Retorno 240");
+    CoraNaoImplementado("Retorno 240");
 }
 
 } // namespace doda

@@ -14,7 +14,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-const Ocorrencia kOcorrencias[] = {
+const Ocorrencia kCredisanOcorrencias[] = {
     {2, T::toRetornoRegistroConfirmado, "02-Confirmação de Entrada de Título"},
     {3, T::toRetornoComandoRecusado, "03-Comando recusado"},
     {4, T::toRetornoTransferenciaCarteiraEntrada, "04-Transferencia de Carteira - Entrada"},
@@ -59,12 +59,12 @@ const CodigoTipo kMovimento[] = {
     {34, T::toRemessaBaixaporPagtoDiretoCedente},
 };
 
-const Texto kEspecies[] = {
+const Texto kCredisanEspecies[] = {
     {1, "DM"}, {2, "NP"}, {3, "NS"}, {5, "RC"}, {6, "DR"}, {8, "LC"}, {9, "WR"}, {10, "CQ"}, {12, "DS"},
     {13, "ND"}, {14, "TM"}, {15, "TS"}, {18, "FT"}, {20, "AS"}, {21, "ME"}, {22, "PC"}, {99, "OT"},
 };
 
-[[noreturn]] void NaoPermitido()
+[[noreturn]] void CredisanNaoPermitido()
 {
     throw platform::Exception(u"Não permitido para o layout deste banco."_s);
 }
@@ -180,7 +180,7 @@ void TDODaBancoCredisan::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringLis
 
 QString TDODaBancoCredisan::GerarHeaderRemessaCNAB240(int)
 {
-    NaoPermitido();
+    CredisanNaoPermitido();
 }
 
 void TDODaBancoCredisan::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -196,7 +196,7 @@ void TDODaBancoCredisan::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QString
                                : s.Pessoa == TDODaPessoa::pJuridica ? u"02"_s
                                                                     : u"00"_s;
     int especie = 0;
-    for (const Texto& e : kEspecies)
+    for (const Texto& e : kCredisanEspecies)
         if (titulo.EspecieDoc == QLatin1String(e.texto))
             especie = e.codigo;
 
@@ -277,7 +277,7 @@ void TDODaBancoCredisan::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QString
 
 void TDODaBancoCredisan::LerArquivoRetornoCNAB240(const QStringList&)
 {
-    NaoPermitido();
+    CredisanNaoPermitido();
 }
 
 void TDODaBancoCredisan::LerArquivoRetornoCNAB400(const QStringList& linhas)
@@ -364,18 +364,18 @@ void TDODaBancoCredisan::LerArquivoRetornoCNAB400(const QStringList& linhas)
 
 TDODaTipoOcorrencia TDODaBancoCredisan::CodigoParaTipoOcorrencia(int codigo)
 {
-    return TipoDe(kOcorrencias, codigo, T::toTipoOcorrenciaNenhum);
+    return TipoDe(kCredisanOcorrencias, codigo, T::toTipoOcorrenciaNenhum);
 }
 
 QString TDODaBancoCredisan::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kOcorrencias, tipo, QString());
+    return CodigoDe(kCredisanOcorrencias, tipo, QString());
 }
 
 QString TDODaBancoCredisan::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const QString codigo = TipoOcorrenciaParaCodigo(tipo);
-    return codigo.isEmpty() ? QString() : TextoDe(kOcorrencias, codigo.toInt());
+    return codigo.isEmpty() ? QString() : TextoDe(kCredisanOcorrencias, codigo.toInt());
 }
 
 TDODaTipoOcorrencia TDODaBancoCredisan::CodigoParaTipoOcorrenciaRemessa(int codigo)

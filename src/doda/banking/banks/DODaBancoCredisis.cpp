@@ -18,7 +18,7 @@ using apoio::CodigoTipo;
 using apoio::Texto;
 namespace amazonia = apoio::amazonia;
 
-const CodigoTipo kOcorrencias240[] = {
+const CodigoTipo kCredisisOcorrencias240[] = {
     {3, T::toRetornoRegistroRecusado},
     {4, T::toRetornoTransferenciaCarteiraEntrada},
     {5, T::toRetornoTransferenciaCarteiraBaixa},
@@ -253,7 +253,7 @@ const Texto kM7[] = {
 };
 
 template <std::size_t N>
-bool Procurar(const Texto (&tabela)[N], int codigo, QString& texto)
+bool CredisisProcurar(const Texto (&tabela)[N], int codigo, QString& texto)
 {
     for (const Texto& t : tabela)
         if (t.codigo == codigo) {
@@ -264,7 +264,7 @@ bool Procurar(const Texto (&tabela)[N], int codigo, QString& texto)
 }
 
 // A number the layout cannot do without: anything else stops the work with the conversion error.
-int NumeroEstrito(const QString& texto)
+int CredisisNumeroEstrito(const QString& texto)
 {
     qint64 valor = 0;
     if (texto.trimmed() != texto || !StrIsInteger(texto, &valor) || valor < INT32_MIN || valor > INT32_MAX)
@@ -272,7 +272,7 @@ int NumeroEstrito(const QString& texto)
     return int(valor);
 }
 
-QString UltimaLinhaNaoETrailer(const TDODaBoleto& boleto)
+QString CredisisUltimaLinhaNaoETrailer(const TDODaBoleto& boleto)
 {
     return boleto.NomeArqRetorno + u": a última linha não é o trailer do arquivo de retorno"_s;
 }
@@ -310,7 +310,7 @@ QString TDODaBancoCredisis::CalcularDigitoNossoNumero(TDODaTitulo& titulo)
 QString TDODaBancoCredisis::NossoNumeroCompleto(const TDODaTitulo& titulo)
 {
     const TDODaCedente& cedente = Cedente();
-    const int numero = NumeroEstrito(OnlyNumber(titulo.NossoNumero()));
+    const int numero = CredisisNumeroEstrito(OnlyNumber(titulo.NossoNumero()));
     return IntToStrZero(Numero, 3) + DigitoNossoNumero(titulo) + doda::PadLeft(OnlyNumber(cedente.Agencia()), 4, u'0')
            + doda::PadLeft(OnlyNumber(cedente.Convenio), 6, u'0') + IntToStrZero(numero, 6);
 }
@@ -356,7 +356,7 @@ TDODaTipoOcorrencia TDODaBancoCredisis::CodigoParaTipoOcorrencia(int codigo)
         return false;
     };
     T tipo = T::toRetornoOutrasOcorrencias;
-    if (IsCNAB240() ? procurar(kOcorrencias240, tipo) : procurar(kOcorrencias400, tipo))
+    if (IsCNAB240() ? procurar(kCredisisOcorrencias240, tipo) : procurar(kOcorrencias400, tipo))
         return tipo;
     procurar(kOcorrenciasComuns, tipo);
     return tipo;
@@ -370,7 +370,7 @@ QString TDODaBancoCredisis::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
                 return IntToStrZero(c.codigo, 2);
         return QString();
     };
-    QString codigo = IsCNAB240() ? procurar(kOcorrencias240) : procurar(kOcorrencias400);
+    QString codigo = IsCNAB240() ? procurar(kCredisisOcorrencias240) : procurar(kOcorrencias400);
     if (codigo.isEmpty())
         codigo = procurar(kOcorrenciasComuns);
     if (codigo.isEmpty() && tipo == T::toRetornoRegistroRecusado)
@@ -383,9 +383,9 @@ QString TDODaBancoCredisis::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
     QString texto;
     if (IsCNAB240())
-        Procurar(kTextos240, codigo, texto);
+        CredisisProcurar(kTextos240, codigo, texto);
     else
-        Procurar(kTextos400, codigo, texto);
+        CredisisProcurar(kTextos400, codigo, texto);
     return texto;
 }
 
@@ -394,23 +394,23 @@ QString TDODaBancoCredisis::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, in
     QString texto;
     if (IsCNAB240()) {
         switch (tipo) {
-        case T::toRetornoRegistroRecusado: Procurar(kM4, motivo, texto); break;
+        case T::toRetornoRegistroRecusado: CredisisProcurar(kM4, motivo, texto); break;
         case T::toRetornoBaixaAutomatica:
         case T::toRetornoLiquidado:
-        case T::toRetornoLiquidadoSemRegistro: Procurar(kM5, motivo, texto); break;
-        case T::toRetornoDebitoTarifas: Procurar(amazonia::kMotivosTarifas, motivo, texto); break;
+        case T::toRetornoLiquidadoSemRegistro: CredisisProcurar(kM5, motivo, texto); break;
+        case T::toRetornoDebitoTarifas: CredisisProcurar(amazonia::kMotivosTarifas, motivo, texto); break;
         default: break;
         }
     } else {
         switch (tipo) {
-        case T::toRetornoComandoRecusado: Procurar(amazonia::kMotivosRecusa, motivo, texto); break;
+        case T::toRetornoComandoRecusado: CredisisProcurar(amazonia::kMotivosRecusa, motivo, texto); break;
         case T::toRetornoLiquidado:
         case T::toRetornoLiquidadoEmCartorio:
         case T::toRetornoLiquidadoPorConta:
         case T::toRetornoLiquidadoSaldoRestante:
-        case T::toRetornoLiquidadoSemRegistro: Procurar(amazonia::kMotivosLiquidacao, motivo, texto); break;
+        case T::toRetornoLiquidadoSemRegistro: CredisisProcurar(amazonia::kMotivosLiquidacao, motivo, texto); break;
         case T::toRetornoTipoCobrancaAlterado:
-        case T::toRetornoTituloPagoEmCheque: Procurar(amazonia::kMotivosTipoCobranca, motivo, texto); break;
+        case T::toRetornoTituloPagoEmCheque: CredisisProcurar(amazonia::kMotivosTipoCobranca, motivo, texto); break;
         default: break;
         }
     }
@@ -421,9 +421,9 @@ QString TDODaBancoCredisis::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, in
         if (motivo == 15)
             texto = IsCNAB240() ? u"15-Título Excluído"_s : u"15-Protestado"_s;
         else
-            Procurar(kM7, motivo, texto);
+            CredisisProcurar(kM7, motivo, texto);
         break;
-    case T::toRetornoRegistroConfirmado: Procurar(amazonia::kMotivosConfirmacao, motivo, texto); break;
+    case T::toRetornoRegistroConfirmado: CredisisProcurar(amazonia::kMotivosConfirmacao, motivo, texto); break;
     default: break;
     }
     return texto;
@@ -481,7 +481,7 @@ void TDODaBancoCredisis::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QString
     const bool sete = convenio.size() >= 7;
 
     // Carteiras of the bank's own numbering carry no nosso número.
-    const int carteira = NumeroEstrito(titulo.Carteira());
+    const int carteira = CredisisNumeroEstrito(titulo.Carteira());
     QString nosso, digito;
     if (carteira == 11 || carteira == 31 || carteira == 51
         || ((carteira == 12 || carteira == 15 || carteira == 17) && cedente.ResponEmissao != TDODaResponEmissao::tbCliEmite)) {
@@ -896,7 +896,7 @@ void TDODaBancoCredisis::LerRetornoCNAB400(const QStringList& linhas, bool sete)
         throw platform::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + Nome);
     // A file cut before its trailer would lose its last slips unseen.
     if (linhas.size() < 2 || !linhas.last().startsWith(u'9'))
-        throw EDODaBoleto(UltimaLinhaNaoETrailer(boleto));
+        throw EDODaBoleto(CredisisUltimaLinhaNaoETrailer(boleto));
 
     const QString agencia = h.Alfa(27, 30).trimmed();
     const QString agenciaDigito = h.Alfa(31, 31);
@@ -936,7 +936,7 @@ void TDODaBancoCredisis::LerRetornoCNAB400(const QStringList& linhas, bool sete)
         if (ocorrencia >= 2 && ocorrencia <= 10) {
             const QString motivo = sete ? l.Alfa(87, 88) : l.Alfa(81, 82);
             titulo.MotivoRejeicaoComando.append(motivo);
-            const int numero = sete ? StrToIntDef(motivo, 0) : NumeroEstrito(motivo);
+            const int numero = sete ? StrToIntDef(motivo, 0) : CredisisNumeroEstrito(motivo);
             titulo.DescricaoMotivoRejeicaoComando.append(DescricaoMotivoRejeicao(titulo.OcorrenciaOriginal().Tipo, numero));
         }
         titulo.DataOcorrencia = l.Data(111, 116);
@@ -968,7 +968,7 @@ void TDODaBancoCredisis::LerArquivoRetornoCNAB240(const QStringList& linhas)
         throw platform::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + Nome);
     // A file cut before its trailer would lose its last slip unseen.
     if (linhas.size() < 2 || TDODaLinhaCNAB(linhas.last()).Alfa(8, 8) != u"9"_s)
-        throw EDODaBoleto(UltimaLinhaNaoETrailer(boleto));
+        throw EDODaBoleto(CredisisUltimaLinhaNaoETrailer(boleto));
 
     boleto.DataArquivo = h.Data(144, 151);
     boleto.NumeroArquivo = h.Num(158, 163);

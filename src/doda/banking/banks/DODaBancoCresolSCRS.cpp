@@ -21,13 +21,13 @@ using apoio::Ocorrencia;
 namespace correspondente = apoio::correspondente;
 
 // A motive: a code compared as text (`letra`), or one compared as a number.
-struct Motivo {
+struct CresolSCRSMotivo {
     const char* letra;
     int numero;
     const char* texto;
 };
 
-const Motivo kGrupo1[] = {
+const CresolSCRSMotivo kGrupo1[] = {
     {"A1", -1, "A1-Rejeição da alteração do número controle do participante"},
     {"A2", -1, "A2-Rejeição da alteração dos dados do sacado"},
     {"A3", -1, "A3-Rejeição da alteração dos dados do sacador/avalista"},
@@ -140,7 +140,7 @@ const Motivo kGrupo1[] = {
     {nullptr, 99, "99-Rejeição da alteração do número do título dado pelo cedente"},
 };
 
-const Motivo kGrupo2[] = {
+const CresolSCRSMotivo kGrupo2[] = {
     {nullptr, 0, "00-Baixado conforme instrucoes na agencia"},
     {nullptr, 14, "14-Titulo protestado"},
     {nullptr, 15, "15-Titulo excluido"},
@@ -148,7 +148,7 @@ const Motivo kGrupo2[] = {
     {nullptr, 20, "20-Titulo baixado e transferido para desconto"},
 };
 
-const Motivo kGrupo3[] = {
+const CresolSCRSMotivo kGrupo3[] = {
     {nullptr, 0, "00-Ocorrência aceita, liquidação normal"},
     {nullptr, 1, "01-Por Saldo"},
     {nullptr, 2, "02-Por Conta"},
@@ -175,7 +175,7 @@ const Motivo kGrupo3[] = {
     {nullptr, 37, "37-Liquidado por meio de Central de Atendimento (Telefone)"},
 };
 
-const Motivo kGrupo4[] = {
+const CresolSCRSMotivo kGrupo4[] = {
     {nullptr, 0, "00-Ocorrência aceita, baixa rejeitada"},
     {nullptr, 4, "04-Codigo de ocorrencia nao permitido para a carteira"},
     {nullptr, 7, "07-Agencia\\Conta\\Digito invalidos"},
@@ -189,7 +189,7 @@ const Motivo kGrupo4[] = {
     {nullptr, 85, "85-Titulo com pagamento vinculado"},
 };
 
-const Motivo kGrupo5[] = {
+const CresolSCRSMotivo kGrupo5[] = {
     {nullptr, 1, "01-Tarifa de Extrato de Posição"},
     {nullptr, 2, "02-Tarifa de Manutenção de Título Vencido"},
     {nullptr, 3, "03-Tarifa de Sustação"},
@@ -212,14 +212,14 @@ const Motivo kGrupo5[] = {
     {nullptr, 20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
 };
 
-const Motivo kGrupo6[] = {
+const CresolSCRSMotivo kGrupo6[] = {
     {nullptr, 81, "81-Tentativas esgotadas, baixado"},
     {nullptr, 82, "82-Tentativas esgotadas, pendente"},
     {nullptr, 83, "83-Cancelado pelo Sacado e Mantido Pendente, conforme negociação"},
     {nullptr, 84, "84-Cancelado pelo sacado e baixado, conforme negociação"},
 };
 
-const Motivo kGrupo7[] = {
+const CresolSCRSMotivo kGrupo7[] = {
     {"G2", -1, "G2-Título aceito: sem a assinatura do sacado"},
     {"G3", -1, "G3-Título aceito: rasurado ou rasgado"},
     {"G4", -1, "G4-Título aceito: falta título(agência cedente deverá enviá-lo)"},
@@ -227,22 +227,22 @@ const Motivo kGrupo7[] = {
     {"G7", -1, "G7-Título aceito: valor por extenso diferente do valor numérico"},
 };
 
-const Motivo kGrupo8[] = {
+const CresolSCRSMotivo kGrupo8[] = {
     {nullptr, 48, "48-CEP irregular"},
 };
 
-const Motivo kGrupo10[] = {
+const CresolSCRSMotivo kGrupo10[] = {
     {"M2", -1, "M2-Não reconhecimento da dívida pelo sacado"},
     {nullptr, 78, "78-Sacado alega que faturamento e indevido"},
     {nullptr, 116, "116-Sacado aceita/reconhece o faturamento"},
 };
 
-const Motivo kGrupo11[] = {
+const CresolSCRSMotivo kGrupo11[] = {
     {"A", -1, "A-Aceito"},
     {"D", -1, "D-Desprezado"},
 };
 
-const Motivo kGrupo13[] = {
+const CresolSCRSMotivo kGrupo13[] = {
     {"N1", -1, "N1-Decurso de Prazo"},
     {"N2", -1, "N2-Determinação Judicial"},
     {"N3", -1, "N3-Solicitação de Empresa Conveniada"},
@@ -250,22 +250,22 @@ const Motivo kGrupo13[] = {
     {"N5", -1, "N5-Diversos"},
 };
 
-const Motivo kNegativacaoRejeitada[] = {
+const CresolSCRSMotivo kNegativacaoRejeitada[] = {
     {"S1", -1, "S1 – Rejeitado pela empresa de negativação parceira."},
 };
-const Motivo kInfOutrosMotivos[] = {
+const CresolSCRSMotivo kInfOutrosMotivos[] = {
     {"N4", -1, "N4-Devolução de Comunicado pelos Correios"},
     {"N5", -1, "N5-Diversos"},
 };
 
 template <std::size_t N>
-const char* Procurar(const Motivo (&tabela)[N], const QString& codigo)
+const char* CresolSCRSProcurar(const CresolSCRSMotivo (&tabela)[N], const QString& codigo)
 {
-    for (const Motivo& m : tabela)
+    for (const CresolSCRSMotivo& m : tabela)
         if (m.letra && codigo == QLatin1String(m.letra))
             return m.texto;
     const int numero = StrToIntDef(codigo, -1);
-    for (const Motivo& m : tabela)
+    for (const CresolSCRSMotivo& m : tabela)
         if (!m.letra && m.numero == numero)
             return m.texto;
     return nullptr;
@@ -396,16 +396,16 @@ QString TDODaBancoCresolSCRS::DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia
     case T::toRetornoComandoRecusado:
     case T::toRetornoInstrucaoRejeitada:
     case T::toRetornoRegistroConfirmado:
-    case T::toRetornoRegistroRecusado: texto = Procurar(kGrupo1, motivo); break;
-    case T::toRetornoBaixadoInstAgencia: texto = Procurar(kGrupo2, motivo); break;
+    case T::toRetornoRegistroRecusado: texto = CresolSCRSProcurar(kGrupo1, motivo); break;
+    case T::toRetornoBaixadoInstAgencia: texto = CresolSCRSProcurar(kGrupo2, motivo); break;
     case T::toRetornoBaixadoViaArquivo:
     case T::toRetornoLiquidado:
-    case T::toRetornoLiquidadoAposBaixaOuNaoRegistro: texto = Procurar(kGrupo3, motivo); break;
-    case T::toRetornoBaixaRejeitada: texto = Procurar(kGrupo4, motivo); break;
-    case T::toRetornoDebitoTarifas: texto = Procurar(kGrupo5, motivo); break;
-    case T::toRetornoDesagendamentoDebitoAutomatico: texto = Procurar(kGrupo6, motivo); break;
-    case T::toRetornoEntradaEmCartorio: texto = Procurar(kGrupo7, motivo); break;
-    case T::toRetornoEntradaRejeitaCEPIrregular: texto = Procurar(kGrupo8, motivo); break;
+    case T::toRetornoLiquidadoAposBaixaOuNaoRegistro: texto = CresolSCRSProcurar(kGrupo3, motivo); break;
+    case T::toRetornoBaixaRejeitada: texto = CresolSCRSProcurar(kGrupo4, motivo); break;
+    case T::toRetornoDebitoTarifas: texto = CresolSCRSProcurar(kGrupo5, motivo); break;
+    case T::toRetornoDesagendamentoDebitoAutomatico: texto = CresolSCRSProcurar(kGrupo6, motivo); break;
+    case T::toRetornoEntradaEmCartorio: texto = CresolSCRSProcurar(kGrupo7, motivo); break;
+    case T::toRetornoEntradaRejeitaCEPIrregular: texto = CresolSCRSProcurar(kGrupo8, motivo); break;
     case T::toRetornoAbatimentoCancelado:
         texto = StrToIntDef(motivo, -1) == 0 ? "00-Ocorrência aceita, abatimento cancelado" : nullptr;
         break;
@@ -421,15 +421,15 @@ QString TDODaBancoCresolSCRS::DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia
     case T::toRetornoVencimentoAlterado:
         texto = StrToIntDef(motivo, -1) == 0 ? "00-Ocorrência aceita, vencimento alterado" : nullptr;
         break;
-    case T::toRetornoOcorrenciasDoSacado: texto = Procurar(kGrupo10, motivo); break;
-    case T::toRetornoRecebimentoInstrucaoProtestar: texto = Procurar(kGrupo11, motivo); break;
+    case T::toRetornoOcorrenciasDoSacado: texto = CresolSCRSProcurar(kGrupo10, motivo); break;
+    case T::toRetornoRecebimentoInstrucaoProtestar: texto = CresolSCRSProcurar(kGrupo11, motivo); break;
     case T::toRetornoEntradaNegativacaoRejeitada:
     case T::toRetornoExclusaoNegativacaoRejeitada:
-        texto = Procurar(kNegativacaoRejeitada, motivo);
+        texto = CresolSCRSProcurar(kNegativacaoRejeitada, motivo);
         listado = texto != nullptr;
         break;
-    case T::toRetornoExcusaoNegativacaoOutrosMotivos: texto = Procurar(kGrupo13, motivo); break;
-    case T::toRetornoOcorrenciaInfOutrosMotivos: texto = Procurar(kInfOutrosMotivos, motivo); break;
+    case T::toRetornoExcusaoNegativacaoOutrosMotivos: texto = CresolSCRSProcurar(kGrupo13, motivo); break;
+    case T::toRetornoOcorrenciaInfOutrosMotivos: texto = CresolSCRSProcurar(kInfOutrosMotivos, motivo); break;
     default: listado = false; break;
     }
     if (texto)

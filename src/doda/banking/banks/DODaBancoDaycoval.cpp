@@ -18,10 +18,10 @@ using apoio::DataDe;
 namespace {
 
 // Carteiras whose check digit leaves the agency out.
-const char* const kCarteirasSemAgencia[] = {"116", "117", "119", "134", "135", "136", "104", "147", "105",
+const char* const kDaycovalCarteirasSemAgencia[] = {"116", "117", "119", "134", "135", "136", "104", "147", "105",
                                             "212", "166", "113", "126", "131", "145", "150", "168"};
 
-const apoio::Ocorrencia kOcorrencias[] = {
+const apoio::Ocorrencia kDaycovalOcorrencias[] = {
     {1, T::toRetornoEntradaConfirmadaNaCip, "01 Entrada Confirmada na CIP"},
     {2, T::toRetornoRegistroConfirmado, "02 Entrada Confirmada"},
     {3, T::toRetornoRegistroRecusado, "03 Entrada Rejeitada"},
@@ -49,7 +49,7 @@ const apoio::Ocorrencia kOcorrencias[] = {
     {99, T::toRetornoDebitoTarifas, "99 Tarifa sobre instrução de protesto/sustação – mês anterior"},
 };
 
-const apoio::CodigoTipo kRemessa[] = {
+const apoio::CodigoTipo kDaycovalRemessa[] = {
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
     {5, T::toRemessaCancelarAbatimento},
@@ -69,18 +69,18 @@ const apoio::CodigoTipo kRemessa[] = {
     {47, T::toRemessaCedenteSolicitaDispensaJuros},
 };
 
-struct Motivo {
+struct DaycovalMotivo {
     const char* codigo;
     const char* texto;
 };
 
-const Motivo kBaixaRejeitada[] = {
+const DaycovalMotivo kDaycovalBaixaRejeitada[] = {
     {"05", "05-Solicitação de baixa para título já baixado ou liquidado"},
     {"06", "06-Solicitação de baixa para título não registrado no sistema"},
     {"08", "08-Solicitação de baixa para título em float"},
 };
 
-const Motivo kInstrucaoRejeitada[] = {
+const DaycovalMotivo kDaycovalInstrucaoRejeitada[] = {
     {"04", "04-Nosso número em duplicidade no mesmo movimento"},
     {"05", "05-Solicitação de baixa para título já baixado ou liquidado"},
     {"14", "14-Registro em duplicidade"},
@@ -102,7 +102,7 @@ const Motivo kInstrucaoRejeitada[] = {
     {"99", "99-Ocorrência desconhecida na remessa"},
 };
 
-const Motivo kRegistroRecusado[] = {
+const DaycovalMotivo kDaycovalRegistroRecusado[] = {
     {"03", "03-CEP inválido – Não temos cobrador – Cobrador não Localizado"},
     {"04", "04-Nosso número em duplicidade no mesmo movimento"},
     {"05", "05-Solicitação de registro para título já baixado ou liquidado"},
@@ -188,9 +188,9 @@ const Motivo kRegistroRecusado[] = {
 };
 
 template <std::size_t N>
-QString Procurar(const Motivo (&tabela)[N], const QString& codigo)
+QString DaycovalProcurar(const DaycovalMotivo (&tabela)[N], const QString& codigo)
 {
-    for (const Motivo& m : tabela)
+    for (const DaycovalMotivo& m : tabela)
         if (codigo == QLatin1String(m.codigo))
             return QString::fromUtf8(m.texto);
     return codigo + u"-Motivo desconhecido"_s;
@@ -218,7 +218,7 @@ QString TDODaBancoDaycoval::TextoLocalPagamento()
 QString TDODaBancoDaycoval::MontarTextoCalculoNossoNumero(TDODaTitulo& titulo)
 {
     const QString nosso = doda::PadLeft(titulo.NossoNumero(), TamanhoMaximoNossoNum, u'0');
-    for (const char* carteira : kCarteirasSemAgencia)
+    for (const char* carteira : kDaycovalCarteirasSemAgencia)
         if (titulo.Carteira() == QLatin1String(carteira))
             return titulo.Carteira() + nosso;
     return Cedente().Agencia() + titulo.Carteira() + nosso;
@@ -532,34 +532,34 @@ void TDODaBancoDaycoval::LerMotivosRejeicaoCNAB400(const QString& linha, TDODaTi
 
 TDODaTipoOcorrencia TDODaBancoDaycoval::CodigoParaTipoOcorrencia(int codigo)
 {
-    return apoio::TipoDe(kOcorrencias, codigo, T::toRetornoOutrasOcorrencias);
+    return apoio::TipoDe(kDaycovalOcorrencias, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoDaycoval::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return apoio::CodigoDe(kOcorrencias, tipo, u"02"_s);
+    return apoio::CodigoDe(kDaycovalOcorrencias, tipo, u"02"_s);
 }
 
 QString TDODaBancoDaycoval::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
-    const QString texto = apoio::TextoDe(kOcorrencias, codigo);
+    const QString texto = apoio::TextoDe(kDaycovalOcorrencias, codigo);
     return texto.isEmpty() ? QString::number(codigo) + u" Ocorrência desconhecida"_s : texto;
 }
 
 QString TDODaBancoDaycoval::DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia tipo, const QString& motivo)
 {
     switch (tipo) {
-    case T::toRetornoBaixaRejeitada: return Procurar(kBaixaRejeitada, motivo);
-    case T::toRetornoInstrucaoRejeitada: return Procurar(kInstrucaoRejeitada, motivo);
-    case T::toRetornoRegistroRecusado: return Procurar(kRegistroRecusado, motivo);
+    case T::toRetornoBaixaRejeitada: return DaycovalProcurar(kDaycovalBaixaRejeitada, motivo);
+    case T::toRetornoInstrucaoRejeitada: return DaycovalProcurar(kDaycovalInstrucaoRejeitada, motivo);
+    case T::toRetornoRegistroRecusado: return DaycovalProcurar(kDaycovalRegistroRecusado, motivo);
     default: return motivo; // other occurrences have no motive texts: the code stands for itself
     }
 }
 
 TDODaTipoOcorrencia TDODaBancoDaycoval::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    return apoio::TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
+    return apoio::TipoDe(kDaycovalRemessa, codigo, T::toRemessaRegistrar);
 }
 
 } // namespace doda

@@ -13,7 +13,7 @@ using T = TDODaTipoOcorrencia;
 namespace {
 
 // Occurrence texts by the bank's code.
-const Texto kTextos[] = {
+const Texto kFibraTextos[] = {
     {2, "02-Entrada Confirmada"},
     {3, "03-Entrada Rejeitada"},
     {5, "05-Campo Livre Alterado"},
@@ -40,7 +40,7 @@ const Texto kTextos[] = {
     {99, "99-Custas de protesto - Mês Anterior"},
 };
 
-const CodigoTipo kRemessa[] = {
+const CodigoTipo kFibraRemessa[] = {
     {1, T::toRemessaRegistrar},
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
@@ -324,7 +324,7 @@ TDODaTipoOcorrencia TDODaBancoFibra::CodigoParaTipoOcorrencia(int codigo)
 // The text of the first of the bank's codes that reads as the kind; empty when none does.
 QString TDODaBancoFibra::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    for (const Texto& t : kTextos)
+    for (const Texto& t : kFibraTextos)
         if (TDODaBancoPefisa::TipoDoCodigoRetorno(t.codigo) == tipo && tipo != T::toRetornoOutrasOcorrencias)
             return QString::fromUtf8(t.texto);
     return QString();
@@ -332,12 +332,12 @@ QString TDODaBancoFibra::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 
 TDODaTipoOcorrencia TDODaBancoFibra::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    return TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
+    return TipoDe(kFibraRemessa, codigo, T::toRemessaRegistrar);
 }
 
 QString TDODaBancoFibra::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kRemessa, tipo, u"01"_s);
+    return CodigoDe(kFibraRemessa, tipo, u"01"_s);
 }
 
 // ---------------------------------------------------------------- return file

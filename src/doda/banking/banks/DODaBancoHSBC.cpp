@@ -20,7 +20,7 @@ QString DigitoHSBC(const QString& digitos, int peso = 9)
     return r <= 1 ? u"0"_s : QString::number(11 - r);
 }
 
-const CodigoTipo kRetorno[] = {
+const CodigoTipo kHSBCRetorno[] = {
     {2, T::toRetornoRegistroConfirmado},
     {3, T::toRetornoRegistroRecusado},
     {6, T::toRetornoLiquidado},
@@ -54,7 +54,7 @@ const CodigoTipo kRetorno[] = {
 };
 
 // The code of each kind (the first of the codes above, 16 standing for payment by cheque).
-const CodigoTipo kCodigos[] = {
+const CodigoTipo kHSBCCodigos[] = {
     {2, T::toRetornoRegistroConfirmado},
     {3, T::toRetornoRegistroRecusado},
     {6, T::toRetornoLiquidado},
@@ -85,7 +85,7 @@ const CodigoTipo kCodigos[] = {
     {38, T::toRetornoLiquidadoSemRegistro},
 };
 
-const Texto kDescricoes[] = {
+const Texto kHSBCDescricoes[] = {
     {2, "02-Entrada Confirmada"},
     {3, "03-Entrada Rejeitada"},
     {6, "06-Liquidação normal"},
@@ -374,17 +374,17 @@ void TDODaBancoHSBC::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
 
 TDODaTipoOcorrencia TDODaBancoHSBC::CodigoParaTipoOcorrencia(int codigo)
 {
-    return TipoDe(kRetorno, codigo, T::toRetornoOutrasOcorrencias);
+    return TipoDe(kHSBCRetorno, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoHSBC::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kCodigos, tipo, u"02"_s);
+    return CodigoDe(kHSBCCodigos, tipo, u"02"_s);
 }
 
 QString TDODaBancoHSBC::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    return TextoDe(kDescricoes, TipoOcorrenciaParaCodigo(tipo).toInt());
+    return TextoDe(kHSBCDescricoes, TipoOcorrenciaParaCodigo(tipo).toInt());
 }
 
 QString TDODaBancoHSBC::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)

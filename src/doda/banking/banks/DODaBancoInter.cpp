@@ -19,7 +19,7 @@ namespace {
 const QString kCarteiraBanco = u"112"_s;
 
 // Plain letters; anything outside printable ASCII becomes a blank.
-QString Plano(const QString& texto)
+QString InterPlano(const QString& texto)
 {
     QString s = TiraAcentos(texto);
     for (QChar& c : s)
@@ -28,7 +28,7 @@ QString Plano(const QString& texto)
     return s;
 }
 
-qint64 Vezes100(double valor)
+qint64 InterVezes100(double valor)
 {
     return RoundToEven(valor * 100);
 }
@@ -183,7 +183,7 @@ void TDODaBancoInter::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLis
     QDate dataJuros;
     if (titulo.ValorMoraJuros > 0) {
         codigoJuros = titulo.CodigoMoraJuros == TDODaCodigoJuros::cjValorDia ? u"1"_s : u"2"_s;
-        juros = Vezes100(titulo.ValorMoraJuros);
+        juros = InterVezes100(titulo.ValorMoraJuros);
         dataJuros = titulo.DataMoraJuros;
     }
     QString codigoDesconto = u"0"_s;
@@ -211,7 +211,7 @@ void TDODaBancoInter::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLis
     const QString especie = titulo.EspecieDoc == u"DM"_s ? u"01"_s : titulo.EspecieDoc;
     const QString mensagem = titulo.Mensagem.isEmpty() ? QString() : QString(titulo.Mensagem.join(u' ') + u' ').left(70);
     const bool multa = titulo.PercentualMulta > 0;
-    const QString endereco = Plano(s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro + u' '
+    const QString endereco = InterPlano(s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro + u' '
                                    + s.Cidade + u' ' + s.UF)
                                  .simplified();
 
@@ -224,8 +224,8 @@ void TDODaBancoInter::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLis
         .Alfa(38, 62, titulo.SeuNumero, u"Seu número"_s)
         .Brancos(63, 65)
         .Fixo(66, 66, !multa ? u"0"_s : titulo.MultaValorFixo ? u"1"_s : u"2"_s)
-        .Num(67, 79, titulo.MultaValorFixo ? Vezes100(titulo.PercentualMulta) : 0, u"Valor da multa"_s)
-        .Num(80, 83, titulo.MultaValorFixo ? 0 : Vezes100(titulo.PercentualMulta), u"Percentual da multa"_s);
+        .Num(67, 79, titulo.MultaValorFixo ? InterVezes100(titulo.PercentualMulta) : 0, u"Valor da multa"_s)
+        .Num(80, 83, titulo.MultaValorFixo ? 0 : InterVezes100(titulo.PercentualMulta), u"Percentual da multa"_s);
     if (multa && titulo.DataMulta.isValid())
         r.Data(84, 89, titulo.DataMulta, u"Data da multa"_s);
     else
@@ -252,7 +252,7 @@ void TDODaBancoInter::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLis
         .Valor(208, 220, titulo.ValorAbatimento, u"Valor do abatimento"_s)
         .Fixo(221, 222, pessoa, u"Tipo de inscrição do pagador"_s)
         .Num(223, 236, OnlyAlphaNum(s.CNPJCPF), u"CNPJ/CPF do pagador"_s)
-        .Alfa(237, 276, Plano(s.NomeSacado), u"Nome do pagador"_s)
+        .Alfa(237, 276, InterPlano(s.NomeSacado), u"Nome do pagador"_s)
         .Alfa(277, 316, endereco, u"Endereço do pagador"_s)
         .Num(317, 324, OnlyNumber(s.CEP), u"CEP do pagador"_s)
         .Alfa(325, 394, mensagem, u"Mensagem"_s)
@@ -269,8 +269,8 @@ void TDODaBancoInter::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLis
         e.Brancos(52, 61)
             .Fixo(62, 63, a.Pessoa == TDODaPessoa::pFisica ? u"01"_s : u"02"_s)
             .Num(64, 77, OnlyAlphaNum(a.CNPJCPF), u"CNPJ/CPF do sacador/avalista"_s)
-            .AlfaDireita(78, 137, Plano(a.NomeAvalista), u"Nome do sacador/avalista"_s)
-            .Alfa(138, 197, Plano(a.Logradouro + u' ' + a.Numero + u' ' + a.Complemento).simplified(),
+            .AlfaDireita(78, 137, InterPlano(a.NomeAvalista), u"Nome do sacador/avalista"_s)
+            .Alfa(138, 197, InterPlano(a.Logradouro + u' ' + a.Numero + u' ' + a.Complemento).simplified(),
                   u"Endereço do sacador/avalista"_s)
             .Alfa(198, 242, a.Bairro, u"Bairro do sacador/avalista"_s)
             .Num(243, 250, OnlyNumber(a.CEP), u"CEP do sacador/avalista"_s)

@@ -13,13 +13,13 @@ using namespace DODaBoletoUtil;
 namespace {
 
 // Whole cents of a real amount, halves to even.
-qint64 Centavos(double valor)
+qint64 ItauCentavos(double valor)
 {
     return RoundToEven(valor * 100);
 }
 
 // A digits-only field: more digits than columns is an error naming the field, never a cut.
-void Digitos(TDODaRegistroCNAB& r, int de, int ate, const QString& texto, const QString& campo)
+void ItauDigitos(TDODaRegistroCNAB& r, int de, int ate, const QString& texto, const QString& campo)
 {
     const QString digitos = OnlyNumber(texto);
     if (digitos.size() > ate - de + 1)
@@ -30,19 +30,19 @@ void Digitos(TDODaRegistroCNAB& r, int de, int ate, const QString& texto, const 
     r.Num(de, ate, digitos, campo);
 }
 
-QString Endereco(const QString& logradouro, const QString& numero, const QString& complemento)
+QString ItauEndereco(const QString& logradouro, const QString& numero, const QString& complemento)
 {
     return logradouro + u' ' + numero + u' ' + complemento;
 }
 
-struct TCodigo {
+struct ItauTCodigo {
     int codigo;
     bool temTipo;
     TDODaTipoOcorrencia tipo;
     const char* texto;
 };
 
-const TCodigo kComuns[] = {
+const ItauTCodigo kComuns[] = {
     {2, true, TDODaTipoOcorrencia::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, true, TDODaTipoOcorrencia::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {4, true, TDODaTipoOcorrencia::toRetornoAlteracaoDadosNovaEntrada, "04-Alteração de Dados - Nova Entrada ou Alteração/Exclusão de Dados Acatada"},
@@ -118,7 +118,7 @@ const TCodigo kComuns[] = {
     {92, true, TDODaTipoOcorrencia::toRetornoTarifaMensalCancelamentoNegativacaoExpressa, "92-Tarifa Mensal de Cancelamento de Negativação Expressa"},
     {93, true, TDODaTipoOcorrencia::toRetornoTarifaMensalExclusaoNegativacaoExpressaPorLiquidacao, "93-Tarifa Mensal de Exclusão de Negativação Expressa Por Liquidação"},
 };
-const TCodigo kC400[] = {
+const ItauTCodigo kC400[] = {
     {7, true, TDODaTipoOcorrencia::toRetornoLiquidadoParcialmente, "07-Liquidação Parcial – Cobrança Inteligente"},
     {59, true, TDODaTipoOcorrencia::toRetornoBaixaCreditoCCAtravesSispag, "59-Baixa Por Crédito em C/C Através do Sispag"},
     {64, true, TDODaTipoOcorrencia::toRetornoEntradaConfirmadaRateioCredito, "64-Entrada Confirmada com Rateio de Crédito"},
@@ -131,7 +131,7 @@ const TCodigo kC400[] = {
     {75, true, TDODaTipoOcorrencia::toRetornoConfEntradaNegativacao, nullptr},
     {76, true, TDODaTipoOcorrencia::toRetornoChequeCompensado, "76-Cheque Compensado"},
 };
-const TCodigo kC240[] = {
+const ItauTCodigo kC240[] = {
     {94, true, TDODaTipoOcorrencia::toRetornoConfirmaRecebimentoInstrucaoNaoNegativar, "94-Confirma Recebimento de Instrução de não Negativar"},
 };
 
@@ -141,7 +141,7 @@ struct TMotivo {
     const char* texto;
 };
 
-const TMotivo kMotivos[] = {
+const TMotivo kItauMotivos[] = {
     {TDODaTipoOcorrencia::toRetornoAlegacaoDoSacado, 1313, "SOLICITA A PRORROGAÇÃO DO VENCIMENTO PARA"},
     {TDODaTipoOcorrencia::toRetornoAlegacaoDoSacado, 1321, "SOLICITA A DISPENSA DOS JUROS DE MORA"},
     {TDODaTipoOcorrencia::toRetornoAlegacaoDoSacado, 1339, "NÃO RECEBEU A MERCADORIA"},
@@ -479,9 +479,9 @@ const TMotivo kMotivos[] = {
     {TDODaTipoOcorrencia::toRetornoRegistroConfirmado, 3, "BOLETO NÃO LIQUIDADO NO DESCONTO DE DUPLICATAS E TRANSFERIDO PARA COBRANÇA SIMPLES"},
 };
 
-const TCodigo* Procurar(const TCodigo* de, const TCodigo* ate, int codigo)
+const ItauTCodigo* ItauProcurar(const ItauTCodigo* de, const ItauTCodigo* ate, int codigo)
 {
-    for (const TCodigo* c = de; c != ate; ++c)
+    for (const ItauTCodigo* c = de; c != ate; ++c)
         if (c->codigo == codigo)
             return c;
     return nullptr;
@@ -678,10 +678,10 @@ void TDODaBancoItau::ValidarIndicadorSituacao() {}
 
 TDODaTipoOcorrencia TDODaBancoItau::CodigoParaTipoOcorrencia(int codigo)
 {
-    const TCodigo* c = IsCNAB240() ? Procurar(std::begin(kC240), std::end(kC240), codigo)
-                                   : Procurar(std::begin(kC400), std::end(kC400), codigo);
+    const ItauTCodigo* c = IsCNAB240() ? ItauProcurar(std::begin(kC240), std::end(kC240), codigo)
+                                   : ItauProcurar(std::begin(kC400), std::end(kC400), codigo);
     if (!c)
-        c = Procurar(std::begin(kComuns), std::end(kComuns), codigo);
+        c = ItauProcurar(std::begin(kComuns), std::end(kComuns), codigo);
     return c && c->temTipo ? c->tipo : TDODaTipoOcorrencia::toRetornoOutrasOcorrencias;
 }
 
@@ -692,11 +692,11 @@ QString TDODaBancoItau::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
         if (tipo == TDODaTipoOcorrencia::toRetornoConfirmaRecebimentoInstrucaoNaoNegativar)
             return QStringLiteral("94");
     } else {
-        for (const TCodigo& c : kC400)
+        for (const ItauTCodigo& c : kC400)
             if (c.temTipo && c.tipo == tipo && c.texto)
                 return IntToStrZero(c.codigo, 2);
     }
-    for (const TCodigo& c : kComuns)
+    for (const ItauTCodigo& c : kComuns)
         if (c.temTipo && c.tipo == tipo)
             return IntToStrZero(c.codigo, 2);
     return QStringLiteral("02");
@@ -705,10 +705,10 @@ QString TDODaBancoItau::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 QString TDODaBancoItau::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
-    const TCodigo* c = IsCNAB240() ? Procurar(std::begin(kC240), std::end(kC240), codigo)
-                                   : Procurar(std::begin(kC400), std::end(kC400), codigo);
+    const ItauTCodigo* c = IsCNAB240() ? ItauProcurar(std::begin(kC240), std::end(kC240), codigo)
+                                   : ItauProcurar(std::begin(kC400), std::end(kC400), codigo);
     if (!c || !c->texto)
-        c = Procurar(std::begin(kComuns), std::end(kComuns), codigo);
+        c = ItauProcurar(std::begin(kComuns), std::end(kComuns), codigo);
     return c && c->texto ? QString::fromUtf8(c->texto) : QString();
 }
 
@@ -781,7 +781,7 @@ QString TDODaBancoItau::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int mo
     const TDODaTipoOcorrencia grupo = tipo == TDODaTipoOcorrencia::toRetornoRegistroRecusado
                                           ? TDODaTipoOcorrencia::toRetornoEntradaRejeitadaCarne
                                           : tipo;
-    for (const TMotivo& m : kMotivos)
+    for (const TMotivo& m : kItauMotivos)
         if (m.tipo == grupo && m.codigo == motivo)
             return QString::fromUtf8(m.texto);
     return IntToStrZero(motivo, 2).left(2) + QStringLiteral(" - Outros Motivos");
@@ -859,9 +859,9 @@ void TDODaBancoItau::GerarHeaderRemessaCNAB400(int, QStringList& linhas)
     TDODaRegistroCNAB r = Registro(QStringLiteral("Header CNAB 400"), 400);
     r.Fixo(1, 11, QStringLiteral("01REMESSA01"), QStringLiteral("Identificação do arquivo"))
         .Alfa(12, 26, QStringLiteral("COBRANCA"), QStringLiteral("Literal do serviço"));
-    Digitos(r, 27, 30, cedente.Agencia(), QStringLiteral("Agência"));
+    ItauDigitos(r, 27, 30, cedente.Agencia(), QStringLiteral("Agência"));
     r.Fixo(31, 32, QStringLiteral("00"), QStringLiteral("Complemento"));
-    Digitos(r, 33, 37, cedente.Conta(), QStringLiteral("Conta"));
+    ItauDigitos(r, 33, 37, cedente.Conta(), QStringLiteral("Conta"));
     r.Num(38, 38, cedente.ContaDigito, QStringLiteral("Dígito da conta"))
         .Brancos(39, 46)
         .Alfa(47, 76, cedente.Nome, QStringLiteral("Nome da empresa"))
@@ -905,20 +905,20 @@ void TDODaBancoItau::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
     else
         avalistaMensagem = PadRight(avalista.NomeAvalista, 30) + QString(4, u' ') + dataMora;
 
-    const QString enderecoSacado = Endereco(sacado.Logradouro, sacado.Numero, sacado.Complemento);
-    const QString enderecoAvalista = Endereco(avalista.Logradouro, avalista.Numero, avalista.Complemento);
+    const QString enderecoSacado = ItauEndereco(sacado.Logradouro, sacado.Numero, sacado.Complemento);
+    const QString enderecoAvalista = ItauEndereco(avalista.Logradouro, avalista.Numero, avalista.Complemento);
     auto sequencia = [&linhas] { return static_cast<qint64>(linhas.size()) + 1; };
 
     if (kCarteirasRegistro61.contains(TrimCtrl(titulo.Carteira()))) {
         const QString nossoNumeroFormatado = NossoNumeroFormatado(titulo);
         TDODaRegistroCNAB r = Registro(QStringLiteral("Detalhe 61 CNAB 400"), 400);
         r.Fixo(1, 2, QStringLiteral("61"), QStringLiteral("Tipo de registro"));
-        Digitos(r, 3, 6, cedente.Agencia(), QStringLiteral("Agência"));
+        ItauDigitos(r, 3, 6, cedente.Agencia(), QStringLiteral("Agência"));
         r.Fixo(7, 8, QStringLiteral("00"), QStringLiteral("Complemento"));
-        Digitos(r, 9, 13, cedente.Conta(), QStringLiteral("Conta"));
+        ItauDigitos(r, 9, 13, cedente.Conta(), QStringLiteral("Conta"));
         r.Alfa(14, 14, cedente.ContaDigito, QStringLiteral("Dígito da conta"))
             .AlfaDireita(15, 17, titulo.Carteira(), QStringLiteral("Carteira"));
-        Digitos(r, 18, 25, titulo.NossoNumero(), QStringLiteral("Nosso número"));
+        ItauDigitos(r, 18, 25, titulo.NossoNumero(), QStringLiteral("Nosso número"));
         r.Alfa(26, 26, nossoNumeroFormatado.right(1), QStringLiteral("DAC do nosso número"))
             .Fixo(27, 27, QStringLiteral("0"))
             .Alfa(28, 31, QStringLiteral("R$"), QStringLiteral("Moeda"))
@@ -934,7 +934,7 @@ void TDODaBancoItau::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
             .Brancos(117, 125)
             .Alfa(126, 165, enderecoSacado, QStringLiteral("Endereço do pagador"))
             .Alfa(166, 177, sacado.Bairro, QStringLiteral("Bairro do pagador"));
-        Digitos(r, 178, 185, sacado.CEP, QStringLiteral("CEP do pagador"));
+        ItauDigitos(r, 178, 185, sacado.CEP, QStringLiteral("CEP do pagador"));
         r.Alfa(186, 200, sacado.Cidade, QStringLiteral("Cidade do pagador"))
             .Alfa(201, 202, sacado.UF, QStringLiteral("UF do pagador"))
             .Alfa(203, 232, avalista.NomeAvalista, QStringLiteral("Nome do sacador avalista"))
@@ -956,14 +956,14 @@ void TDODaBancoItau::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
     r.Fixo(1, 1, QStringLiteral("1"), QStringLiteral("Tipo de registro"))
         .Num(2, 3, tipoInscricao, QStringLiteral("Tipo de inscrição"))
         .Num(4, 17, OnlyAlphaNum(documento), QStringLiteral("CNPJ/CPF"));
-    Digitos(r, 18, 21, cedente.Agencia(), QStringLiteral("Agência"));
+    ItauDigitos(r, 18, 21, cedente.Agencia(), QStringLiteral("Agência"));
     r.Fixo(22, 23, QStringLiteral("00"), QStringLiteral("Complemento"));
-    Digitos(r, 24, 28, cedente.Conta(), QStringLiteral("Conta"));
+    ItauDigitos(r, 24, 28, cedente.Conta(), QStringLiteral("Conta"));
     r.Alfa(29, 29, cedente.ContaDigito, QStringLiteral("Dígito da conta"))
         .Brancos(30, 33)
         .Fixo(34, 37, QStringLiteral("0000"), QStringLiteral("Instrução cancelada"))
         .Alfa(38, 62, titulo.SeuNumero, QStringLiteral("Uso da empresa"));
-    Digitos(r, 63, 70, titulo.NossoNumero(), QStringLiteral("Nosso número"));
+    ItauDigitos(r, 63, 70, titulo.NossoNumero(), QStringLiteral("Nosso número"));
     r.Zeros(71, 83)
         .AlfaDireita(84, 86, titulo.Carteira(), QStringLiteral("Carteira"))
         .Brancos(87, 107)
@@ -979,7 +979,7 @@ void TDODaBancoItau::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
         .Data(151, 156, titulo.DataDocumento, QStringLiteral("Data de emissão"))
         .Num(157, 158, TrimCtrl(titulo.Instrucao1), QStringLiteral("Instrução 1"))
         .Num(159, 160, TrimCtrl(titulo.Instrucao2), QStringLiteral("Instrução 2"))
-        .Num(161, 173, Centavos(titulo.ValorMoraJuros), QStringLiteral("Juros de mora"))
+        .Num(161, 173, ItauCentavos(titulo.ValorMoraJuros), QStringLiteral("Juros de mora"))
         .Fixo(174, 179, dataDesconto, QStringLiteral("Data do desconto"))
         .Valor(180, 192, Positivo(titulo.ValorDesconto) ? titulo.ValorDesconto : platform::Currency(),
                QStringLiteral("Valor do desconto"))
@@ -991,7 +991,7 @@ void TDODaBancoItau::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
         .Brancos(265, 274)
         .Alfa(275, 314, enderecoSacado, QStringLiteral("Endereço do pagador"))
         .Alfa(315, 326, sacado.Bairro, QStringLiteral("Bairro do pagador"));
-    Digitos(r, 327, 334, sacado.CEP, QStringLiteral("CEP do pagador"));
+    ItauDigitos(r, 327, 334, sacado.CEP, QStringLiteral("CEP do pagador"));
     r.Alfa(335, 349, sacado.Cidade, QStringLiteral("Cidade do pagador"))
         .Alfa(350, 351, sacado.UF, QStringLiteral("UF do pagador"))
         .Alfa(352, 391, avalistaMensagem, QStringLiteral("Sacador avalista ou mensagem"))
@@ -1005,7 +1005,7 @@ void TDODaBancoItau::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
         m.Fixo(1, 1, QStringLiteral("2"), QStringLiteral("Tipo de registro"))
             .Fixo(2, 2, titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2"), QStringLiteral("Código da multa"))
             .Data(3, 10, titulo.DataMulta, QStringLiteral("Data da multa"))
-            .Num(11, 23, Centavos(titulo.PercentualMulta), QStringLiteral("Multa"))
+            .Num(11, 23, ItauCentavos(titulo.PercentualMulta), QStringLiteral("Multa"))
             .Brancos(24, 394)
             .Num(395, 400, sequencia(), QStringLiteral("Sequência do registro"));
         linhas.append(MaiusculasAZ(m.Texto()));
@@ -1033,7 +1033,7 @@ void TDODaBancoItau::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
             .Num(124, 137, OnlyAlphaNum(avalista.CNPJCPF), QStringLiteral("CNPJ/CPF do sacador avalista"))
             .Alfa(138, 177, enderecoAvalista, QStringLiteral("Endereço do sacador avalista"))
             .Alfa(178, 189, avalista.Bairro, QStringLiteral("Bairro do sacador avalista"));
-        Digitos(e, 190, 197, avalista.CEP, QStringLiteral("CEP do sacador avalista"));
+        ItauDigitos(e, 190, 197, avalista.CEP, QStringLiteral("CEP do sacador avalista"));
         e.Alfa(198, 212, avalista.Cidade, QStringLiteral("Cidade do sacador avalista"))
             .Alfa(213, 214, avalista.UF, QStringLiteral("UF do sacador avalista"))
             .Brancos(215, 353);
@@ -1101,13 +1101,13 @@ QString TDODaBancoItau::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
         .Brancos(15, 15)
         .Fixo(16, 17, CodigoMovimento, QStringLiteral("Código de movimento"))
         .Fixo(18, 18, QStringLiteral("0"));
-    Digitos(p, 19, 22, cedente.Agencia(), QStringLiteral("Agência"));
+    ItauDigitos(p, 19, 22, cedente.Agencia(), QStringLiteral("Agência"));
     p.Brancos(23, 23).Zeros(24, 30);
-    Digitos(p, 31, 35, cedente.Conta(), QStringLiteral("Conta"));
+    ItauDigitos(p, 31, 35, cedente.Conta(), QStringLiteral("Conta"));
     p.Brancos(36, 36)
         .Fixo(37, 37, cedente.ContaDigito, QStringLiteral("Dígito da conta"))
         .AlfaDireita(38, 40, titulo.Carteira(), QStringLiteral("Carteira"));
-    Digitos(p, 41, 48, titulo.NossoNumero(), QStringLiteral("Nosso número"));
+    ItauDigitos(p, 41, 48, titulo.NossoNumero(), QStringLiteral("Nosso número"));
     p.Fixo(49, 49, CalcularDigitoNossoNumero(titulo), QStringLiteral("DAC do nosso número"))
         .Brancos(50, 57)
         .Zeros(58, 62)
@@ -1122,7 +1122,7 @@ QString TDODaBancoItau::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
         .Data(110, 117, titulo.DataDocumento, QStringLiteral("Data de emissão"))
         .Fixo(118, 118, QStringLiteral("0"))
         .Fixo(119, 126, dataMora, QStringLiteral("Data dos juros"))
-        .Num(127, 141, titulo.ValorMoraJuros > 0 ? Centavos(titulo.ValorMoraJuros) : 0, QStringLiteral("Juros de mora"))
+        .Num(127, 141, titulo.ValorMoraJuros > 0 ? ItauCentavos(titulo.ValorMoraJuros) : 0, QStringLiteral("Juros de mora"))
         .Fixo(142, 142, QStringLiteral("0"))
         .Fixo(143, 150, dataDesconto, QStringLiteral("Data do desconto"))
         .Valor(151, 165, Positivo(titulo.ValorDesconto) ? titulo.ValorDesconto : platform::Currency(),
@@ -1153,7 +1153,7 @@ QString TDODaBancoItau::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
         .Num(19, 33, OnlyAlphaNum(sacado.CNPJCPF), QStringLiteral("CNPJ/CPF do pagador"))
         .Alfa(34, 63, sacado.NomeSacado, QStringLiteral("Nome do pagador"))
         .Brancos(64, 73)
-        .Alfa(74, 113, Endereco(sacado.Logradouro, sacado.Numero, sacado.Complemento),
+        .Alfa(74, 113, ItauEndereco(sacado.Logradouro, sacado.Numero, sacado.Complemento),
               QStringLiteral("Endereço do pagador"))
         .Alfa(114, 128, sacado.Bairro, QStringLiteral("Bairro do pagador"))
         .Num(129, 136, sacado.CEP, QStringLiteral("CEP do pagador"))
@@ -1192,7 +1192,7 @@ QString TDODaBancoItau::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
             .Fixo(66, 66, !multa ? QStringLiteral("0") : titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2"),
                   QStringLiteral("Código da multa"))
             .Data(67, 74, multa ? titulo.DataMulta : QDate(), QStringLiteral("Data da multa"))
-            .Num(75, 89, multa ? Centavos(titulo.PercentualMulta) : 0, QStringLiteral("Multa"))
+            .Num(75, 89, multa ? ItauCentavos(titulo.PercentualMulta) : 0, QStringLiteral("Multa"))
             .Brancos(90, 99)
             .Brancos(100, 139)
             .Brancos(140, 199)

@@ -10,15 +10,15 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-struct Ocorrencia {
+struct MercantilOcorrencia {
     int codigo;
     T tipo;
     QString texto;
 };
 
-const std::vector<Ocorrencia>& Ocorrencias()
+const std::vector<MercantilOcorrencia>& Ocorrencias()
 {
-    static const std::vector<Ocorrencia> tabela = {
+    static const std::vector<MercantilOcorrencia> tabela = {
     {2, T::toRetornoRegistroConfirmado, u"Entrada confirmada"_s},
     {3, T::toRetornoRegistroRecusado, u"Entrada rejeitada"_s},
     {4, T::toRetornoBaixaTransferenciaParaDesconto, u"Transferência de contrato"_s},
@@ -44,7 +44,7 @@ const std::vector<Ocorrencia>& Ocorrencias()
     return tabela;
 }
 
-QString UpperAZ(QString texto)
+QString MercantilUpperAZ(QString texto)
 {
     for (QChar& c : texto)
         if (c >= u'a' && c <= u'z')
@@ -123,7 +123,7 @@ void TDODaBancoMercantil::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringLi
         .Fixo(382, 389, u"01600   "_s)
         .Num(390, 394, numeroRemessa, u"Número da remessa"_s)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(UpperAZ(r.Texto()));
+    linhas.append(MercantilUpperAZ(r.Texto()));
 }
 
 void TDODaBancoMercantil::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -191,13 +191,13 @@ void TDODaBancoMercantil::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStrin
         .Brancos(382, 393)
         .Fixo(394, 394, u"1"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(UpperAZ(r.Texto()));
+    linhas.append(MercantilUpperAZ(r.Texto()));
 }
 
 
 TDODaTipoOcorrencia TDODaBancoMercantil::CodigoParaTipoOcorrencia(int codigo)
 {
-    for (const Ocorrencia& o : Ocorrencias())
+    for (const MercantilOcorrencia& o : Ocorrencias())
         if (o.codigo == codigo)
             return o.tipo;
     return T::toTipoOcorrenciaNenhum;
@@ -205,7 +205,7 @@ TDODaTipoOcorrencia TDODaBancoMercantil::CodigoParaTipoOcorrencia(int codigo)
 
 QString TDODaBancoMercantil::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    for (const Ocorrencia& o : Ocorrencias())
+    for (const MercantilOcorrencia& o : Ocorrencias())
         if (o.tipo == tipo)
             return IntToStrZero(o.codigo, 2);
     return QString();
@@ -215,7 +215,7 @@ QString TDODaBancoMercantil::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
     QString texto;
-    for (const Ocorrencia& o : Ocorrencias())
+    for (const MercantilOcorrencia& o : Ocorrencias())
         if (o.codigo == codigo)
             texto = o.texto;
     return IntToStrZero(codigo, 2) + u'-' + texto;

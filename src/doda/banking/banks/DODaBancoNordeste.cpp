@@ -15,7 +15,7 @@ namespace {
 
 using comuns::kRemessa;
 
-const CodigoTipo kRetorno[] = {
+const CodigoTipo kNordesteRetorno[] = {
     {2, T::toRetornoRegistroConfirmado},
     {4, T::toRetornoAlteracaoUsoCedente},
     {6, T::toRetornoLiquidado},
@@ -36,7 +36,7 @@ const CodigoTipo kRetorno[] = {
     {51, T::toRetornoRegistroRecusado},
 };
 
-const Texto kDescricoes[] = {
+const Texto kNordesteDescricoes[] = {
     {2, "02-Entrada Confirmada"},
     {4, "04-Alteraçao"},
     {6, "06-Liquidação normal"},
@@ -338,17 +338,17 @@ void TDODaBancoNordeste::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QString
 
 TDODaTipoOcorrencia TDODaBancoNordeste::CodigoParaTipoOcorrencia(int codigo)
 {
-    return TipoDe(kRetorno, codigo, T::toRetornoOutrasOcorrencias);
+    return TipoDe(kNordesteRetorno, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoNordeste::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kRetorno, tipo, u"02"_s);
+    return CodigoDe(kNordesteRetorno, tipo, u"02"_s);
 }
 
 QString TDODaBancoNordeste::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    return TextoDe(kDescricoes, TipoOcorrenciaParaCodigo(tipo).toInt());
+    return TextoDe(kNordesteDescricoes, TipoOcorrenciaParaCodigo(tipo).toInt());
 }
 
 QString TDODaBancoNordeste::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)

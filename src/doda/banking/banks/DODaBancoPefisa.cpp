@@ -11,7 +11,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-const Ocorrencia kOcorrencias[] = {
+const Ocorrencia kPefisaOcorrencias[] = {
     {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {4, T::toRetornoAlteracaoDadosNovaEntrada, "04-Alteração de Dados (Entrada)"},
@@ -50,7 +50,7 @@ const Ocorrencia kOcorrencias[] = {
     {99, T::toRetornoCustasProtesto, "99-Custas de protesto"},
 };
 
-const CodigoTipo kRemessa[] = {
+const CodigoTipo kPefisaRemessa[] = {
     {1, T::toRemessaRegistrar},
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
@@ -78,7 +78,7 @@ const Texto kProtestoRejeitado[] = {
     {9109, "9109-Protesto não permitido para título com moeda diferente de real"},
     {9110, "9110-Cep do sacado não atendido pelos cartórios cadastrados"},
 };
-const Texto kLiquidado[] = {
+const Texto kPefisaLiquidado[] = {
     {9105, "9105-Crédito retido"},
     {9210, "9210-Liquidação em cheque"},
     {9216, "9216-Liquidação no guichê de caixa em dinheiro"},
@@ -126,7 +126,7 @@ const Texto kAlteracaoRejeitada[] = {
     {9267, "9267-Não é permitido ter juros, multa, abatimento, desconto ou protesto tipo de título fatura de cartão de crédito"},
 };
 
-const Texto kRegistroRecusado[] = {
+const Texto kPefisaRegistroRecusado[] = {
     {9000, "9000-Data vencimento menor que o prazo de aceitação do título"},
     {9001, "9001-Sacado bloqueado por atraso"},
     {9002, "9002-Registro opcional inválido"},
@@ -195,7 +195,7 @@ const Texto kRegistroRecusado[] = {
     {9999, "9999-Cep do sacado inválido"},
 };
 
-const Texto kGeral[] = {
+const Texto kPefisaGeral[] = {
     {9024, "9024-Identificação do título inválida"},
     {9025, "9025-Ocorrência não permitida pois o título esta baixado"},
     {9026, "9026-Ocorrência não permitida pois o título esta liquidado"},
@@ -250,7 +250,7 @@ const Texto kGeral[] = {
 };
 
 // The date of a "ddmmyy or zeros" column: none before 2000.
-QDate DesdeDoisMil(const QDate& data)
+QDate PefisaDesdeDoisMil(const QDate& data)
 {
     return data.isValid() && data >= QDate(2000, 1, 1) ? data : QDate();
 }
@@ -432,9 +432,9 @@ void TDODaBancoPefisa::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLi
         .Data(151, 156, titulo.DataDocumento, u"Data de emissão"_s)
         .Fixo(157, 160, CodigoInstrucoesProtestoBaixa(titulo), u"Instruções"_s)
         .Valor(161, 173, JurosDia(titulo), u"Juros ao dia"_s)
-        .Data(174, 179, DesdeDoisMil(titulo.DataDesconto), u"Data do desconto"_s)
+        .Data(174, 179, PefisaDesdeDoisMil(titulo.DataDesconto), u"Data do desconto"_s)
         .Valor(180, 192, titulo.ValorDesconto, u"Valor do desconto"_s)
-        .Data(193, 198, DesdeDoisMil(titulo.DataMulta), u"Data da multa"_s)
+        .Data(193, 198, PefisaDesdeDoisMil(titulo.DataMulta), u"Data da multa"_s)
         .Brancos(199, 205)
         .Valor(206, 218, titulo.ValorAbatimento, u"Valor do abatimento"_s)
         .Fixo(219, 220, CodigoTipoPessoaSacado(titulo))
@@ -449,7 +449,7 @@ void TDODaBancoPefisa::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLi
         .Fixo(382, 382, titulo.PercentualMulta > 0 ? u"2"_s : u"0"_s)
         .Num(383, 384, RoundToEven(CalcularPercentualMulta(titulo)), u"Percentual de multa"_s)
         .Brancos(385, 385)
-        .Data(386, 391, DesdeDoisMil(titulo.DataMoraJuros), u"Data de mora"_s)
+        .Data(386, 391, PefisaDesdeDoisMil(titulo.DataMoraJuros), u"Data de mora"_s)
         .Num(392, 393, titulo.DiasDeProtesto(), u"Dias de protesto"_s)
         .Brancos(394, 394)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
@@ -518,7 +518,7 @@ QString TDODaBancoPefisa::GerarRegistroMensagemCNAB400(TDODaTitulo& titulo, int 
 
 TDODaTipoOcorrencia TDODaBancoPefisa::TipoDoCodigoRetorno(int codigo)
 {
-    return TipoDe(kOcorrencias, codigo, T::toRetornoOutrasOcorrencias);
+    return TipoDe(kPefisaOcorrencias, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 TDODaTipoOcorrencia TDODaBancoPefisa::CodigoParaTipoOcorrencia(int codigo)
@@ -528,22 +528,22 @@ TDODaTipoOcorrencia TDODaBancoPefisa::CodigoParaTipoOcorrencia(int codigo)
 
 QString TDODaBancoPefisa::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kOcorrencias, tipo, u"02"_s);
+    return CodigoDe(kPefisaOcorrencias, tipo, u"02"_s);
 }
 
 QString TDODaBancoPefisa::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    return TextoDe(kOcorrencias, TipoOcorrenciaParaCodigo(tipo).toInt());
+    return TextoDe(kPefisaOcorrencias, TipoOcorrenciaParaCodigo(tipo).toInt());
 }
 
 TDODaTipoOcorrencia TDODaBancoPefisa::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    return TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
+    return TipoDe(kPefisaRemessa, codigo, T::toRemessaRegistrar);
 }
 
 QString TDODaBancoPefisa::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kRemessa, tipo, u"01"_s);
+    return CodigoDe(kPefisaRemessa, tipo, u"01"_s);
 }
 
 QString TDODaBancoPefisa::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
@@ -560,16 +560,16 @@ QString TDODaBancoPefisa::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int 
     case T::toRetornoDespesasProtesto: texto = TextoDe(kDespesasProtesto, motivo); break;
     case T::toRetornoDespesasSustacaoProtesto: texto = TextoDe(kDespesasSustacao, motivo); break;
     case T::toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente: texto = TextoDe(kProtestoRejeitado, motivo); break;
-    case T::toRetornoLiquidado: texto = TextoDe(kLiquidado, motivo); break;
+    case T::toRetornoLiquidado: texto = TextoDe(kPefisaLiquidado, motivo); break;
     case T::toRetornoLiquidadoEmCartorio: texto = TextoDe(kLiquidadoCartorio, motivo); break;
     case T::toRetornoLiquidadoParcialmente: texto = TextoDe(kLiquidadoParcialmente, motivo); break;
     case T::toRetornoTarifaExtratoPosicao: texto = TextoDe(kTarifaExtrato, motivo); break;
     case T::toRetornoTituloSustadoJudicialmente: texto = TextoDe(kSustadoJudicialmente, motivo); break;
     case T::toRetornoAlteracaoDadosRejeitados: texto = TextoDe(kAlteracaoRejeitada, motivo); break;
-    case T::toRetornoRegistroRecusado: texto = TextoDe(kRegistroRecusado, motivo); break;
+    case T::toRetornoRegistroRecusado: texto = TextoDe(kPefisaRegistroRecusado, motivo); break;
     default: break;
     }
-    return texto.isEmpty() ? TextoDe(kGeral, motivo) : texto;
+    return texto.isEmpty() ? TextoDe(kPefisaGeral, motivo) : texto;
 }
 
 // ---------------------------------------------------------------- return file

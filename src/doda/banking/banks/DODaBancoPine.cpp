@@ -14,7 +14,7 @@ using apoio::DataDe;
 
 namespace {
 
-const apoio::Ocorrencia kOcorrencias[] = {
+const apoio::Ocorrencia kPineOcorrencias[] = {
     {2, T::toRetornoRegistroConfirmado, "Entrada Confirmada"},
     {3, T::toRetornoRegistroRecusado, "Entrada Rejeitada"},
     {6, T::toRetornoLiquidado, "Liquidação Normal"},
@@ -38,13 +38,13 @@ const apoio::Ocorrencia kOcorrencias[] = {
     {97, T::toRetornoTarifaMensalBaixasCarteira, "Tarifa Sobre Baixas – Mês Anterior"},
 };
 
-const apoio::Texto kBaixaRejeitada[] = {
+const apoio::Texto kPineBaixaRejeitada[] = {
     {5, "05-Solicitação de baixa para título já baixado ou liquidado"},
     {6, "06-Solicitação de baixa para título não registrado no sistema"},
     {8, "08-Solicitação de baixa para título em float"},
 };
 
-const apoio::Texto kInstrucaoRejeitada[] = {
+const apoio::Texto kPineInstrucaoRejeitada[] = {
     {4, "04-Data de vencimento não numérica ou inválida"},
     {5, "05-Data de Vencimento inválida ou fora do prazo mínimo s"},
     {14, "14-Registro em duplicidade"},
@@ -69,7 +69,7 @@ const apoio::Texto kInstrucaoRejeitada[] = {
     {99, "99-Ocorrência desconhecida na remessa."},
 };
 
-const apoio::Texto kRegistroRecusado[] = {
+const apoio::Texto kPineRegistroRecusado[] = {
     {3, "03-CEP inválido – Não temos cobrador – Cobrador não Localizado "},
     {4, "04-Sigla do Estado inválida "},
     {5, "05-Data de Vencimento inválida ou fora do prazo mínimo s"},
@@ -446,27 +446,27 @@ TDODaTipoOcorrencia TDODaBancoPine::CodigoParaTipoOcorrencia(int codigo)
 {
     if (codigo == 1)
         return T::toRetornoRegistroConfirmado;
-    return apoio::TipoDe(kOcorrencias, codigo, T::toTipoOcorrenciaNenhum);
+    return apoio::TipoDe(kPineOcorrencias, codigo, T::toTipoOcorrenciaNenhum);
 }
 
 QString TDODaBancoPine::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return apoio::CodigoDe(kOcorrencias, tipo, QString());
+    return apoio::CodigoDe(kPineOcorrencias, tipo, QString());
 }
 
 QString TDODaBancoPine::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const QString codigo = TipoOcorrenciaParaCodigo(tipo);
-    return codigo.isEmpty() ? QString() : apoio::TextoDe(kOcorrencias, codigo.toInt());
+    return codigo.isEmpty() ? QString() : apoio::TextoDe(kPineOcorrencias, codigo.toInt());
 }
 
 QString TDODaBancoPine::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
 {
     QString texto;
     switch (tipo) {
-    case T::toRetornoBaixaRejeitada: texto = apoio::TextoDe(kBaixaRejeitada, motivo); break;
-    case T::toRetornoInstrucaoRejeitada: texto = apoio::TextoDe(kInstrucaoRejeitada, motivo); break;
-    case T::toRetornoRegistroRecusado: texto = apoio::TextoDe(kRegistroRecusado, motivo); break;
+    case T::toRetornoBaixaRejeitada: texto = apoio::TextoDe(kPineBaixaRejeitada, motivo); break;
+    case T::toRetornoInstrucaoRejeitada: texto = apoio::TextoDe(kPineInstrucaoRejeitada, motivo); break;
+    case T::toRetornoRegistroRecusado: texto = apoio::TextoDe(kPineRegistroRecusado, motivo); break;
     default: break;
     }
     return texto.isEmpty() ? apoio::OutrosMotivos(motivo) : texto;

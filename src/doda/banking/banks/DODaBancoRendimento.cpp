@@ -11,7 +11,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-const CodigoTipo kRemessa[] = {
+const CodigoTipo kRendimentoRemessa[] = {
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
     {5, T::toRemessaCancelarAbatimento},
@@ -42,7 +42,7 @@ const CodigoTipo kRemessaLida[] = {
     {47, T::toRemessaAlterarValorTitulo},
 };
 
-const Ocorrencia kRetorno[] = {
+const Ocorrencia kRendimentoRetorno[] = {
     {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {6, T::toRetornoLiquidado, "06-Liquidacao Normal"},
@@ -64,7 +64,7 @@ const Ocorrencia kRetorno[] = {
     {43, T::toRetornoDespesasProtesto, "43-Baixado por ter sido protestado"},
 };
 
-const Texto kMotivosEntrada[] = {
+const Texto kRendimentoMotivosEntrada[] = {
     {3, "03-CEP inválido – Não temos cobrador – Cobrador não Localizado"},
     {4, "04-Sigla do Estado inválida"},
     {5, "05-Data de Vencimento inválida ou fora do prazo mínimo"},
@@ -103,14 +103,14 @@ const Texto kMotivosEntrada[] = {
     {87, "87-Excede Prazo máximo entre emissão e vencimento"},
 };
 
-const Texto kMotivosBaixa[] = {
+const Texto kRendimentoMotivosBaixa[] = {
     {5, "05-Solicitação de baixa para título já baixado ou liquidado"},
     {6, "06-Solicitação de baixa para título não registrado no sistema"},
     {8, "08-Solicitação de baixa para título em float"},
 };
 
 // Motives 5, 14, 19, 36, 51, 53 and 57 read as the refused entry's.
-const Texto kMotivosInstrucao[] = {
+const Texto kRendimentoMotivosInstrucao[] = {
     {4, "04-Data de vencimento não numérica ou inválida"},
     {20, "20-Campo livre não informado"},
     {21, "21-Título não registrado no sistema"},
@@ -153,29 +153,29 @@ QString TDODaBancoRendimento::CalcularDigitoNossoNumero(TDODaTitulo& titulo)
 
 QString TDODaBancoRendimento::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    return TextoDe(kRetorno, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0));
+    return TextoDe(kRendimentoRetorno, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0));
 }
 
 TDODaTipoOcorrencia TDODaBancoRendimento::CodigoParaTipoOcorrencia(int codigo)
 {
-    return TipoDe(kRetorno, codigo, T::toRetornoOutrasOcorrencias);
+    return TipoDe(kRendimentoRetorno, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoRendimento::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kRetorno, tipo, u"02"_s);
+    return CodigoDe(kRendimentoRetorno, tipo, u"02"_s);
 }
 
 QString TDODaBancoRendimento::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
 {
     QString texto;
     switch (tipo) {
-    case T::toRetornoRegistroRecusado: texto = TextoDe(kMotivosEntrada, motivo); break;
-    case T::toRetornoLiquidadoEmCartorio: texto = TextoDe(kMotivosBaixa, motivo); break;
+    case T::toRetornoRegistroRecusado: texto = TextoDe(kRendimentoMotivosEntrada, motivo); break;
+    case T::toRetornoLiquidadoEmCartorio: texto = TextoDe(kRendimentoMotivosBaixa, motivo); break;
     case T::toRetornoBaixadoFrancoPagamento:
-        texto = TextoDe(kMotivosInstrucao, motivo);
+        texto = TextoDe(kRendimentoMotivosInstrucao, motivo);
         if (texto.isEmpty() && QList<int>{5, 14, 19, 36, 51, 53, 57}.contains(motivo))
-            texto = TextoDe(kMotivosEntrada, motivo);
+            texto = TextoDe(kRendimentoMotivosEntrada, motivo);
         break;
     default: return QString();
     }
@@ -189,7 +189,7 @@ TDODaTipoOcorrencia TDODaBancoRendimento::CodigoParaTipoOcorrenciaRemessa(int co
 
 QString TDODaBancoRendimento::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kRemessa, tipo, u"01"_s);
+    return CodigoDe(kRendimentoRemessa, tipo, u"01"_s);
 }
 
 QString TDODaBancoRendimento::CodigoBarras44(const TDODaTitulo& titulo)

@@ -40,7 +40,7 @@ const CodigoTipo kRemessa240[] = {
     {98, T::toRemessaNaoProtestar},
 };
 
-const CodigoTipo kRetorno[] = {
+const CodigoTipo kSafraRetorno[] = {
     {2, T::toRetornoRegistroConfirmado},
     {3, T::toRetornoRegistroRecusado},
     {4, T::toRetornoTransferenciaCarteiraEntrada},
@@ -75,7 +75,7 @@ const CodigoTipo kRetorno[] = {
     {77, T::toRetornoRecebimentoInstrucaoAlterarJuros},
 };
 
-const Texto kDescricoes[] = {
+const Texto kSafraDescricoes[] = {
     {2, "02-ENTRADA CONFIRMADA"},
     {3, "03-ENTRADA REJEITADA"},
     {4, "04-TRANSFERÊNCIA DE CARTEIRA (ENTRADA)"},
@@ -599,17 +599,17 @@ QString TDODaBancoSafra::GerarTrailerRemessaCNAB240(QStringList&)
 
 TDODaTipoOcorrencia TDODaBancoSafra::CodigoParaTipoOcorrencia(int codigo)
 {
-    return TipoDe(kRetorno, codigo, T::toRetornoOutrasOcorrencias);
+    return TipoDe(kSafraRetorno, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoSafra::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kRetorno, tipo, u"02"_s);
+    return CodigoDe(kSafraRetorno, tipo, u"02"_s);
 }
 
 QString TDODaBancoSafra::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    return TextoDe(kDescricoes, TipoOcorrenciaParaCodigo(tipo).toInt());
+    return TextoDe(kSafraDescricoes, TipoOcorrenciaParaCodigo(tipo).toInt());
 }
 
 QString TDODaBancoSafra::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)

@@ -11,7 +11,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-const CodigoTipo kRemessa[] = {
+const CodigoTipo kSafraBradescoRemessa[] = {
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
     {5, T::toRemessaCancelarAbatimento},
@@ -24,7 +24,7 @@ const CodigoTipo kRemessa[] = {
 };
 
 // The movement codes of the detail: those above, and two that read back as a registration.
-const CodigoTipo kMovimento[] = {
+const CodigoTipo kSafraBradescoMovimento[] = {
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
     {5, T::toRemessaCancelarAbatimento},
@@ -38,7 +38,7 @@ const CodigoTipo kMovimento[] = {
     {31, T::toRemessaAlterarValorTitulo},
 };
 
-const CodigoTipo kRetorno[] = {
+const CodigoTipo kSafraBradescoRetorno[] = {
     {2, T::toRetornoRegistroConfirmado},
     {3, T::toRetornoRegistroRecusado},
     {6, T::toRetornoLiquidado},
@@ -60,7 +60,7 @@ const CodigoTipo kRetorno[] = {
     {43, T::toRetornoDespesasProtesto},
 };
 
-const Texto kDescricoes[] = {
+const Texto kSafraBradescoDescricoes[] = {
     {2, "02-Entrada Confirmada"},
     {3, "03-Entrada Rejeitada"},
     {6, "06-Liquidacao Normal"},
@@ -83,7 +83,7 @@ const Texto kDescricoes[] = {
 };
 
 // The motives the bank's manual names here; other codes are described by their number.
-const Texto kMotivos[] = {
+const Texto kSafraBradescoMotivos[] = {
     {1, "001-Moeda Invalida"},
     {8, "008-Valor Juros ao Dia Maior que 5% do Valor do Titulo"},
     {9, "009-Uso Exclusivo Nao Numerico Para Cobranca Express"},
@@ -153,7 +153,7 @@ QString TDODaBancoSafraBradesco::CodigoBarras44(const TDODaTitulo& titulo)
 
 TDODaTipoOcorrencia TDODaBancoSafraBradesco::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    return TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
+    return TipoDe(kSafraBradescoRemessa, codigo, T::toRemessaRegistrar);
 }
 
 // ---------------------------------------------------------------- CNAB 400 remittance
@@ -184,7 +184,7 @@ void TDODaBancoSafraBradesco::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QS
 {
     const TDODaCedente& c = Cedente();
     const TDODaSacado& s = titulo.Sacado();
-    const QString movimento = CodigoDe(kMovimento, titulo.OcorrenciaOriginal().Tipo, u"01"_s);
+    const QString movimento = CodigoDe(kSafraBradescoMovimento, titulo.OcorrenciaOriginal().Tipo, u"01"_s);
 
     static const struct {
         const char* especie;
@@ -275,22 +275,22 @@ void TDODaBancoSafraBradesco::GerarTrailerRemessaCNAB400(QStringList& linhas)
 
 TDODaTipoOcorrencia TDODaBancoSafraBradesco::CodigoParaTipoOcorrencia(int codigo)
 {
-    return TipoDe(kRetorno, codigo, T::toRetornoOutrasOcorrencias);
+    return TipoDe(kSafraBradescoRetorno, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoSafraBradesco::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kRetorno, tipo, u"02"_s);
+    return CodigoDe(kSafraBradescoRetorno, tipo, u"02"_s);
 }
 
 QString TDODaBancoSafraBradesco::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    return TextoDe(kDescricoes, TipoOcorrenciaParaCodigo(tipo).toInt());
+    return TextoDe(kSafraBradescoDescricoes, TipoOcorrenciaParaCodigo(tipo).toInt());
 }
 
 QString TDODaBancoSafraBradesco::DescricaoMotivoRejeicao(TDODaTipoOcorrencia, int motivo)
 {
-    const QString texto = TextoDe(kMotivos, motivo);
+    const QString texto = TextoDe(kSafraBradescoMotivos, motivo);
     return texto.isEmpty() ? doda::PadLeft(QString::number(motivo), 3, u'0') + u" - Outros Motivos"_s : texto;
 }
 

@@ -22,13 +22,13 @@ using apoio::TextoDe;
 using apoio::TipoDe;
 using apoio::CodigoDe;
 
-struct TipoCodigo {
+struct SantanderTipoCodigo {
     T tipo;
     const char* codigo;
 };
 
 // Return occurrences that read the same in both layouts.
-const CodigoTipo kComuns[] = {
+const CodigoTipo kSantanderComuns[] = {
     {1, T::toRetornoTituloNaoExiste},
     {2, T::toRetornoRegistroConfirmado},
     {3, T::toRetornoRegistroRecusado},
@@ -94,7 +94,7 @@ const CodigoTipo kProprios400[] = {
 };
 
 // Kind to return code: the per-layout lists win over the common one.
-const TipoCodigo kCodigos240[] = {
+const SantanderTipoCodigo kCodigos240[] = {
     {T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "17"},
     {T::toRetornoRetiradoDeCartorio, "24"},
     {T::toRetornoBaixaPorProtesto, "25"},
@@ -106,7 +106,7 @@ const TipoCodigo kCodigos240[] = {
     {T::toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual, "92"},
 };
 
-const TipoCodigo kCodigos400[] = {
+const SantanderTipoCodigo kCodigos400[] = {
     {T::toRetornoLiquidadoEmCartorio, "17"},
     {T::toRetornoCustasCartorio, "24"},
     {T::toRetornoRecebimentoInstrucaoProtestar, "25"},
@@ -149,7 +149,7 @@ const Texto kTextosComuns[] = {
 };
 
 // The DDA kinds are described under the code each layout gives them.
-const Texto kTextos240[] = {
+const Texto kSantanderTextos240[] = {
     {17, "17-Liq. Após Baixa/Liq.Tít. não Registrado"},
     {24, "24-Retirada de Cartório/Manutenção em Carteira"},
     {25, "25-Protestado e Baixado"},
@@ -159,7 +159,7 @@ const Texto kTextos240[] = {
     {37, "37-Título DDA Recusado Pela CIP"},
 };
 
-const Texto kTextos400[] = {
+const Texto kSantanderTextos400[] = {
     {17, "17-Liquidado em Cartório"},
     {24, "24-Custas de Cartório"},
     {25, "25-Protestar Título"},
@@ -254,7 +254,7 @@ const Texto kLiquidacoes240[] = {
 };
 
 // CNAB 400 motives, the same for every occurrence.
-const Texto kMotivos400[] = {
+const Texto kSantanderMotivos400[] = {
     {1, "001-NOSSO NUMERO NAO NUMERICO"},
     {15, "015-DATA EMISSAO NÃO NUMERICA"},
     {22, "022-CODIGO OCORRENCIA INVALIDO"},
@@ -276,7 +276,7 @@ const Texto kMotivos400[] = {
     {261, "261-VL.OUTROS INV.P.COD.MORA = 1(D3P)"},
 };
 
-const CodigoTipo kRemessa[] = {
+const CodigoTipo kSantanderRemessa[] = {
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
     {5, T::toRemessaCancelarAbatimento},
@@ -294,7 +294,7 @@ const CodigoTipo kRemessa[] = {
     {98, T::toRemessaNaoProtestar},
 };
 
-QString OutrosMotivos(int motivo, int largura)
+QString SantanderOutrosMotivos(int motivo, int largura)
 {
     return QString::number(motivo).rightJustified(largura, u'0').left(largura) + u" - Outros Motivos"_s;
 }
@@ -311,12 +311,12 @@ QString CodigoChavePix(TDODaPIXTipoChave tipo)
     }
 }
 
-qint64 DiasEntre(const QDate& a, const QDate& b)
+qint64 SantanderDiasEntre(const QDate& a, const QDate& b)
 {
     return std::llabs(a.daysTo(b));
 }
 
-void AdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
+void SantanderAdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
 {
     titulo.MotivoRejeicaoComando.append(codigo);
     titulo.DescricaoMotivoRejeicaoComando.append(descricao.isEmpty() ? codigo : descricao);
@@ -465,7 +465,7 @@ QString TDODaBancoSantander::InstrucoesProtestoBaixa(TDODaTitulo& titulo)
         return titulo.Instrucao1 + dias + titulo.Instrucao2;
     }
     if (titulo.DataProtesto().isValid() && titulo.DataProtesto() > titulo.Vencimento()) {
-        const QString dias = QString::number(DiasEntre(titulo.Vencimento(), titulo.DataProtesto())).rightJustified(2, u'0');
+        const QString dias = QString::number(SantanderDiasEntre(titulo.Vencimento(), titulo.DataProtesto())).rightJustified(2, u'0');
         if (TrimCtrl(titulo.Instrucao1) != u"06"_s && TrimCtrl(titulo.Instrucao2) != u"06"_s) {
             if (TrimCtrl(titulo.Instrucao1).isEmpty())
                 titulo.Instrucao1 = u"06"_s;
@@ -496,34 +496,34 @@ QString TDODaBancoSantander::CodigoCarteiraRemessa(const TDODaTitulo& titulo)
 
 TDODaTipoOcorrencia TDODaBancoSantander::CodigoParaTipoOcorrencia(int codigo)
 {
-    const T comum = TipoDe(kComuns, codigo, T::toRetornoOutrasOcorrencias);
+    const T comum = TipoDe(kSantanderComuns, codigo, T::toRetornoOutrasOcorrencias);
     return IsCNAB240() ? TipoDe(kProprios240, codigo, comum) : TipoDe(kProprios400, codigo, comum);
 }
 
 QString TDODaBancoSantander::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
     auto procurar = [tipo](const auto& lista) -> QString {
-        for (const TipoCodigo& t : lista)
+        for (const SantanderTipoCodigo& t : lista)
             if (t.tipo == tipo)
                 return QLatin1String(t.codigo);
         return QString();
     };
     QString codigo = IsCNAB240() ? procurar(kCodigos240) : procurar(kCodigos400);
-    return codigo.isEmpty() ? CodigoDe(kComuns, tipo, u"02"_s) : codigo;
+    return codigo.isEmpty() ? CodigoDe(kSantanderComuns, tipo, u"02"_s) : codigo;
 }
 
 QString TDODaBancoSantander::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
-    const QString proprio = IsCNAB240() ? TextoDe(kTextos240, codigo) : TextoDe(kTextos400, codigo);
+    const QString proprio = IsCNAB240() ? TextoDe(kSantanderTextos240, codigo) : TextoDe(kSantanderTextos400, codigo);
     return proprio.isEmpty() ? TextoDe(kTextosComuns, codigo) : proprio;
 }
 
 QString TDODaBancoSantander::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
 {
     if (!IsCNAB240()) {
-        const QString texto = TextoDe(kMotivos400, motivo);
-        return texto.isEmpty() ? OutrosMotivos(motivo, 3) : texto;
+        const QString texto = TextoDe(kSantanderMotivos400, motivo);
+        return texto.isEmpty() ? SantanderOutrosMotivos(motivo, 3) : texto;
     }
     QString texto;
     switch (tipo) {
@@ -537,12 +537,12 @@ QString TDODaBancoSantander::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, i
     default: break;
     }
     // A code the bank's lists do not hold is named as such, like every other motive.
-    return texto.isEmpty() ? OutrosMotivos(motivo, 2) : texto;
+    return texto.isEmpty() ? SantanderOutrosMotivos(motivo, 2) : texto;
 }
 
 TDODaTipoOcorrencia TDODaBancoSantander::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    return TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
+    return TipoDe(kSantanderRemessa, codigo, T::toRemessaRegistrar);
 }
 
 QString TDODaBancoSantander::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia tipo)
@@ -551,7 +551,7 @@ QString TDODaBancoSantander::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia
         && (tipo == T::toRemessaConcederDesconto || tipo == T::toRemessaCancelarDesconto
             || tipo == T::toRemessaAlterarOutrosDados))
         return u"01"_s;
-    return CodigoDe(kRemessa, tipo, u"01"_s);
+    return CodigoDe(kSantanderRemessa, tipo, u"01"_s);
 }
 
 // ---------------------------------------------------------------- CNAB 240 remittance
@@ -635,7 +635,7 @@ QString TDODaBancoSantander::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
     const QString codigoDesconto = CodigoDesconto(titulo);
     const QString dataDesconto = FormatarDataValorDesconto(titulo, u"ddmmyyyy"_s);
     const QString instrucoes = InstrucoesProtestoBaixa(titulo);
-    const qint64 diasBaixa = titulo.DataBaixa.isValid() ? DiasEntre(titulo.Vencimento(), titulo.DataBaixa) : 0;
+    const qint64 diasBaixa = titulo.DataBaixa.isValid() ? SantanderDiasEntre(titulo.Vencimento(), titulo.DataBaixa) : 0;
     const QString pessoaSacado = CodigoTipoPessoaSacado(titulo);
     const QString pessoaAvalista = CodigoTipoPessoaAvalista(titulo);
     const bool pix = cedente.PIX().TipoChavePIX != TDODaPIXTipoChave::tchNenhuma;
@@ -1052,7 +1052,7 @@ void TDODaBancoSantander::LerArquivoRetornoCNAB240(const QStringList& linhas)
                 for (int c = 209; c <= 217; c += 2) {
                     const QString motivo = l.Alfa(c, c + 1);
                     if (const int valor = StrToIntDef(motivo, 0); valor > 0)
-                        AdicionarMotivo(*titulo, motivo, DescricaoMotivoRejeicao(tipo, valor));
+                        SantanderAdicionarMotivo(*titulo, motivo, DescricaoMotivoRejeicao(tipo, valor));
                 }
             } else if (semMotivos.contains(codigo)) {
                 tipo = CodigoParaTipoOcorrencia(codigo.toInt());
@@ -1135,7 +1135,7 @@ void TDODaBancoSantander::LerArquivoRetornoCNAB400(const QStringList& linhas)
                 for (int c = 137; c <= 143; c += 3) {
                     const QString motivo = l.Alfa(c, c + 2);
                     if (motivo != u"   "_s)
-                        AdicionarMotivo(*titulo, motivo,
+                        SantanderAdicionarMotivo(*titulo, motivo,
                                         DescricaoMotivoRejeicao(titulo->OcorrenciaOriginal().Tipo, StrToIntDef(motivo, 0)));
                 }
             titulo->SetVencimento(l.Data(147, 152));

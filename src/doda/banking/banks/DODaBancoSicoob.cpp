@@ -18,7 +18,7 @@ using apoio::TipoDe;
 using apoio::CodigoDe;
 using apoio::TextoDe;
 
-const CodigoTipo kRetorno[] = {
+const CodigoTipo kSicoobRetorno[] = {
     {2, T::toRetornoRegistroConfirmado},
     {3, T::toRetornoRegistroRecusado},
     {4, T::toRetornoTransferenciaCarteiraEntrada},
@@ -67,7 +67,7 @@ const CodigoTipo kRetorno[] = {
     {99, T::toRetornoRegistroRecusado},
 };
 
-const CodigoTipo kCodigos[] = {
+const CodigoTipo kSicoobCodigos[] = {
     {13, T::toRetornoAbatimentoCancelado},
     {12, T::toRetornoAbatimentoConcedido},
     {33, T::toRetornoAcertoDadosRateioCredito},
@@ -155,7 +155,7 @@ const Texto kTextos[] = {
 };
 
 // Rejections of a registration or an instruction (list A).
-const Texto kRejeicoes[] = {
+const Texto kSicoobRejeicoes[] = {
     {0, "Outros Motivos"},
     {1, "Código do Banco Inválido"},
     {2, "Código do Registro Detalhe Inválido"},
@@ -228,7 +228,7 @@ const Texto kRejeicoes[] = {
 };
 
 // Tariffs (list B).
-const Texto kTarifas[] = {
+const Texto kSicoobTarifas[] = {
     {1, "Tarifa de Extrato de Posição"},
     {2, "Tarifa de Manutenção de Título Vencido"},
     {3, "Tarifa de Sustação"},
@@ -278,7 +278,7 @@ const Texto kLiquidacoes[] = {
     {37, "Liquidado por meio de Central de Atendimento (Telefone)"},
 };
 
-const CodigoTipo kRemessa[] = {
+const CodigoTipo kSicoobRemessa[] = {
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
     {5, T::toRemessaCancelarAbatimento},
@@ -340,7 +340,7 @@ QString UmOuBranco(const QString& texto)
     return texto.isEmpty() ? u" "_s : texto.left(1);
 }
 
-int NumeroEstrito(const QString& texto)
+int SicoobNumeroEstrito(const QString& texto)
 {
     qint64 valor = 0;
     if (texto.trimmed() != texto || !StrIsInteger(texto, &valor))
@@ -360,7 +360,7 @@ struct Restaurar {
     }
 };
 
-void AdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
+void SicoobAdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
 {
     titulo.MotivoRejeicaoComando.append(codigo);
     titulo.DescricaoMotivoRejeicaoComando.append(descricao);
@@ -464,12 +464,12 @@ QString TDODaBancoSicoob::AgenciaCodigoCedenteFormatado(const TDODaTitulo&)
 
 TDODaTipoOcorrencia TDODaBancoSicoob::CodigoParaTipoOcorrencia(int codigo)
 {
-    return TipoDe(kRetorno, codigo, T::toRetornoOutrasOcorrencias);
+    return TipoDe(kSicoobRetorno, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoSicoob::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kCodigos, tipo, u"02"_s);
+    return CodigoDe(kSicoobCodigos, tipo, u"02"_s);
 }
 
 QString TDODaBancoSicoob::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
@@ -484,8 +484,8 @@ QString TDODaBancoSicoob::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int 
     case T::toRetornoAlteracaoDadosRejeitados:
     case T::toRetornoInstrucaoRejeitada:
     case T::toRetornoRegistroConfirmado:
-    case T::toRetornoRegistroRecusado: texto = TextoDe(kRejeicoes, motivo); break;
-    case T::toRetornoDebitoTarifas: texto = TextoDe(kTarifas, motivo); break;
+    case T::toRetornoRegistroRecusado: texto = TextoDe(kSicoobRejeicoes, motivo); break;
+    case T::toRetornoDebitoTarifas: texto = TextoDe(kSicoobTarifas, motivo); break;
     case T::toRetornoBaixaPorProtesto:
     case T::toRetornoBaixaSimples:
     case T::toRetornoLiquidado:
@@ -500,7 +500,7 @@ QString TDODaBancoSicoob::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int 
 
 TDODaTipoOcorrencia TDODaBancoSicoob::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    return TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
+    return TipoDe(kSicoobRemessa, codigo, T::toRemessaRegistrar);
 }
 
 QString TDODaBancoSicoob::CodigoMovimento(TDODaTipoOcorrencia tipo)
@@ -1005,7 +1005,7 @@ void TDODaBancoSicoob::LerArquivoRetornoCNAB240(const QStringList& linhas)
     if (!boleto.LeCedenteRetorno) {
         if (documento != OnlyAlphaNum(cedente.CNPJCPF()).toUpper())
             throw platform::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
-        if (NumeroEstrito(agencia) != NumeroEstrito(OnlyNumber(cedente.Agencia())))
+        if (SicoobNumeroEstrito(agencia) != SicoobNumeroEstrito(OnlyNumber(cedente.Agencia())))
             throw platform::Exception(
                 u"Agencia do arquivo %1 inválida, config %2"_s.arg(agencia, OnlyNumber(cedente.Agencia())));
         const QString configurada = OnlyNumber(cedente.Conta()) + cedente.ContaDigito;
@@ -1056,7 +1056,7 @@ void TDODaBancoSicoob::LerArquivoRetornoCNAB240(const QStringList& linhas)
             sacado.NomeSacado = TrimCtrl(l.Alfa(149, 188));
             for (int c = 214; c <= 222; c += 2)
                 if (const int motivo = StrToIntDef(l.Alfa(c, c + 1), 0); motivo != 0)
-                    AdicionarMotivo(*titulo, IntToStrZero(motivo, 2),
+                    SicoobAdicionarMotivo(*titulo, IntToStrZero(motivo, 2),
                                     DescricaoMotivoRejeicao(titulo->OcorrenciaOriginal().Tipo, motivo));
         } else if (segmento == u"U"_s) {
             titulo->ValorMoraJuros = l.Valor(18, 32).toDouble();
@@ -1073,8 +1073,8 @@ void TDODaBancoSicoob::LerArquivoRetornoCNAB240(const QStringList& linhas)
                 titulo->DataCredito = l.Data(146, 153);
         } else if (segmento == u"W"_s) {
             const QString motivo = l.Alfa(29, 30);
-            const int numero = NumeroEstrito(motivo);
-            AdicionarMotivo(*titulo, motivo,
+            const int numero = SicoobNumeroEstrito(motivo);
+            SicoobAdicionarMotivo(*titulo, motivo,
                             DescricaoMotivoRejeicao(CodigoParaTipoOcorrencia(StrToIntDef(l.Alfa(16, 17), 0)), numero));
         }
     }

@@ -14,7 +14,7 @@ using namespace DODaBoletoUtil;
 
 namespace {
 
-using T = TDODaTipoOcorrencia;
+using SicrediT = TDODaTipoOcorrencia;
 
 qint64 Centavos(double valor)
 {
@@ -22,7 +22,7 @@ qint64 Centavos(double valor)
 }
 
 // A digits-only field: more digits than columns is an error naming the field, never a cut.
-void Digitos(TDODaRegistroCNAB& r, int de, int ate, const QString& texto, const QString& campo)
+void SicrediDigitos(TDODaRegistroCNAB& r, int de, int ate, const QString& texto, const QString& campo)
 {
     const QString digitos = OnlyNumber(texto);
     if (digitos.size() > ate - de + 1)
@@ -52,7 +52,7 @@ QDate LerAAAAMMDD(const QString& texto)
 }
 
 // "ddmmyyyy" at the column (day, month, four-digit year); not set when the text is no date.
-QDate LerDDMMAAAA(const TDODaLinhaCNAB& l, int de)
+QDate SicrediLerDDMMAAAA(const TDODaLinhaCNAB& l, int de)
 {
     return l.Data(de, de + 7);
 }
@@ -679,111 +679,111 @@ TDODaTipoOcorrencia TDODaBancoSicredi::CodigoParaTipoOcorrencia(int codigo)
 {
     if (IsCNAB240()) {
         switch (codigo) {
-        case 7: return T::toRetornoRecebimentoInstrucaoConcederDesconto;
-        case 8: return T::toRetornoRecebimentoInstrucaoCancelarDesconto;
-        case 24: return T::toRetornoRetiradoDeCartorio;
-        case 25: return T::toRetornoBaixaPorProtesto;
-        case 26: return T::toRetornoInstrucaoRejeitada;
-        case 27: return T::toRetornoAlteracaoUsoCedente;
-        case 36: return T::toRetornoBaixaRejeitada;
-        case 51: return T::toRetornoTituloDDAReconhecidoPagador;
-        case 52: return T::toRetornoTituloDDANaoReconhecidoPagador;
-        case 91: return T::toRetornoIntensaoPagamento;
+        case 7: return SicrediT::toRetornoRecebimentoInstrucaoConcederDesconto;
+        case 8: return SicrediT::toRetornoRecebimentoInstrucaoCancelarDesconto;
+        case 24: return SicrediT::toRetornoRetiradoDeCartorio;
+        case 25: return SicrediT::toRetornoBaixaPorProtesto;
+        case 26: return SicrediT::toRetornoInstrucaoRejeitada;
+        case 27: return SicrediT::toRetornoAlteracaoUsoCedente;
+        case 36: return SicrediT::toRetornoBaixaRejeitada;
+        case 51: return SicrediT::toRetornoTituloDDAReconhecidoPagador;
+        case 52: return SicrediT::toRetornoTituloDDANaoReconhecidoPagador;
+        case 91: return SicrediT::toRetornoIntensaoPagamento;
         default: break;
         }
     } else {
         switch (codigo) {
-        case 7: return T::toRetornoIntensaoPagamento;
-        case 10: return T::toRetornoBaixadoInstAgencia;
-        case 15: return T::toRetornoLiquidadoEmCartorio;
-        case 24: return T::toRetornoEntradaRejeitaCEPIrregular;
-        case 27: return T::toRetornoBaixaRejeitada;
-        case 29: return T::toRetornoRejeicaoSacado;
-        case 32: return T::toRetornoInstrucaoRejeitada;
-        case 33: return T::toRetornoAlteracaoDadosNovaEntrada;
-        case 34: return T::toRetornoRetiradoDeCartorio;
-        case 35: return T::toRetornoAceiteSacado;
+        case 7: return SicrediT::toRetornoIntensaoPagamento;
+        case 10: return SicrediT::toRetornoBaixadoInstAgencia;
+        case 15: return SicrediT::toRetornoLiquidadoEmCartorio;
+        case 24: return SicrediT::toRetornoEntradaRejeitaCEPIrregular;
+        case 27: return SicrediT::toRetornoBaixaRejeitada;
+        case 29: return SicrediT::toRetornoRejeicaoSacado;
+        case 32: return SicrediT::toRetornoInstrucaoRejeitada;
+        case 33: return SicrediT::toRetornoAlteracaoDadosNovaEntrada;
+        case 34: return SicrediT::toRetornoRetiradoDeCartorio;
+        case 35: return SicrediT::toRetornoAceiteSacado;
         default: break;
         }
     }
     switch (codigo) {
-    case 2: return T::toRetornoRegistroConfirmado;
-    case 3: return T::toRetornoRegistroRecusado;
-    case 6: return T::toRetornoLiquidado;
-    case 9: return T::toRetornoBaixadoViaArquivo;
-    case 10: return T::toRetornoBaixadoInstAgencia;
-    case 12: return T::toRetornoRecebimentoInstrucaoConcederAbatimento;
-    case 13: return T::toRetornoRecebimentoInstrucaoCancelarAbatimento;
-    case 14: return T::toRetornoRecebimentoInstrucaoAlterarVencimento;
-    case 17: return T::toRetornoLiquidadoAposBaixaOuNaoRegistro;
-    case 19: return T::toRetornoRecebimentoInstrucaoProtestar;
-    case 20: return T::toRetornoRecebimentoInstrucaoSustarProtesto;
-    case 23: return T::toRetornoEntradaEmCartorio;
-    case 28: return T::toRetornoDebitoTarifas;
-    case 30: return T::toRetornoAlteracaoDadosRejeitados;
-    case 78: return T::toRetornoConfRecPedidoNegativacao;
-    case 79: return T::toRetornoConfRecPedidoExclusaoNegativacao;
-    case 80: return T::toRetornoConfEntradaNegativacao;
-    case 81: return T::toRetornoEntradaNegativacaoRejeitada;
-    case 82: return T::toRetornoConfExclusaoNegativacao;
-    case 83: return T::toRetornoExclusaoNegativacaoRejeitada;
-    case 84: return T::toRetornoExcusaoNegativacaoOutrosMotivos;
-    case 85: return T::toRetornoOcorrenciaInfOutrosMotivos;
-    default: return T::toRetornoOutrasOcorrencias;
+    case 2: return SicrediT::toRetornoRegistroConfirmado;
+    case 3: return SicrediT::toRetornoRegistroRecusado;
+    case 6: return SicrediT::toRetornoLiquidado;
+    case 9: return SicrediT::toRetornoBaixadoViaArquivo;
+    case 10: return SicrediT::toRetornoBaixadoInstAgencia;
+    case 12: return SicrediT::toRetornoRecebimentoInstrucaoConcederAbatimento;
+    case 13: return SicrediT::toRetornoRecebimentoInstrucaoCancelarAbatimento;
+    case 14: return SicrediT::toRetornoRecebimentoInstrucaoAlterarVencimento;
+    case 17: return SicrediT::toRetornoLiquidadoAposBaixaOuNaoRegistro;
+    case 19: return SicrediT::toRetornoRecebimentoInstrucaoProtestar;
+    case 20: return SicrediT::toRetornoRecebimentoInstrucaoSustarProtesto;
+    case 23: return SicrediT::toRetornoEntradaEmCartorio;
+    case 28: return SicrediT::toRetornoDebitoTarifas;
+    case 30: return SicrediT::toRetornoAlteracaoDadosRejeitados;
+    case 78: return SicrediT::toRetornoConfRecPedidoNegativacao;
+    case 79: return SicrediT::toRetornoConfRecPedidoExclusaoNegativacao;
+    case 80: return SicrediT::toRetornoConfEntradaNegativacao;
+    case 81: return SicrediT::toRetornoEntradaNegativacaoRejeitada;
+    case 82: return SicrediT::toRetornoConfExclusaoNegativacao;
+    case 83: return SicrediT::toRetornoExclusaoNegativacaoRejeitada;
+    case 84: return SicrediT::toRetornoExcusaoNegativacaoOutrosMotivos;
+    case 85: return SicrediT::toRetornoOcorrenciaInfOutrosMotivos;
+    default: return SicrediT::toRetornoOutrasOcorrencias;
     }
 }
 
 QString TDODaBancoSicredi::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
     struct TLinha {
-        T tipo;
+        SicrediT tipo;
         const char* c240;
         const char* c400;
     };
     static const TLinha kProprios[] = {
-        {T::toRetornoAlteracaoDadosNovaEntrada, nullptr, "33"},
-        {T::toRetornoAlteracaoUsoCedente, "27", nullptr},
-        {T::toRetornoBaixadoInstAgencia, nullptr, "10"},
-        {T::toRetornoBaixaPorProtesto, "25", nullptr},
-        {T::toRetornoBaixaRejeitada, "36", "27"},
-        {T::toRetornoEntradaRejeitaCEPIrregular, nullptr, "24"},
-        {T::toRetornoInstrucaoRejeitada, "26", "32"},
-        {T::toRetornoLiquidadoEmCartorio, nullptr, "15"},
-        {T::toRetornoRecebimentoInstrucaoCancelarDesconto, "08", nullptr},
-        {T::toRetornoRecebimentoInstrucaoConcederDesconto, "07", nullptr},
-        {T::toRetornoRetiradoDeCartorio, "24", "34"},
-        {T::toRetornoTituloDDANaoReconhecidoPagador, "52", nullptr},
-        {T::toRetornoTituloDDAReconhecidoPagador, "51", nullptr},
-        {T::toRetornoRejeicaoSacado, nullptr, "29"},
-        {T::toRetornoAceiteSacado, nullptr, "35"},
-        {T::toRetornoIntensaoPagamento, "91", "07"},
+        {SicrediT::toRetornoAlteracaoDadosNovaEntrada, nullptr, "33"},
+        {SicrediT::toRetornoAlteracaoUsoCedente, "27", nullptr},
+        {SicrediT::toRetornoBaixadoInstAgencia, nullptr, "10"},
+        {SicrediT::toRetornoBaixaPorProtesto, "25", nullptr},
+        {SicrediT::toRetornoBaixaRejeitada, "36", "27"},
+        {SicrediT::toRetornoEntradaRejeitaCEPIrregular, nullptr, "24"},
+        {SicrediT::toRetornoInstrucaoRejeitada, "26", "32"},
+        {SicrediT::toRetornoLiquidadoEmCartorio, nullptr, "15"},
+        {SicrediT::toRetornoRecebimentoInstrucaoCancelarDesconto, "08", nullptr},
+        {SicrediT::toRetornoRecebimentoInstrucaoConcederDesconto, "07", nullptr},
+        {SicrediT::toRetornoRetiradoDeCartorio, "24", "34"},
+        {SicrediT::toRetornoTituloDDANaoReconhecidoPagador, "52", nullptr},
+        {SicrediT::toRetornoTituloDDAReconhecidoPagador, "51", nullptr},
+        {SicrediT::toRetornoRejeicaoSacado, nullptr, "29"},
+        {SicrediT::toRetornoAceiteSacado, nullptr, "35"},
+        {SicrediT::toRetornoIntensaoPagamento, "91", "07"},
     };
     static const struct {
-        T tipo;
+        SicrediT tipo;
         const char* codigo;
     } kComuns[] = {
-        {T::toRetornoAlteracaoDadosRejeitados, "30"},
-        {T::toRetornoBaixado, "09"},
-        {T::toRetornoBaixadoViaArquivo, "09"},
-        {T::toRetornoDebitoTarifas, "28"},
-        {T::toRetornoEntradaEmCartorio, "23"},
-        {T::toRetornoLiquidado, "06"},
-        {T::toRetornoLiquidadoAposBaixaOuNaoRegistro, "17"},
-        {T::toRetornoRecebimentoInstrucaoAlterarVencimento, "14"},
-        {T::toRetornoRecebimentoInstrucaoCancelarAbatimento, "13"},
-        {T::toRetornoRecebimentoInstrucaoConcederAbatimento, "12"},
-        {T::toRetornoRecebimentoInstrucaoProtestar, "19"},
-        {T::toRetornoRecebimentoInstrucaoSustarProtesto, "20"},
-        {T::toRetornoRegistroConfirmado, "02"},
-        {T::toRetornoRegistroRecusado, "03"},
-        {T::toRetornoConfRecPedidoNegativacao, "78"},
-        {T::toRetornoConfRecPedidoExclusaoNegativacao, "79"},
-        {T::toRetornoConfEntradaNegativacao, "80"},
-        {T::toRetornoEntradaNegativacaoRejeitada, "81"},
-        {T::toRetornoConfExclusaoNegativacao, "82"},
-        {T::toRetornoExclusaoNegativacaoRejeitada, "83"},
-        {T::toRetornoExcusaoNegativacaoOutrosMotivos, "84"},
-        {T::toRetornoOcorrenciaInfOutrosMotivos, "85"},
+        {SicrediT::toRetornoAlteracaoDadosRejeitados, "30"},
+        {SicrediT::toRetornoBaixado, "09"},
+        {SicrediT::toRetornoBaixadoViaArquivo, "09"},
+        {SicrediT::toRetornoDebitoTarifas, "28"},
+        {SicrediT::toRetornoEntradaEmCartorio, "23"},
+        {SicrediT::toRetornoLiquidado, "06"},
+        {SicrediT::toRetornoLiquidadoAposBaixaOuNaoRegistro, "17"},
+        {SicrediT::toRetornoRecebimentoInstrucaoAlterarVencimento, "14"},
+        {SicrediT::toRetornoRecebimentoInstrucaoCancelarAbatimento, "13"},
+        {SicrediT::toRetornoRecebimentoInstrucaoConcederAbatimento, "12"},
+        {SicrediT::toRetornoRecebimentoInstrucaoProtestar, "19"},
+        {SicrediT::toRetornoRecebimentoInstrucaoSustarProtesto, "20"},
+        {SicrediT::toRetornoRegistroConfirmado, "02"},
+        {SicrediT::toRetornoRegistroRecusado, "03"},
+        {SicrediT::toRetornoConfRecPedidoNegativacao, "78"},
+        {SicrediT::toRetornoConfRecPedidoExclusaoNegativacao, "79"},
+        {SicrediT::toRetornoConfEntradaNegativacao, "80"},
+        {SicrediT::toRetornoEntradaNegativacaoRejeitada, "81"},
+        {SicrediT::toRetornoConfExclusaoNegativacao, "82"},
+        {SicrediT::toRetornoExclusaoNegativacaoRejeitada, "83"},
+        {SicrediT::toRetornoExcusaoNegativacaoOutrosMotivos, "84"},
+        {SicrediT::toRetornoOcorrenciaInfOutrosMotivos, "85"},
     };
     const bool c240 = IsCNAB240();
     for (const TLinha& l : kProprios) {
@@ -858,15 +858,15 @@ QString TDODaBancoSicredi::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 TDODaTipoOcorrencia TDODaBancoSicredi::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
     switch (codigo) {
-    case 2: return T::toRemessaBaixar;
-    case 4: return T::toRemessaConcederAbatimento;
-    case 5: return T::toRemessaCancelarAbatimento;
-    case 6: return T::toRemessaAlterarVencimento;
-    case 9: return T::toRemessaProtestar;
-    case 18: return T::toRemessaCancelarInstrucaoProtestoBaixa;
-    case 19: return T::toRemessaCancelarInstrucaoProtesto;
-    case 31: return T::toRemessaOutrasOcorrencias;
-    default: return T::toRemessaRegistrar;
+    case 2: return SicrediT::toRemessaBaixar;
+    case 4: return SicrediT::toRemessaConcederAbatimento;
+    case 5: return SicrediT::toRemessaCancelarAbatimento;
+    case 6: return SicrediT::toRemessaAlterarVencimento;
+    case 9: return SicrediT::toRemessaProtestar;
+    case 18: return SicrediT::toRemessaCancelarInstrucaoProtestoBaixa;
+    case 19: return SicrediT::toRemessaCancelarInstrucaoProtesto;
+    case 31: return SicrediT::toRemessaOutrasOcorrencias;
+    default: return SicrediT::toRemessaRegistrar;
     }
 }
 
@@ -898,10 +898,10 @@ QString TDODaBancoSicredi::DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia ti
     if (IsCNAB240()) {
         const QString padrao = Padrao(motivo, QStringLiteral(" - Outros motivos"));
         switch (tipo) {
-        case T::toRetornoAlteracaoDadosRejeitados:
-        case T::toRetornoInstrucaoRejeitada:
-        case T::toRetornoRegistroConfirmado:
-        case T::toRetornoRegistroRecusado: {
+        case SicrediT::toRetornoAlteracaoDadosRejeitados:
+        case SicrediT::toRetornoInstrucaoRejeitada:
+        case SicrediT::toRetornoRegistroConfirmado:
+        case SicrediT::toRetornoRegistroRecusado: {
             if (!ok) {
                 const char* t = ProcurarMotivo("240-B", tipo, false, motivo, false, 0);
                 return t ? texto(t) : QString();
@@ -909,20 +909,20 @@ QString TDODaBancoSicredi::DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia ti
             const char* t = ProcurarMotivo("240-A", tipo, false, motivo, true, numero);
             return t ? texto(t) : padrao;
         }
-        case T::toRetornoBaixado:
-        case T::toRetornoBaixadoViaArquivo:
-        case T::toRetornoLiquidado:
-        case T::toRetornoLiquidadoAposBaixaOuNaoRegistro: {
+        case SicrediT::toRetornoBaixado:
+        case SicrediT::toRetornoBaixadoViaArquivo:
+        case SicrediT::toRetornoLiquidado:
+        case SicrediT::toRetornoLiquidadoAposBaixaOuNaoRegistro: {
             const int n = ok ? numero : 0;
             const char* t = ProcurarMotivo("240-C", tipo, false, motivo, true, n);
             QString resultado = t ? texto(t) : padrao;
-            if (tipo == T::toRetornoBaixado || tipo == T::toRetornoBaixadoViaArquivo) {
+            if (tipo == SicrediT::toRetornoBaixado || tipo == SicrediT::toRetornoBaixadoViaArquivo) {
                 if (const char* d = ProcurarMotivo("240-D", tipo, false, motivo, true, n))
                     resultado = texto(d);
             }
             return resultado;
         }
-        case T::toRetornoDebitoTarifas: {
+        case SicrediT::toRetornoDebitoTarifas: {
             const char* t = !ok ? ProcurarMotivo("240-F", tipo, false, motivo, false, 0)
                                 : ProcurarMotivo("240-E", tipo, false, motivo, true, numero);
             return t ? texto(t) : padrao;
@@ -941,39 +941,39 @@ QString TDODaBancoSicredi::DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia ti
         return t ? texto(t) : outros;
     };
     switch (tipo) {
-    case T::toRetornoAbatimentoCancelado:
-    case T::toRetornoAbatimentoConcedido:
-    case T::toRetornoBaixadoViaArquivo:
-    case T::toRetornoLiquidadoEmCartorio:
-    case T::toRetornoRecebimentoInstrucaoSustarProtesto:
-    case T::toRetornoRegistroConfirmado:
-    case T::toRetornoVencimentoAlterado:
-    case T::toRetornoEntradaRejeitaCEPIrregular:
-    case T::toRetornoBaixadoInstAgencia: {
+    case SicrediT::toRetornoAbatimentoCancelado:
+    case SicrediT::toRetornoAbatimentoConcedido:
+    case SicrediT::toRetornoBaixadoViaArquivo:
+    case SicrediT::toRetornoLiquidadoEmCartorio:
+    case SicrediT::toRetornoRecebimentoInstrucaoSustarProtesto:
+    case SicrediT::toRetornoRegistroConfirmado:
+    case SicrediT::toRetornoVencimentoAlterado:
+    case SicrediT::toRetornoEntradaRejeitaCEPIrregular:
+    case SicrediT::toRetornoBaixadoInstAgencia: {
         const char* t = ProcurarMotivo("400-1", tipo, true, motivo, true, ok ? numero : -1);
         return t ? texto(t) : outros;
     }
-    case T::toRetornoAlteracaoDadosNovaEntrada:
-    case T::toRetornoEntradaEmCartorio:
-    case T::toRetornoOcorrenciasDoSacado:
-    case T::toRetornoRecebimentoInstrucaoProtestar:
-    case T::toRetornoExcusaoNegativacaoOutrosMotivos:
-    case T::toRetornoOcorrenciaInfOutrosMotivos:
-    case T::toRetornoIntensaoPagamento: {
+    case SicrediT::toRetornoAlteracaoDadosNovaEntrada:
+    case SicrediT::toRetornoEntradaEmCartorio:
+    case SicrediT::toRetornoOcorrenciasDoSacado:
+    case SicrediT::toRetornoRecebimentoInstrucaoProtestar:
+    case SicrediT::toRetornoExcusaoNegativacaoOutrosMotivos:
+    case SicrediT::toRetornoOcorrenciaInfOutrosMotivos:
+    case SicrediT::toRetornoIntensaoPagamento: {
         const char* t = ProcurarMotivo("400-2", tipo, true, motivo, false, 0);
         return t ? texto(t) : outros;
     }
-    case T::toRetornoEntradaNegativacaoRejeitada:
-    case T::toRetornoExclusaoNegativacaoRejeitada:
+    case SicrediT::toRetornoEntradaNegativacaoRejeitada:
+    case SicrediT::toRetornoExclusaoNegativacaoRejeitada:
         return motivo == QLatin1String("S1") ? QStringLiteral("S1 – Rejeitado pela empresa de negativação parceira.")
                                              : naoIdentificados;
-    case T::toRetornoAlteracaoDadosRejeitados: return tabela("400-4", 0);
-    case T::toRetornoBaixaRejeitada: return tabela("400-5", -1);
-    case T::toRetornoDebitoTarifas: return tabela("400-6", 0);
-    case T::toRetornoLiquidado: return tabela("400-7", -1);
-    case T::toRetornoLiquidadoAposBaixaOuNaoRegistro: return tabela("400-8", -1);
-    case T::toRetornoInstrucaoRejeitada: return tabela("400-9", 0);
-    case T::toRetornoRegistroRecusado: return tabela("400-10", 0);
+    case SicrediT::toRetornoAlteracaoDadosRejeitados: return tabela("400-4", 0);
+    case SicrediT::toRetornoBaixaRejeitada: return tabela("400-5", -1);
+    case SicrediT::toRetornoDebitoTarifas: return tabela("400-6", 0);
+    case SicrediT::toRetornoLiquidado: return tabela("400-7", -1);
+    case SicrediT::toRetornoLiquidadoAposBaixaOuNaoRegistro: return tabela("400-8", -1);
+    case SicrediT::toRetornoInstrucaoRejeitada: return tabela("400-9", 0);
+    case SicrediT::toRetornoRegistroRecusado: return tabela("400-10", 0);
     default: return naoIdentificados;
     }
 }
@@ -986,7 +986,7 @@ void TDODaBancoSicredi::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList
     TDODaRegistroCNAB r = Registro(QStringLiteral("Header CNAB 400"), 400);
     r.Fixo(1, 11, QStringLiteral("01REMESSA01"), QStringLiteral("Identificação do arquivo"))
         .Alfa(12, 26, QStringLiteral("COBRANCA"), QStringLiteral("Literal do serviço"));
-    Digitos(r, 27, 31, cedente.CodigoCedente, QStringLiteral("Código do beneficiário"));
+    SicrediDigitos(r, 27, 31, cedente.CodigoCedente, QStringLiteral("Código do beneficiário"));
     r.Num(32, 45, OnlyAlphaNum(cedente.CNPJCPF()).toUpper(), QStringLiteral("CNPJ/CPF do beneficiário"))
         .Brancos(46, 76)
         .Fixo(77, 79, QStringLiteral("748"), QStringLiteral("Número do banco"))
@@ -1015,17 +1015,17 @@ void TDODaBancoSicredi::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringL
 
     QString oco = QStringLiteral("01");
     switch (titulo.OcorrenciaOriginal().Tipo) {
-    case T::toRemessaBaixar: oco = QStringLiteral("02"); break;
-    case T::toRemessaConcederAbatimento: oco = QStringLiteral("04"); break;
-    case T::toRemessaCancelarAbatimento: oco = QStringLiteral("05"); break;
-    case T::toRemessaAlterarVencimento: oco = QStringLiteral("06"); break;
-    case T::toRemessaProtestar: oco = QStringLiteral("09"); break;
-    case T::toRemessaCancelarInstrucaoProtestoBaixa: oco = QStringLiteral("18"); break;
-    case T::toRemessaCancelarInstrucaoProtesto: oco = QStringLiteral("19"); break;
-    case T::toRemessaOutrasOcorrencias: oco = QStringLiteral("31"); break;
-    case T::toRemessaNegativacaoSerasa: oco = QStringLiteral("45"); break;
-    case T::toRemessaExcluirNegativacaoSerasa: oco = QStringLiteral("75"); break;
-    case T::toRemessaExcluirNegativacaoSerasaBaixar: oco = QStringLiteral("76"); break;
+    case SicrediT::toRemessaBaixar: oco = QStringLiteral("02"); break;
+    case SicrediT::toRemessaConcederAbatimento: oco = QStringLiteral("04"); break;
+    case SicrediT::toRemessaCancelarAbatimento: oco = QStringLiteral("05"); break;
+    case SicrediT::toRemessaAlterarVencimento: oco = QStringLiteral("06"); break;
+    case SicrediT::toRemessaProtestar: oco = QStringLiteral("09"); break;
+    case SicrediT::toRemessaCancelarInstrucaoProtestoBaixa: oco = QStringLiteral("18"); break;
+    case SicrediT::toRemessaCancelarInstrucaoProtesto: oco = QStringLiteral("19"); break;
+    case SicrediT::toRemessaOutrasOcorrencias: oco = QStringLiteral("31"); break;
+    case SicrediT::toRemessaNegativacaoSerasa: oco = QStringLiteral("45"); break;
+    case SicrediT::toRemessaExcluirNegativacaoSerasa: oco = QStringLiteral("75"); break;
+    case SicrediT::toRemessaExcluirNegativacaoSerasaBaixar: oco = QStringLiteral("76"); break;
     default: break;
     }
     const QString alteracao = oco == QLatin1String("31")
@@ -1069,7 +1069,7 @@ void TDODaBancoSicredi::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringL
         .Fixo(21, 28, DataAAAAMMDD(titulo.DataMoraJuros), QStringLiteral("Data dos juros"))
         .Fixo(29, 36, DataAAAAMMDD(titulo.DataMulta), QStringLiteral("Data da multa"))
         .Brancos(37, 47);
-    Digitos(r, 48, 56, nn, QStringLiteral("Nosso número"));
+    SicrediDigitos(r, 48, 56, nn, QStringLiteral("Nosso número"));
     auto parcela = [&](int de, int ate, int valor, const QString& campo) {
         if (carne && valor > 0)
             r.Num(de, ate, valor, campo);
@@ -1153,11 +1153,11 @@ void TDODaBancoSicredi::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringL
     r.Num(395, 400, sequencia(), QStringLiteral("Sequência do registro"));
     linhas.append(MaiusculasAZ(r.Texto()));
 
-    if (!titulo.Mensagem.isEmpty() && titulo.OcorrenciaOriginal().Tipo != T::toRemessaBaixar) {
+    if (!titulo.Mensagem.isEmpty() && titulo.OcorrenciaOriginal().Tipo != SicrediT::toRemessaBaixar) {
         auto linha = [&titulo](int i) { return i < titulo.Mensagem.size() ? titulo.Mensagem.at(i) : QString(); };
         TDODaRegistroCNAB m = Registro(QStringLiteral("Mensagem CNAB 400"), 400);
         m.Fixo(1, 1, QStringLiteral("2"), QStringLiteral("Tipo de registro")).Brancos(2, 12);
-        Digitos(m, 13, 21, nn, QStringLiteral("Nosso número"));
+        SicrediDigitos(m, 13, 21, nn, QStringLiteral("Nosso número"));
         m.Alfa(22, 101, linha(0), QStringLiteral("Mensagem 1"))
             .Alfa(102, 181, linha(1), QStringLiteral("Mensagem 2"))
             .Alfa(182, 261, linha(2), QStringLiteral("Mensagem 3"))
@@ -1175,11 +1175,11 @@ void TDODaBancoSicredi::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringL
             continue;
         TDODaRegistroCNAB e = Registro(QStringLiteral("Informativo CNAB 400"), 400);
         e.Fixo(1, 2, QStringLiteral("5E"), QStringLiteral("Tipo de registro"));
-        Digitos(e, 3, 7, cedente.CodigoCedente, QStringLiteral("Código do beneficiário"));
+        SicrediDigitos(e, 3, 7, cedente.CodigoCedente, QStringLiteral("Código do beneficiário"));
         if (registrada)
             e.Alfa(8, 17, seu, QStringLiteral("Seu número"));
         else
-            Digitos(e, 8, 17, nn, QStringLiteral("Nosso número"));
+            SicrediDigitos(e, 8, 17, nn, QStringLiteral("Nosso número"));
         e.Brancos(18, 18).Fixo(19, 19, bloco == 0 ? cob : QStringLiteral("A"), QStringLiteral("Tipo de cobrança"));
         for (int i = 0; i < 4; ++i) {
             const int de = 20 + 82 * i;
@@ -1250,7 +1250,7 @@ void TDODaBancoSicredi::GerarTrailerRemessaCNAB400(QStringList& linhas)
 {
     TDODaRegistroCNAB r = Registro(QStringLiteral("Trailer CNAB 400"), 400);
     r.Fixo(1, 5, QStringLiteral("91748"), QStringLiteral("Identificação do trailer"));
-    Digitos(r, 6, 10, Cedente().CodigoCedente, QStringLiteral("Código do beneficiário"));
+    SicrediDigitos(r, 6, 10, Cedente().CodigoCedente, QStringLiteral("Código do beneficiário"));
     r.Brancos(11, 394).Num(395, 400, static_cast<qint64>(linhas.size()) + 1, QStringLiteral("Sequência do registro"));
     linhas.append(MaiusculasAZ(r.Texto()));
 }
@@ -1271,9 +1271,9 @@ QString TDODaBancoSicredi::GerarHeaderRemessaCNAB240(int numeroRemessa)
         .Fixo(18, 18, tipoInscricao, QStringLiteral("Tipo de inscrição"))
         .Num(19, 32, documento, QStringLiteral("CNPJ/CPF"))
         .Brancos(33, 52);
-    Digitos(a, 53, 57, cedente.Agencia(), QStringLiteral("Agência"));
+    SicrediDigitos(a, 53, 57, cedente.Agencia(), QStringLiteral("Agência"));
     a.Brancos(58, 58);
-    Digitos(a, 59, 70, cedente.Conta(), QStringLiteral("Conta"));
+    SicrediDigitos(a, 59, 70, cedente.Conta(), QStringLiteral("Conta"));
     a.Fixo(71, 71, PadRight(cedente.ContaDigito, 1, u'0'), QStringLiteral("Dígito da conta"))
         .Alfa(72, 72, cedente.DigitoVerificadorAgenciaConta, QStringLiteral("Dígito da agência e conta"))
         .Alfa(73, 102, cedente.Nome, QStringLiteral("Nome da empresa"))
@@ -1299,9 +1299,9 @@ QString TDODaBancoSicredi::GerarHeaderRemessaCNAB240(int numeroRemessa)
         .Fixo(18, 18, tipoInscricao, QStringLiteral("Tipo de inscrição"))
         .Num(19, 33, documento, QStringLiteral("CNPJ/CPF"))
         .Brancos(34, 53);
-    Digitos(l, 54, 58, cedente.Agencia(), QStringLiteral("Agência"));
+    SicrediDigitos(l, 54, 58, cedente.Agencia(), QStringLiteral("Agência"));
     l.Brancos(59, 59);
-    Digitos(l, 60, 71, cedente.Conta(), QStringLiteral("Conta"));
+    SicrediDigitos(l, 60, 71, cedente.Conta(), QStringLiteral("Conta"));
     l.Alfa(72, 72, cedente.ContaDigito, QStringLiteral("Dígito da conta"))
         .Alfa(73, 73, cedente.DigitoVerificadorAgenciaConta, QStringLiteral("Dígito da agência e conta"))
         .Alfa(74, 103, cedente.Nome, QStringLiteral("Nome da empresa"))
@@ -1334,23 +1334,23 @@ QString TDODaBancoSicredi::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
 
     QString movimento = QStringLiteral("01");
     switch (titulo.OcorrenciaOriginal().Tipo) {
-    case T::toRemessaBaixar: movimento = QStringLiteral("02"); break;
-    case T::toRemessaConcederAbatimento: movimento = QStringLiteral("04"); break;
-    case T::toRemessaCancelarAbatimento: movimento = QStringLiteral("05"); break;
-    case T::toRemessaAlterarVencimento: movimento = QStringLiteral("06"); break;
-    case T::toRemessaConcederDesconto: movimento = QStringLiteral("07"); break;
-    case T::toRemessaCancelarDesconto: movimento = QStringLiteral("08"); break;
-    case T::toRemessaProtestar: movimento = QStringLiteral("09"); break;
-    case T::toRemessaCancelarInstrucaoProtestoBaixa: movimento = QStringLiteral("10"); break;
-    case T::toRemessaCancelarInstrucaoProtesto: movimento = QStringLiteral("11"); break;
-    case T::toRemessaAlterarJurosMora: movimento = QStringLiteral("12"); break;
-    case T::toRemessaDispensarJuros: movimento = QStringLiteral("13"); break;
-    case T::toRemessaAlterarDesconto: movimento = QStringLiteral("16"); break;
-    case T::toRemessaNaoConcederDesconto: movimento = QStringLiteral("17"); break;
-    case T::toRemessaOutrasOcorrencias: movimento = QStringLiteral("31"); break;
-    case T::toRemessaNegativacaoSerasa: movimento = QStringLiteral("45"); break;
-    case T::toRemessaExcluirNegativacaoSerasa: movimento = QStringLiteral("75"); break;
-    case T::toRemessaExcluirNegativacaoSerasaBaixar: movimento = QStringLiteral("76"); break;
+    case SicrediT::toRemessaBaixar: movimento = QStringLiteral("02"); break;
+    case SicrediT::toRemessaConcederAbatimento: movimento = QStringLiteral("04"); break;
+    case SicrediT::toRemessaCancelarAbatimento: movimento = QStringLiteral("05"); break;
+    case SicrediT::toRemessaAlterarVencimento: movimento = QStringLiteral("06"); break;
+    case SicrediT::toRemessaConcederDesconto: movimento = QStringLiteral("07"); break;
+    case SicrediT::toRemessaCancelarDesconto: movimento = QStringLiteral("08"); break;
+    case SicrediT::toRemessaProtestar: movimento = QStringLiteral("09"); break;
+    case SicrediT::toRemessaCancelarInstrucaoProtestoBaixa: movimento = QStringLiteral("10"); break;
+    case SicrediT::toRemessaCancelarInstrucaoProtesto: movimento = QStringLiteral("11"); break;
+    case SicrediT::toRemessaAlterarJurosMora: movimento = QStringLiteral("12"); break;
+    case SicrediT::toRemessaDispensarJuros: movimento = QStringLiteral("13"); break;
+    case SicrediT::toRemessaAlterarDesconto: movimento = QStringLiteral("16"); break;
+    case SicrediT::toRemessaNaoConcederDesconto: movimento = QStringLiteral("17"); break;
+    case SicrediT::toRemessaOutrasOcorrencias: movimento = QStringLiteral("31"); break;
+    case SicrediT::toRemessaNegativacaoSerasa: movimento = QStringLiteral("45"); break;
+    case SicrediT::toRemessaExcluirNegativacaoSerasa: movimento = QStringLiteral("75"); break;
+    case SicrediT::toRemessaExcluirNegativacaoSerasaBaixar: movimento = QStringLiteral("76"); break;
     default: break;
     }
 
@@ -1403,9 +1403,9 @@ QString TDODaBancoSicredi::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
         .Fixo(14, 14, QStringLiteral("P"), QStringLiteral("Segmento"))
         .Brancos(15, 15)
         .Fixo(16, 17, movimento, QStringLiteral("Código de movimento"));
-    Digitos(p, 18, 22, cedente.Agencia(), QStringLiteral("Agência"));
+    SicrediDigitos(p, 18, 22, cedente.Agencia(), QStringLiteral("Agência"));
     p.Brancos(23, 23);
-    Digitos(p, 24, 35, cedente.Conta(), QStringLiteral("Conta"));
+    SicrediDigitos(p, 24, 35, cedente.Conta(), QStringLiteral("Conta"));
     p.Alfa(36, 36, cedente.ContaDigito, QStringLiteral("Dígito da conta"))
         .Brancos(37, 37)
         .Alfa(38, 57, PadRight(OnlyNumber(NossoNumeroFormatado(titulo)), 20, u'0'), QStringLiteral("Nosso número"))
@@ -1709,13 +1709,13 @@ void TDODaBancoSicredi::LerArquivoRetornoCNAB240(const QStringList& linhas)
     const QString conta = header.Alfa(59, 70);
     const QString contaDigito = header.Alfa(71, 71);
     const QString nome = TrimCtrl(header.Alfa(73, 102));
-    boleto.DataArquivo = LerDDMMAAAA(header, 144);
+    boleto.DataArquivo = SicrediLerDDMMAAAA(header, 144);
     boleto.NumeroArquivo = header.Num(158, 163);
     if (linhas.size() > 1) {
         const TDODaLinhaCNAB lote(linhas.at(1), 1);
         const QString dia = lote.Alfa(200, 201);
         if (dia != QLatin1String("00") && !Vazio(dia))
-            boleto.DataCreditoLanc = LerDDMMAAAA(lote, 200);
+            boleto.DataCreditoLanc = SicrediLerDDMMAAAA(lote, 200);
     }
 
     ValidarCedenteRetorno(agencia, codigo, QString(), true);
@@ -1771,7 +1771,7 @@ void TDODaBancoSicredi::LerArquivoRetornoCNAB240(const QStringList& linhas)
         titulo.SeuNumero = TrimCtrl(t.Alfa(106, 130));
         titulo.SetCarteira(t.Alfa(58, 58));
         titulo.SetNossoNumero(TrimCtrl(t.Alfa(38, boleto.LerNossoNumeroCompleto ? 46 : 45)));
-        titulo.SetVencimento(LerDDMMAAAA(t, 74));
+        titulo.SetVencimento(SicrediLerDDMMAAAA(t, 74));
         titulo.SetValorDocumento(t.Valor(82, 96));
         titulo.ValorDespesaCobranca = t.Valor(199, 213);
         titulo.ValorMoraJuros = u.Valor(18, 32).toDouble();
@@ -1782,8 +1782,8 @@ void TDODaBancoSicredi::LerArquivoRetornoCNAB240(const QStringList& linhas)
         titulo.ValorRecebido = u.Valor(93, 107);
         titulo.ValorOutrasDespesas = u.Valor(108, 122);
         titulo.ValorOutrosCreditos = u.Valor(123, 137);
-        titulo.DataOcorrencia = LerDDMMAAAA(u, 138);
-        titulo.DataCredito = Vazio(u.Alfa(146, 147)) ? titulo.DataOcorrencia : LerDDMMAAAA(u, 146);
+        titulo.DataOcorrencia = SicrediLerDDMMAAAA(u, 138);
+        titulo.DataCredito = Vazio(u.Alfa(146, 147)) ? titulo.DataOcorrencia : SicrediLerDDMMAAAA(u, 146);
         const TDODaTipoOcorrencia tipo = CodigoParaTipoOcorrencia(t.Num(16, 17));
         titulo.OcorrenciaOriginal().Tipo = tipo;
 

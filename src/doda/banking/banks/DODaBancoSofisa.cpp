@@ -11,7 +11,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-const Ocorrencia kRetorno[] = {
+const Ocorrencia kSofisaRetorno[] = {
     {2, T::toRetornoEntradaConfirmadaNaCip, "Entrada Confirmada"},
     {3, T::toRetornoRemessaRejeitada, "Entrada Rejeitada"},
     {6, T::toRetornoLiquidado, "Liquidação Normal"},
@@ -34,7 +34,7 @@ const Ocorrencia kRetorno[] = {
     {40, T::toRetornoDebitoTarifas, "Débito de Tarifas/Custas - Correspondentes"},
 };
 
-const CodigoTipo kRemessa[] = {
+const CodigoTipo kSofisaRemessa[] = {
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
     {5, T::toRemessaCancelarAbatimento},
@@ -47,7 +47,7 @@ const CodigoTipo kRemessa[] = {
 };
 
 // The detail writer's own codes.
-const CodigoTipo kComandos[] = {
+const CodigoTipo kSofisaComandos[] = {
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
     {5, T::toRemessaCancelarAbatimento},
@@ -57,7 +57,7 @@ const CodigoTipo kComandos[] = {
     {10, T::toRemessaNaoProtestar},
 };
 
-const char* const kMotivosEntrada[] = {
+const char* const kSofisaMotivosEntrada[] = {
     "03 CEP inválido - Não temos cobrador - Cobrador não Localizado",
     "04 Sigla do Estado inválida",
     "05 Data de Vencimento inválida ou fora do prazo mínimo",
@@ -162,13 +162,13 @@ const char* const kMotivosEntrada[] = {
     "JI Espécie de Documento incompatível para produto de Cartão de Crédito",
 };
 
-const char* const kMotivosBaixa[] = {
+const char* const kSofisaMotivosBaixa[] = {
     "05 Solicitação de baixa para título já baixado ou liquidado",
     "06 Solicitação de baixa para título não registrado no sistema",
     "08 Solicitação de baixa para título em float",
 };
 
-const char* const kMotivosInstrucao[] = {
+const char* const kSofisaMotivosInstrucao[] = {
     "04 Data de vencimento não numérica ou inválida",
     "05 Data de Vencimento inválida ou fora do prazo mínimo",
     "14 Registro em duplicidade",
@@ -209,7 +209,7 @@ const char* const kMotivosInstrucao[] = {
     "99 Ocorrência desconhecida na remessa",
 };
 template <std::size_t N>
-QString PrimeiroCom(const char* const (&tabela)[N], const QString& codigo)
+QString SofisaPrimeiroCom(const char* const (&tabela)[N], const QString& codigo)
 {
     if (!codigo.isEmpty())
         for (const char* texto : tabela) {
@@ -261,7 +261,7 @@ QString TDODaBancoSofisa::CalcularDigitoNossoNumero(TDODaTitulo& titulo)
 
 QString TDODaBancoSofisa::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    return TextoDe(kRetorno, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0));
+    return TextoDe(kSofisaRetorno, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0));
 }
 
 TDODaTipoOcorrencia TDODaBancoSofisa::CodigoParaTipoOcorrencia(int codigo)
@@ -270,14 +270,14 @@ TDODaTipoOcorrencia TDODaBancoSofisa::CodigoParaTipoOcorrencia(int codigo)
         throw platform::Exception(u"Código de ocorrência não implementado para c240!"_s);
     if (codigo <= 0)
         return T::toTipoOcorrenciaNenhum;
-    return TipoDe(kRetorno, codigo, T::toRetornoOutrasOcorrencias);
+    return TipoDe(kSofisaRetorno, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoSofisa::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
     if (IsCNAB240())
         throw platform::Exception(u"c240 não implementado!"_s);
-    const Ocorrencia* o = PorTipo(kRetorno, tipo);
+    const Ocorrencia* o = PorTipo(kSofisaRetorno, tipo);
     if (!o)
         throw platform::Exception(u"Código de tipo de ocorrência identerminado!"_s);
     return IntToStrZero(o->codigo, 2);
@@ -288,16 +288,16 @@ QString TDODaBancoSofisa::DescricaoMotivoRejeicaoCNAB240(TDODaTipoOcorrencia tip
     if (IsCNAB240())
         throw platform::Exception(u"Cnab 240 não implementado!"_s);
     switch (tipo) {
-    case T::toRetornoBaixaRejeitada: return PrimeiroCom(kMotivosBaixa, motivo);
-    case T::toRetornoInstrucaoRejeitada: return PrimeiroCom(kMotivosInstrucao, motivo);
-    case T::toRetornoRemessaRejeitada: return PrimeiroCom(kMotivosEntrada, motivo);
+    case T::toRetornoBaixaRejeitada: return SofisaPrimeiroCom(kSofisaMotivosBaixa, motivo);
+    case T::toRetornoInstrucaoRejeitada: return SofisaPrimeiroCom(kSofisaMotivosInstrucao, motivo);
+    case T::toRetornoRemessaRejeitada: return SofisaPrimeiroCom(kSofisaMotivosEntrada, motivo);
     default: return QString();
     }
 }
 
 TDODaTipoOcorrencia TDODaBancoSofisa::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    return TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
+    return TipoDe(kSofisaRemessa, codigo, T::toRemessaRegistrar);
 }
 
 QString TDODaBancoSofisa::CodigoBarras44(const TDODaTitulo& titulo)
@@ -405,7 +405,7 @@ void TDODaBancoSofisa::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLi
         .Num(104, 105, diasMulta, u"Dias da multa"_s)
         .Brancos(106, 107)
         .Fixo(108, 108, carteira)
-        .Fixo(109, 110, CodigoDe(kComandos, titulo.OcorrenciaOriginal().Tipo, u"01"_s))
+        .Fixo(109, 110, CodigoDe(kSofisaComandos, titulo.OcorrenciaOriginal().Tipo, u"01"_s))
         .Alfa(111, 120, titulo.NumeroDocumento, u"Número do documento"_s)
         .Data(121, 126, vencimento, u"Vencimento"_s)
         .Valor(127, 139, titulo.ValorDocumento(), u"Valor do título"_s)

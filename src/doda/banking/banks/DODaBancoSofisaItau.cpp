@@ -11,7 +11,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-const Ocorrencia kOcorrencias[] = {
+const Ocorrencia kSofisaItauOcorrencias[] = {
     {1, T::toRetornoEntradaConfirmadaNaCip, "01-Confirma Entrada Título na CIP"},
     {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
@@ -118,12 +118,12 @@ TDODaBancoSofisaItau::TDODaBancoSofisaItau(TDODaBanco* AOwner) : TDODaBancoItau(
 
 TDODaTipoOcorrencia TDODaBancoSofisaItau::CodigoParaTipoOcorrencia(int codigo)
 {
-    return TipoDe(kOcorrencias, codigo, T::toRetornoOutrasOcorrencias);
+    return TipoDe(kSofisaItauOcorrencias, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoSofisaItau::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    return TextoDe(kOcorrencias, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0));
+    return TextoDe(kSofisaItauOcorrencias, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0));
 }
 
 QString TDODaBancoSofisaItau::GerarHeaderRemessaCNAB240(int)

@@ -11,7 +11,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-const CodigoTipo kRemessa[] = {
+const CodigoTipo kSofisaSantanderRemessa[] = {
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
     {5, T::toRemessaCancelarAbatimento},
@@ -56,7 +56,7 @@ const CodigoTipo kRetornoLido[] = {
     {43, T::toRetornoBaixaPorProtesto},
 };
 
-const Ocorrencia kRetorno[] = {
+const Ocorrencia kSofisaSantanderRetorno[] = {
     {2, T::toRetornoEntradaConfirmadaNaCip, "Entrada Confirmada"},
     {3, T::toRetornoRemessaRejeitada, "Entrada Rejeitada - ver motivo"},
     {6, T::toRetornoLiquidado, "Liquidação Normal"},
@@ -76,7 +76,7 @@ const Ocorrencia kRetorno[] = {
     {43, T::toRetornoBaixaPorProtesto, "Baixado por ter sido protestado"},
 };
 
-const char* const kMotivosEntrada[] = {
+const char* const kSofisaSantanderMotivosEntrada[] = {
     "03 CEP inválido – Não temos cobrador – Cobrador não Localizado",
     "04 Sigla do Estado inválida",
     "05 Data de Vencimento inválida ou fora do prazo mínimo",
@@ -436,7 +436,7 @@ void TDODaBancoSofisaSantander::GerarTrailerRemessaCNAB400(QStringList& linhas)
 
 TDODaTipoOcorrencia TDODaBancoSofisaSantander::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    return TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
+    return TipoDe(kSofisaSantanderRemessa, codigo, T::toRemessaRegistrar);
 }
 
 QString TDODaBancoSofisaSantander::GerarHeaderRemessaCNAB240(int)
@@ -461,7 +461,7 @@ QString TDODaBancoSofisaSantander::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia 
 {
     if (IsCNAB240())
         throw platform::Exception(u"c240 não implementado!"_s);
-    const Ocorrencia* o = PorTipo(kRetorno, tipo);
+    const Ocorrencia* o = PorTipo(kSofisaSantanderRetorno, tipo);
     if (!o)
         throw platform::Exception(u"Código de tipo de ocorrência identerminado!"_s);
     return IntToStrZero(o->codigo, 2);
@@ -469,7 +469,7 @@ QString TDODaBancoSofisaSantander::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia 
 
 QString TDODaBancoSofisaSantander::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    return TextoDe(kRetorno, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0));
+    return TextoDe(kSofisaSantanderRetorno, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0));
 }
 
 QString TDODaBancoSofisaSantander::DescricaoMotivoRetorno(TDODaTipoOcorrencia tipo, const QString& codigo)
@@ -477,7 +477,7 @@ QString TDODaBancoSofisaSantander::DescricaoMotivoRetorno(TDODaTipoOcorrencia ti
     if (IsCNAB240())
         throw platform::Exception(u"cnab 240 não implementado!"_s);
     switch (tipo) {
-    case T::toRetornoRemessaRejeitada: return PrimeiroCom(kMotivosEntrada, codigo);
+    case T::toRetornoRemessaRejeitada: return PrimeiroCom(kSofisaSantanderMotivosEntrada, codigo);
     case T::toRetornoBaixaRejeitada: return PrimeiroCom(kMotivosBaixa, codigo);
     case T::toRetornoInstrucaoRejeitada: return PrimeiroCom(kMotivosInstrucao, codigo);
     default: return QString();

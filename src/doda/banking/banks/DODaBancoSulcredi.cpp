@@ -45,7 +45,7 @@ const Ocorrencia kOcorrencias[] = {
     {99, T::toRetornoRegistroRecusado, ""},
 };
 
-const CodigoTipo kRemessa[] = {
+const CodigoTipo kSulcrediRemessa[] = {
     {2, T::toRemessaBaixar},
     {3, T::toRemessaProtestoFinsFalimentares},
     {4, T::toRemessaConcederAbatimento},
@@ -437,12 +437,12 @@ QString TDODaBancoSulcredi::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, in
 
 TDODaTipoOcorrencia TDODaBancoSulcredi::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    return TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
+    return TipoDe(kSulcrediRemessa, codigo, T::toRemessaRegistrar);
 }
 
 QString TDODaBancoSulcredi::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kRemessa, tipo, u"01"_s);
+    return CodigoDe(kSulcrediRemessa, tipo, u"01"_s);
 }
 
 } // namespace doda

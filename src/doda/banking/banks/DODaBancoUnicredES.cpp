@@ -236,7 +236,7 @@ const TextoCodigo kComplementosLetras[] = {
 };
 
 // Channels a slip was paid through.
-const Texto kCanais[] = {
+const Texto kUnicredESCanais[] = {
     {0, "000 Sem informação relevante"},
     {161, "161 Internet Banking"},
     {162, "162 ATM"},
@@ -254,7 +254,7 @@ const Texto kCanais[] = {
 };
 
 template <std::size_t N>
-const char* DeTabela(const Texto (&tabela)[N], int codigo)
+const char* UnicredESDeTabela(const Texto (&tabela)[N], int codigo)
 {
     for (const Texto& t : tabela)
         if (t.codigo == codigo)
@@ -262,7 +262,7 @@ const char* DeTabela(const Texto (&tabela)[N], int codigo)
     return nullptr;
 }
 
-const CodigoTipo kRetorno[] = {
+const CodigoTipo kUnicredESRetorno[] = {
     {1, T::toRetornoLiquidadoEmCartorio},
     {2, T::toRetornoRegistroConfirmado},
     {3, T::toRetornoInstrucaoRejeitada},
@@ -278,7 +278,7 @@ const CodigoTipo kRetorno[] = {
     {14, T::toRetornoTituloDescontavel},
 };
 
-const CodigoTipo kRemessa[] = {
+const CodigoTipo kUnicredESRemessa[] = {
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
     {5, T::toRemessaCancelarAbatimento},
@@ -292,7 +292,7 @@ const CodigoTipo kRemessa[] = {
     {40, T::toRemessaAlterarStatusDesconto},
 };
 
-qint64 Centavos(double valor)
+qint64 UnicredESCentavos(double valor)
 {
     return RoundToEven(valor * 100);
 }
@@ -357,12 +357,12 @@ QString TDODaBancoUnicredES::IndicadorTituloCaucionado(const TDODaTitulo& titulo
 
 TDODaTipoOcorrencia TDODaBancoUnicredES::CodigoParaTipoOcorrencia(int codigo)
 {
-    return TipoDe(kRetorno, codigo, T::toRetornoOutrasOcorrencias);
+    return TipoDe(kUnicredESRetorno, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoUnicredES::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    for (const CodigoTipo& c : kRetorno)
+    for (const CodigoTipo& c : kUnicredESRetorno)
         if (c.tipo == tipo && c.codigo != 2)
             return IntToStrZero(c.codigo, 2);
     return u"02"_s;
@@ -370,7 +370,7 @@ QString TDODaBancoUnicredES::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 
 TDODaTipoOcorrencia TDODaBancoUnicredES::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    return TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
+    return TipoDe(kUnicredESRemessa, codigo, T::toRemessaRegistrar);
 }
 
 QString TDODaBancoUnicredES::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia tipo)
@@ -398,16 +398,16 @@ QString TDODaBancoUnicredES::TipoOcorrenciaRemessaParaCodigo(TDODaTipoOcorrencia
 
 QString TDODaBancoUnicredES::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    if (const char* t = DeTabela(kTextosRemessa, StrToIntDef(TipoOcorrenciaRemessaParaCodigo(tipo), 0)))
+    if (const char* t = UnicredESDeTabela(kTextosRemessa, StrToIntDef(TipoOcorrenciaRemessaParaCodigo(tipo), 0)))
         return QString::fromUtf8(t);
-    if (const char* t = DeTabela(kTextosRetorno, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0)))
+    if (const char* t = UnicredESDeTabela(kTextosRetorno, StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0)))
         return QString::fromUtf8(t);
     return QString();
 }
 
 QString TDODaBancoUnicredES::DescricaoMotivoRejeicao(TDODaTipoOcorrencia, int motivo)
 {
-    if (const char* t = DeTabela(kOrigens, motivo))
+    if (const char* t = UnicredESDeTabela(kOrigens, motivo))
         return QString::fromUtf8(t);
     return u"XX – Evento Não Mapeado"_s;
 }
@@ -420,7 +420,7 @@ QString TDODaBancoUnicredES::DescricaoComplementoOcorrencia(const QString& codig
     qint64 valor = 0;
     if (StrIsInteger(codigo, &valor)) {
         if (valor > 0 && valor <= 999)
-            if (const char* t = DeTabela(kComplementosNumericos, int(valor)))
+            if (const char* t = UnicredESDeTabela(kComplementosNumericos, int(valor)))
                 return QString::fromUtf8(t);
     } else {
         for (const TextoCodigo& t : kComplementosLetras)
@@ -433,7 +433,7 @@ QString TDODaBancoUnicredES::DescricaoComplementoOcorrencia(const QString& codig
 
 QString TDODaBancoUnicredES::TextoCanalLiquidacao(int codigo, bool& achou)
 {
-    const char* t = DeTabela(kCanais, codigo);
+    const char* t = UnicredESDeTabela(kUnicredESCanais, codigo);
     achou = t != nullptr;
     return achou ? QString::fromUtf8(t) : QString();
 }
@@ -663,7 +663,7 @@ void TDODaBancoUnicredES::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStrin
         .Fixo(157, 157, u"0"_s)
         .Fixo(158, 158, comProtesto ? protesto : u"3"_s, u"Código de protesto"_s)
         .Num(159, 160, comProtesto ? titulo.DiasDeProtesto() : 0, u"Dias de protesto"_s)
-        .Num(161, 173, Centavos(titulo.ValorMoraJuros), u"Juros"_s)
+        .Num(161, 173, UnicredESCentavos(titulo.ValorMoraJuros), u"Juros"_s)
         .Data(174, 179, dataDesconto, u"Data do desconto"_s)
         .Valor(180, 192, titulo.ValorDescontoAntDia, u"Desconto por dia de antecipação"_s)
         .Num(193, 203, nossoNumero + digito, u"Nosso número"_s)

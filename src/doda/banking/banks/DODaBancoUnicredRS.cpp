@@ -20,7 +20,7 @@ using apoio::Texto;
 namespace motivos = apoio::motivos;
 using apoio::TextoDe;
 
-const Ocorrencia kOcorrencias[] = {
+const Ocorrencia kUnicredRSOcorrencias[] = {
     {2, T::toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
     {3, T::toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
     {6, T::toRetornoLiquidado, "06-Liquidação Normal"},
@@ -160,7 +160,7 @@ const Texto kTabelaE[] = {
 };
 
 // Cents of a double amount, halves to even.
-qint64 Centavos(double valor)
+qint64 UnicredRSCentavos(double valor)
 {
     return RoundToEven(valor * 100);
 }
@@ -250,18 +250,18 @@ QString TDODaBancoUnicredRS::CodigoCedenteHeaderCNAB240()
 
 TDODaTipoOcorrencia TDODaBancoUnicredRS::CodigoParaTipoOcorrencia(int codigo)
 {
-    return TipoDe(kOcorrencias, codigo, T::toRetornoOutrasOcorrencias);
+    return TipoDe(kUnicredRSOcorrencias, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoUnicredRS::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kOcorrencias, tipo, u"02"_s);
+    return CodigoDe(kUnicredRSOcorrencias, tipo, u"02"_s);
 }
 
 QString TDODaBancoUnicredRS::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
     const int codigo = StrToIntDef(TipoOcorrenciaParaCodigo(tipo), 0);
-    return TextoDe(kOcorrencias, codigo);
+    return TextoDe(kUnicredRSOcorrencias, codigo);
 }
 
 QString TDODaBancoUnicredRS::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
@@ -391,11 +391,11 @@ qint64 TDODaBancoUnicredRS::ValorMultaSegmentoR(const TDODaTitulo& titulo)
     switch (StrToIntDef(CodigoMulta(titulo), 3)) {
     case 1:
         if (titulo.MultaValorFixo)
-            return Centavos(titulo.PercentualMulta);
+            return UnicredRSCentavos(titulo.PercentualMulta);
         return CurrencyToCents(RoundABNT(titulo.ValorDocumento() * platform::Currency(titulo.PercentualMulta)
                                              / platform::Currency(100),
                                          2));
-    case 2: return Centavos(titulo.PercentualMulta);
+    case 2: return UnicredRSCentavos(titulo.PercentualMulta);
     default: return 0;
     }
 }
@@ -412,7 +412,7 @@ QString TDODaBancoUnicredRS::IndicadorSegmentoP(const TDODaTitulo&)
 
 qint64 TDODaBancoUnicredRS::JurosSegmentoP(const TDODaTitulo& titulo)
 {
-    return titulo.ValorMoraJuros > 0 ? Centavos(titulo.ValorMoraJuros) : 0;
+    return titulo.ValorMoraJuros > 0 ? UnicredRSCentavos(titulo.ValorMoraJuros) : 0;
 }
 
 void TDODaBancoUnicredRS::ProtestoSegmentoP(const TDODaTitulo& titulo, QString& codigo, int& dias)
@@ -557,7 +557,7 @@ void TDODaBancoUnicredRS::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStrin
         .Zeros(140, 150)
         .Data(151, 156, titulo.DataDocumento, u"Data de emissão"_s)
         .Fixo(157, 160, CodigoInstrucoesProtestoBaixa(titulo), u"Instruções"_s)
-        .Num(161, 173, Centavos(titulo.ValorMoraJuros), u"Juros"_s)
+        .Num(161, 173, UnicredRSCentavos(titulo.ValorMoraJuros), u"Juros"_s)
         .Data(174, 179, titulo.DataDesconto, u"Data do desconto"_s)
         .Valor(180, 192, titulo.ValorDesconto, u"Valor do desconto"_s)
         .Num(193, 202, nossoNumero, u"Nosso número"_s)

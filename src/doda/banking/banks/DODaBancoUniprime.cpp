@@ -20,13 +20,13 @@ namespace {
 using apoio::Ocorrencia;
 namespace correspondente = apoio::correspondente;
 
-struct Motivo {
+struct UniprimeMotivo {
     TDODaTipoOcorrencia tipo;
     int numero;
     const char* texto;
 };
 
-const Motivo kMotivos[] = {
+const UniprimeMotivo kUniprimeMotivos[] = {
     {T::toRetornoBaixadoInstAgencia, 0, "00-Baixado conforme instrucoes na agencia"},
     {T::toRetornoBaixadoInstAgencia, 14, "14-Titulo protestado"},
     {T::toRetornoBaixadoInstAgencia, 15, "15-Titulo excluido"},
@@ -305,7 +305,7 @@ int Estrito(const QString& texto)
 }
 
 // A file cut before its trailer would lose its last slip unseen.
-void ConferirTrailer(const QStringList& linhas, bool c240, const QString& arquivo)
+void UniprimeConferirTrailer(const QStringList& linhas, bool c240, const QString& arquivo)
 {
     const bool trailer = linhas.size() >= 2
                          && (c240 ? TDODaLinhaCNAB(linhas.last()).Alfa(8, 8) == u"9"_s : linhas.last().startsWith(u'9'));
@@ -379,7 +379,7 @@ QString TDODaBancoUniprime::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 
 QString TDODaBancoUniprime::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
 {
-    for (const Motivo& m : kMotivos)
+    for (const UniprimeMotivo& m : kUniprimeMotivos)
         if (m.tipo == tipo && m.numero == motivo)
             return QString::fromUtf8(m.texto);
     return doda::PadLeft(QString::number(motivo), 2, u'0').left(2) + u" - Outros Motivos"_s;
@@ -567,7 +567,7 @@ void TDODaBancoUniprime::LerArquivoRetornoCNAB400(const QStringList& linhas)
     const TDODaLinhaCNAB h(linhas.first(), 0);
     if (h.Num(77, 79, -1) != 99)
         throw EDODaBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + Nome);
-    ConferirTrailer(linhas, false, boleto.NomeArqRetorno);
+    UniprimeConferirTrailer(linhas, false, boleto.NomeArqRetorno);
 
     const QString codigoEmpresa = h.Alfa(27, 46).trimmed();
     const QString nome = h.Alfa(47, 76).trimmed();
@@ -656,7 +656,7 @@ void TDODaBancoUniprime::LerArquivoRetornoCNAB240(const QStringList& linhas)
     const TDODaLinhaCNAB h(linhas.first(), 0);
     if (h.Num(1, 3, -1) != 99)
         throw EDODaBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + Nome);
-    ConferirTrailer(linhas, true, boleto.NomeArqRetorno);
+    UniprimeConferirTrailer(linhas, true, boleto.NomeArqRetorno);
 
     boleto.DataArquivo = h.Data(144, 151);
     boleto.NumeroArquivo = h.Num(158, 163);

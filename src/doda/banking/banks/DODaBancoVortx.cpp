@@ -97,7 +97,7 @@ const CodigoTipo kCodigos[] = {
     {93, T::toRetornoTarifaMensalExclusaoNegativacaoExpressaPorLiquidacao},
 };
 
-const CodigoTipo kRemessa[] = {
+const CodigoTipo kVortxRemessa[] = {
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
     {5, T::toRemessaCancelarAbatimento},
@@ -680,7 +680,7 @@ QString TDODaBancoVortx::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int m
 
 TDODaTipoOcorrencia TDODaBancoVortx::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    return TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
+    return TipoDe(kVortxRemessa, codigo, T::toRemessaRegistrar);
 }
 
 } // namespace doda

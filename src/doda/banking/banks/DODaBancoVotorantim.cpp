@@ -11,7 +11,7 @@ using T = TDODaTipoOcorrencia;
 
 namespace {
 
-const Ocorrencia kOcorrencias[] = {
+const Ocorrencia kVotorantimOcorrencias[] = {
     {2, T::toRetornoRegistroConfirmado, "02-ENTRADA CONFIRMADA"},
     {3, T::toRetornoRegistroRecusado, "03-ENTRADA REJEITADA"},
     {6, T::toRetornoLiquidado, "06-LIQUIDAÇÃO NORMAL"},
@@ -107,7 +107,7 @@ const Texto kRecusado[] = {
     {54, "054-CONVENIO NÃO PERMITE MENSAGEM PERSONALIZADA"},
 };
 
-const Texto kInstrucaoRejeitada[] = {
+const Texto kVotorantimInstrucaoRejeitada[] = {
     {36, "036-ABATIMENTO: VALOR DE ABATIMENTO INVÁLIDO"},
     {37, "037-ALTERAÇÃO DE VALOR: VALOR NOMINAL INVÁLIDO"},
     {38, "038-PRORROGAÇÃO: DATA DE PRORROGAÇÃO INVÁLIDA"},
@@ -126,7 +126,7 @@ const Texto kInstrucaoRejeitada[] = {
     {52, "052-QUANTIDADE DE PARCELAS INVÁLIDA: QUANTIDADE DE PARCELAS INVÁLIDA"},
 };
 
-const CodigoTipo kRemessa[] = {
+const CodigoTipo kVotorantimRemessa[] = {
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
     {6, T::toRemessaAlterarVencimento},
@@ -145,7 +145,7 @@ const CodigoTipo kRemessa[] = {
 };
 
 // The instruction a detail record carries for the slip's remittance kind.
-const CodigoTipo kInstrucao[] = {
+const CodigoTipo kVotorantimInstrucao[] = {
     {1, T::toRemessaRegistrar},
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
@@ -164,7 +164,7 @@ const CodigoTipo kInstrucao[] = {
     {48, T::toRemessaRegistrarDireta},
 };
 
-[[noreturn]] void SemCNAB240()
+[[noreturn]] void VotorantimSemCNAB240()
 {
     throw platform::Exception(u"CNAB 240 não implementado."_s);
 }
@@ -256,7 +256,7 @@ void TDODaBancoVotorantim::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStri
         .AlfaDireita(38, 62, titulo.NumeroDocumento, u"Número do documento"_s)
         .Num(63, 72, titulo.NossoNumero(), u"Nosso número"_s)
         .Num(73, 75, titulo.Carteira(), u"Carteira"_s)
-        .Fixo(76, 77, CodigoDe(kInstrucao, titulo.OcorrenciaOriginal().Tipo, u"01"_s), u"Instrução"_s)
+        .Fixo(76, 77, CodigoDe(kVotorantimInstrucao, titulo.OcorrenciaOriginal().Tipo, u"01"_s), u"Instrução"_s)
         .Num(78, 87, titulo.NumeroDocumento, u"Número do documento"_s)
         .Data(88, 93, titulo.Vencimento(), u"Vencimento"_s)
         .Valor(94, 106, titulo.ValorDocumento(), u"Valor do título"_s)
@@ -293,22 +293,22 @@ void TDODaBancoVotorantim::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStri
 
 QString TDODaBancoVotorantim::GerarHeaderRemessaCNAB240(int)
 {
-    SemCNAB240();
+    VotorantimSemCNAB240();
 }
 
 QString TDODaBancoVotorantim::GerarDetalheRemessaCNAB240(TDODaTitulo&)
 {
-    SemCNAB240();
+    VotorantimSemCNAB240();
 }
 
 QString TDODaBancoVotorantim::GerarTrailerRemessaCNAB240(QStringList&)
 {
-    SemCNAB240();
+    VotorantimSemCNAB240();
 }
 
 void TDODaBancoVotorantim::LerArquivoRetornoCNAB240(const QStringList&)
 {
-    SemCNAB240();
+    VotorantimSemCNAB240();
 }
 
 // ---------------------------------------------------------------- code tables
@@ -317,17 +317,17 @@ TDODaTipoOcorrencia TDODaBancoVotorantim::CodigoParaTipoOcorrencia(int codigo)
 {
     if (codigo == 18)
         return T::toRetornoConfAlteracaoDiasBaixaAutomatica;
-    return TipoDe(kOcorrencias, codigo, T::toRetornoOutrasOcorrencias);
+    return TipoDe(kVotorantimOcorrencias, codigo, T::toRetornoOutrasOcorrencias);
 }
 
 QString TDODaBancoVotorantim::TipoOcorrenciaParaCodigo(TDODaTipoOcorrencia tipo)
 {
-    return CodigoDe(kOcorrencias, tipo, u"02"_s);
+    return CodigoDe(kVotorantimOcorrencias, tipo, u"02"_s);
 }
 
 QString TDODaBancoVotorantim::DescricaoTipoOcorrencia(TDODaTipoOcorrencia tipo)
 {
-    return TextoDe(kOcorrencias, TipoOcorrenciaParaCodigo(tipo).toInt());
+    return TextoDe(kVotorantimOcorrencias, TipoOcorrenciaParaCodigo(tipo).toInt());
 }
 
 QString TDODaBancoVotorantim::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, int motivo)
@@ -336,7 +336,7 @@ QString TDODaBancoVotorantim::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, 
     if (tipo == T::toRetornoRegistroRecusado)
         texto = TextoDe(kRecusado, motivo);
     else if (tipo == T::toRetornoInstrucaoRejeitada)
-        texto = TextoDe(kInstrucaoRejeitada, motivo);
+        texto = TextoDe(kVotorantimInstrucaoRejeitada, motivo);
     else
         return QString();
     return texto.isEmpty() ? IntToStrZero(motivo, 3) + u" - Outros Motivos"_s : texto;
@@ -344,7 +344,7 @@ QString TDODaBancoVotorantim::DescricaoMotivoRejeicao(TDODaTipoOcorrencia tipo, 
 
 TDODaTipoOcorrencia TDODaBancoVotorantim::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    return TipoDe(kRemessa, codigo, T::toRemessaRegistrar);
+    return TipoDe(kVotorantimRemessa, codigo, T::toRemessaRegistrar);
 }
 
 // ---------------------------------------------------------------- return file

@@ -48,13 +48,13 @@ QString UpperAZ(QString text)
 }
 
 // Whole days from one date to another.
-qint64 DiasEntre(const QDate& de, const QDate& ate)
+qint64 ClassDiasEntre(const QDate& de, const QDate& ate)
 {
     return de.daysTo(ate);
 }
 
 // The date of day, month and year texts; null when they form no date. Two-digit years are this century.
-QDate DataDe(const QString& dia, const QString& mes, const QString& ano)
+QDate ClassDataDe(const QString& dia, const QString& mes, const QString& ano)
 {
     bool okD = false, okM = false, okA = false;
     const int d = dia.toInt(&okD);
@@ -73,10 +73,10 @@ QDate LerDataBarras(const QString& text)
 {
     if (text.size() != 10 || text.at(2) != u'/' || text.at(5) != u'/')
         return QDate();
-    return DataDe(text.mid(0, 2), text.mid(3, 2), text.mid(6, 4));
+    return ClassDataDe(text.mid(0, 2), text.mid(3, 2), text.mid(6, 4));
 }
 
-void AdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
+void ClassAdicionarMotivo(TDODaTitulo& titulo, const QString& codigo, const QString& descricao)
 {
     titulo.MotivoRejeicaoComando.append(codigo);
     titulo.DescricaoMotivoRejeicaoComando.append(descricao);
@@ -268,13 +268,13 @@ QString TDODaBancoClass::CodigoInstrucoesProtestoBaixa(const TDODaTitulo& titulo
         if (primeira == QLatin1String("00"))
             primeira = QStringLiteral("06");
         return primeira
-               + IntToStrZeroCampo(DiasEntre(vencimento, titulo.DataProtesto()), 2, QStringLiteral("Dias de protesto"));
+               + IntToStrZeroCampo(ClassDiasEntre(vencimento, titulo.DataProtesto()), 2, QStringLiteral("Dias de protesto"));
     }
     if (TipoOcorrenciaRemessaParaCodigo(titulo.OcorrenciaOriginal().Tipo) == QLatin1String("31"))
         return QStringLiteral("9999");
     if (titulo.DataBaixa.isValid() && titulo.DataBaixa > vencimento)
         return instrucao(titulo.Instrucao2)
-               + IntToStrZeroCampo(DiasEntre(vencimento, titulo.DataBaixa), 2, QStringLiteral("Dias para baixa"));
+               + IntToStrZeroCampo(ClassDiasEntre(vencimento, titulo.DataBaixa), 2, QStringLiteral("Dias para baixa"));
     return instrucao(titulo.Instrucao1) + instrucao(titulo.Instrucao2);
 }
 
@@ -420,7 +420,7 @@ void TDODaBancoClass::LerMotivosRejeicaoCNAB400(const QString& linha, TDODaTitul
         const QString limpo = codigo.trimmed();
         if (limpo.isEmpty() || limpo == QLatin1String("00"))
             continue;
-        AdicionarMotivo(titulo, codigo,
+        ClassAdicionarMotivo(titulo, codigo,
                         DODaBanco->DescricaoMotivoRejeicao(titulo.OcorrenciaOriginal().Tipo, StrToIntDef(codigo, 0)));
     }
 }
@@ -925,7 +925,7 @@ void TDODaBancoClass::LerArquivoRetornoCNAB400(const QStringList& linhas)
 
             if (codigoOcorrencia == 19) {
                 const QString aceite = l.Alfa(295, 295);
-                AdicionarMotivo(titulo, aceite,
+                ClassAdicionarMotivo(titulo, aceite,
                                 aceite == QLatin1String("A") ? QStringLiteral("A - Aceito")
                                                              : QStringLiteral("D - Desprezado"));
             } else {
@@ -937,9 +937,9 @@ void TDODaBancoClass::LerArquivoRetornoCNAB400(const QStringList& linhas)
                     if (codigo == QLatin1String("  "))
                         codigo = QStringLiteral("00");
                     if (m == 0 && !rejeicao && codigo == QLatin1String("00"))
-                        AdicionarMotivo(titulo, codigo, QStringLiteral("Sem Motivo"));
+                        ClassAdicionarMotivo(titulo, codigo, QStringLiteral("Sem Motivo"));
                     else
-                        AdicionarMotivo(titulo, codigo,
+                        ClassAdicionarMotivo(titulo, codigo,
                                         DescricaoMotivoRejeicaoCNAB240(titulo.OcorrenciaOriginal().Tipo, codigo));
                 }
             }

@@ -21,15 +21,15 @@ namespace bl = boleto_layout;
 
 namespace {
 
-const platform::TFormatSettings& Br()
+const platform::TFormatSettings& BoletoFCFormBr()
 {
     static const platform::TFormatSettings fs = platform::TFormatSettings::Brazilian();
     return fs;
 }
 
-QString Data(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString BoletoFCFormData(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
-QString Valor(const QString& mascara, platform::Currency v) { return platform::FormatFloat(mascara, v.toDouble(), Br()); }
+QString Valor(const QString& mascara, platform::Currency v) { return platform::FormatFloat(mascara, v.toDouble(), BoletoFCFormBr()); }
 
 QString ValorPositivo(platform::Currency v)
 {
@@ -212,23 +212,23 @@ QString TDODaBoletoFCForm::Regra(const QString& r, TDODaTitulo& t) const
     }
     if (r == u"R2") return t.LocalPagamento;
     // A zero due date prints nothing, also where the layout would print the zero day.
-    if (r == u"R3" || r == u"R3z") return Data(t.Vencimento());
+    if (r == u"R3" || r == u"R3z") return BoletoFCFormData(t.Vencimento());
     if (r == u"R4")
         return ced.Nome + QStringLiteral(" - ") +
                (ced.TipoInscricao == TDODaPessoaCedente::pFisica ? QStringLiteral("CPF: ") : QStringLiteral("CNPJ: ")) +
                ced.CNPJCPF();
     if (r == u"R4u") return ced.Nome.toUpper();
     if (r == u"R5") return banco.AgenciaCodigoCedenteFormatado(t);
-    if (r == u"R6") return Data(t.DataDocumento);
+    if (r == u"R6") return BoletoFCFormData(t.DataDocumento);
     if (r == u"R7") return t.NumeroDocumento;
     if (r == u"R8") return t.EspecieDoc;
     if (r == u"R9") return d->Motor.TextoAceite(t);
     if (r == u"R9s") return t.Aceite == TDODaAceiteTitulo::atSim ? QStringLiteral("S") : QStringLiteral("N");
     if (r == u"R10") {
         const QDate p = t.DataProcessamento.date();
-        return Data(p.isValid() ? p : boleto.Agora().date());
+        return BoletoFCFormData(p.isValid() ? p : boleto.Agora().date());
     }
-    if (r == u"R10z") return Data(t.DataProcessamento.date());
+    if (r == u"R10z") return BoletoFCFormData(t.DataProcessamento.date());
     if (r == u"R11") return banco.NossoNumeroFormatado(t);
     if (r == u"R12") return t.UsoBanco;
     if (r == u"R13") return banco.CarteiraFormatada(t);

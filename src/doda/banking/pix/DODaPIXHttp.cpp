@@ -24,12 +24,12 @@ struct BioFree {
 struct X509Free {
     void operator()(X509* x) const { X509_free(x); }
 };
-struct KeyFree {
+struct PIXHttpKeyFree {
     void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
 };
 using BioPtr = std::unique_ptr<BIO, BioFree>;
 using X509Ptr = std::unique_ptr<X509, X509Free>;
-using KeyPtr = std::unique_ptr<EVP_PKEY, KeyFree>;
+using PIXHttpKeyPtr = std::unique_ptr<EVP_PKEY, PIXHttpKeyFree>;
 
 [[noreturn]] void FalhaCertificado(const QString& what)
 {
@@ -98,10 +98,10 @@ X509Ptr LerCertificado(const QByteArray& data)
     return x;
 }
 
-KeyPtr LerChave(const QByteArray& data, const QString& password)
+PIXHttpKeyPtr LerChave(const QByteArray& data, const QString& password)
 {
     QByteArray pass = password.toUtf8();
-    KeyPtr k;
+    PIXHttpKeyPtr k;
     if (EhPEM(data)) {
         BioPtr in(BIO_new_mem_buf(data.constData(), int(data.size())));
         k.reset(PEM_read_bio_PrivateKey(in.get(), nullptr, nullptr, pass.data()));
@@ -161,7 +161,7 @@ void CarregarCertificadoCliente(const TDODaPixHttpTLS& tls, QByteArray& certPem,
         QByteArray pass = tls.KeyPassword.toUtf8();
         const int ok = PKCS12_parse(p12.get(), pass.constData(), &key, &cert, &ca);
         pass.fill('\0');
-        KeyPtr k(key);
+        PIXHttpKeyPtr k(key);
         X509Ptr x(cert);
         if (ok != 1 || !k || !x) {
             sk_X509_pop_free(ca, X509_free);

@@ -14,7 +14,7 @@ namespace doda {
 using namespace pixjson;
 
 namespace {
-void CheckOrRaise(const QString& message)
+void PIXSchemasCobCheckOrRaise(const QString& message)
 {
     if (!message.isEmpty())
         throw EDODaPixException(message);
@@ -83,7 +83,7 @@ void TDODaPIXDevedorRecebedorBase::Setcnpj(const QString& value)
         return;
     const QString v = doda::OnlyAlphaNum(value).toUpper();
     if (!v.isEmpty())
-        CheckOrRaise(doda::ValidarCNPJ(v));
+        PIXSchemasCobCheckOrRaise(doda::ValidarCNPJ(v));
     Fcnpj = v;
 }
 
@@ -93,7 +93,7 @@ void TDODaPIXDevedorRecebedorBase::Setcpf(const QString& value)
         return;
     const QString v = doda::OnlyAlphaNum(value).toUpper();
     if (!v.isEmpty())
-        CheckOrRaise(doda::ValidarCPF(v));
+        PIXSchemasCobCheckOrRaise(doda::ValidarCPF(v));
     Fcpf = v;
 }
 
@@ -113,7 +113,7 @@ void TDODaPIXDevedorRecebedorBase::Setemail(const QString& value)
         return;
     const QString v = value.trimmed();
     if (!v.isEmpty())
-        CheckOrRaise(pixtext::ValidarEmail(v));
+        PIXSchemasCobCheckOrRaise(pixtext::ValidarEmail(v));
     Femail = v;
 }
 
@@ -123,7 +123,7 @@ void TDODaPIXDevedorRecebedorBase::Setuf(const QString& value)
         return;
     const QString v = value.trimmed().toUpper();
     if (!v.isEmpty())
-        CheckOrRaise(pixtext::ValidarUF(v));
+        PIXSchemasCobCheckOrRaise(pixtext::ValidarUF(v));
     Fuf = v;
 }
 
@@ -261,7 +261,7 @@ DODA_PIX_CAMPOS_JSON(TDODaPIXCobValor)
 
 void TDODaPIXCobBase::Setchave(const QString& value)
 {
-    CheckOrRaise(ValidateKey(value));
+    PIXSchemasCobCheckOrRaise(ValidateKey(value));
     Fchave = value;
 }
 
@@ -358,7 +358,7 @@ void TDODaPIXCobGerada::Settxid(const QString& value)
     if (t == Ftxid)
         return;
     if (!t.isEmpty() && PadraoBacen())
-        CheckOrRaise(ValidateTxId(t, 35, 26));
+        PIXSchemasCobCheckOrRaise(ValidateTxId(t, 35, 26));
     Ftxid = t;
 }
 

@@ -12,7 +12,7 @@ using namespace pixjson;
 QDateTime PixDayZero() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC); }
 
 namespace {
-void CheckOrRaise(const QString& message)
+void PIXSchemasPixCheckOrRaise(const QString& message)
 {
     if (!message.isEmpty())
         throw EDODaPixException(message);
@@ -167,7 +167,7 @@ void TDODaPIXDevolucao::Setid(const QString& value)
         return;
     const QString t = value.trimmed();
     if (!t.isEmpty() && PadraoBacen())
-        CheckOrRaise(ValidateTxId(t, 35, 1));
+        PIXSchemasPixCheckOrRaise(ValidateTxId(t, 35, 1));
     Fid = t;
 }
 
@@ -206,7 +206,7 @@ void TDODaPIX::SetendToEndId(const QString& value)
     if (value == FendToEndId)
         return;
     if (PadraoBacen())
-        CheckOrRaise(ValidateEndToEndId(value));
+        PIXSchemasPixCheckOrRaise(ValidateEndToEndId(value));
     FendToEndId = value;
 }
 
@@ -220,7 +220,7 @@ void TDODaPIX::Settxid(const QString& value)
     }
     const QString t = value.trimmed();
     if (!t.isEmpty() && PadraoBacen())
-        CheckOrRaise(ValidateTxId(t, 35, 26));
+        PIXSchemasPixCheckOrRaise(ValidateTxId(t, 35, 26));
     Ftxid = t;
 }
 

@@ -36,7 +36,7 @@ bool EhNumero(const QVariant& v)
 }
 
 // The value as text: for the tree writer a null value gives an empty text.
-QString Texto(const QVariant& v, bool arvore)
+QString CampoXmlTexto(const QVariant& v, bool arvore)
 {
     if (arvore && (!v.isValid() || v.isNull()))
         return QString();
@@ -49,7 +49,7 @@ bool VarToFloat(const QVariant& v, double& numero)
         numero = v.toDouble();
         return std::isfinite(numero);
     }
-    const QString t = Texto(v, true).trimmed();
+    const QString t = CampoXmlTexto(v, true).trimmed();
     bool ok = false;
     numero = t.toDouble(&ok);
     if (!ok)
@@ -95,7 +95,7 @@ QDateTime DataHoraArvore(const QVariant& v)
     }
     if (EhNumero(v))
         return platform::PascalToDateTime(v.toDouble());
-    const QString t = Texto(v, true).trimmed();
+    const QString t = CampoXmlTexto(v, true).trimmed();
     QDateTime r;
     if (!t.isEmpty() && platform::TryStrToDateTime(t, r))
         return r;
@@ -120,7 +120,7 @@ bool SoDigitos(const QString& t, bool arvore)
     return true;
 }
 
-void Decimal(TTipoCampoXml tipo, const QVariant& valor, int& min, int& max, const TOpcoesCampoXml& op, TCampoXml& r)
+void CampoXmlDecimal(TTipoCampoXml tipo, const QVariant& valor, int& min, int& max, const TOpcoesCampoXml& op, TCampoXml& r)
 {
     const bool arvore = op.Escritor == TEscritorXml::exArvore;
     const int casas = CasasDecimais(tipo);
@@ -162,7 +162,7 @@ void Decimal(TTipoCampoXml tipo, const QVariant& valor, int& min, int& max, cons
     // More decimals in the value than the field allows.
     platform::TFormatSettings ponto = fs;
     ponto.DecimalSeparator = u'.';
-    const QString textoValor = EhNumero(valor) ? platform::FloatToStr(numero, ponto) : Texto(valor, true).trimmed();
+    const QString textoValor = EhNumero(valor) ? platform::FloatToStr(numero, ponto) : CampoXmlTexto(valor, true).trimmed();
     qsizetype marca = textoValor.indexOf(u'.');
     if (marca < 0)
         marca = textoValor.indexOf(u',');
@@ -189,21 +189,21 @@ TCampoXml FormatarCampo(TTipoCampoXml tipo, const QVariant& valor, int min, int 
 
     switch (tipo) {
     case tcxTexto:
-        conteudo = Texto(valor, arvore).trimmed();
+        conteudo = CampoXmlTexto(valor, arvore).trimmed();
         vazio = conteudo.isEmpty();
         break;
     case tcxTextoLivre:
-        conteudo = Texto(valor, arvore);
+        conteudo = CampoXmlTexto(valor, arvore);
         vazio = conteudo.isEmpty();
         break;
     case tcxTextoZeros:
-        conteudo = Texto(valor, arvore).trimmed();
+        conteudo = CampoXmlTexto(valor, arvore).trimmed();
         vazio = conteudo.isEmpty();
         conteudo = PadZeros(conteudo, min);
         break;
     case tcxInteiro:
     case tcxInteiro64: {
-        const QString t = arvore ? Texto(valor, true).trimmed() : valor.toString();
+        const QString t = arvore ? CampoXmlTexto(valor, true).trimmed() : valor.toString();
         bool ok = false;
         if (tipo == tcxInteiro) {
             const qint32 v = t.toInt(&ok);
@@ -224,7 +224,7 @@ TCampoXml FormatarCampo(TTipoCampoXml tipo, const QVariant& valor, int min, int 
         break;
     }
     case tcxNumerico:
-        conteudo = (arvore ? Texto(valor, true) : (valor.isNull() ? QString() : valor.toString())).trimmed();
+        conteudo = (arvore ? CampoXmlTexto(valor, true) : (valor.isNull() ? QString() : valor.toString())).trimmed();
         vazio = conteudo.isEmpty();
         if (!SoDigitos(conteudo, arvore))
             r.Alertas << QStringLiteral("Conteúdo inválido");
@@ -241,7 +241,7 @@ TCampoXml FormatarCampo(TTipoCampoXml tipo, const QVariant& valor, int min, int 
     case tcxDecimal6:
     case tcxDecimal8:
     case tcxDecimal10:
-        Decimal(tipo, valor, min, max, op, r);
+        CampoXmlDecimal(tipo, valor, min, max, op, r);
         break;
     case tcxData:
     case tcxDataCompacta:
@@ -299,7 +299,7 @@ TCampoXml FormatarCampo(TTipoCampoXml tipo, const QVariant& valor, int min, int 
     if (conteudo.size() > max)
         msg = QStringLiteral("Tamanho maior que o máximo permitido");
     if (!msg.isEmpty() && msg != nenhum && !vazio)
-        msg += QStringLiteral(" [") + Texto(valor, arvore) + u']';
+        msg += QStringLiteral(" [") + CampoXmlTexto(valor, arvore) + u']';
     if (!msg.isEmpty())
         r.Alertas << msg;
     return r;

@@ -14,8 +14,8 @@ namespace doda {
 namespace {
 
 const QChar Q = QLatin1Char('"');
-const QString kCRLF = QStringLiteral("\r\n");
-const QString kDeclaracaoUTF8 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+const QString kDFeCRLF = QStringLiteral("\r\n");
+const QString kDFeDeclaracaoUTF8 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
 QString FormatarVersao(double versao)
 {
@@ -59,7 +59,7 @@ QString ConverteXMLtoUTF8(const QString& xml)
 {
     if (DeclaraUTF8(xml))
         return xml;
-    return kDeclaracaoUTF8 + xml.mid(DeclaracaoInicial(xml).size());
+    return kDFeDeclaracaoUTF8 + xml.mid(DeclaracaoInicial(xml).size());
 }
 
 QString LetraAmbiente(TDODaTipoAmbiente ambiente)
@@ -300,7 +300,7 @@ void TDODaDFe::AcharArquivoSchema(const QString& nomeSchema, double& versao, QSt
                 FListaDeArquivos << nome;
         FListaDeArquivos.sort(Qt::CaseInsensitive);
         if (FListaDeArquivos.isEmpty())
-            throw EDODaDFeException(QStringLiteral("Nenhum arquivo de Schema encontrado na pasta: ") + kCRLF + pasta);
+            throw EDODaDFeException(QStringLiteral("Nenhum arquivo de Schema encontrado na pasta: ") + kDFeCRLF + pasta);
     }
 
     QString procurado = nomeSchema + QStringLiteral(".xsd");
@@ -394,7 +394,7 @@ void TDODaDFe::GerarExcecao(const QString& msg, const std::exception* e)
     QString texto = msg;
     if (e) {
         const QString erro = QString::fromUtf8(e->what());
-        texto = texto.isEmpty() ? erro : texto + kCRLF + erro;
+        texto = texto.isEmpty() ? erro : texto + kDFeCRLF + erro;
     }
     bool tratado = false;
     EmitirLog(QStringLiteral("ERRO: ") + texto, tratado);

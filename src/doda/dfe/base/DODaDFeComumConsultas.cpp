@@ -12,7 +12,7 @@ QString Tag(const QString& nome, const QString& valor)
 {
     return QLatin1Char('<') + nome + QLatin1Char('>') + Escapar(valor) + QStringLiteral("</") + nome + QLatin1Char('>');
 }
-QString Aspas(const QString& s)
+QString DFeComumConsultasAspas(const QString& s)
 {
     return QLatin1Char('"') + Escapar(s) + QLatin1Char('"');
 }
@@ -27,7 +27,7 @@ TConsStatServ::TConsStatServ(const QString& versao, const QString& namespaceDecl
 QString TConsStatServ::MontarXml() const
 {
     QString xml = QStringLiteral("<consStatServ") + TagGrupo + QLatin1Char(' ') + Namespace +
-                  QStringLiteral(" versao=") + Aspas(Versao) + QLatin1Char('>');
+                  QStringLiteral(" versao=") + DFeComumConsultasAspas(Versao) + QLatin1Char('>');
     xml += Tag(QStringLiteral("tpAmb"), TipoAmbienteToStr(tpAmb));
     if (IncluircUF)
         xml += Tag(QStringLiteral("cUF"), QString::number(cUF));
@@ -44,7 +44,7 @@ TConsReciDFe::TConsReciDFe(const QString& versao, const QString& namespaceDecl, 
 QString TConsReciDFe::MontarXml() const
 {
     QString xml = QStringLiteral("<consReci") + TagGrupo + QLatin1Char(' ') + Namespace + QStringLiteral(" versao=") +
-                  Aspas(Versao) + QLatin1Char('>');
+                  DFeComumConsultasAspas(Versao) + QLatin1Char('>');
     xml += Tag(QStringLiteral("tpAmb"), TipoAmbienteToStr(tpAmb));
     xml += Tag(QStringLiteral("nRec"), nRec);
     xml += QStringLiteral("</consReci") + TagGrupo + QLatin1Char('>');
@@ -60,7 +60,7 @@ QString TConsCad::MontarXml() const
         id = Tag(QStringLiteral("CNPJ"), CNPJ);
     else
         id = Tag(QStringLiteral("CPF"), CPF);
-    return QStringLiteral("<ConsCad xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=") + Aspas(Versao) +
+    return QStringLiteral("<ConsCad xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=") + DFeComumConsultasAspas(Versao) +
            QStringLiteral("><infCons><xServ>CONS-CAD</xServ>") + Tag(QStringLiteral("UF"), UF) + id +
            QStringLiteral("</infCons></ConsCad>");
 }

@@ -12,40 +12,40 @@ namespace doda {
 namespace {
 
 // A stored document or answer larger than this is not one the authority made.
-constexpr qint64 kTamanhoMaximoArquivo = 64LL * 1024 * 1024;
+constexpr qint64 kDFeComumProcTamanhoMaximoArquivo = 64LL * 1024 * 1024;
 
-const TDODaXmlNode* Filho(const TDODaXmlNode* pai, const QString& nome)
+const TDODaXmlNode* DFeComumProcFilho(const TDODaXmlNode* pai, const QString& nome)
 {
     return pai ? pai->Filhos().BuscarNomeLocal(nome) : nullptr;
 }
 
-QString Texto(const TDODaXmlNode* pai, const QString& nome) { return ConteudoDoNo(Filho(pai, nome), tcxTexto).toString(); }
+QString DFeComumProcTexto(const TDODaXmlNode* pai, const QString& nome) { return ConteudoDoNo(DFeComumProcFilho(pai, nome), tcxTexto).toString(); }
 
-int Inteiro(const TDODaXmlNode* pai, const QString& nome)
+int DFeComumProcInteiro(const TDODaXmlNode* pai, const QString& nome)
 {
-    return ConteudoDoNo(Filho(pai, nome), tcxInteiro).toInt();
+    return ConteudoDoNo(DFeComumProcFilho(pai, nome), tcxInteiro).toInt();
 }
 
-QDateTime DataHora(const TDODaXmlNode* pai, const QString& nome)
+QDateTime DFeComumProcDataHora(const TDODaXmlNode* pai, const QString& nome)
 {
-    const TDODaXmlNode* no = Filho(pai, nome);
+    const TDODaXmlNode* no = DFeComumProcFilho(pai, nome);
     if (!no || no->GetConteudo().trimmed().isEmpty()) return {};
     return ConteudoDoNo(no, tcxDataHora).toDateTime();
 }
 
 TDODaTipoAmbiente Ambiente(const TDODaXmlNode* pai)
 {
-    const QString codigo = Texto(pai, QStringLiteral("tpAmb"));
+    const QString codigo = DFeComumProcTexto(pai, QStringLiteral("tpAmb"));
     return codigo.isEmpty() ? TDODaTipoAmbiente::taProducao : StrToTipoAmbiente(codigo);
 }
 
-QString Versao(const TDODaXmlNode* no) { return LerAtributo(no->Atributos().Buscar(QStringLiteral("versao"))); }
+QString DFeComumProcVersao(const TDODaXmlNode* no) { return LerAtributo(no->Atributos().Buscar(QStringLiteral("versao"))); }
 
 QString LerArquivoTexto(const QString& caminho)
 {
     QFile f(caminho);
     if (caminho.isEmpty() || !f.exists()) throw EDODaException(QStringLiteral("Arquivo não encontrado"));
-    if (f.size() > kTamanhoMaximoArquivo)
+    if (f.size() > kDFeComumProcTamanhoMaximoArquivo)
         throw EDODaException(QStringLiteral("Arquivo maior que o permitido: ") + QFileInfo(caminho).fileName());
     if (!f.open(QIODevice::ReadOnly)) throw EDODaException(QStringLiteral("Arquivo não encontrado"));
     return QString::fromUtf8(f.readAll());
@@ -54,7 +54,7 @@ QString LerArquivoTexto(const QString& caminho)
 void ExigirArquivo(const QString& caminho)
 {
     if (!QFileInfo::exists(caminho)) throw EDODaException(QStringLiteral("Arquivo não encontrado"));
-    if (QFileInfo(caminho).size() > kTamanhoMaximoArquivo)
+    if (QFileInfo(caminho).size() > kDFeComumProcTamanhoMaximoArquivo)
         throw EDODaException(QStringLiteral("Arquivo maior que o permitido: ") + QFileInfo(caminho).fileName());
 }
 
@@ -72,16 +72,16 @@ bool TretEnvDFe::InterpretarXml()
         TDODaXmlDocument doc;
         doc.CarregarTexto(XmlRetorno);
         if (const TDODaXmlNode* raiz = doc.Raiz()) {
-            versao = Versao(raiz);
+            versao = DFeComumProcVersao(raiz);
             tpAmb = Ambiente(raiz);
-            cUF = Inteiro(raiz, QStringLiteral("cUF"));
-            verAplic = Texto(raiz, QStringLiteral("verAplic"));
-            cStat = Inteiro(raiz, QStringLiteral("cStat"));
-            xMotivo = Texto(raiz, QStringLiteral("xMotivo"));
-            if (const TDODaXmlNode* rec = Filho(raiz, QStringLiteral("infRec"))) {
-                infRec->nRec = Texto(rec, QStringLiteral("nRec"));
-                infRec->dhRecbto = DataHora(rec, QStringLiteral("dhRecbto"));
-                infRec->tMed = Inteiro(rec, QStringLiteral("tMed"));
+            cUF = DFeComumProcInteiro(raiz, QStringLiteral("cUF"));
+            verAplic = DFeComumProcTexto(raiz, QStringLiteral("verAplic"));
+            cStat = DFeComumProcInteiro(raiz, QStringLiteral("cStat"));
+            xMotivo = DFeComumProcTexto(raiz, QStringLiteral("xMotivo"));
+            if (const TDODaXmlNode* rec = DFeComumProcFilho(raiz, QStringLiteral("infRec"))) {
+                infRec->nRec = DFeComumProcTexto(rec, QStringLiteral("nRec"));
+                infRec->dhRecbto = DFeComumProcDataHora(rec, QStringLiteral("dhRecbto"));
+                infRec->tMed = DFeComumProcInteiro(rec, QStringLiteral("tMed"));
             }
         }
         return true;
@@ -101,33 +101,33 @@ bool TRetConsReciDFe::InterpretarXml()
         const TDODaXmlNode* raiz = doc.Raiz();
         ProtDFe->Clear();
         if (!raiz) return true;
-        versao = Versao(raiz);
+        versao = DFeComumProcVersao(raiz);
         tpAmb = Ambiente(raiz);
-        verAplic = Texto(raiz, QStringLiteral("verAplic"));
-        nRec = Texto(raiz, QStringLiteral("nRec"));
-        cStat = Inteiro(raiz, QStringLiteral("cStat"));
-        xMotivo = Texto(raiz, QStringLiteral("xMotivo"));
-        cUF = Inteiro(raiz, QStringLiteral("cUF"));
-        cMsg = Inteiro(raiz, QStringLiteral("cMsg"));
-        xMsg = Texto(raiz, QStringLiteral("xMsg"));
+        verAplic = DFeComumProcTexto(raiz, QStringLiteral("verAplic"));
+        nRec = DFeComumProcTexto(raiz, QStringLiteral("nRec"));
+        cStat = DFeComumProcInteiro(raiz, QStringLiteral("cStat"));
+        xMotivo = DFeComumProcTexto(raiz, QStringLiteral("xMotivo"));
+        cUF = DFeComumProcInteiro(raiz, QStringLiteral("cUF"));
+        cMsg = DFeComumProcInteiro(raiz, QStringLiteral("cMsg"));
+        xMsg = DFeComumProcTexto(raiz, QStringLiteral("xMsg"));
 
         const QString ch = QStringLiteral("ch") + TagDFe;
         for (const TDODaXmlNode* prot : raiz->Filhos().BuscarTodosNomeLocal(QStringLiteral("prot") + TagDFe)) {
             TProtDFeCollectionItem* item = ProtDFe->New();
             item->XmlProtDFe = prot->GetXmlExterno();
-            const TDODaXmlNode* inf = Filho(prot, QStringLiteral("infProt"));
+            const TDODaXmlNode* inf = DFeComumProcFilho(prot, QStringLiteral("infProt"));
             if (!inf) continue;
             item->Id = LerAtributo(inf->Atributos().Buscar(QStringLiteral("Id")));
             item->tpAmb = Ambiente(inf);
-            item->verAplic = Texto(inf, QStringLiteral("verAplic"));
-            item->chDFe = Texto(inf, ch);
-            item->dhRecbto = DataHora(inf, QStringLiteral("dhRecbto"));
-            item->nProt = Texto(inf, QStringLiteral("nProt"));
-            item->digVal = Texto(inf, QStringLiteral("digVal"));
-            item->cStat = Inteiro(inf, QStringLiteral("cStat"));
-            item->xMotivo = Texto(inf, QStringLiteral("xMotivo"));
-            item->cMsg = Inteiro(inf, QStringLiteral("cMsg"));
-            item->xMsg = Texto(inf, QStringLiteral("xMsg"));
+            item->verAplic = DFeComumProcTexto(inf, QStringLiteral("verAplic"));
+            item->chDFe = DFeComumProcTexto(inf, ch);
+            item->dhRecbto = DFeComumProcDataHora(inf, QStringLiteral("dhRecbto"));
+            item->nProt = DFeComumProcTexto(inf, QStringLiteral("nProt"));
+            item->digVal = DFeComumProcTexto(inf, QStringLiteral("digVal"));
+            item->cStat = DFeComumProcInteiro(inf, QStringLiteral("cStat"));
+            item->xMotivo = DFeComumProcTexto(inf, QStringLiteral("xMotivo"));
+            item->cMsg = DFeComumProcInteiro(inf, QStringLiteral("cMsg"));
+            item->xMsg = DFeComumProcTexto(inf, QStringLiteral("xMsg"));
         }
         return true;
     } catch (const std::exception& e) {
@@ -192,10 +192,10 @@ QString TProcDFe::ProtocoloDoRecibo()
         const TDODaXmlNode* raiz = doc.Raiz();
         if (!raiz) return QString();
         for (const TDODaXmlNode* prot : raiz->Filhos().BuscarTodosNomeLocal(QStringLiteral("prot") + TagDFe)) {
-            const TDODaXmlNode* inf = Filho(prot, QStringLiteral("infProt"));
+            const TDODaXmlNode* inf = DFeComumProcFilho(prot, QStringLiteral("infProt"));
             // Only the protocol of this very document is joined to it.
-            if (Texto(inf, QStringLiteral("ch") + TagDFe) != chDFe) continue;
-            nProt = Texto(inf, QStringLiteral("nProt"));
+            if (DFeComumProcTexto(inf, QStringLiteral("ch") + TagDFe) != chDFe) continue;
+            nProt = DFeComumProcTexto(inf, QStringLiteral("nProt"));
             if (nProt.trimmed().isEmpty()) return QString();
             QString xml = prot->GetXmlExterno();
             if (!xml.contains(QStringLiteral("infProt Id")))

@@ -7,24 +7,24 @@ namespace doda {
 
 namespace {
 
-const TDODaXmlNode* Filho(const TDODaXmlNode* pai, const char* nome)
+const TDODaXmlNode* DFeComumRetornosFilho(const TDODaXmlNode* pai, const char* nome)
 {
     return pai ? pai->Filhos().BuscarNomeLocal(QString::fromLatin1(nome)) : nullptr;
 }
 
-QString Texto(const TDODaXmlNode* pai, const char* nome)
+QString DFeComumRetornosTexto(const TDODaXmlNode* pai, const char* nome)
 {
-    return ConteudoDoNo(Filho(pai, nome), tcxTexto).toString();
+    return ConteudoDoNo(DFeComumRetornosFilho(pai, nome), tcxTexto).toString();
 }
 
-int Inteiro(const TDODaXmlNode* pai, const char* nome)
+int DFeComumRetornosInteiro(const TDODaXmlNode* pai, const char* nome)
 {
-    return ConteudoDoNo(Filho(pai, nome), tcxInteiro).toInt();
+    return ConteudoDoNo(DFeComumRetornosFilho(pai, nome), tcxInteiro).toInt();
 }
 
-QDateTime DataHora(const TDODaXmlNode* pai, const char* nome, TTipoCampoXml tipo)
+QDateTime DFeComumRetornosDataHora(const TDODaXmlNode* pai, const char* nome, TTipoCampoXml tipo)
 {
-    const TDODaXmlNode* no = Filho(pai, nome);
+    const TDODaXmlNode* no = DFeComumRetornosFilho(pai, nome);
     if (!no || no->GetConteudo().trimmed().isEmpty())
         return {};
     return ConteudoDoNo(no, tipo).toDateTime();
@@ -53,7 +53,7 @@ bool InterpretarRetorno(const QString& xml, Leitura&& ler)
     }
 }
 
-QString Versao(const TDODaXmlNode* raiz)
+QString DFeComumRetornosVersao(const TDODaXmlNode* raiz)
 {
     return LerAtributo(raiz->Atributos().Buscar(QStringLiteral("versao")));
 }
@@ -63,16 +63,16 @@ QString Versao(const TDODaXmlNode* raiz)
 bool TRetConsStatServ::InterpretarXml()
 {
     return InterpretarRetorno(XmlRetorno, [this](const TDODaXmlNode* raiz) {
-        versao = Versao(raiz);
-        tpAmb = StrToTipoAmbiente(Texto(raiz, "tpAmb"));
-        verAplic = Texto(raiz, "verAplic");
-        cStat = Inteiro(raiz, "cStat");
-        xMotivo = Texto(raiz, "xMotivo");
-        cUF = Inteiro(raiz, "cUF");
-        dhRecbto = DataHora(raiz, "dhRecbto", tcxDataHora);
-        tMed = Inteiro(raiz, "tMed");
-        dhRetorno = DataHora(raiz, "dhRetorno", tcxDataHora);
-        xObs = Texto(raiz, "xObs");
+        versao = DFeComumRetornosVersao(raiz);
+        tpAmb = StrToTipoAmbiente(DFeComumRetornosTexto(raiz, "tpAmb"));
+        verAplic = DFeComumRetornosTexto(raiz, "verAplic");
+        cStat = DFeComumRetornosInteiro(raiz, "cStat");
+        xMotivo = DFeComumRetornosTexto(raiz, "xMotivo");
+        cUF = DFeComumRetornosInteiro(raiz, "cUF");
+        dhRecbto = DFeComumRetornosDataHora(raiz, "dhRecbto", tcxDataHora);
+        tMed = DFeComumRetornosInteiro(raiz, "tMed");
+        dhRetorno = DFeComumRetornosDataHora(raiz, "dhRetorno", tcxDataHora);
+        xObs = DFeComumRetornosTexto(raiz, "xObs");
     });
 }
 
@@ -85,47 +85,47 @@ TInfCadCollectionItem* TInfCadCollection::New()
 bool TRetConsCad::InterpretarXml()
 {
     return InterpretarRetorno(XmlRetorno, [this](const TDODaXmlNode* raiz) {
-        versao = Versao(raiz);
-        const TDODaXmlNode* infCons = Filho(raiz, "infCons");
+        versao = DFeComumRetornosVersao(raiz);
+        const TDODaXmlNode* infCons = DFeComumRetornosFilho(raiz, "infCons");
         if (!infCons)
             return;
-        CNPJ = ComZeros(Texto(infCons, "CNPJ"), 14);
-        CPF = ComZeros(Texto(infCons, "CPF"), 11);
-        verAplic = Texto(infCons, "verAplic");
-        cStat = Inteiro(infCons, "cStat");
-        xMotivo = Texto(infCons, "xMotivo");
-        UF = Texto(infCons, "UF");
-        IE = Texto(infCons, "IE");
-        dhCons = DataHora(infCons, "dhCons", tcxDataHora);
-        cUF = Inteiro(infCons, "cUF");
+        CNPJ = ComZeros(DFeComumRetornosTexto(infCons, "CNPJ"), 14);
+        CPF = ComZeros(DFeComumRetornosTexto(infCons, "CPF"), 11);
+        verAplic = DFeComumRetornosTexto(infCons, "verAplic");
+        cStat = DFeComumRetornosInteiro(infCons, "cStat");
+        xMotivo = DFeComumRetornosTexto(infCons, "xMotivo");
+        UF = DFeComumRetornosTexto(infCons, "UF");
+        IE = DFeComumRetornosTexto(infCons, "IE");
+        dhCons = DFeComumRetornosDataHora(infCons, "dhCons", tcxDataHora);
+        cUF = DFeComumRetornosInteiro(infCons, "cUF");
 
         InfCad.Clear();
         for (const TDODaXmlNode* no : infCons->Filhos().BuscarTodosNomeLocal(QStringLiteral("infCad"))) {
             TInfCadCollectionItem* item = InfCad.New();
-            item->CNPJ = ComZeros(Texto(no, "CNPJ"), 14);
-            item->CPF = ComZeros(Texto(no, "CPF"), 11);
-            item->IE = Texto(no, "IE");
-            item->UF = Texto(no, "UF");
-            item->cSit = Inteiro(no, "cSit");
-            item->indCredNFe = Inteiro(no, "indCredNFe");
-            item->indCredCTe = Inteiro(no, "indCredCTe");
-            item->xNome = Texto(no, "xNome");
-            item->xFant = Texto(no, "xFant");
-            item->xRegApur = Texto(no, "xRegApur");
-            item->CNAE = Inteiro(no, "CNAE");
-            item->dIniAtiv = DataHora(no, "dIniAtiv", tcxData);
-            item->dUltSit = DataHora(no, "dUltSit", tcxData);
-            item->dBaixa = DataHora(no, "dBaixa", tcxData);
-            item->IEUnica = Texto(no, "IEUnica");
-            item->IEAtual = Texto(no, "IEAtual");
-            if (const TDODaXmlNode* ender = Filho(no, "ender")) {
-                item->xLgr = Texto(ender, "xLgr");
-                item->nro = Texto(ender, "nro");
-                item->xCpl = Texto(ender, "xCpl");
-                item->xBairro = Texto(ender, "xBairro");
-                item->cMun = Inteiro(ender, "cMun");
-                item->xMun = Texto(ender, "xMun");
-                item->CEP = Texto(ender, "CEP");
+            item->CNPJ = ComZeros(DFeComumRetornosTexto(no, "CNPJ"), 14);
+            item->CPF = ComZeros(DFeComumRetornosTexto(no, "CPF"), 11);
+            item->IE = DFeComumRetornosTexto(no, "IE");
+            item->UF = DFeComumRetornosTexto(no, "UF");
+            item->cSit = DFeComumRetornosInteiro(no, "cSit");
+            item->indCredNFe = DFeComumRetornosInteiro(no, "indCredNFe");
+            item->indCredCTe = DFeComumRetornosInteiro(no, "indCredCTe");
+            item->xNome = DFeComumRetornosTexto(no, "xNome");
+            item->xFant = DFeComumRetornosTexto(no, "xFant");
+            item->xRegApur = DFeComumRetornosTexto(no, "xRegApur");
+            item->CNAE = DFeComumRetornosInteiro(no, "CNAE");
+            item->dIniAtiv = DFeComumRetornosDataHora(no, "dIniAtiv", tcxData);
+            item->dUltSit = DFeComumRetornosDataHora(no, "dUltSit", tcxData);
+            item->dBaixa = DFeComumRetornosDataHora(no, "dBaixa", tcxData);
+            item->IEUnica = DFeComumRetornosTexto(no, "IEUnica");
+            item->IEAtual = DFeComumRetornosTexto(no, "IEAtual");
+            if (const TDODaXmlNode* ender = DFeComumRetornosFilho(no, "ender")) {
+                item->xLgr = DFeComumRetornosTexto(ender, "xLgr");
+                item->nro = DFeComumRetornosTexto(ender, "nro");
+                item->xCpl = DFeComumRetornosTexto(ender, "xCpl");
+                item->xBairro = DFeComumRetornosTexto(ender, "xBairro");
+                item->cMun = DFeComumRetornosInteiro(ender, "cMun");
+                item->xMun = DFeComumRetornosTexto(ender, "xMun");
+                item->CEP = DFeComumRetornosTexto(ender, "CEP");
             }
         }
     });

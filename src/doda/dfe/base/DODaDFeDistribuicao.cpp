@@ -16,26 +16,26 @@ namespace doda {
 
 namespace {
 
-using No = const TDODaXmlNode*;
+using DFeDistribuicaoNo = const TDODaXmlNode*;
 
-No Filho(No pai, const QString& nome) { return pai ? pai->Filhos().BuscarNomeLocal(nome) : nullptr; }
-No Filho(No pai, const char* nome) { return Filho(pai, QString::fromLatin1(nome)); }
-QString Texto(No pai, const QString& nome) { return ConteudoDoNo(Filho(pai, nome), tcxTexto).toString(); }
-QString Texto(No pai, const char* nome) { return Texto(pai, QString::fromLatin1(nome)); }
-int Inteiro(No pai, const char* nome) { return ConteudoDoNo(Filho(pai, nome), tcxInteiro).toInt(); }
-QDateTime DataHora(No pai, const char* nome) { return ConteudoDoNo(Filho(pai, nome), tcxDataHora).toDateTime(); }
-QString Atributo(No no, const char* nome)
+DFeDistribuicaoNo DFeDistribuicaoFilho(DFeDistribuicaoNo pai, const QString& nome) { return pai ? pai->Filhos().BuscarNomeLocal(nome) : nullptr; }
+DFeDistribuicaoNo DFeDistribuicaoFilho(DFeDistribuicaoNo pai, const char* nome) { return DFeDistribuicaoFilho(pai, QString::fromLatin1(nome)); }
+QString DFeDistribuicaoTexto(DFeDistribuicaoNo pai, const QString& nome) { return ConteudoDoNo(DFeDistribuicaoFilho(pai, nome), tcxTexto).toString(); }
+QString DFeDistribuicaoTexto(DFeDistribuicaoNo pai, const char* nome) { return DFeDistribuicaoTexto(pai, QString::fromLatin1(nome)); }
+int DFeDistribuicaoInteiro(DFeDistribuicaoNo pai, const char* nome) { return ConteudoDoNo(DFeDistribuicaoFilho(pai, nome), tcxInteiro).toInt(); }
+QDateTime DFeDistribuicaoDataHora(DFeDistribuicaoNo pai, const char* nome) { return ConteudoDoNo(DFeDistribuicaoFilho(pai, nome), tcxDataHora).toDateTime(); }
+QString DFeDistribuicaoAtributo(DFeDistribuicaoNo no, const char* nome)
 {
     return no ? LerAtributo(no->Atributos().Buscar(QString::fromLatin1(nome))) : QString();
 }
-QString CNPJouCPF(No pai)
+QString DFeDistribuicaoCNPJouCPF(DFeDistribuicaoNo pai)
 {
-    const QString cnpj = Texto(pai, "CNPJ");
-    return cnpj.isEmpty() ? Texto(pai, "CPF") : cnpj;
+    const QString cnpj = DFeDistribuicaoTexto(pai, "CNPJ");
+    return cnpj.isEmpty() ? DFeDistribuicaoTexto(pai, "CPF") : cnpj;
 }
-platform::Currency Valor(No pai, const char* nome)
+platform::Currency DFeDistribuicaoValor(DFeDistribuicaoNo pai, const char* nome)
 {
-    const QString t = Texto(pai, nome).trimmed();
+    const QString t = DFeDistribuicaoTexto(pai, nome).trimmed();
     if (t.isEmpty()) return {};
     return platform::Currency::FromString(t, QLatin1Char('.'));
 }
@@ -49,7 +49,7 @@ QString Quinze(const QString& texto)
     return QString::number(n).rightJustified(15, QLatin1Char('0'));
 }
 
-const QString kDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+const QString kDFeDistribuicaoDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
 } // namespace
 
@@ -150,65 +150,65 @@ TRetDistDFeInt::TRetDistDFeInt(TDODaDFe* owner, const QString& tagDFe) : Owner(o
 
 namespace {
 
-void LerEntrada(TdocZipCollectionItem& item, No raiz, const QString& T)
+void LerEntrada(TdocZipCollectionItem& item, DFeDistribuicaoNo raiz, const QString& T)
 {
     const QString nome = raiz->GetNomeLocal();
     const QString t = T.toLower();
-    auto serializar = [&] { item.XML = kDeclaracao + raiz->GetXmlExterno(); };
+    auto serializar = [&] { item.XML = kDFeDistribuicaoDeclaracao + raiz->GetXmlExterno(); };
 
     if (nome == QStringLiteral("res") + T) {
         serializar();
         TresDFe& r = *item.resDFe;
-        r.chDFe = Texto(raiz, QStringLiteral("ch") + T);
-        r.CNPJCPF = CNPJouCPF(raiz);
-        r.xNome = Texto(raiz, "xNome");
-        r.IE = Texto(raiz, "IE");
-        r.dhEmi = DataHora(raiz, "dhEmi");
-        if (const QString tp = Texto(raiz, "tpNF"); !tp.isEmpty()) r.tpNF = StrToTipoNFe(tp);
-        r.vNF = Valor(raiz, "vNF");
-        r.digVal = Texto(raiz, "digVal");
-        r.dhRecbto = DataHora(raiz, "dhRecbto");
-        r.nProt = Texto(raiz, "nProt");
-        if (const QString s = Texto(raiz, "cSitNFe"); !s.isEmpty()) r.cSitDFe = StrToSituacaoDFe(s);
+        r.chDFe = DFeDistribuicaoTexto(raiz, QStringLiteral("ch") + T);
+        r.CNPJCPF = DFeDistribuicaoCNPJouCPF(raiz);
+        r.xNome = DFeDistribuicaoTexto(raiz, "xNome");
+        r.IE = DFeDistribuicaoTexto(raiz, "IE");
+        r.dhEmi = DFeDistribuicaoDataHora(raiz, "dhEmi");
+        if (const QString tp = DFeDistribuicaoTexto(raiz, "tpNF"); !tp.isEmpty()) r.tpNF = StrToTipoNFe(tp);
+        r.vNF = DFeDistribuicaoValor(raiz, "vNF");
+        r.digVal = DFeDistribuicaoTexto(raiz, "digVal");
+        r.dhRecbto = DFeDistribuicaoDataHora(raiz, "dhRecbto");
+        r.nProt = DFeDistribuicaoTexto(raiz, "nProt");
+        if (const QString s = DFeDistribuicaoTexto(raiz, "cSitNFe"); !s.isEmpty()) r.cSitDFe = StrToSituacaoDFe(s);
     } else if (nome == QStringLiteral("resEvento")) {
         serializar();
         TresEvento& r = *item.resEvento;
-        r.chDFe = Texto(raiz, QStringLiteral("ch") + T);
-        r.CNPJCPF = CNPJouCPF(raiz);
-        r.cOrgao = Inteiro(raiz, "cOrgao");
-        r.dhEvento = DataHora(raiz, "dhEvento");
+        r.chDFe = DFeDistribuicaoTexto(raiz, QStringLiteral("ch") + T);
+        r.CNPJCPF = DFeDistribuicaoCNPJouCPF(raiz);
+        r.cOrgao = DFeDistribuicaoInteiro(raiz, "cOrgao");
+        r.dhEvento = DFeDistribuicaoDataHora(raiz, "dhEvento");
         bool ok = true;
-        r.tpEvento = StrToTipoEvento(ok, Texto(raiz, "tpEvento"), T);
-        r.nSeqEvento = Inteiro(raiz, "nSeqEvento");
-        r.xEvento = Texto(raiz, "xEvento");
-        r.dhRecbto = DataHora(raiz, "dhRecbto");
-        r.nProt = Texto(raiz, "nProt");
+        r.tpEvento = StrToTipoEvento(ok, DFeDistribuicaoTexto(raiz, "tpEvento"), T);
+        r.nSeqEvento = DFeDistribuicaoInteiro(raiz, "nSeqEvento");
+        r.xEvento = DFeDistribuicaoTexto(raiz, "xEvento");
+        r.dhRecbto = DFeDistribuicaoDataHora(raiz, "dhRecbto");
+        r.nProt = DFeDistribuicaoTexto(raiz, "nProt");
     } else if (nome == t + QStringLiteral("Proc") || nome == t + QStringLiteral("OSProc") ||
                nome == t + QStringLiteral("SimpProc") || nome == QStringLiteral("GTVeProc")) {
         serializar();
-        No doc = Filho(raiz, T);
+        DFeDistribuicaoNo doc = DFeDistribuicaoFilho(raiz, T);
         if (T == QStringLiteral("CTe"))
             for (const char* n : {"CTe", "CTeOS", "CTeSimp"})
-                if ((doc = Filho(raiz, n))) break;
-        No inf = Filho(doc, T == QStringLiteral("CTe") ? QStringLiteral("infCte") : QStringLiteral("inf") + T);
+                if ((doc = DFeDistribuicaoFilho(raiz, n))) break;
+        DFeDistribuicaoNo inf = DFeDistribuicaoFilho(doc, T == QStringLiteral("CTe") ? QStringLiteral("infCte") : QStringLiteral("inf") + T);
         TresDFe& r = *item.resDFe;
-        r.chDFe = Atributo(inf, "Id").right(44);
-        No ide = Filho(inf, "ide");
-        r.dhEmi = DataHora(ide, "dhEmi");
+        r.chDFe = DFeDistribuicaoAtributo(inf, "Id").right(44);
+        DFeDistribuicaoNo ide = DFeDistribuicaoFilho(inf, "ide");
+        r.dhEmi = DFeDistribuicaoDataHora(ide, "dhEmi");
         if (!r.dhEmi.isValid())
-            r.dhEmi = QDateTime(ConteudoDoNo(Filho(ide, "dEmi"), tcxData).toDate(), QTime(0, 0));
-        if (const QString tp = Texto(ide, "tpNF"); !tp.isEmpty()) r.tpNF = StrToTipoNFe(tp);
-        No emit = Filho(inf, "emit");
-        r.CNPJCPF = CNPJouCPF(emit);
-        r.xNome = Texto(emit, "xNome");
-        r.IE = Texto(emit, "IE");
-        if (No tot = Filho(Filho(inf, "total"), "ICMSTot")) r.vNF = Valor(tot, "vNF");
-        if (No prest = Filho(inf, "vPrest")) r.vNF = Valor(prest, "vTPrest");
-        if (No prot = Filho(Filho(raiz, QStringLiteral("prot") + T), "infProt")) {
-            r.digVal = Texto(prot, "digVal");
-            r.dhRecbto = DataHora(prot, "dhRecbto");
-            r.nProt = Texto(prot, "nProt");
-            switch (Inteiro(prot, "cStat")) {
+            r.dhEmi = QDateTime(ConteudoDoNo(DFeDistribuicaoFilho(ide, "dEmi"), tcxData).toDate(), QTime(0, 0));
+        if (const QString tp = DFeDistribuicaoTexto(ide, "tpNF"); !tp.isEmpty()) r.tpNF = StrToTipoNFe(tp);
+        DFeDistribuicaoNo emit = DFeDistribuicaoFilho(inf, "emit");
+        r.CNPJCPF = DFeDistribuicaoCNPJouCPF(emit);
+        r.xNome = DFeDistribuicaoTexto(emit, "xNome");
+        r.IE = DFeDistribuicaoTexto(emit, "IE");
+        if (DFeDistribuicaoNo tot = DFeDistribuicaoFilho(DFeDistribuicaoFilho(inf, "total"), "ICMSTot")) r.vNF = DFeDistribuicaoValor(tot, "vNF");
+        if (DFeDistribuicaoNo prest = DFeDistribuicaoFilho(inf, "vPrest")) r.vNF = DFeDistribuicaoValor(prest, "vTPrest");
+        if (DFeDistribuicaoNo prot = DFeDistribuicaoFilho(DFeDistribuicaoFilho(raiz, QStringLiteral("prot") + T), "infProt")) {
+            r.digVal = DFeDistribuicaoTexto(prot, "digVal");
+            r.dhRecbto = DFeDistribuicaoDataHora(prot, "dhRecbto");
+            r.nProt = DFeDistribuicaoTexto(prot, "nProt");
+            switch (DFeDistribuicaoInteiro(prot, "cStat")) {
             case 100: r.cSitDFe = TSituacaoDFe::snAutorizado; break;
             case 101: r.cSitDFe = TSituacaoDFe::snCancelado; break;
             case 110: r.cSitDFe = TSituacaoDFe::snDenegado; break;
@@ -217,72 +217,72 @@ void LerEntrada(TdocZipCollectionItem& item, No raiz, const QString& T)
             }
         }
     } else if (nome == QStringLiteral("procEvento") + T) {
-        No evento = Filho(raiz, "evento");
-        if (!evento) evento = Filho(raiz, QStringLiteral("evento") + T);
+        DFeDistribuicaoNo evento = DFeDistribuicaoFilho(raiz, "evento");
+        if (!evento) evento = DFeDistribuicaoFilho(raiz, QStringLiteral("evento") + T);
         if (!evento) return;
         serializar();
         TprocEvento& p = *item.procEvento;
-        No inf = Filho(evento, "infEvento");
-        p.Id = Atributo(inf, "Id");
-        if (const QString a = Texto(inf, "tpAmb"); !a.isEmpty()) p.tpAmb = StrToTipoAmbiente(a);
-        p.CNPJCPF = CNPJouCPF(inf);
-        p.chDFe = Texto(inf, QStringLiteral("ch") + T);
-        p.dhEvento = DataHora(inf, "dhEvento");
+        DFeDistribuicaoNo inf = DFeDistribuicaoFilho(evento, "infEvento");
+        p.Id = DFeDistribuicaoAtributo(inf, "Id");
+        if (const QString a = DFeDistribuicaoTexto(inf, "tpAmb"); !a.isEmpty()) p.tpAmb = StrToTipoAmbiente(a);
+        p.CNPJCPF = DFeDistribuicaoCNPJouCPF(inf);
+        p.chDFe = DFeDistribuicaoTexto(inf, QStringLiteral("ch") + T);
+        p.dhEvento = DFeDistribuicaoDataHora(inf, "dhEvento");
         bool ok = true;
-        p.tpEvento = StrToTipoEvento(ok, Texto(inf, "tpEvento"), T);
-        p.nSeqEvento = Inteiro(inf, "nSeqEvento");
-        p.verEvento = Texto(inf, "verEvento");
-        if (No det = Filho(inf, "detEvento")) {
+        p.tpEvento = StrToTipoEvento(ok, DFeDistribuicaoTexto(inf, "tpEvento"), T);
+        p.nSeqEvento = DFeDistribuicaoInteiro(inf, "nSeqEvento");
+        p.verEvento = DFeDistribuicaoTexto(inf, "verEvento");
+        if (DFeDistribuicaoNo det = DFeDistribuicaoFilho(inf, "detEvento")) {
             TprocEvento_DetEvento& d = *p.detEvento;
-            d.versao = Atributo(det, "versao");
-            d.nProt = Texto(det, "nProt");
-            d.xJust = Texto(det, "xJust");
-            d.xCorrecao = Texto(det, "xCorrecao");
-            d.descEvento = Texto(det, "descEvento");
-            d.tpAutor = Inteiro(det, "tpAutor");
-            d.verAplic = Texto(det, "verAplic");
-            if (No cte = Filho(det, "CTe")) {
-                d.CTe->chCTe = Texto(cte, "chCTe");
-                if (const QString m = Texto(cte, "modal"); !m.isEmpty()) d.CTe->modal = StrToModal(m);
-                d.CTe->dhEmi = DataHora(cte, "dhEmi");
-                d.CTe->nProt = Texto(cte, "nProt");
-                d.CTe->dhRecbto = DataHora(cte, "dhRecbto");
+            d.versao = DFeDistribuicaoAtributo(det, "versao");
+            d.nProt = DFeDistribuicaoTexto(det, "nProt");
+            d.xJust = DFeDistribuicaoTexto(det, "xJust");
+            d.xCorrecao = DFeDistribuicaoTexto(det, "xCorrecao");
+            d.descEvento = DFeDistribuicaoTexto(det, "descEvento");
+            d.tpAutor = DFeDistribuicaoInteiro(det, "tpAutor");
+            d.verAplic = DFeDistribuicaoTexto(det, "verAplic");
+            if (DFeDistribuicaoNo cte = DFeDistribuicaoFilho(det, "CTe")) {
+                d.CTe->chCTe = DFeDistribuicaoTexto(cte, "chCTe");
+                if (const QString m = DFeDistribuicaoTexto(cte, "modal"); !m.isEmpty()) d.CTe->modal = StrToModal(m);
+                d.CTe->dhEmi = DFeDistribuicaoDataHora(cte, "dhEmi");
+                d.CTe->nProt = DFeDistribuicaoTexto(cte, "nProt");
+                d.CTe->dhRecbto = DFeDistribuicaoDataHora(cte, "dhRecbto");
             }
-            if (No e = Filho(det, "emit")) {
-                d.emit->CNPJ = Texto(e, "CNPJ");
-                d.emit->IE = Texto(e, "IE");
-                d.emit->xNome = Texto(e, "xNome");
+            if (DFeDistribuicaoNo e = DFeDistribuicaoFilho(det, "emit")) {
+                d.emit->CNPJ = DFeDistribuicaoTexto(e, "CNPJ");
+                d.emit->IE = DFeDistribuicaoTexto(e, "IE");
+                d.emit->xNome = DFeDistribuicaoTexto(e, "xNome");
             }
             d.itensAverbados->Clear();
-            for (No ia : det->Filhos().BuscarTodosNomeLocal(QStringLiteral("itensAverbados"))) {
+            for (DFeDistribuicaoNo ia : det->Filhos().BuscarTodosNomeLocal(QStringLiteral("itensAverbados"))) {
                 TitensAverbadosCollectionItem& i = *d.itensAverbados->New();
-                i.dhEmbarque = DataHora(ia, "dhEmbarque");
-                i.dhAverbacao = DataHora(ia, "dhAverbacao");
-                i.nDue = Texto(ia, "nDue");
-                i.nItem = Inteiro(ia, "nItem");
-                i.nItemDue = Inteiro(ia, "nItemDue");
-                i.qItem = Texto(ia, "qItem").toDouble();
-                i.motAlteracao = Inteiro(ia, "motAlteracao");
+                i.dhEmbarque = DFeDistribuicaoDataHora(ia, "dhEmbarque");
+                i.dhAverbacao = DFeDistribuicaoDataHora(ia, "dhAverbacao");
+                i.nDue = DFeDistribuicaoTexto(ia, "nDue");
+                i.nItem = DFeDistribuicaoInteiro(ia, "nItem");
+                i.nItemDue = DFeDistribuicaoInteiro(ia, "nItemDue");
+                i.qItem = DFeDistribuicaoTexto(ia, "qItem").toDouble();
+                i.motAlteracao = DFeDistribuicaoInteiro(ia, "motAlteracao");
             }
         }
         for (const QString& nomeRet : QStringList{QStringLiteral("retEvento"), QStringLiteral("retEvento") + T}) {
-            No ri = Filho(Filho(raiz, nomeRet), "infEvento");
+            DFeDistribuicaoNo ri = DFeDistribuicaoFilho(DFeDistribuicaoFilho(raiz, nomeRet), "infEvento");
             if (!ri) continue;
             TprocEvento_RetInfEvento& r = *p.RetInfEvento;
-            r.Id = Atributo(ri, "Id");
-            if (const QString a = Texto(ri, "tpAmb"); !a.isEmpty()) r.tpAmb = StrToTipoAmbiente(a);
-            r.verAplic = Texto(ri, "verAplic");
-            r.cOrgao = Inteiro(ri, "cOrgao");
-            r.cStat = Inteiro(ri, "cStat");
-            r.xMotivo = Texto(ri, "xMotivo");
-            r.chDFe = Texto(ri, QStringLiteral("ch") + T);
+            r.Id = DFeDistribuicaoAtributo(ri, "Id");
+            if (const QString a = DFeDistribuicaoTexto(ri, "tpAmb"); !a.isEmpty()) r.tpAmb = StrToTipoAmbiente(a);
+            r.verAplic = DFeDistribuicaoTexto(ri, "verAplic");
+            r.cOrgao = DFeDistribuicaoInteiro(ri, "cOrgao");
+            r.cStat = DFeDistribuicaoInteiro(ri, "cStat");
+            r.xMotivo = DFeDistribuicaoTexto(ri, "xMotivo");
+            r.chDFe = DFeDistribuicaoTexto(ri, QStringLiteral("ch") + T);
             bool ok2 = true;
-            r.tpEvento = StrToTipoEvento(ok2, Texto(ri, "tpEvento"), T);
-            r.xEvento = Texto(ri, "xEvento");
-            r.nSeqEvento = Inteiro(ri, "nSeqEvento");
-            r.CNPJDest = Texto(ri, "CNPJDest");
-            r.dhRegEvento = DataHora(ri, "dhRegEvento");
-            r.nProt = Texto(ri, "nProt");
+            r.tpEvento = StrToTipoEvento(ok2, DFeDistribuicaoTexto(ri, "tpEvento"), T);
+            r.xEvento = DFeDistribuicaoTexto(ri, "xEvento");
+            r.nSeqEvento = DFeDistribuicaoInteiro(ri, "nSeqEvento");
+            r.CNPJDest = DFeDistribuicaoTexto(ri, "CNPJDest");
+            r.dhRegEvento = DFeDistribuicaoDataHora(ri, "dhRegEvento");
+            r.nProt = DFeDistribuicaoTexto(ri, "nProt");
         }
     }
 }
@@ -347,26 +347,26 @@ bool TRetDistDFeInt::InterpretarXml()
     try {
         TDODaXmlDocument doc;
         doc.CarregarTexto(XmlRetorno);
-        No raiz = doc.Raiz();
+        DFeDistribuicaoNo raiz = doc.Raiz();
         if (!raiz)
             return true;
-        versao = Atributo(raiz, "versao");
-        if (const QString a = Texto(raiz, "tpAmb"); !a.isEmpty()) tpAmb = StrToTipoAmbiente(a);
-        verAplic = Texto(raiz, "verAplic");
-        cStat = Inteiro(raiz, "cStat");
-        xMotivo = Texto(raiz, "xMotivo");
-        dhResp = DataHora(raiz, "dhResp");
-        ultNSU = Texto(raiz, "ultNSU");
-        maxNSU = Texto(raiz, "maxNSU");
+        versao = DFeDistribuicaoAtributo(raiz, "versao");
+        if (const QString a = DFeDistribuicaoTexto(raiz, "tpAmb"); !a.isEmpty()) tpAmb = StrToTipoAmbiente(a);
+        verAplic = DFeDistribuicaoTexto(raiz, "verAplic");
+        cStat = DFeDistribuicaoInteiro(raiz, "cStat");
+        xMotivo = DFeDistribuicaoTexto(raiz, "xMotivo");
+        dhResp = DFeDistribuicaoDataHora(raiz, "dhResp");
+        ultNSU = DFeDistribuicaoTexto(raiz, "ultNSU");
+        maxNSU = DFeDistribuicaoTexto(raiz, "maxNSU");
 
-        No lote = Filho(raiz, "loteDistDFeInt");
+        DFeDistribuicaoNo lote = DFeDistribuicaoFilho(raiz, "loteDistDFeInt");
         if (!lote)
             return true;
         docZip->Clear();
-        for (No dz : lote->Filhos().BuscarTodosNomeLocal(QStringLiteral("docZip"))) {
+        for (DFeDistribuicaoNo dz : lote->Filhos().BuscarTodosNomeLocal(QStringLiteral("docZip"))) {
             TdocZipCollectionItem& item = *docZip->New();
-            item.NSU = Atributo(dz, "NSU").trimmed();
-            item.schema = StrToSchemaDFe(Atributo(dz, "schema"));
+            item.NSU = DFeDistribuicaoAtributo(dz, "NSU").trimmed();
+            item.schema = StrToSchemaDFe(DFeDistribuicaoAtributo(dz, "schema"));
             item.ConteudoZip = dz->GetConteudo();
             const auto b64 = QByteArray::fromBase64Encoding(item.ConteudoZip.trimmed().toLatin1(),
                                                              QByteArray::AbortOnBase64DecodingErrors);

@@ -8,17 +8,17 @@ namespace doda {
 
 namespace {
 
-using No = const TDODaXmlNode*;
+using DFeRTCXmlReaderNo = const TDODaXmlNode*;
 
-No Filho(No pai, const char* nome) { return pai->Filhos().Buscar(QString::fromLatin1(nome)); }
+DFeRTCXmlReaderNo DFeRTCXmlReaderFilho(DFeRTCXmlReaderNo pai, const char* nome) { return pai->Filhos().Buscar(QString::fromLatin1(nome)); }
 
-QString Texto(No pai, const char* nome) { return ConteudoDoNo(Filho(pai, nome), tcxTexto).toString(); }
+QString DFeRTCXmlReaderTexto(DFeRTCXmlReaderNo pai, const char* nome) { return ConteudoDoNo(DFeRTCXmlReaderFilho(pai, nome), tcxTexto).toString(); }
 
 // A number element: empty or absent gives 0; anything that is not a plain decimal number raises
 // a message naming the element instead of passing for 0.
-double Decimal(No pai, const char* nome)
+double DFeRTCXmlReaderDecimal(DFeRTCXmlReaderNo pai, const char* nome)
 {
-    No no = Filho(pai, nome);
+    DFeRTCXmlReaderNo no = DFeRTCXmlReaderFilho(pai, nome);
     const QString texto = no ? no->GetConteudo().trimmed() : QString();
     if (texto.isEmpty()) return 0;
     static const QRegularExpression numero(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
@@ -33,9 +33,9 @@ double Decimal(No pai, const char* nome)
     return v;
 }
 
-int Inteiro(No pai, const char* nome)
+int DFeRTCXmlReaderInteiro(DFeRTCXmlReaderNo pai, const char* nome)
 {
-    No no = Filho(pai, nome);
+    DFeRTCXmlReaderNo no = DFeRTCXmlReaderFilho(pai, nome);
     const QString texto = no ? no->GetConteudo().trimmed() : QString();
     if (texto.isEmpty()) return 0;
     bool ok = false;
@@ -46,9 +46,9 @@ int Inteiro(No pai, const char* nome)
 }
 
 // "2025-07" is the first day of that month; an absent or empty element gives the null date.
-QDate AnoMes(No pai, const char* nome)
+QDate DFeRTCXmlReaderAnoMes(DFeRTCXmlReaderNo pai, const char* nome)
 {
-    const QString texto = Texto(pai, nome);
+    const QString texto = DFeRTCXmlReaderTexto(pai, nome);
     if (texto.isEmpty()) return {};
     const QDate d = QDate::fromString(texto + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
     if (!d.isValid())
@@ -57,183 +57,183 @@ QDate AnoMes(No pai, const char* nome)
     return d;
 }
 
-void LerDif(No pai, TgDif& g)
+void LerDif(DFeRTCXmlReaderNo pai, TgDif& g)
 {
-    if (No no = Filho(pai, "gDif")) {
-        g.pDif = Decimal(no, "pDif");
-        g.vDif = Decimal(no, "vDif");
+    if (DFeRTCXmlReaderNo no = DFeRTCXmlReaderFilho(pai, "gDif")) {
+        g.pDif = DFeRTCXmlReaderDecimal(no, "pDif");
+        g.vDif = DFeRTCXmlReaderDecimal(no, "vDif");
     }
 }
 
-void LerDevTrib(No pai, TgDevTrib& g)
+void LerDevTrib(DFeRTCXmlReaderNo pai, TgDevTrib& g)
 {
-    if (No no = Filho(pai, "gDevTrib")) {
-        g.pDevTrib = Decimal(no, "pDevTrib");
-        g.vDevTrib = Decimal(no, "vDevTrib");
+    if (DFeRTCXmlReaderNo no = DFeRTCXmlReaderFilho(pai, "gDevTrib")) {
+        g.pDevTrib = DFeRTCXmlReaderDecimal(no, "pDevTrib");
+        g.vDevTrib = DFeRTCXmlReaderDecimal(no, "vDevTrib");
     }
 }
 
-void LerRed(No pai, TgRed& g)
+void LerRed(DFeRTCXmlReaderNo pai, TgRed& g)
 {
-    if (No no = Filho(pai, "gRed")) {
-        g.pRedAliq = Decimal(no, "pRedAliq");
-        g.pAliqEfet = Decimal(no, "pAliqEfet");
+    if (DFeRTCXmlReaderNo no = DFeRTCXmlReaderFilho(pai, "gRed")) {
+        g.pRedAliq = DFeRTCXmlReaderDecimal(no, "pRedAliq");
+        g.pAliqEfet = DFeRTCXmlReaderDecimal(no, "pAliqEfet");
     }
 }
 
-void LerGIBSCBS(No no, TgIBSCBS& g)
+void LerGIBSCBS(DFeRTCXmlReaderNo no, TgIBSCBS& g)
 {
     if (!no) return;
-    g.vBC = Decimal(no, "vBC");
-    g.vIBS = Decimal(no, "vIBS");
-    if (No uf = Filho(no, "gIBSUF")) {
-        g.gIBSUF->pIBSUF = Decimal(uf, "pIBSUF");
+    g.vBC = DFeRTCXmlReaderDecimal(no, "vBC");
+    g.vIBS = DFeRTCXmlReaderDecimal(no, "vIBS");
+    if (DFeRTCXmlReaderNo uf = DFeRTCXmlReaderFilho(no, "gIBSUF")) {
+        g.gIBSUF->pIBSUF = DFeRTCXmlReaderDecimal(uf, "pIBSUF");
         LerDif(uf, *g.gIBSUF->gDif);
         LerDevTrib(uf, *g.gIBSUF->gDevTrib);
         LerRed(uf, *g.gIBSUF->gRed);
-        g.gIBSUF->vIBSUF = Decimal(uf, "vIBSUF");
+        g.gIBSUF->vIBSUF = DFeRTCXmlReaderDecimal(uf, "vIBSUF");
     }
-    if (No mun = Filho(no, "gIBSMun")) {
-        g.gIBSMun->pIBSMun = Decimal(mun, "pIBSMun");
+    if (DFeRTCXmlReaderNo mun = DFeRTCXmlReaderFilho(no, "gIBSMun")) {
+        g.gIBSMun->pIBSMun = DFeRTCXmlReaderDecimal(mun, "pIBSMun");
         LerDif(mun, *g.gIBSMun->gDif);
         LerDevTrib(mun, *g.gIBSMun->gDevTrib);
         LerRed(mun, *g.gIBSMun->gRed);
-        g.gIBSMun->vIBSMun = Decimal(mun, "vIBSMun");
+        g.gIBSMun->vIBSMun = DFeRTCXmlReaderDecimal(mun, "vIBSMun");
     }
-    if (No cbs = Filho(no, "gCBS")) {
+    if (DFeRTCXmlReaderNo cbs = DFeRTCXmlReaderFilho(no, "gCBS")) {
         TgCBSValores& c = *g.gCBS;
-        c.pCBS = Decimal(cbs, "pCBS");
+        c.pCBS = DFeRTCXmlReaderDecimal(cbs, "pCBS");
         LerDif(cbs, *c.gDif);
         LerDevTrib(cbs, *c.gDevTrib);
         LerRed(cbs, *c.gRed);
-        if (No alc = Filho(cbs, "gALCZFMCBS")) {
-            c.gALCZFMCBS->tpALCZFMCBS = StrTotpALCZFMCBS(Texto(alc, "tpALCZFMCBS"));
-            c.gALCZFMCBS->nProcSuframa = Texto(alc, "nProcSuframa");
-            c.gALCZFMCBS->pAliqEfetRegCBS = Decimal(alc, "pAliqEfetRegCBS");
-            c.gALCZFMCBS->vTribRegCBS = Decimal(alc, "vTribRegCBS");
+        if (DFeRTCXmlReaderNo alc = DFeRTCXmlReaderFilho(cbs, "gALCZFMCBS")) {
+            c.gALCZFMCBS->tpALCZFMCBS = StrTotpALCZFMCBS(DFeRTCXmlReaderTexto(alc, "tpALCZFMCBS"));
+            c.gALCZFMCBS->nProcSuframa = DFeRTCXmlReaderTexto(alc, "nProcSuframa");
+            c.gALCZFMCBS->pAliqEfetRegCBS = DFeRTCXmlReaderDecimal(alc, "pAliqEfetRegCBS");
+            c.gALCZFMCBS->vTribRegCBS = DFeRTCXmlReaderDecimal(alc, "vTribRegCBS");
         }
-        c.vCBS = Decimal(cbs, "vCBS");
+        c.vCBS = DFeRTCXmlReaderDecimal(cbs, "vCBS");
     }
-    if (No reg = Filho(no, "gTribRegular")) {
+    if (DFeRTCXmlReaderNo reg = DFeRTCXmlReaderFilho(no, "gTribRegular")) {
         TgTribRegular& r = *g.gTribRegular;
-        r.CSTReg = StrToCSTIBSCBS(Texto(reg, "CSTReg"));
-        r.cClassTribReg = Texto(reg, "cClassTribReg");
-        r.pAliqEfetRegIBSUF = Decimal(reg, "pAliqEfetRegIBSUF");
-        r.vTribRegIBSUF = Decimal(reg, "vTribRegIBSUF");
-        r.pAliqEfetRegIBSMun = Decimal(reg, "pAliqEfetRegIBSMun");
-        r.vTribRegIBSMun = Decimal(reg, "vTribRegIBSMun");
-        r.pAliqEfetRegCBS = Decimal(reg, "pAliqEfetRegCBS");
-        r.vTribRegCBS = Decimal(reg, "vTribRegCBS");
+        r.CSTReg = StrToCSTIBSCBS(DFeRTCXmlReaderTexto(reg, "CSTReg"));
+        r.cClassTribReg = DFeRTCXmlReaderTexto(reg, "cClassTribReg");
+        r.pAliqEfetRegIBSUF = DFeRTCXmlReaderDecimal(reg, "pAliqEfetRegIBSUF");
+        r.vTribRegIBSUF = DFeRTCXmlReaderDecimal(reg, "vTribRegIBSUF");
+        r.pAliqEfetRegIBSMun = DFeRTCXmlReaderDecimal(reg, "pAliqEfetRegIBSMun");
+        r.vTribRegIBSMun = DFeRTCXmlReaderDecimal(reg, "vTribRegIBSMun");
+        r.pAliqEfetRegCBS = DFeRTCXmlReaderDecimal(reg, "pAliqEfetRegCBS");
+        r.vTribRegCBS = DFeRTCXmlReaderDecimal(reg, "vTribRegCBS");
     }
-    if (No gov = Filho(no, "gTribCompraGov")) {
+    if (DFeRTCXmlReaderNo gov = DFeRTCXmlReaderFilho(no, "gTribCompraGov")) {
         TgTribCompraGov& t = *g.gTribCompraGov;
-        t.pAliqIBSUF = Decimal(gov, "pAliqIBSUF");
-        t.vTribIBSUF = Decimal(gov, "vTribIBSUF");
-        t.pAliqIBSMun = Decimal(gov, "pAliqIBSMun");
-        t.vTribIBSMun = Decimal(gov, "vTribIBSMun");
-        t.pAliqCBS = Decimal(gov, "pAliqCBS");
-        t.vTribCBS = Decimal(gov, "vTribCBS");
+        t.pAliqIBSUF = DFeRTCXmlReaderDecimal(gov, "pAliqIBSUF");
+        t.vTribIBSUF = DFeRTCXmlReaderDecimal(gov, "vTribIBSUF");
+        t.pAliqIBSMun = DFeRTCXmlReaderDecimal(gov, "pAliqIBSMun");
+        t.vTribIBSMun = DFeRTCXmlReaderDecimal(gov, "vTribIBSMun");
+        t.pAliqCBS = DFeRTCXmlReaderDecimal(gov, "pAliqCBS");
+        t.vTribCBS = DFeRTCXmlReaderDecimal(gov, "vTribCBS");
     }
 }
 
 // The four containers of the monophase group share their two last leaves per tax.
-void LerMonoRetIBS(No pai, TgMonoRetIBS& r, TgpBioDiferencaIBS& b)
+void LerMonoRetIBS(DFeRTCXmlReaderNo pai, TgMonoRetIBS& r, TgpBioDiferencaIBS& b)
 {
-    if (No no = Filho(pai, "gMonoRet")) r.vIBSMonoRet = Decimal(no, "vIBSMonoRet");
-    if (No no = Filho(pai, "gpBioDiferenca")) {
-        b.qBCBioComb = Decimal(no, "qBCBioComb");
-        b.vIBSDiferenca = Decimal(no, "vIBSDiferenca");
+    if (DFeRTCXmlReaderNo no = DFeRTCXmlReaderFilho(pai, "gMonoRet")) r.vIBSMonoRet = DFeRTCXmlReaderDecimal(no, "vIBSMonoRet");
+    if (DFeRTCXmlReaderNo no = DFeRTCXmlReaderFilho(pai, "gpBioDiferenca")) {
+        b.qBCBioComb = DFeRTCXmlReaderDecimal(no, "qBCBioComb");
+        b.vIBSDiferenca = DFeRTCXmlReaderDecimal(no, "vIBSDiferenca");
     }
 }
 
-void LerMonoRetCBS(No pai, TgMonoRetCBS& r, TgpBioDiferencaCBS& b)
+void LerMonoRetCBS(DFeRTCXmlReaderNo pai, TgMonoRetCBS& r, TgpBioDiferencaCBS& b)
 {
-    if (No no = Filho(pai, "gMonoRet")) r.vCBSMonoRet = Decimal(no, "vCBSMonoRet");
-    if (No no = Filho(pai, "gpBioDiferenca")) {
-        b.qBCBioComb = Decimal(no, "qBCBioComb");
-        b.vCBSDiferenca = Decimal(no, "vCBSDiferenca");
+    if (DFeRTCXmlReaderNo no = DFeRTCXmlReaderFilho(pai, "gMonoRet")) r.vCBSMonoRet = DFeRTCXmlReaderDecimal(no, "vCBSMonoRet");
+    if (DFeRTCXmlReaderNo no = DFeRTCXmlReaderFilho(pai, "gpBioDiferenca")) {
+        b.qBCBioComb = DFeRTCXmlReaderDecimal(no, "qBCBioComb");
+        b.vCBSDiferenca = DFeRTCXmlReaderDecimal(no, "vCBSDiferenca");
     }
 }
 
-void LerGIBSCBSMono(No no, TgIBSCBSMono& g)
+void LerGIBSCBSMono(DFeRTCXmlReaderNo no, TgIBSCBSMono& g)
 {
     if (!no) return;
-    if (No c = Filho(no, "gIBSMonoAdRem")) {
+    if (DFeRTCXmlReaderNo c = DFeRTCXmlReaderFilho(no, "gIBSMonoAdRem")) {
         TgIBSMonoAdRem& m = *g.gIBSMonoAdRem;
-        if (No p = Filho(c, "gMonoPadrao")) {
-            m.gMonoPadrao->qBCMono = Decimal(p, "qBCMono");
-            m.gMonoPadrao->adRemIBS = Decimal(p, "adRemIBS");
-            m.gMonoPadrao->vIBSMono = Decimal(p, "vIBSMono");
+        if (DFeRTCXmlReaderNo p = DFeRTCXmlReaderFilho(c, "gMonoPadrao")) {
+            m.gMonoPadrao->qBCMono = DFeRTCXmlReaderDecimal(p, "qBCMono");
+            m.gMonoPadrao->adRemIBS = DFeRTCXmlReaderDecimal(p, "adRemIBS");
+            m.gMonoPadrao->vIBSMono = DFeRTCXmlReaderDecimal(p, "vIBSMono");
         }
-        if (No r = Filho(c, "gMonoReten")) {
-            m.gMonoReten->qBCMonoReten = Decimal(r, "qBCMonoReten");
-            m.gMonoReten->adRemIBSReten = Decimal(r, "adRemIBSReten");
-            m.gMonoReten->vIBSMonoReten = Decimal(r, "vIBSMonoReten");
+        if (DFeRTCXmlReaderNo r = DFeRTCXmlReaderFilho(c, "gMonoReten")) {
+            m.gMonoReten->qBCMonoReten = DFeRTCXmlReaderDecimal(r, "qBCMonoReten");
+            m.gMonoReten->adRemIBSReten = DFeRTCXmlReaderDecimal(r, "adRemIBSReten");
+            m.gMonoReten->vIBSMonoReten = DFeRTCXmlReaderDecimal(r, "vIBSMonoReten");
         }
         LerMonoRetIBS(c, *m.gMonoRet, *m.gpBioDiferenca);
     }
-    if (No c = Filho(no, "gIBSMonoAdValorem")) {
+    if (DFeRTCXmlReaderNo c = DFeRTCXmlReaderFilho(no, "gIBSMonoAdValorem")) {
         TgIBSMonoAdValorem& m = *g.gIBSMonoAdValorem;
-        if (No p = Filho(c, "gMonoPadrao")) {
-            m.gMonoPadrao->vBCMono = Decimal(p, "vBCMono");
-            m.gMonoPadrao->pAliqMonoUF = Decimal(p, "pAliqMonoUF");
-            m.gMonoPadrao->vIBSMonoUF = Decimal(p, "vIBSMonoUF");
-            m.gMonoPadrao->pAliqMonoMun = Decimal(p, "pAliqMonoMun");
-            m.gMonoPadrao->vIBSMonoMun = Decimal(p, "vIBSMonoMun");
-            m.gMonoPadrao->vIBSMono = Decimal(p, "vIBSMono");
+        if (DFeRTCXmlReaderNo p = DFeRTCXmlReaderFilho(c, "gMonoPadrao")) {
+            m.gMonoPadrao->vBCMono = DFeRTCXmlReaderDecimal(p, "vBCMono");
+            m.gMonoPadrao->pAliqMonoUF = DFeRTCXmlReaderDecimal(p, "pAliqMonoUF");
+            m.gMonoPadrao->vIBSMonoUF = DFeRTCXmlReaderDecimal(p, "vIBSMonoUF");
+            m.gMonoPadrao->pAliqMonoMun = DFeRTCXmlReaderDecimal(p, "pAliqMonoMun");
+            m.gMonoPadrao->vIBSMonoMun = DFeRTCXmlReaderDecimal(p, "vIBSMonoMun");
+            m.gMonoPadrao->vIBSMono = DFeRTCXmlReaderDecimal(p, "vIBSMono");
         }
-        if (No r = Filho(c, "gMonoReten")) {
-            m.gMonoReten->vBCMonoReten = Decimal(r, "vBCMonoReten");
-            m.gMonoReten->pAliqMonoReten = Decimal(r, "pAliqMonoReten");
-            m.gMonoReten->vIBSMonoReten = Decimal(r, "vIBSMonoReten");
+        if (DFeRTCXmlReaderNo r = DFeRTCXmlReaderFilho(c, "gMonoReten")) {
+            m.gMonoReten->vBCMonoReten = DFeRTCXmlReaderDecimal(r, "vBCMonoReten");
+            m.gMonoReten->pAliqMonoReten = DFeRTCXmlReaderDecimal(r, "pAliqMonoReten");
+            m.gMonoReten->vIBSMonoReten = DFeRTCXmlReaderDecimal(r, "vIBSMonoReten");
         }
         LerMonoRetIBS(c, *m.gMonoRet, *m.gpBioDiferenca);
     }
-    if (No c = Filho(no, "gCBSMonoAdRem")) {
+    if (DFeRTCXmlReaderNo c = DFeRTCXmlReaderFilho(no, "gCBSMonoAdRem")) {
         TgCBSMonoAdRem& m = *g.gCBSMonoAdRem;
-        if (No p = Filho(c, "gMonoPadrao")) {
-            m.gMonoPadrao->qBCMono = Decimal(p, "qBCMono");
-            m.gMonoPadrao->adRemCBS = Decimal(p, "adRemCBS");
-            m.gMonoPadrao->vCBSMono = Decimal(p, "vCBSMono");
+        if (DFeRTCXmlReaderNo p = DFeRTCXmlReaderFilho(c, "gMonoPadrao")) {
+            m.gMonoPadrao->qBCMono = DFeRTCXmlReaderDecimal(p, "qBCMono");
+            m.gMonoPadrao->adRemCBS = DFeRTCXmlReaderDecimal(p, "adRemCBS");
+            m.gMonoPadrao->vCBSMono = DFeRTCXmlReaderDecimal(p, "vCBSMono");
         }
-        if (No r = Filho(c, "gMonoReten")) {
-            m.gMonoReten->qBCMonoReten = Decimal(r, "qBCMonoReten");
-            m.gMonoReten->adRemCBSReten = Decimal(r, "adRemCBSReten");
-            m.gMonoReten->vCBSMonoReten = Decimal(r, "vCBSMonoReten");
+        if (DFeRTCXmlReaderNo r = DFeRTCXmlReaderFilho(c, "gMonoReten")) {
+            m.gMonoReten->qBCMonoReten = DFeRTCXmlReaderDecimal(r, "qBCMonoReten");
+            m.gMonoReten->adRemCBSReten = DFeRTCXmlReaderDecimal(r, "adRemCBSReten");
+            m.gMonoReten->vCBSMonoReten = DFeRTCXmlReaderDecimal(r, "vCBSMonoReten");
         }
         LerMonoRetCBS(c, *m.gMonoRet, *m.gpBioDiferenca);
     }
-    if (No c = Filho(no, "gCBSMonoAdValorem")) {
+    if (DFeRTCXmlReaderNo c = DFeRTCXmlReaderFilho(no, "gCBSMonoAdValorem")) {
         TgCBSMonoAdValorem& m = *g.gCBSMonoAdValorem;
-        if (No p = Filho(c, "gMonoPadrao")) {
-            m.gMonoPadrao->vBCMono = Decimal(p, "vBCMono");
-            m.gMonoPadrao->pAliqMonoCBS = Decimal(p, "pAliqMonoCBS");
-            m.gMonoPadrao->vCBSMono = Decimal(p, "vCBSMono");
+        if (DFeRTCXmlReaderNo p = DFeRTCXmlReaderFilho(c, "gMonoPadrao")) {
+            m.gMonoPadrao->vBCMono = DFeRTCXmlReaderDecimal(p, "vBCMono");
+            m.gMonoPadrao->pAliqMonoCBS = DFeRTCXmlReaderDecimal(p, "pAliqMonoCBS");
+            m.gMonoPadrao->vCBSMono = DFeRTCXmlReaderDecimal(p, "vCBSMono");
         }
-        if (No r = Filho(c, "gMonoReten")) {
-            m.gMonoReten->vBCMonoReten = Decimal(r, "vBCMonoReten");
-            m.gMonoReten->pAliqMonoReten = Decimal(r, "pAliqMonoReten");
-            m.gMonoReten->vCBSMonoReten = Decimal(r, "vCBSMonoReten");
+        if (DFeRTCXmlReaderNo r = DFeRTCXmlReaderFilho(c, "gMonoReten")) {
+            m.gMonoReten->vBCMonoReten = DFeRTCXmlReaderDecimal(r, "vBCMonoReten");
+            m.gMonoReten->pAliqMonoReten = DFeRTCXmlReaderDecimal(r, "pAliqMonoReten");
+            m.gMonoReten->vCBSMonoReten = DFeRTCXmlReaderDecimal(r, "vCBSMonoReten");
         }
         LerMonoRetCBS(c, *m.gMonoRet, *m.gpBioDiferenca);
     }
-    g.vTotIBSMonoItem = Decimal(no, "vTotIBSMonoItem");
-    g.vTotCBSMonoItem = Decimal(no, "vTotCBSMonoItem");
+    g.vTotIBSMonoItem = DFeRTCXmlReaderDecimal(no, "vTotIBSMonoItem");
+    g.vTotCBSMonoItem = DFeRTCXmlReaderDecimal(no, "vTotCBSMonoItem");
 }
 
-void LerEstornoCred(No no, TgEstornoCred& g)
+void LerEstornoCred(DFeRTCXmlReaderNo no, TgEstornoCred& g)
 {
     if (!no) return;
-    g.vIBSEstCred = Decimal(no, "vIBSEstCred");
-    g.vCBSEstCred = Decimal(no, "vCBSEstCred");
+    g.vIBSEstCred = DFeRTCXmlReaderDecimal(no, "vIBSEstCred");
+    g.vCBSEstCred = DFeRTCXmlReaderDecimal(no, "vCBSEstCred");
 }
 
-void LerCredPres(No no, TgIBSCBSCredPres& g)
+void DFeRTCXmlReaderLerCredPres(DFeRTCXmlReaderNo no, TgIBSCBSCredPres& g)
 {
     if (!no) return;
-    g.pCredPres = Decimal(no, "pCredPres");
-    g.vCredPres = Decimal(no, "vCredPres");
-    g.vCredPresCondSus = Decimal(no, "vCredPresCondSus");
+    g.pCredPres = DFeRTCXmlReaderDecimal(no, "pCredPres");
+    g.vCredPres = DFeRTCXmlReaderDecimal(no, "vCredPres");
+    g.vCredPresCondSus = DFeRTCXmlReaderDecimal(no, "vCredPresCondSus");
 }
 
 } // namespace
@@ -241,100 +241,100 @@ void LerCredPres(No no, TgIBSCBSCredPres& g)
 void TDFeRTCXmlReader::LerIBSCBS(const TDODaXmlNode* no, TIBSCBS& g)
 {
     if (!no) return;
-    g.CST = StrToCSTIBSCBS(Texto(no, "CST"));
-    g.cClassTrib = Texto(no, "cClassTrib");
-    const QString doacao = Texto(no, "indDoacao");
+    g.CST = StrToCSTIBSCBS(DFeRTCXmlReaderTexto(no, "CST"));
+    g.cClassTrib = DFeRTCXmlReaderTexto(no, "cClassTrib");
+    const QString doacao = DFeRTCXmlReaderTexto(no, "indDoacao");
     g.indDoacao = doacao.isEmpty() ? TIndicadorEx::tieNenhum : StrToIndicadorEx(doacao);
-    LerGIBSCBS(Filho(no, "gIBSCBS"), *g.gIBSCBS);
-    LerGIBSCBSMono(Filho(no, "gIBSCBSMono"), *g.gIBSCBSMono);
-    if (No t = Filho(no, "gTransfCred")) {
-        g.gTransfCred->vIBS = Decimal(t, "vIBS");
-        g.gTransfCred->vCBS = Decimal(t, "vCBS");
+    LerGIBSCBS(DFeRTCXmlReaderFilho(no, "gIBSCBS"), *g.gIBSCBS);
+    LerGIBSCBSMono(DFeRTCXmlReaderFilho(no, "gIBSCBSMono"), *g.gIBSCBSMono);
+    if (DFeRTCXmlReaderNo t = DFeRTCXmlReaderFilho(no, "gTransfCred")) {
+        g.gTransfCred->vIBS = DFeRTCXmlReaderDecimal(t, "vIBS");
+        g.gTransfCred->vCBS = DFeRTCXmlReaderDecimal(t, "vCBS");
     }
-    if (No a = Filho(no, "gAjusteCompet")) {
-        g.gAjusteCompet->competApur = AnoMes(a, "competApur");
-        g.gAjusteCompet->vIBS = Decimal(a, "vIBS");
-        g.gAjusteCompet->vCBS = Decimal(a, "vCBS");
+    if (DFeRTCXmlReaderNo a = DFeRTCXmlReaderFilho(no, "gAjusteCompet")) {
+        g.gAjusteCompet->competApur = DFeRTCXmlReaderAnoMes(a, "competApur");
+        g.gAjusteCompet->vIBS = DFeRTCXmlReaderDecimal(a, "vIBS");
+        g.gAjusteCompet->vCBS = DFeRTCXmlReaderDecimal(a, "vCBS");
     }
-    LerEstornoCred(Filho(no, "gEstornoCred"), *g.gEstornoCred);
-    if (No c = Filho(no, "gCredPresOper")) {
+    LerEstornoCred(DFeRTCXmlReaderFilho(no, "gEstornoCred"), *g.gEstornoCred);
+    if (DFeRTCXmlReaderNo c = DFeRTCXmlReaderFilho(no, "gCredPresOper")) {
         TgCredPresOper& o = *g.gCredPresOper;
-        o.vBCCredPres = Decimal(c, "vBCCredPres");
-        o.cCredPres = StrToCCredPres(Texto(c, "cCredPres"));
-        LerCredPres(Filho(c, "gIBSCredPres"), *o.gIBSCredPres);
-        LerCredPres(Filho(c, "gCBSCredPres"), *o.gCBSCredPres);
+        o.vBCCredPres = DFeRTCXmlReaderDecimal(c, "vBCCredPres");
+        o.cCredPres = StrToCCredPres(DFeRTCXmlReaderTexto(c, "cCredPres"));
+        DFeRTCXmlReaderLerCredPres(DFeRTCXmlReaderFilho(c, "gIBSCredPres"), *o.gIBSCredPres);
+        DFeRTCXmlReaderLerCredPres(DFeRTCXmlReaderFilho(c, "gCBSCredPres"), *o.gCBSCredPres);
     }
-    if (No z = Filho(no, "gCredPresIBSZFM")) {
+    if (DFeRTCXmlReaderNo z = DFeRTCXmlReaderFilho(no, "gCredPresIBSZFM")) {
         TCredPresIBSZFM& c = *g.gCredPresIBSZFM;
-        c.competApur = AnoMes(z, "competApur");
-        c.tpCredPresIBSZFM = StrToTpCredPresIBSZFM(Texto(z, "tpCredPresIBSZFM"));
-        c.vCredPresIBSZFM = Decimal(z, "vCredPresIBSZFM");
+        c.competApur = DFeRTCXmlReaderAnoMes(z, "competApur");
+        c.tpCredPresIBSZFM = StrToTpCredPresIBSZFM(DFeRTCXmlReaderTexto(z, "tpCredPresIBSZFM"));
+        c.vCredPresIBSZFM = DFeRTCXmlReaderDecimal(z, "vCredPresIBSZFM");
     }
 }
 
 void TDFeRTCXmlReader::LerIS(const TDODaXmlNode* no, TgIS& g)
 {
     if (!no) return;
-    g.CSTIS = Texto(no, "CSTIS");
-    g.cClassTribIS = Texto(no, "cClassTribIS");
-    g.vBCIS = Decimal(no, "vBCIS");
-    g.pIS = Decimal(no, "pIS");
-    g.adRemIS = Decimal(no, "adRemIS");
-    g.uTrib = Texto(no, "uTrib");
-    g.qTrib = Decimal(no, "qTrib");
-    g.vIS = Decimal(no, "vIS");
+    g.CSTIS = DFeRTCXmlReaderTexto(no, "CSTIS");
+    g.cClassTribIS = DFeRTCXmlReaderTexto(no, "cClassTribIS");
+    g.vBCIS = DFeRTCXmlReaderDecimal(no, "vBCIS");
+    g.pIS = DFeRTCXmlReaderDecimal(no, "pIS");
+    g.adRemIS = DFeRTCXmlReaderDecimal(no, "adRemIS");
+    g.uTrib = DFeRTCXmlReaderTexto(no, "uTrib");
+    g.qTrib = DFeRTCXmlReaderDecimal(no, "qTrib");
+    g.vIS = DFeRTCXmlReaderDecimal(no, "vIS");
 }
 
 void TDFeRTCXmlReader::LerIBSCBSTot(const TDODaXmlNode* no, TIBSCBSTot& g)
 {
     if (!no) return;
-    g.vBCIBSCBS = Decimal(no, "vBCIBSCBS");
-    if (No ibs = Filho(no, "gIBS")) {
-        if (No uf = Filho(ibs, "gIBSUF")) {
-            g.gIBS->gIBSUF->vDif = Decimal(uf, "vDif");
-            g.gIBS->gIBSUF->vDevTrib = Decimal(uf, "vDevTrib");
-            g.gIBS->gIBSUF->vIBSUF = Decimal(uf, "vIBSUF");
+    g.vBCIBSCBS = DFeRTCXmlReaderDecimal(no, "vBCIBSCBS");
+    if (DFeRTCXmlReaderNo ibs = DFeRTCXmlReaderFilho(no, "gIBS")) {
+        if (DFeRTCXmlReaderNo uf = DFeRTCXmlReaderFilho(ibs, "gIBSUF")) {
+            g.gIBS->gIBSUF->vDif = DFeRTCXmlReaderDecimal(uf, "vDif");
+            g.gIBS->gIBSUF->vDevTrib = DFeRTCXmlReaderDecimal(uf, "vDevTrib");
+            g.gIBS->gIBSUF->vIBSUF = DFeRTCXmlReaderDecimal(uf, "vIBSUF");
         }
-        if (No mun = Filho(ibs, "gIBSMun")) {
-            g.gIBS->gIBSMun->vDif = Decimal(mun, "vDif");
-            g.gIBS->gIBSMun->vDevTrib = Decimal(mun, "vDevTrib");
-            g.gIBS->gIBSMun->vIBSMun = Decimal(mun, "vIBSMun");
+        if (DFeRTCXmlReaderNo mun = DFeRTCXmlReaderFilho(ibs, "gIBSMun")) {
+            g.gIBS->gIBSMun->vDif = DFeRTCXmlReaderDecimal(mun, "vDif");
+            g.gIBS->gIBSMun->vDevTrib = DFeRTCXmlReaderDecimal(mun, "vDevTrib");
+            g.gIBS->gIBSMun->vIBSMun = DFeRTCXmlReaderDecimal(mun, "vIBSMun");
         }
-        g.gIBS->vIBS = Decimal(ibs, "vIBS");
-        g.gIBS->vCredPres = Decimal(ibs, "vCredPres");
-        g.gIBS->vCredPresCondSus = Decimal(ibs, "vCredPresCondSus");
+        g.gIBS->vIBS = DFeRTCXmlReaderDecimal(ibs, "vIBS");
+        g.gIBS->vCredPres = DFeRTCXmlReaderDecimal(ibs, "vCredPres");
+        g.gIBS->vCredPresCondSus = DFeRTCXmlReaderDecimal(ibs, "vCredPresCondSus");
     }
-    if (No cbs = Filho(no, "gCBS")) {
-        g.gCBS->vDif = Decimal(cbs, "vDif");
-        g.gCBS->vDevTrib = Decimal(cbs, "vDevTrib");
-        g.gCBS->vCBS = Decimal(cbs, "vCBS");
-        g.gCBS->vCredPres = Decimal(cbs, "vCredPres");
-        g.gCBS->vCredPresCondSus = Decimal(cbs, "vCredPresCondSus");
+    if (DFeRTCXmlReaderNo cbs = DFeRTCXmlReaderFilho(no, "gCBS")) {
+        g.gCBS->vDif = DFeRTCXmlReaderDecimal(cbs, "vDif");
+        g.gCBS->vDevTrib = DFeRTCXmlReaderDecimal(cbs, "vDevTrib");
+        g.gCBS->vCBS = DFeRTCXmlReaderDecimal(cbs, "vCBS");
+        g.gCBS->vCredPres = DFeRTCXmlReaderDecimal(cbs, "vCredPres");
+        g.gCBS->vCredPresCondSus = DFeRTCXmlReaderDecimal(cbs, "vCredPresCondSus");
     }
-    if (No mono = Filho(no, "gMono")) {
+    if (DFeRTCXmlReaderNo mono = DFeRTCXmlReaderFilho(no, "gMono")) {
         TgMono& m = *g.gMono;
-        m.vIBSMono = Decimal(mono, "vIBSMono");
-        m.vCBSMono = Decimal(mono, "vCBSMono");
-        m.vIBSMonoReten = Decimal(mono, "vIBSMonoReten");
-        m.vCBSMonoReten = Decimal(mono, "vCBSMonoReten");
-        m.vIBSMonoRet = Decimal(mono, "vIBSMonoRet");
-        m.vCBSMonoRet = Decimal(mono, "vCBSMonoRet");
+        m.vIBSMono = DFeRTCXmlReaderDecimal(mono, "vIBSMono");
+        m.vCBSMono = DFeRTCXmlReaderDecimal(mono, "vCBSMono");
+        m.vIBSMonoReten = DFeRTCXmlReaderDecimal(mono, "vIBSMonoReten");
+        m.vCBSMonoReten = DFeRTCXmlReaderDecimal(mono, "vCBSMonoReten");
+        m.vIBSMonoRet = DFeRTCXmlReaderDecimal(mono, "vIBSMonoRet");
+        m.vCBSMonoRet = DFeRTCXmlReaderDecimal(mono, "vCBSMonoRet");
     }
-    LerEstornoCred(Filho(no, "gEstornoCred"), *g.gEstornoCred);
+    LerEstornoCred(DFeRTCXmlReaderFilho(no, "gEstornoCred"), *g.gEstornoCred);
 }
 
 void TDFeRTCXmlReader::LerISTot(const TDODaXmlNode* no, TISTot& g)
 {
     if (!no) return;
-    g.vIS = Decimal(no, "vIS");
+    g.vIS = DFeRTCXmlReaderDecimal(no, "vIS");
 }
 
 void TDFeRTCXmlReader::LerGCompraGov(const TDODaXmlNode* no, TgCompraGov& g)
 {
     if (!no) return;
-    g.tpEnteGov = StrToTpEnteGov(Texto(no, "tpEnteGov"));
-    g.pRedutor = Decimal(no, "pRedutor");
-    g.tpOperGov = StrTotpOperGov(Texto(no, "tpOperGov"));
+    g.tpEnteGov = StrToTpEnteGov(DFeRTCXmlReaderTexto(no, "tpEnteGov"));
+    g.pRedutor = DFeRTCXmlReaderDecimal(no, "pRedutor");
+    g.tpOperGov = StrTotpOperGov(DFeRTCXmlReaderTexto(no, "tpOperGov"));
     g.refDFeAnt->Clear();
     for (const TDODaXmlNode* ref : no->Filhos().BuscarTodos(QStringLiteral("refDFeAnt")))
         g.refDFeAnt->New()->refDFeAnt = ConteudoDoNo(ref, tcxTexto).toString();
@@ -351,8 +351,8 @@ void TDFeRTCXmlReader::LerGPagAntecipado(const TDODaXmlNode* no, TgPagAntecipado
 void TDFeRTCXmlReader::LerDFeReferenciado(const TDODaXmlNode* no, TDFeReferenciado& g)
 {
     if (!no) return;
-    g.chaveAcesso = Texto(no, "chaveAcesso");
-    g.nItem = Inteiro(no, "nItem");
+    g.chaveAcesso = DFeRTCXmlReaderTexto(no, "chaveAcesso");
+    g.nItem = DFeRTCXmlReaderInteiro(no, "nItem");
 }
 
 } // namespace doda

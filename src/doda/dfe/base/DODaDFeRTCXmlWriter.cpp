@@ -8,7 +8,7 @@ namespace {
 
 using No = std::unique_ptr<TDODaXmlNode>;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+QString DFeRTCXmlWriterU(const char* texto) { return QString::fromUtf8(texto); }
 
 bool Positivo(double v) { return v > 0; } // NaN is not positive
 
@@ -31,7 +31,7 @@ void TDFeRTCXmlWriter::IniciarDocumentoRTC()
 // Fields -----------------------------------------------------------------------------------------
 
 #define CAMPO(tipo, id, tag, min, max, oc, valor, desc) \
-    EscreverCampo(tipo, U(id), U(tag), min, max, oc, QVariant(valor), U(desc))
+    EscreverCampo(tipo, DFeRTCXmlWriterU(id), DFeRTCXmlWriterU(tag), min, max, oc, QVariant(valor), DFeRTCXmlWriterU(desc))
 
 No TDFeRTCXmlWriter::GerarGCompraGov(const TgCompraGov& g)
 {
@@ -58,19 +58,19 @@ No TDFeRTCXmlWriter::GerarGPagAntecipado(const TgPagAntecipado& g)
         no->AnexarFilho(CAMPO(tcxTexto, "BC02", "refNFe", 44, 44, 1, ref->refNFe, "NFe Referenciada"));
     if (g.refNFe->Count() > 99)
         RegistrarAlerta(QStringLiteral("BB02"), QStringLiteral("refNFe"), QStringLiteral("NFe Referenciada"),
-                        U("Número de ocorrências maior que o máximo permitido - Máximo ") + QStringLiteral("99"));
+                        DFeRTCXmlWriterU("Número de ocorrências maior que o máximo permitido - Máximo ") + QStringLiteral("99"));
     return no;
 }
 
 No TDFeRTCXmlWriter::GerarDFeReferenciado(const TDFeReferenciado& g)
 {
     if (g.chaveAcesso.trimmed().isEmpty()) return nullptr;
-    const QString descricao = U("Chave de acesso do DF-e referenciado");
+    const QString descricao = DFeRTCXmlWriterU("Chave de acesso do DF-e referenciado");
     No no = CriarElemento(QStringLiteral("DFeReferenciado"));
     no->AnexarFilho(EscreverCampo(tcxTexto, QStringLiteral("VB02"), QStringLiteral("chaveAcesso"), 44, 44, 1,
                                   g.chaveAcesso, descricao));
     if (!ChaveAcessoValida(g.chaveAcesso))
-        RegistrarAlerta(QStringLiteral("VB02"), QStringLiteral("chaveAcesso"), descricao, U("Conteúdo inválido"));
+        RegistrarAlerta(QStringLiteral("VB02"), QStringLiteral("chaveAcesso"), descricao, DFeRTCXmlWriterU("Conteúdo inválido"));
     no->AnexarFilho(CAMPO(tcxInteiro, "VB03", "nItem", 1, 3, 0, g.nItem, "Numero do item"));
     return no;
 }

@@ -50,10 +50,10 @@ constexpr int kProibidos7[] = {0,       1111111, 2222222, 3333333, 4444444, 5555
 
 const QString kPesosChave = QStringLiteral("4329876543298765432987654329876543298765432");
 
-const QString kNsDSig = QStringLiteral("http://www.w3.org/2000/09/xmldsig#");
+const QString kDFeUtilNsDSig = QStringLiteral("http://www.w3.org/2000/09/xmldsig#");
 
 // Integer of a piece of text, 0 when it is not a number.
-int Inteiro(const QString& t)
+int DFeUtilInteiro(const QString& t)
 {
     bool ok = false;
     const int v = t.toInt(&ok);
@@ -175,7 +175,7 @@ bool ChaveAcessoValida(const QString& chave)
         int dv = 0;
         if (!DigitoVerificadorChave(dv, c.left(43)) || c.right(1) != QString::number(dv))
             return false;
-        if (!CodigoUFValido(Inteiro(c.left(2))) || !AAMMValido(c.mid(2, 4)))
+        if (!CodigoUFValido(DFeUtilInteiro(c.left(2))) || !AAMMValido(c.mid(2, 4)))
             return false;
         const QString doc = CNPJCPFDaChave(c);
         return doc.size() == 11 ? CPFValido(doc) : CNPJValido(doc);
@@ -208,13 +208,13 @@ QString ModeloDaChave(const QString& chave)
 
 int UFDaChave(const QString& chave)
 {
-    return Inteiro(ChaveSemPrefixo(chave).left(2));
+    return DFeUtilInteiro(ChaveSemPrefixo(chave).left(2));
 }
 
 int SerieDaChave(const QString& chave)
 {
     const QString c = ChaveSemPrefixo(chave);
-    return Inteiro(c.mid(22, c.mid(20, 2) == u"59" ? 9 : 3));
+    return DFeUtilInteiro(c.mid(22, c.mid(20, 2) == u"59" ? 9 : 3));
 }
 
 int TipoEmissaoDaChave(const QString& chave)
@@ -222,7 +222,7 @@ int TipoEmissaoDaChave(const QString& chave)
     const QString c = ChaveSemPrefixo(chave);
     if (c.mid(20, 2) == u"59")
         return 0;
-    return Inteiro(c.mid(34, 1));
+    return DFeUtilInteiro(c.mid(34, 1));
 }
 
 int CodigoNumericoDaChave(const QString& chave)
@@ -230,23 +230,23 @@ int CodigoNumericoDaChave(const QString& chave)
     const QString c = ChaveSemPrefixo(chave);
     const QString modelo = c.mid(20, 2);
     if (modelo == u"59")
-        return Inteiro(c.mid(37, 6));
+        return DFeUtilInteiro(c.mid(37, 6));
     if (modelo == u"62" || modelo == u"66" || modelo == u"99")
-        return Inteiro(c.mid(36, 7));
-    return Inteiro(c.mid(35, 8));
+        return DFeUtilInteiro(c.mid(36, 7));
+    return DFeUtilInteiro(c.mid(35, 8));
 }
 
 int DigitoDaChave(const QString& chave)
 {
-    return Inteiro(ChaveSemPrefixo(chave).right(1));
+    return DFeUtilInteiro(ChaveSemPrefixo(chave).right(1));
 }
 
 QString CNPJCPFDaChave(const QString& chave)
 {
     const QString c = ChaveSemPrefixo(chave);
     const QString modelo = c.mid(20, 2);
-    const int serie = Inteiro(c.mid(22, 3));
-    const int tpEmis = Inteiro(c.mid(34, 1));
+    const int serie = DFeUtilInteiro(c.mid(22, 3));
+    const int tpEmis = DFeUtilInteiro(c.mid(34, 1));
     bool cpf = false;
     if (modelo == u"55" || modelo == u"65") {
         if (tpEmis == 3)
@@ -442,21 +442,21 @@ QString GerarModeloAssinatura(const QString& URI, bool comCertificado, const QSt
         metodoDigest = QStringLiteral("http://www.w3.org/2001/04/xmlenc#sha512");
         break;
     default:
-        metodoAssinatura = kNsDSig + QStringLiteral("rsa-sha1");
-        metodoDigest = kNsDSig + QStringLiteral("sha1");
+        metodoAssinatura = kDFeUtilNsDSig + QStringLiteral("rsa-sha1");
+        metodoDigest = kDFeUtilNsDSig + QStringLiteral("sha1");
     }
     const QString c14n = canonicalizacaoExclusiva ? QStringLiteral("http://www.w3.org/2001/10/xml-exc-c14n#")
                                                   : QStringLiteral("http://www.w3.org/TR/2001/REC-xml-c14n-20010315");
     const auto algoritmo = [](const QString& elemento, const QString& id) -> QString {
         return u'<' + elemento + QStringLiteral(" Algorithm=\"") + id + QStringLiteral("\" />");
     };
-    QString r = QStringLiteral("<Signature xmlns=\"") + kNsDSig + u'"' + idSignature + u'>';
+    QString r = QStringLiteral("<Signature xmlns=\"") + kDFeUtilNsDSig + u'"' + idSignature + u'>';
     r += QStringLiteral("<SignedInfo>");
     r += algoritmo(QStringLiteral("CanonicalizationMethod"), c14n);
     r += algoritmo(QStringLiteral("SignatureMethod"), metodoAssinatura);
     r += QStringLiteral("<Reference URI=\"") + (URI.isEmpty() ? QString() : QString(u'#' + URI)) + QStringLiteral("\">");
     r += QStringLiteral("<Transforms>");
-    r += algoritmo(QStringLiteral("Transform"), kNsDSig + QStringLiteral("enveloped-signature"));
+    r += algoritmo(QStringLiteral("Transform"), kDFeUtilNsDSig + QStringLiteral("enveloped-signature"));
     r += algoritmo(QStringLiteral("Transform"), c14n);
     r += QStringLiteral("</Transforms>");
     r += algoritmo(QStringLiteral("DigestMethod"), metodoDigest);

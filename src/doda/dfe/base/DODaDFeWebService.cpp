@@ -8,10 +8,10 @@ namespace doda {
 
 namespace {
 
-const QString kCRLF = QStringLiteral("\r\n");
+const QString kDFeWebServiceCRLF = QStringLiteral("\r\n");
 const QString kDeclaracaoUTF8 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
-QString Aspas(const QString& s)
+QString DFeWebServiceAspas(const QString& s)
 {
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
@@ -52,7 +52,7 @@ void TDFeWebService::LevantarErro(const QString& msg, const std::exception* e)
         QString texto = msg;
         if (e) {
             const QString erro = QString::fromUtf8(e->what());
-            texto = texto.isEmpty() ? erro : texto + kCRLF + erro;
+            texto = texto.isEmpty() ? erro : texto + kDFeWebServiceCRLF + erro;
         }
         throw EDODaDFeException(texto);
     }
@@ -137,13 +137,13 @@ void TDFeWebService::MontarEnvelope()
     texto += QLatin1Char('<') + P + QStringLiteral(":Envelope ") + AtributosEnvelope + QLatin1Char('>');
     if (!ElementoCabecalho.isEmpty()) {
         texto += QLatin1Char('<') + P + QStringLiteral(":Header>");
-        texto += QLatin1Char('<') + ElementoCabecalho + QStringLiteral(" xmlns=") + Aspas(NamespaceServico) + QLatin1Char('>');
+        texto += QLatin1Char('<') + ElementoCabecalho + QStringLiteral(" xmlns=") + DFeWebServiceAspas(NamespaceServico) + QLatin1Char('>');
         texto += MontarCabecalho();
         texto += QStringLiteral("</") + ElementoCabecalho + QLatin1Char('>');
         texto += QStringLiteral("</") + P + QStringLiteral(":Header>");
     }
     texto += QLatin1Char('<') + P + QStringLiteral(":Body>");
-    texto += QLatin1Char('<') + ElementoCorpo + QStringLiteral(" xmlns=") + Aspas(NamespaceServico) + QLatin1Char('>');
+    texto += QLatin1Char('<') + ElementoCorpo + QStringLiteral(" xmlns=") + DFeWebServiceAspas(NamespaceServico) + QLatin1Char('>');
     texto += DadosMsg;
     texto += QStringLiteral("</") + ElementoCorpo + QLatin1Char('>');
     texto += QStringLiteral("</") + P + QStringLiteral(":Body>");
@@ -186,7 +186,7 @@ void TDFeWebService::ExigirResposta()
         return;
     QString msg = QStringLiteral("Erro ao obter resposta do webservice.");
     if (!RespostaBruta.isEmpty())
-        msg += kCRLF + RespostaBruta;
+        msg += kDFeWebServiceCRLF + RespostaBruta;
     throw EDODaDFeException(msg);
 }
 
@@ -201,7 +201,7 @@ void TDFeWebService::AssinarDadosMsg(const QString& xml, const QString& docEleme
     } catch (const std::exception& e) {
         QString msg = prefixoErro;
         if (!msg.isEmpty())
-            msg += kCRLF;
+            msg += kDFeWebServiceCRLF;
         msg += QString::fromUtf8(e.what());
         LevantarErro(msg);
     }

@@ -14,10 +14,10 @@ namespace doda {
 
 namespace {
 
-const QDate kDataZero(1899, 12, 30);
+const QDate kLeitorDataZero(1899, 12, 30);
 
 // Strict integer of a piece of text; raises the conversion error for anything but digits.
-int Inteiro(const QString& t)
+int LeitorInteiro(const QString& t)
 {
     bool ok = false;
     const int v = t.toInt(&ok);
@@ -48,24 +48,24 @@ QString P(const QString& t, int inicio, int fim)
     return t.mid(inicio - 1, fim - inicio + 1);
 }
 
-QDateTime DataHora(const QString& c)
+QDateTime LeitorDataHora(const QString& c)
 {
     QDate d;
     QString hora;
     int segundosDe = 0;
     if (c.contains(u'/')) {
-        d = Data(Inteiro(P(c, 7, 10)), Inteiro(P(c, 4, 5)), Inteiro(P(c, 1, 2)));
+        d = Data(LeitorInteiro(P(c, 7, 10)), LeitorInteiro(P(c, 4, 5)), LeitorInteiro(P(c, 1, 2)));
         const bool separador = c.size() >= 11 && (c.at(10) == u'T' || c.at(10) == u' ');
         const int h = separador ? 12 : 11;
         hora = c.mid(h - 1);
     } else {
-        d = Data(Inteiro(P(c, 1, 4)), Inteiro(P(c, 6, 7)), Inteiro(P(c, 9, 10)));
+        d = Data(LeitorInteiro(P(c, 1, 4)), LeitorInteiro(P(c, 6, 7)), LeitorInteiro(P(c, 9, 10)));
         hora = c.mid(11);
     }
     if (hora.isEmpty())
         return QDateTime(d, QTime(0, 0));
-    const int h = Inteiro(P(hora, 1, 2));
-    const int m = Inteiro(P(hora, 4, 5));
+    const int h = LeitorInteiro(P(hora, 1, 2));
+    const int m = LeitorInteiro(P(hora, 4, 5));
     // Seconds only where a ":" announces them: "10:20-03:00" has none, not 3.
     const QString s = P(hora, 7, 8);
     if (P(hora, 6, 6) == u":" && s.size() == 2 && s.at(0).isDigit() && s.at(1).isDigit())
@@ -180,7 +180,7 @@ QVariant TLeitor::LerCampo(TTipoCampoXml tipo, const QString& tag, const QString
         }
     }
 
-    const auto dataZero = [] { return QVariant(QDateTime(kDataZero, QTime(0, 0))); };
+    const auto dataZero = [] { return QVariant(QDateTime(kLeitorDataZero, QTime(0, 0))); };
     switch (tipo) {
     case tcxTexto:
         return DecodeHTMLEntities(conteudo);
@@ -199,12 +199,12 @@ QVariant TLeitor::LerCampo(TTipoCampoXml tipo, const QString& tag, const QString
     case tcxData:
         if (conteudo.isEmpty())
             return dataZero();
-        return QDateTime(Data(Inteiro(P(conteudo, 1, 4)), Inteiro(P(conteudo, 6, 7)), Inteiro(P(conteudo, 9, 10))),
+        return QDateTime(Data(LeitorInteiro(P(conteudo, 1, 4)), LeitorInteiro(P(conteudo, 6, 7)), LeitorInteiro(P(conteudo, 9, 10))),
                          QTime(0, 0));
     case tcxDataHora:
         if (conteudo.isEmpty())
             return dataZero();
-        return DataHora(conteudo);
+        return LeitorDataHora(conteudo);
     case tcxDecimal1:
     case tcxDecimal2:
     case tcxDecimal3:
@@ -237,30 +237,30 @@ QVariant TLeitor::LerCampo(TTipoCampoXml tipo, const QString& tag, const QString
     case tcxHora:
         if (conteudo.isEmpty())
             return dataZero();
-        return QDateTime(kDataZero, Hora(Inteiro(P(conteudo, 1, 2)), Inteiro(P(conteudo, 4, 5)), Inteiro(P(conteudo, 7, 8))));
+        return QDateTime(kLeitorDataZero, Hora(LeitorInteiro(P(conteudo, 1, 2)), LeitorInteiro(P(conteudo, 4, 5)), LeitorInteiro(P(conteudo, 7, 8))));
     case tcxDataCompacta:
         if (conteudo.isEmpty())
             return dataZero();
-        return QDateTime(Data(Inteiro(P(conteudo, 1, 4)), Inteiro(P(conteudo, 5, 6)), Inteiro(P(conteudo, 7, 8))),
+        return QDateTime(Data(LeitorInteiro(P(conteudo, 1, 4)), LeitorInteiro(P(conteudo, 5, 6)), LeitorInteiro(P(conteudo, 7, 8))),
                          QTime(0, 0));
     case tcxHoraCompacta:
         if (conteudo.isEmpty())
             return dataZero();
-        return QDateTime(kDataZero, Hora(Inteiro(P(conteudo, 1, 2)), Inteiro(P(conteudo, 3, 4)), Inteiro(P(conteudo, 5, 6))));
+        return QDateTime(kLeitorDataZero, Hora(LeitorInteiro(P(conteudo, 1, 2)), LeitorInteiro(P(conteudo, 3, 4)), LeitorInteiro(P(conteudo, 5, 6))));
     case tcxDataBR:
         if (conteudo.isEmpty())
             return dataZero();
-        return QDateTime(Data(Inteiro(P(conteudo, 7, 10)), Inteiro(P(conteudo, 4, 5)), Inteiro(P(conteudo, 1, 2))),
+        return QDateTime(Data(LeitorInteiro(P(conteudo, 7, 10)), LeitorInteiro(P(conteudo, 4, 5)), LeitorInteiro(P(conteudo, 1, 2))),
                          QTime(0, 0));
     case tcxDataHoraCompacta:
         if (conteudo.isEmpty())
             return dataZero();
-        return QDateTime(Data(Inteiro(P(conteudo, 1, 4)), Inteiro(P(conteudo, 5, 6)), Inteiro(P(conteudo, 7, 8))),
-                         Hora(Inteiro(P(conteudo, 9, 10)), Inteiro(P(conteudo, 11, 12)), Inteiro(P(conteudo, 13, 14))));
+        return QDateTime(Data(LeitorInteiro(P(conteudo, 1, 4)), LeitorInteiro(P(conteudo, 5, 6)), LeitorInteiro(P(conteudo, 7, 8))),
+                         Hora(LeitorInteiro(P(conteudo, 9, 10)), LeitorInteiro(P(conteudo, 11, 12)), LeitorInteiro(P(conteudo, 13, 14))));
     case tcxDataCompactaBR:
         if (conteudo.isEmpty())
             return dataZero();
-        return QDateTime(Data(Inteiro(P(conteudo, 5, 8)), Inteiro(P(conteudo, 3, 4)), Inteiro(P(conteudo, 1, 2))),
+        return QDateTime(Data(LeitorInteiro(P(conteudo, 5, 8)), LeitorInteiro(P(conteudo, 3, 4)), LeitorInteiro(P(conteudo, 1, 2))),
                          QTime(0, 0));
     default:
         throw EDODaException(QStringLiteral("Tag <") + TAG + QStringLiteral("> com conteúdo inválido. ") + conteudo);

@@ -14,7 +14,7 @@ namespace doda {
 namespace {
 
 const QString kDSig = QStringLiteral("http://www.w3.org/2000/09/xmldsig#");
-const QString kC14N = QStringLiteral("http://www.w3.org/TR/2001/REC-xml-c14n-20010315");
+const QString kXmlBaseC14N = QStringLiteral("http://www.w3.org/TR/2001/REC-xml-c14n-20010315");
 
 QDateTime DataZero() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0)); }
 
@@ -108,11 +108,11 @@ QString SubstituirTudo(QString texto, const QString& de, const QString& para)
 QString TSignature::MontarXml() const
 {
     return QStringLiteral("<Signature xmlns=\"") + kDSig + QStringLiteral("\"") + IdSignature + QStringLiteral(">") +
-           QStringLiteral("<SignedInfo>") + QStringLiteral("<CanonicalizationMethod Algorithm=\"") + kC14N +
+           QStringLiteral("<SignedInfo>") + QStringLiteral("<CanonicalizationMethod Algorithm=\"") + kXmlBaseC14N +
            QStringLiteral("\" />") + QStringLiteral("<SignatureMethod Algorithm=\"") + kDSig +
            QStringLiteral("rsa-sha1\" />") + QStringLiteral("<Reference URI=\"") + URI + QStringLiteral("\">") +
            QStringLiteral("<Transforms>") + QStringLiteral("<Transform Algorithm=\"") + kDSig +
-           QStringLiteral("enveloped-signature\" />") + QStringLiteral("<Transform Algorithm=\"") + kC14N +
+           QStringLiteral("enveloped-signature\" />") + QStringLiteral("<Transform Algorithm=\"") + kXmlBaseC14N +
            QStringLiteral("\" />") + QStringLiteral("</Transforms>") + QStringLiteral("<DigestMethod Algorithm=\"") +
            kDSig + QStringLiteral("sha1\"/>") + QStringLiteral("<DigestValue>") + DigestValue +
            QStringLiteral("</DigestValue>") + QStringLiteral("</Reference>") + QStringLiteral("</SignedInfo>") +

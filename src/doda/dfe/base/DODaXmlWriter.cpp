@@ -8,8 +8,8 @@ namespace doda {
 
 namespace {
 
-const QString kDSig = QStringLiteral("http://www.w3.org/2000/09/xmldsig#");
-const QString kC14N = QStringLiteral("http://www.w3.org/TR/2001/REC-xml-c14n-20010315");
+const QString kXmlWriterDSig = QStringLiteral("http://www.w3.org/2000/09/xmldsig#");
+const QString kXmlWriterC14N = QStringLiteral("http://www.w3.org/TR/2001/REC-xml-c14n-20010315");
 
 // "name=value" split as delimited text on "=": a part in double quotes is taken whole, without its
 // quotes (a doubled quote inside stands for one); parts after the second are ignored.
@@ -159,19 +159,19 @@ std::unique_ptr<TDODaXmlNode> TDODaXmlWriter::EscreverCNPJ(const QString& id, co
 
 std::unique_ptr<TDODaXmlNode> TDODaXmlWriter::CriarNoAssinatura(const TSignature& signature)
 {
-    auto raiz = m_documento->CriarElemento(QStringLiteral("Signature"), kDSig, QString());
+    auto raiz = m_documento->CriarElemento(QStringLiteral("Signature"), kXmlWriterDSig, QString());
     TDODaXmlNode* signedInfo = raiz->AdicionarFilho(QStringLiteral("SignedInfo"));
-    signedInfo->AdicionarFilho(QStringLiteral("CanonicalizationMethod"))->DefinirAtributo(QStringLiteral("Algorithm"), kC14N);
+    signedInfo->AdicionarFilho(QStringLiteral("CanonicalizationMethod"))->DefinirAtributo(QStringLiteral("Algorithm"), kXmlWriterC14N);
     signedInfo->AdicionarFilho(QStringLiteral("SignatureMethod"))
-        ->DefinirAtributo(QStringLiteral("Algorithm"), kDSig + QStringLiteral("rsa-sha1"));
+        ->DefinirAtributo(QStringLiteral("Algorithm"), kXmlWriterDSig + QStringLiteral("rsa-sha1"));
     TDODaXmlNode* reference = signedInfo->AdicionarFilho(QStringLiteral("Reference"));
     reference->DefinirAtributo(QStringLiteral("URI"), signature.URI);
     TDODaXmlNode* transforms = reference->AdicionarFilho(QStringLiteral("Transforms"));
     transforms->AdicionarFilho(QStringLiteral("Transform"))
-        ->DefinirAtributo(QStringLiteral("Algorithm"), kDSig + QStringLiteral("enveloped-signature"));
-    transforms->AdicionarFilho(QStringLiteral("Transform"))->DefinirAtributo(QStringLiteral("Algorithm"), kC14N);
+        ->DefinirAtributo(QStringLiteral("Algorithm"), kXmlWriterDSig + QStringLiteral("enveloped-signature"));
+    transforms->AdicionarFilho(QStringLiteral("Transform"))->DefinirAtributo(QStringLiteral("Algorithm"), kXmlWriterC14N);
     reference->AdicionarFilho(QStringLiteral("DigestMethod"))
-        ->DefinirAtributo(QStringLiteral("Algorithm"), kDSig + QStringLiteral("sha1"));
+        ->DefinirAtributo(QStringLiteral("Algorithm"), kXmlWriterDSig + QStringLiteral("sha1"));
     reference->AdicionarFilho(QStringLiteral("DigestValue"))->SetConteudo(signature.DigestValue);
     raiz->AdicionarFilho(QStringLiteral("SignatureValue"))->SetConteudo(signature.SignatureValue);
     raiz->AdicionarFilho(QStringLiteral("KeyInfo"))

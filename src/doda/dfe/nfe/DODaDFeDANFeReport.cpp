@@ -12,7 +12,7 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-bool ItemValido(const TNFe& nfe, int item) { return item >= 0 && item < nfe.det->Count(); }
+bool DFeDANFeReportItemValido(const TNFe& nfe, int item) { return item >= 0 && item < nfe.det->Count(); }
 
 } // namespace
 
@@ -213,7 +213,7 @@ QString TDODaDFeDANFeReport::ManterDocumentoComRotulo(const QString& CNPJCPF) co
 
 QString TDODaDFeDANFeReport::ManterInfAdProd(const TNFe& nfe, int item) const
 {
-    if (ExibeInforAdicProduto != TinfAdcProd::infDescricao || !ItemValido(nfe, item))
+    if (ExibeInforAdicProduto != TinfAdcProd::infDescricao || !DFeDANFeReportItemValido(nfe, item))
         return QString();
     QString r = nfe.det->GetItem(item)->infAdProd.trimmed();
     r.replace(GetQuebraDeLinha(), SeparadorDetalhamentos(), Qt::CaseInsensitive);
@@ -224,7 +224,7 @@ QString TDODaDFeDANFeReport::ManterInfAdProd(const TNFe& nfe, int item) const
 
 QString TDODaDFeDANFeReport::ManterXPedNItemPed(const TNFe& nfe, int item) const
 {
-    if (!ImprimeXPedNItemPed || !ItemValido(nfe, item))
+    if (!ImprimeXPedNItemPed || !DFeDANFeReportItemValido(nfe, item))
         return QString();
     const TProd& prod = *nfe.det->GetItem(item)->prod;
     if (prod.xPed.isEmpty() && prod.nItemPed.isEmpty())
@@ -293,7 +293,7 @@ QString TDODaDFeDANFeReport::ManterValorTributosItem(platform::Currency valor) c
 
 platform::Currency TDODaDFeDANFeReport::CalcularValorItem(const TNFe& nfe, int item, ValorItemSet ajustes) const
 {
-    if (!ItemValido(nfe, item))
+    if (!DFeDANFeReportItemValido(nfe, item))
         return {};
     const TDetCollectionItem& det = *nfe.det->GetItem(item);
     const TProd& prod = *det.prod;
@@ -309,7 +309,7 @@ platform::Currency TDODaDFeDANFeReport::CalcularValorItem(const TNFe& nfe, int i
 
 platform::Currency TDODaDFeDANFeReport::ManterDescontoItem(const TNFe& nfe, int item) const
 {
-    if (!ItemValido(nfe, item))
+    if (!DFeDANFeReportItemValido(nfe, item))
         return {};
     const TDetCollectionItem& det = *nfe.det->GetItem(item);
     platform::Currency r = det.prod->vDesc;
@@ -328,7 +328,7 @@ platform::Currency TDODaDFeDANFeReport::ManterDescontoTotal(const TNFe& nfe) con
 
 QString TDODaDFeDANFeReport::ManterDescricaoProduto(const TNFe& nfe, int item) const
 {
-    if (!ItemValido(nfe, item))
+    if (!DFeDANFeReportItemValido(nfe, item))
         return QString();
     return nfe.det->GetItem(item)->prod->xProd + ManterInfAdProd(nfe, item) + ManterXPedNItemPed(nfe, item);
 }

@@ -9,7 +9,7 @@ namespace doda {
 
 namespace {
 
-const QString kNFeNamespace = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
+const QString kNFeConsultasNFeNamespace = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
 
 const TDODaXmlNode* Filho(const TDODaXmlNode* pai, const char* nome)
 {
@@ -33,7 +33,7 @@ void LerAmbiente(const TDODaXmlNode* pai, TDODaTipoAmbiente& tpAmb)
 
 QString Abertura(const char* raiz, const QString& versao)
 {
-    return QStringLiteral("<%1 xmlns=\"%2\" versao=\"%3\">").arg(QString::fromLatin1(raiz), kNFeNamespace, ParseText(versao));
+    return QStringLiteral("<%1 xmlns=\"%2\" versao=\"%3\">").arg(QString::fromLatin1(raiz), kNFeConsultasNFeNamespace, ParseText(versao));
 }
 
 template <class F>
@@ -61,7 +61,7 @@ QString TConsSitNFe::GerarXML() const
 }
 
 TRetConsSitNFe::TRetConsSitNFe(const QString& versaoProt)
-    : protNFe(std::make_unique<TProcDFe>(versaoProt, QStringLiteral("xmlns=\"") + kNFeNamespace + u'"',
+    : protNFe(std::make_unique<TProcDFe>(versaoProt, QStringLiteral("xmlns=\"") + kNFeConsultasNFeNamespace + u'"',
                                          QStringLiteral("nfeProc"), QStringLiteral("NFe")))
 {
 }

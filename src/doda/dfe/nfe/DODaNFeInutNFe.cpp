@@ -13,9 +13,9 @@ namespace doda {
 namespace {
 
 // A stored voiding larger than this is not one the authority or this program made.
-constexpr qint64 kTamanhoMaximoArquivo = 16LL * 1024 * 1024;
+constexpr qint64 kNFeInutNFeTamanhoMaximoArquivo = 16LL * 1024 * 1024;
 
-QString Elemento(const char* tag, const QString& valor)
+QString NFeInutNFeElemento(const char* tag, const QString& valor)
 {
     const QString t = QString::fromLatin1(tag);
     return u'<' + t + u'>' + valor + QStringLiteral("</") + t + u'>';
@@ -35,11 +35,11 @@ QString TinutNFe::GerarXML()
 
     QString xml = QStringLiteral("<inutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"") + ParseText(versao)
                   + QStringLiteral("\"><infInut Id=\"") + ParseText(Id) + QStringLiteral("\">")
-                  + Elemento("tpAmb", TipoAmbienteToStr(tpAmb)) + QStringLiteral("<xServ>INUTILIZAR</xServ>")
-                  + Elemento("cUF", QString::number(cUF)) + Elemento("ano", QString::number(ano))
-                  + Elemento(cpf ? "CPF" : "CNPJ", doc) + Elemento("mod", QString::number(mod))
-                  + Elemento("serie", QString::number(serie)) + Elemento("nNFIni", QString::number(nNFIni))
-                  + Elemento("nNFFin", QString::number(nNFFin)) + Elemento("xJust", ParseText(xJust))
+                  + NFeInutNFeElemento("tpAmb", TipoAmbienteToStr(tpAmb)) + QStringLiteral("<xServ>INUTILIZAR</xServ>")
+                  + NFeInutNFeElemento("cUF", QString::number(cUF)) + NFeInutNFeElemento("ano", QString::number(ano))
+                  + NFeInutNFeElemento(cpf ? "CPF" : "CNPJ", doc) + NFeInutNFeElemento("mod", QString::number(mod))
+                  + NFeInutNFeElemento("serie", QString::number(serie)) + NFeInutNFeElemento("nNFIni", QString::number(nNFIni))
+                  + NFeInutNFeElemento("nNFFin", QString::number(nNFFin)) + NFeInutNFeElemento("xJust", ParseText(xJust))
                   + QStringLiteral("</infInut>");
     if (!Signature->URI.isEmpty()) xml += Signature->MontarXml();
     return xml + QStringLiteral("</inutNFe>");
@@ -49,7 +49,7 @@ bool TinutNFe::LerXML(const QString& arquivo)
 {
     QFile f(arquivo);
     if (!f.exists() || !f.open(QIODevice::ReadOnly)) throw EDODaException(QStringLiteral("Arquivo não encontrado"));
-    if (f.size() > kTamanhoMaximoArquivo)
+    if (f.size() > kNFeInutNFeTamanhoMaximoArquivo)
         throw EDODaException(QStringLiteral("Arquivo maior que o permitido: ") + QFileInfo(arquivo).fileName());
     return LerXMLFromString(QString::fromUtf8(f.readAll()));
 }

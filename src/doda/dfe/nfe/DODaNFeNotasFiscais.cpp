@@ -15,7 +15,7 @@ namespace doda {
 
 namespace {
 const QString kCRLF = QStringLiteral("\r\n");
-const QString kNFeNamespace = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
+const QString kNFeNotasFiscaisNFeNamespace = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
 
 QString Elemento(const QString& xml, const QString& nome)
 {
@@ -149,7 +149,7 @@ void NotaFiscal::Validar()
     const TdfeModeloDF modelo = NFe->ide->mod == 65 ? TdfeModeloDF::moNFCe : TdfeModeloDF::moNFe;
     const TLayOut layout = TDODaNFe::UsarLayoutAutorizacao(versao, modelo, NFe->ide->cUF) ? TLayOut::LayNfeAutorizacao
                                                                                         : TLayOut::LayNfeRecepcao;
-    const QString elemento = ExtrairElementoComNamespace(xml, QStringLiteral("NFe"), kNFeNamespace);
+    const QString elemento = ExtrairElementoComNamespace(xml, QStringLiteral("NFe"), kNFeNotasFiscaisNFeNamespace);
     QString erro;
     bool valido = false;
     if (elemento.isEmpty()) {

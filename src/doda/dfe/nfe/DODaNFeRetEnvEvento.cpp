@@ -8,33 +8,33 @@ namespace doda {
 
 namespace {
 
-const TDODaXmlNode* Filho(const TDODaXmlNode* pai, const QString& nome)
+const TDODaXmlNode* NFeRetEnvEventoFilho(const TDODaXmlNode* pai, const QString& nome)
 {
     return pai ? pai->Filhos().BuscarNomeLocal(nome) : nullptr;
 }
 
 // Every direct child whose qualified name is exactly the name, in document order.
-std::vector<TDODaXmlNode*> Todos(const TDODaXmlNode* pai, const QString& nome)
+std::vector<TDODaXmlNode*> NFeRetEnvEventoTodos(const TDODaXmlNode* pai, const QString& nome)
 {
     return pai ? pai->Filhos().BuscarTodos(nome) : std::vector<TDODaXmlNode*>{};
 }
 
-QString Texto(const TDODaXmlNode* pai, const char* nome)
+QString NFeRetEnvEventoTexto(const TDODaXmlNode* pai, const char* nome)
 {
-    return ConteudoDoNo(Filho(pai, QString::fromLatin1(nome)), tcxTexto).toString();
+    return ConteudoDoNo(NFeRetEnvEventoFilho(pai, QString::fromLatin1(nome)), tcxTexto).toString();
 }
-int Inteiro(const TDODaXmlNode* pai, const char* nome)
+int NFeRetEnvEventoInteiro(const TDODaXmlNode* pai, const char* nome)
 {
-    return ConteudoDoNo(Filho(pai, QString::fromLatin1(nome)), tcxInteiro).toInt();
+    return ConteudoDoNo(NFeRetEnvEventoFilho(pai, QString::fromLatin1(nome)), tcxInteiro).toInt();
 }
 double Decimal(const TDODaXmlNode* pai, const char* nome)
 {
-    return ConteudoDoNo(Filho(pai, QString::fromLatin1(nome)), tcxDecimal6).toDouble();
+    return ConteudoDoNo(NFeRetEnvEventoFilho(pai, QString::fromLatin1(nome)), tcxDecimal6).toDouble();
 }
 platform::Currency Valor(const TDODaXmlNode* pai, const char* nome) { return platform::Currency(Decimal(pai, nome)); }
-QDateTime DataHora(const TDODaXmlNode* pai, const char* nome)
+QDateTime NFeRetEnvEventoDataHora(const TDODaXmlNode* pai, const char* nome)
 {
-    return ConteudoDoNo(Filho(pai, QString::fromLatin1(nome)), tcxDataHora).toDateTime();
+    return ConteudoDoNo(NFeRetEnvEventoFilho(pai, QString::fromLatin1(nome)), tcxDataHora).toDateTime();
 }
 QString Atributo(const TDODaXmlNode* no, const char* nome)
 {
@@ -44,36 +44,36 @@ QString Atributo(const TDODaXmlNode* no, const char* nome)
 TDODaTipoEvento TipoEvento(const TDODaXmlNode* pai)
 {
     bool ok = false;
-    return StrToTipoEventoNFe(ok, Texto(pai, "tpEvento"));
+    return StrToTipoEventoNFe(ok, NFeRetEnvEventoTexto(pai, "tpEvento"));
 }
 
 QString CNPJouCPF(const TDODaXmlNode* pai, const char* cnpj, const char* cpf)
 {
-    const TDODaXmlNode* no = Filho(pai, QString::fromLatin1(cnpj));
-    return no ? ConteudoDoNo(no, tcxTexto).toString() : Texto(pai, cpf);
+    const TDODaXmlNode* no = NFeRetEnvEventoFilho(pai, QString::fromLatin1(cnpj));
+    return no ? ConteudoDoNo(no, tcxTexto).toString() : NFeRetEnvEventoTexto(pai, cpf);
 }
 
 void LerResultado(const TDODaXmlNode* r, TRetInfEvento& ret)
 {
     ret.XML = r->GetXmlExterno();
     ret.Id = Atributo(r, "Id");
-    ret.tpAmb = StrToTipoAmbiente(Texto(r, "tpAmb"));
-    ret.verAplic = Texto(r, "verAplic");
-    ret.cOrgao = Inteiro(r, "cOrgao");
-    ret.cStat = Inteiro(r, "cStat");
-    ret.xMotivo = Texto(r, "xMotivo");
-    ret.chNFe = Texto(r, "chNFe");
+    ret.tpAmb = StrToTipoAmbiente(NFeRetEnvEventoTexto(r, "tpAmb"));
+    ret.verAplic = NFeRetEnvEventoTexto(r, "verAplic");
+    ret.cOrgao = NFeRetEnvEventoInteiro(r, "cOrgao");
+    ret.cStat = NFeRetEnvEventoInteiro(r, "cStat");
+    ret.xMotivo = NFeRetEnvEventoTexto(r, "xMotivo");
+    ret.chNFe = NFeRetEnvEventoTexto(r, "chNFe");
     ret.tpEvento = TipoEvento(r);
-    ret.xEvento = Texto(r, "xEvento");
-    ret.nSeqEvento = Inteiro(r, "nSeqEvento");
-    ret.CNPJDest = Texto(r, "CNPJDest");
-    if (ret.CNPJDest.isEmpty()) ret.CNPJDest = Texto(r, "CPFDest");
-    ret.emailDest = Texto(r, "emailDest");
-    ret.cOrgaoAutor = Inteiro(r, "cOrgaoAutor");
-    ret.dhRegEvento = DataHora(r, "dhRegEvento");
-    ret.nProt = Texto(r, "nProt");
-    for (const TDODaXmlNode* pend : Todos(r, QStringLiteral("chNFePend")))
-        ret.chNFePend->New()->chNFePend = Texto(pend, "chNFePend");
+    ret.xEvento = NFeRetEnvEventoTexto(r, "xEvento");
+    ret.nSeqEvento = NFeRetEnvEventoInteiro(r, "nSeqEvento");
+    ret.CNPJDest = NFeRetEnvEventoTexto(r, "CNPJDest");
+    if (ret.CNPJDest.isEmpty()) ret.CNPJDest = NFeRetEnvEventoTexto(r, "CPFDest");
+    ret.emailDest = NFeRetEnvEventoTexto(r, "emailDest");
+    ret.cOrgaoAutor = NFeRetEnvEventoInteiro(r, "cOrgaoAutor");
+    ret.dhRegEvento = NFeRetEnvEventoDataHora(r, "dhRegEvento");
+    ret.nProt = NFeRetEnvEventoTexto(r, "nProt");
+    for (const TDODaXmlNode* pend : NFeRetEnvEventoTodos(r, QStringLiteral("chNFePend")))
+        ret.chNFePend->New()->chNFePend = NFeRetEnvEventoTexto(pend, "chNFePend");
 }
 
 template <class TItem>
@@ -89,17 +89,17 @@ void LerValores(const TDODaXmlNode* no, TItem& item, int nItem)
 void LerCredPres(const TDODaXmlNode* g, TgCredPresCollectionItem& i, int nItem)
 {
     i.nItem = nItem;
-    const TDODaXmlNode* ibs = Filho(g, QStringLiteral("gIBS"));
-    const TDODaXmlNode* cbs = Filho(g, QStringLiteral("gCBS"));
-    if (ibs || cbs || Filho(g, QStringLiteral("vBC"))) {
+    const TDODaXmlNode* ibs = NFeRetEnvEventoFilho(g, QStringLiteral("gIBS"));
+    const TDODaXmlNode* cbs = NFeRetEnvEventoFilho(g, QStringLiteral("gCBS"));
+    if (ibs || cbs || NFeRetEnvEventoFilho(g, QStringLiteral("vBC"))) {
         i.vBCCredPres = Decimal(g, "vBC");
-        const QString codigo = Texto(ibs ? ibs : cbs, "cCredPres");
+        const QString codigo = NFeRetEnvEventoTexto(ibs ? ibs : cbs, "cCredPres");
         if (!codigo.isEmpty()) i.cCredPres = StrToCCredPres(codigo);
     } else {
         i.vBCCredPres = Decimal(g, "vBCCredPres");
-        i.cCredPres = StrToCCredPres(Texto(g, "cCredPres"));
-        ibs = Filho(g, QStringLiteral("gIBSCredPres"));
-        cbs = Filho(g, QStringLiteral("gCBSCredPres"));
+        i.cCredPres = StrToCCredPres(NFeRetEnvEventoTexto(g, "cCredPres"));
+        ibs = NFeRetEnvEventoFilho(g, QStringLiteral("gIBSCredPres"));
+        cbs = NFeRetEnvEventoFilho(g, QStringLiteral("gCBSCredPres"));
     }
     if (ibs) {
         i.gIBSCredPres->pCredPres = Decimal(ibs, "pCredPres");
@@ -116,99 +116,99 @@ void LerItensReforma(const TDODaXmlNode* d, TDetEvento& det, TDODaTipoEvento tip
     using enum TDODaTipoEvento;
     int n = 0;
     switch (tipo) {
-    case teCancSubst: det.chNFeRef = Texto(d, "chNFeRef"); break;
+    case teCancSubst: det.chNFeRef = NFeRetEnvEventoTexto(d, "chNFeRef"); break;
     case teCancGenerico:
-        det.tpEventoAut = Texto(d, "tpEventoAut");
-        det.nProtEvento = Texto(d, "nProtEvento");
+        det.tpEventoAut = NFeRetEnvEventoTexto(d, "tpEventoAut");
+        det.nProtEvento = NFeRetEnvEventoTexto(d, "nProtEvento");
         break;
     case teImporALCZFM:
-        for (const TDODaXmlNode* g : Todos(d, QStringLiteral("gConsumo"))) {
+        for (const TDODaXmlNode* g : NFeRetEnvEventoTodos(d, QStringLiteral("gConsumo"))) {
             auto* i = det.gConsumoZFM->New();
             LerValores(g, *i, ++n);
-            if (const TDODaXmlNode* e = Filho(g, QStringLiteral("gControleEstoque"))) {
+            if (const TDODaXmlNode* e = NFeRetEnvEventoFilho(g, QStringLiteral("gControleEstoque"))) {
                 i->gControleEstoque->qtde = Decimal(e, "qtde");
-                i->gControleEstoque->unidade = Texto(e, "unidade");
+                i->gControleEstoque->unidade = NFeRetEnvEventoTexto(e, "unidade");
             }
         }
         break;
     case tePerecPerdaRouboFurtoTranspContratFornec:
-        for (const TDODaXmlNode* g : Todos(d, QStringLiteral("gPerecimento"))) {
+        for (const TDODaXmlNode* g : NFeRetEnvEventoTodos(d, QStringLiteral("gPerecimento"))) {
             auto* i = det.gPerecimentoForn->New();
             LerValores(g, *i, ++n);
-            if (const TDODaXmlNode* e = Filho(g, QStringLiteral("gControleEstoque"))) {
+            if (const TDODaXmlNode* e = NFeRetEnvEventoFilho(g, QStringLiteral("gControleEstoque"))) {
                 i->gControleEstoque->qPerecimento = Decimal(e, "qPerecimento");
-                i->gControleEstoque->uPerecimento = Texto(e, "uPerecimento");
+                i->gControleEstoque->uPerecimento = NFeRetEnvEventoTexto(e, "uPerecimento");
                 i->gControleEstoque->vIBS = Decimal(e, "vIBS");
                 i->gControleEstoque->vCBS = Decimal(e, "vCBS");
             }
         }
         break;
     case teFornecNaoRealizPagAntec:
-        for (const TDODaXmlNode* g : Todos(d, QStringLiteral("gItemNaoFornecido"))) {
+        for (const TDODaXmlNode* g : NFeRetEnvEventoTodos(d, QStringLiteral("gItemNaoFornecido"))) {
             auto* i = det.gItemNaoFornecido->New();
             LerValores(g, *i, ++n);
-            if (const TDODaXmlNode* e = Filho(g, QStringLiteral("gControleEstoque"))) {
+            if (const TDODaXmlNode* e = NFeRetEnvEventoFilho(g, QStringLiteral("gControleEstoque"))) {
                 i->gControleEstoque->qNaoFornecida = Decimal(e, "qNaoFornecida");
-                i->gControleEstoque->uNaoFornecida = Texto(e, "uNaoFornecida");
+                i->gControleEstoque->uNaoFornecida = NFeRetEnvEventoTexto(e, "uNaoFornecida");
             }
         }
         break;
     case teSolicApropCredPres:
         // "gCredPres" as the schema names it; "gCredPresOper" as earlier requests were written.
-        for (const TDODaXmlNode* g : Todos(d, QStringLiteral("gCredPres")))
+        for (const TDODaXmlNode* g : NFeRetEnvEventoTodos(d, QStringLiteral("gCredPres")))
             LerCredPres(g, *det.gCredPres->New(), ++n);
-        for (const TDODaXmlNode* g : Todos(d, QStringLiteral("gCredPresOper")))
+        for (const TDODaXmlNode* g : NFeRetEnvEventoTodos(d, QStringLiteral("gCredPresOper")))
             LerCredPres(g, *det.gCredPres->New(), ++n);
         break;
     case teDestItemConsPessoal:
-        for (const TDODaXmlNode* g : Todos(d, QStringLiteral("gConsumo"))) {
+        for (const TDODaXmlNode* g : NFeRetEnvEventoTodos(d, QStringLiteral("gConsumo"))) {
             auto* i = det.gConsumo->New();
             LerValores(g, *i, ++n);
-            if (const TDODaXmlNode* e = Filho(g, QStringLiteral("gControleEstoque"))) {
+            if (const TDODaXmlNode* e = NFeRetEnvEventoFilho(g, QStringLiteral("gControleEstoque"))) {
                 i->gControleEstoque->qConsumo = Decimal(e, "qConsumo");
-                i->gControleEstoque->uConsumo = Texto(e, "uConsumo");
+                i->gControleEstoque->uConsumo = NFeRetEnvEventoTexto(e, "uConsumo");
             }
-            if (const TDODaXmlNode* e = Filho(g, QStringLiteral("DFeReferenciado"))) {
-                i->DFeReferenciado->nItem = Inteiro(e, "nItem");
-                i->DFeReferenciado->chaveAcesso = Texto(e, "chaveAcesso");
+            if (const TDODaXmlNode* e = NFeRetEnvEventoFilho(g, QStringLiteral("DFeReferenciado"))) {
+                i->DFeReferenciado->nItem = NFeRetEnvEventoInteiro(e, "nItem");
+                i->DFeReferenciado->chaveAcesso = NFeRetEnvEventoTexto(e, "chaveAcesso");
             }
         }
         break;
     case tePerecPerdaRouboFurtoTranspContratAqu:
-        for (const TDODaXmlNode* g : Todos(d, QStringLiteral("gPerecimento"))) {
+        for (const TDODaXmlNode* g : NFeRetEnvEventoTodos(d, QStringLiteral("gPerecimento"))) {
             auto* i = det.gPerecimento->New();
             LerValores(g, *i, ++n);
-            if (const TDODaXmlNode* e = Filho(g, QStringLiteral("gControleEstoque"))) {
+            if (const TDODaXmlNode* e = NFeRetEnvEventoFilho(g, QStringLiteral("gControleEstoque"))) {
                 i->gControleEstoque->qPerecimento = Decimal(e, "qPerecimento");
-                i->gControleEstoque->uPerecimento = Texto(e, "uPerecimento");
+                i->gControleEstoque->uPerecimento = NFeRetEnvEventoTexto(e, "uPerecimento");
             }
         }
         break;
     case teAceiteDebitoApuracaoNotaCredito:
     case teManifPedTransfCredIBSSucessao:
-    case teManifPedTransfCredCBSSucessao: det.SetIndAceitacao(StrToIndAceitacao(Texto(d, "indAceitacao"))); break;
+    case teManifPedTransfCredCBSSucessao: det.SetIndAceitacao(StrToIndAceitacao(NFeRetEnvEventoTexto(d, "indAceitacao"))); break;
     case teImobilizacaoItem:
-        for (const TDODaXmlNode* g : Todos(d, QStringLiteral("gImobilizacao"))) {
+        for (const TDODaXmlNode* g : NFeRetEnvEventoTodos(d, QStringLiteral("gImobilizacao"))) {
             auto* i = det.gImobilizacao->New();
             LerValores(g, *i, ++n);
-            if (const TDODaXmlNode* e = Filho(g, QStringLiteral("gControleEstoque"))) {
+            if (const TDODaXmlNode* e = NFeRetEnvEventoFilho(g, QStringLiteral("gControleEstoque"))) {
                 i->gControleEstoque->qImobilizado = Decimal(e, "qImobilizado");
-                i->gControleEstoque->uImobilizado = Texto(e, "uImobilizado");
+                i->gControleEstoque->uImobilizado = NFeRetEnvEventoTexto(e, "uImobilizado");
             }
         }
         break;
     case teSolicApropCredCombustivel:
-        for (const TDODaXmlNode* g : Todos(d, QStringLiteral("gConsumoComb"))) {
+        for (const TDODaXmlNode* g : NFeRetEnvEventoTodos(d, QStringLiteral("gConsumoComb"))) {
             auto* i = det.gConsumoComb->New();
             LerValores(g, *i, ++n);
-            if (const TDODaXmlNode* e = Filho(g, QStringLiteral("gControleEstoque"))) {
+            if (const TDODaXmlNode* e = NFeRetEnvEventoFilho(g, QStringLiteral("gControleEstoque"))) {
                 i->gControleEstoque->qComb = Decimal(e, "qComb");
-                i->gControleEstoque->uComb = Texto(e, "uComb");
+                i->gControleEstoque->uComb = NFeRetEnvEventoTexto(e, "uComb");
             }
         }
         break;
     case teSolicApropCredBensServicos:
-        for (const TDODaXmlNode* g : Todos(d, QStringLiteral("gCredito"))) {
+        for (const TDODaXmlNode* g : NFeRetEnvEventoTodos(d, QStringLiteral("gCredito"))) {
             auto* i = det.gCredito->New();
             i->nItem = ++n;
             i->vCredIBS = Decimal(g, "vCredIBS");
@@ -216,7 +216,7 @@ void LerItensReforma(const TDODaXmlNode* d, TDetEvento& det, TDODaTipoEvento tip
         }
         break;
     case teAtualizacaoDataPrevisaoEntrega:
-        det.dPrevEntrega = ConteudoDoNo(Filho(d, QStringLiteral("dPrevEntrega")), tcxData).toDateTime().date();
+        det.dPrevEntrega = ConteudoDoNo(NFeRetEnvEventoFilho(d, QStringLiteral("dPrevEntrega")), tcxData).toDateTime().date();
         break;
     default: break;
     }
@@ -230,66 +230,66 @@ void LerDetalhes(const TDODaXmlNode* d, TInfEvento& ev)
         return;
     }
     bool ok = false;
-    det.descEvento = Texto(d, "descEvento");
-    det.xCorrecao = Texto(d, "xCorrecao");
-    det.nProt = Texto(d, "nProt");
-    det.xJust = Texto(d, "xJust");
-    det.verAplic = Texto(d, "verAplic");
-    det.IE = Texto(d, "IE");
-    det.nDoc = Texto(d, "nDoc");
-    det.xNome = Texto(d, "xNome");
-    det.hashComprovante = Texto(d, "hashComprovante");
-    det.nProtEvento = Texto(d, "nProtEvento");
-    det.idPedidoCancelado = Texto(d, "idPedidoCancelado");
-    det.xJustMotivo = Texto(d, "xJustMotivo");
-    det.hashTentativaEntrega = Texto(d, "hashTentativaEntrega");
-    det.SetxCondUso(Texto(d, "xCondUso"));
-    det.cOrgaoAutor = Inteiro(d, "cOrgaoAutor");
-    det.nTentativa = Inteiro(d, "nTentativa");
-    det.dhEmi = DataHora(d, "dhEmi");
-    det.dhEntrega = DataHora(d, "dhEntrega");
-    det.dhHashComprovante = DataHora(d, "dhHashComprovante");
-    det.dhTentativaEntrega = DataHora(d, "dhTentativaEntrega");
-    det.dhHashTentativaEntrega = DataHora(d, "dhHashTentativaEntrega");
+    det.descEvento = NFeRetEnvEventoTexto(d, "descEvento");
+    det.xCorrecao = NFeRetEnvEventoTexto(d, "xCorrecao");
+    det.nProt = NFeRetEnvEventoTexto(d, "nProt");
+    det.xJust = NFeRetEnvEventoTexto(d, "xJust");
+    det.verAplic = NFeRetEnvEventoTexto(d, "verAplic");
+    det.IE = NFeRetEnvEventoTexto(d, "IE");
+    det.nDoc = NFeRetEnvEventoTexto(d, "nDoc");
+    det.xNome = NFeRetEnvEventoTexto(d, "xNome");
+    det.hashComprovante = NFeRetEnvEventoTexto(d, "hashComprovante");
+    det.nProtEvento = NFeRetEnvEventoTexto(d, "nProtEvento");
+    det.idPedidoCancelado = NFeRetEnvEventoTexto(d, "idPedidoCancelado");
+    det.xJustMotivo = NFeRetEnvEventoTexto(d, "xJustMotivo");
+    det.hashTentativaEntrega = NFeRetEnvEventoTexto(d, "hashTentativaEntrega");
+    det.SetxCondUso(NFeRetEnvEventoTexto(d, "xCondUso"));
+    det.cOrgaoAutor = NFeRetEnvEventoInteiro(d, "cOrgaoAutor");
+    det.nTentativa = NFeRetEnvEventoInteiro(d, "nTentativa");
+    det.dhEmi = NFeRetEnvEventoDataHora(d, "dhEmi");
+    det.dhEntrega = NFeRetEnvEventoDataHora(d, "dhEntrega");
+    det.dhHashComprovante = NFeRetEnvEventoDataHora(d, "dhHashComprovante");
+    det.dhTentativaEntrega = NFeRetEnvEventoDataHora(d, "dhTentativaEntrega");
+    det.dhHashTentativaEntrega = NFeRetEnvEventoDataHora(d, "dhHashTentativaEntrega");
     det.latGPS = Decimal(d, "latGPS");
     det.longGPS = Decimal(d, "longGPS");
-    if (const QString t = Texto(d, "tpAutor"); !t.isEmpty()) det.tpAutor = StrToTipoAutor(ok, t);
-    if (const QString t = Texto(d, "tpNF"); !t.isEmpty()) det.tpNF = StrToTipoNFe(t);
-    if (const QString t = Texto(d, "tpAutorizacao"); !t.isEmpty()) det.tpAutorizacao = StrToAutorizacao(ok, t);
-    det.tpMotivo = StrTotpMotivo(ok, Texto(d, "tpMotivo"));
+    if (const QString t = NFeRetEnvEventoTexto(d, "tpAutor"); !t.isEmpty()) det.tpAutor = StrToTipoAutor(ok, t);
+    if (const QString t = NFeRetEnvEventoTexto(d, "tpNF"); !t.isEmpty()) det.tpNF = StrToTipoNFe(t);
+    if (const QString t = NFeRetEnvEventoTexto(d, "tpAutorizacao"); !t.isEmpty()) det.tpAutorizacao = StrToAutorizacao(ok, t);
+    det.tpMotivo = StrTotpMotivo(ok, NFeRetEnvEventoTexto(d, "tpMotivo"));
 
-    if (const TDODaXmlNode* dest = Filho(d, QStringLiteral("dest"))) {
-        det.dest->UF = Texto(dest, "UF");
+    if (const TDODaXmlNode* dest = NFeRetEnvEventoFilho(d, QStringLiteral("dest"))) {
+        det.dest->UF = NFeRetEnvEventoTexto(dest, "UF");
         det.dest->CNPJCPF = CNPJouCPF(dest, "CNPJ", "CPF");
-        det.dest->idEstrangeiro = Texto(dest, "idEstrangeiro");
-        det.dest->IE = Texto(dest, "IE");
+        det.dest->idEstrangeiro = NFeRetEnvEventoTexto(dest, "idEstrangeiro");
+        det.dest->IE = NFeRetEnvEventoTexto(dest, "IE");
         det.vNF = Valor(dest, "vNF");
         det.vICMS = Valor(dest, "vICMS");
         det.vST = Valor(dest, "vST");
     }
     // Every authorised party, so that an event read and written again keeps them all.
-    for (const TDODaXmlNode* aut : Todos(d, QStringLiteral("autXML")))
+    for (const TDODaXmlNode* aut : NFeRetEnvEventoTodos(d, QStringLiteral("autXML")))
         det.autXML->New()->CNPJCPF = CNPJouCPF(aut, "CNPJ", "CPF");
-    for (const TDODaXmlNode* item : Todos(d, QStringLiteral("itemPedido"))) {
+    for (const TDODaXmlNode* item : NFeRetEnvEventoTodos(d, QStringLiteral("itemPedido"))) {
         auto* i = det.itemPedido->New();
         i->numItem = Atributo(item, "numItem").toInt();
-        if (i->numItem == 0) i->numItem = Inteiro(item, "numItem");
+        if (i->numItem == 0) i->numItem = NFeRetEnvEventoInteiro(item, "numItem");
         i->qtdeItem = Valor(item, "qtdeItem");
     }
-    for (const TDODaXmlNode* pag : Todos(d, QStringLiteral("detPag"))) {
+    for (const TDODaXmlNode* pag : NFeRetEnvEventoTodos(d, QStringLiteral("detPag"))) {
         auto* p = det.detPag->New();
-        p->indPag = StrToIndicadorPagamento(Texto(pag, "indPag"));
-        if (const QString t = Texto(pag, "tPag"); !t.isEmpty()) p->tPag = StrToFormaPagamento(ok, t);
-        p->xPag = Texto(pag, "xPag");
+        p->indPag = StrToIndicadorPagamento(NFeRetEnvEventoTexto(pag, "indPag"));
+        if (const QString t = NFeRetEnvEventoTexto(pag, "tPag"); !t.isEmpty()) p->tPag = StrToFormaPagamento(ok, t);
+        p->xPag = NFeRetEnvEventoTexto(pag, "xPag");
         p->vPag = Valor(pag, "vPag");
-        p->dPag = ConteudoDoNo(Filho(pag, QStringLiteral("dPag")), tcxData).toDateTime().date();
-        p->CNPJPag = Texto(pag, "CNPJPag");
-        p->UFPag = Texto(pag, "UFPag");
-        p->CNPJIF = Texto(pag, "CNPJIF");
-        if (const QString t = Texto(pag, "tBand"); !t.isEmpty()) p->tBand = StrToBandeiraCartao(ok, t);
-        p->cAut = Texto(pag, "cAut");
-        p->CNPJReceb = Texto(pag, "CNPJReceb");
-        p->UFReceb = Texto(pag, "UFReceb");
+        p->dPag = ConteudoDoNo(NFeRetEnvEventoFilho(pag, QStringLiteral("dPag")), tcxData).toDateTime().date();
+        p->CNPJPag = NFeRetEnvEventoTexto(pag, "CNPJPag");
+        p->UFPag = NFeRetEnvEventoTexto(pag, "UFPag");
+        p->CNPJIF = NFeRetEnvEventoTexto(pag, "CNPJIF");
+        if (const QString t = NFeRetEnvEventoTexto(pag, "tBand"); !t.isEmpty()) p->tBand = StrToBandeiraCartao(ok, t);
+        p->cAut = NFeRetEnvEventoTexto(pag, "cAut");
+        p->CNPJReceb = NFeRetEnvEventoTexto(pag, "CNPJReceb");
+        p->UFReceb = NFeRetEnvEventoTexto(pag, "UFReceb");
     }
     LerItensReforma(d, det, ev.tpEvento);
 }
@@ -298,15 +298,15 @@ void LerEvento(const TDODaXmlNode* inf, TInfEvento& ev)
 {
     if (!inf) return;
     ev.Id = Atributo(inf, "Id");
-    ev.cOrgao = Inteiro(inf, "cOrgao");
-    ev.tpAmb = StrToTipoAmbiente(Texto(inf, "tpAmb"));
+    ev.cOrgao = NFeRetEnvEventoInteiro(inf, "cOrgao");
+    ev.tpAmb = StrToTipoAmbiente(NFeRetEnvEventoTexto(inf, "tpAmb"));
     ev.CNPJ = CNPJouCPF(inf, "CNPJ", "CPF");
-    ev.chNFe = Texto(inf, "chNFe");
-    ev.dhEvento = DataHora(inf, "dhEvento");
+    ev.chNFe = NFeRetEnvEventoTexto(inf, "chNFe");
+    ev.dhEvento = NFeRetEnvEventoDataHora(inf, "dhEvento");
     ev.tpEvento = TipoEvento(inf);
-    ev.nSeqEvento = Inteiro(inf, "nSeqEvento");
-    ev.verEvento = Texto(inf, "verEvento");
-    LerDetalhes(Filho(inf, QStringLiteral("detEvento")), ev);
+    ev.nSeqEvento = NFeRetEnvEventoInteiro(inf, "nSeqEvento");
+    ev.verEvento = NFeRetEnvEventoTexto(inf, "verEvento");
+    LerDetalhes(NFeRetEnvEventoFilho(inf, QStringLiteral("detEvento")), ev);
 }
 
 } // namespace
@@ -317,14 +317,14 @@ bool TRetEventoNFe::LerXml()
     if (XmlRetorno.isEmpty()) return false;
     auto lote = [this](const TDODaXmlNode* e) {
         versao = Atributo(e, "versao");
-        idLote = ConteudoDoNo(Filho(e, QStringLiteral("idLote")), tcxInteiro64).toLongLong();
-        verAplic = Texto(e, "verAplic");
-        cOrgao = Inteiro(e, "cOrgao");
-        cStat = Inteiro(e, "cStat");
-        xMotivo = Texto(e, "xMotivo");
-        if (const QString t = Texto(e, "tpAmb"); !t.isEmpty()) tpAmb = StrToTipoAmbiente(t);
-        for (const TDODaXmlNode* ret : Todos(e, QStringLiteral("retEvento")))
-            if (const TDODaXmlNode* inf = Filho(ret, QStringLiteral("infEvento")))
+        idLote = ConteudoDoNo(NFeRetEnvEventoFilho(e, QStringLiteral("idLote")), tcxInteiro64).toLongLong();
+        verAplic = NFeRetEnvEventoTexto(e, "verAplic");
+        cOrgao = NFeRetEnvEventoInteiro(e, "cOrgao");
+        cStat = NFeRetEnvEventoInteiro(e, "cStat");
+        xMotivo = NFeRetEnvEventoTexto(e, "xMotivo");
+        if (const QString t = NFeRetEnvEventoTexto(e, "tpAmb"); !t.isEmpty()) tpAmb = StrToTipoAmbiente(t);
+        for (const TDODaXmlNode* ret : NFeRetEnvEventoTodos(e, QStringLiteral("retEvento")))
+            if (const TDODaXmlNode* inf = NFeRetEnvEventoFilho(ret, QStringLiteral("infEvento")))
                 LerResultado(inf, *retEvento->New()->RetInfEvento);
     };
     try {
@@ -335,17 +335,17 @@ bool TRetEventoNFe::LerXml()
         const QString nome = raiz->GetNomeLocal();
         if (nome == u"procEventoNFe" || nome == u"envEvento") {
             versao = Atributo(raiz, "versao");
-            LerEvento(Filho(Filho(raiz, QStringLiteral("evento")), QStringLiteral("infEvento")), *InfEvento);
+            LerEvento(NFeRetEnvEventoFilho(NFeRetEnvEventoFilho(raiz, QStringLiteral("evento")), QStringLiteral("infEvento")), *InfEvento);
             lote(raiz);
         } else if (nome == u"NFeDFe") {
-            const TDODaXmlNode* proc = Filho(Filho(raiz, QStringLiteral("procEventoNFe")), QStringLiteral("procEventoNFe"));
+            const TDODaXmlNode* proc = NFeRetEnvEventoFilho(NFeRetEnvEventoFilho(raiz, QStringLiteral("procEventoNFe")), QStringLiteral("procEventoNFe"));
             versao = Atributo(proc, "versao");
-            LerEvento(Filho(Filho(proc, QStringLiteral("evento")), QStringLiteral("infEvento")), *InfEvento);
+            LerEvento(NFeRetEnvEventoFilho(NFeRetEnvEventoFilho(proc, QStringLiteral("evento")), QStringLiteral("infEvento")), *InfEvento);
             lote(raiz);
         } else if (nome == u"retEnvEvento") {
             lote(raiz);
         } else if (nome == u"evento") {
-            LerEvento(Filho(raiz, QStringLiteral("infEvento")), *InfEvento);
+            LerEvento(NFeRetEnvEventoFilho(raiz, QStringLiteral("infEvento")), *InfEvento);
         }
         if (const TDODaXmlNode* assinatura = raiz->Filhos().Buscar(QStringLiteral("Signature")))
             LerAssinatura(assinatura, *Signature);

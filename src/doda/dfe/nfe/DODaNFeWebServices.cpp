@@ -15,12 +15,12 @@ namespace doda {
 
 namespace {
 
-const QString kCRLF = QStringLiteral("\r\n");
-const QString kNamespace = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
+const QString kNFeWebServicesCRLF = QStringLiteral("\r\n");
+const QString kNFeWebServicesNamespace = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
 const QString kNamespaceDecl = QStringLiteral("xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
 const QString kDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
-QString Versao2(double v) { return QString::number(v, 'f', 2); }
+QString NFeWebServicesVersao2(double v) { return QString::number(v, 'f', 2); }
 
 QString DataBR(const QDateTime& d)
 {
@@ -217,7 +217,7 @@ void TNFeWebService::Buscar(const QString& modelo, const QString& uf, TDODaTipoA
     NamespaceServico.clear();
     SoapAction.clear();
     FNFe->BuscarURLServico(modelo, uf, ambiente, LayOutToNomeServico(Layout), versao, URL, NamespaceServico, SoapAction);
-    VersaoDados = Versao2(versao);
+    VersaoDados = NFeWebServicesVersao2(versao);
 }
 
 void TNFeWebService::DefinirURL()
@@ -328,7 +328,7 @@ bool TNFeStatusServico::TratarResposta()
         if (minutos > 50 && !r.dhRecbto.isDaylightTime())
             dhRecbto = r.dhRecbto.addSecs(-3600);
     }
-    Mensagem = xMotivo + kCRLF + xObs;
+    Mensagem = xMotivo + kNFeWebServicesCRLF + xObs;
     TWebServicesConf& ws = NFe()->Configuracoes().WebServices();
     if (ws.AjustaAguardaConsultaRet)
         ws.AguardarConsultaRet = static_cast<unsigned>(tMed * 1000);
@@ -727,10 +727,10 @@ bool TNFeRetRecepcao::AplicarProtocolos()
             continue;
         }
         pendentes += QString::number(n->NFe->ide->nNF) + QStringLiteral("->") + QString::number(n->cStat()) + u'-' +
-                     n->Msg() + kCRLF;
+                     n->Msg() + kNFeWebServicesCRLF;
     }
     if (!pendentes.isEmpty())
-        Mensagem = QStringLiteral("Nota(s) não confirmadas:") + kCRLF + pendentes;
+        Mensagem = QStringLiteral("Nota(s) não confirmadas:") + kNFeWebServicesCRLF + pendentes;
     if (prots.Count() > 0) {
         ChaveNFe = prots.GetItem(0)->chDFe;
         Protocolo = prots.GetItem(0)->nProt;
@@ -922,7 +922,7 @@ void TNFeConsulta::SalvarEventos(const QString& secao, const QString& versaoEven
         const qsizetype abre = bloco.indexOf(u'>');
         const QString conteudo = bloco.mid(abre + 1, bloco.size() - abre - 1 - fim.size());
         const QString xml = QStringLiteral("<procEventoNFe versao=\"") + versaoEventos + QStringLiteral("\" xmlns=\"") +
-                            kNamespace + QStringLiteral("\">") + conteudo + fim;
+                            kNFeWebServicesNamespace + QStringLiteral("\">") + conteudo + fim;
         QString identidade;
         const qsizetype pid = xml.indexOf(QLatin1String("Id="));
         identidade = pid >= 0 ? OnlyAlphaNum(xml.mid(pid + 6, 52)) // letters and digits only: a file name
@@ -1201,7 +1201,7 @@ bool TNFeInutilizacao::TratarResposta()
         QString dados = DadosMsg;
         dados.remove(ObtemDeclaracaoXML(dados));
         XML_ProcInutNFe = kDeclaracao + QStringLiteral("<ProcInutNFe versao=\"") + VersaoDados + QStringLiteral("\" xmlns=\"") +
-                          kNamespace + QStringLiteral("\">") + dados + ConteudoResposta + QStringLiteral("</ProcInutNFe>");
+                          kNFeWebServicesNamespace + QStringLiteral("\">") + dados + ConteudoResposta + QStringLiteral("</ProcInutNFe>");
         bool ok = false;
         const TdfeModeloDF modelo = StrToModeloDF(ok, QString::number(Modelo));
         const QString pasta = c.Arquivos().PastaInu(c.Arquivos().SepararPorCNPJ ? CNPJ : QString(), QString(),
@@ -1441,12 +1441,12 @@ void TNFeEnvEvento::DefinirDadosMsg()
         // Each event is signed on its own: it carries its namespace so the signature holds inside the batch.
         const qsizetype fimTag = evento.indexOf(u'>');
         if (!evento.left(fimTag).contains(QLatin1String("xmlns=")))
-            evento.insert(7, QStringLiteral("xmlns=\"") + kNamespace + QStringLiteral("\" "));
+            evento.insert(7, QStringLiteral("xmlns=\"") + kNFeWebServicesNamespace + QStringLiteral("\" "));
         try {
             assinado += NFe()->SSL().Assinar(ConverteXMLtoUTF8(evento).mid(kDeclaracao.size()), QStringLiteral("evento"),
                                              QStringLiteral("infEvento"));
         } catch (const std::exception& e) {
-            LevantarErro(QStringLiteral("Falha ao assinar o Envio de Evento ") + kCRLF + QString::fromUtf8(e.what()));
+            LevantarErro(QStringLiteral("Falha ao assinar o Envio de Evento ") + kNFeWebServicesCRLF + QString::fromUtf8(e.what()));
             return;
         }
     }
@@ -1478,7 +1478,7 @@ void TNFeEnvEvento::DefinirDadosMsg()
         const qsizetype pi = gerado.indexOf(QStringLiteral("Id=\"") + id + u'"');
         const QString det = RetornarConteudoEntre(gerado.mid(pi), QStringLiteral("<detEvento"), QStringLiteral("</detEvento>"));
         const QString conteudo = det.mid(det.indexOf(u'>') + 1);
-        const QString xmlDet = QStringLiteral("<detEvento versao=\"") + VersaoDados + QStringLiteral("\" xmlns=\"") + kNamespace +
+        const QString xmlDet = QStringLiteral("<detEvento versao=\"") + VersaoDados + QStringLiteral("\" xmlns=\"") + kNFeWebServicesNamespace +
                                QStringLiteral("\">") + conteudo + QStringLiteral("</detEvento>");
         const QString schemaDet = NFe()->ArquivoSchemaEvento(schemas[static_cast<size_t>(i)].second, versaoSchema);
         QString erroDet;
@@ -1533,7 +1533,7 @@ bool TNFeEnvEvento::TratarResposta()
                 const qsizetype pRi = ri.XML.indexOf(QLatin1String("<infEvento"));
                 const qsizetype fRi = ri.XML.indexOf(fimInf, pRi);
                 const QString infRet = pRi >= 0 && fRi >= 0 ? ri.XML.mid(pRi, fRi + fimInf.size() - pRi) : ri.XML;
-                const QString proc = QStringLiteral("<procEventoNFe versao=\"") + v + QStringLiteral("\" xmlns=\"") + kNamespace +
+                const QString proc = QStringLiteral("<procEventoNFe versao=\"") + v + QStringLiteral("\" xmlns=\"") + kNFeWebServicesNamespace +
                                      QStringLiteral("\"><evento versao=\"") + v + QStringLiteral("\">") + infEvento +
                                      QStringLiteral("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">") +
                                      conteudoAssinatura + QStringLiteral("</Signature></evento><retEvento versao=\"") + v +
@@ -1766,7 +1766,7 @@ bool TNFeEnvioWebService::TratarResposta()
 
 QString TNFeEnvioWebService::TextoErro(const std::exception&) const
 {
-    return QStringLiteral("WebService: ") + NamespaceServico + kCRLF + QStringLiteral("- Inativo ou Inoperante tente novamente.");
+    return QStringLiteral("WebService: ") + NamespaceServico + kNFeWebServicesCRLF + QStringLiteral("- Inativo ou Inoperante tente novamente.");
 }
 
 // TWebServices --------------------------------------------------------------------------------------

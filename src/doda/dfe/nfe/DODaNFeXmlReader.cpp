@@ -11,7 +11,7 @@ namespace doda {
 
 namespace {
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+QString NFeXmlReaderU(const char* texto) { return QString::fromUtf8(texto); }
 
 // A date of the conversion that stands for "no date" (empty text, year 0000) becomes the null value.
 bool SemData(const QDateTime& d) { return !d.isValid() || d.date() == QDate(1899, 12, 30) || d.date().year() <= 0; }
@@ -123,15 +123,15 @@ QTime TNFeXmlReader::Hora(No pai, const char* nome)
 
 bool TNFeXmlReader::LerXml()
 {
-    if (!NFe) throw EDODaException(U("Destino não informado, informe a classe [TNFe] de destino."));
-    if (Arquivo.isEmpty()) throw EDODaException(U("Arquivo xml da Nfe não carregado."));
+    if (!NFe) throw EDODaException(NFeXmlReaderU("Destino não informado, informe a classe [TNFe] de destino."));
+    if (Arquivo.isEmpty()) throw EDODaException(NFeXmlReaderU("Arquivo xml da Nfe não carregado."));
     if (Arquivo.size() > TamanhoMaximo)
-        throw EDODaException(U("Arquivo xml da NF-e maior que o tamanho máximo de %1 caracteres.").arg(TamanhoMaximo));
+        throw EDODaException(NFeXmlReaderU("Arquivo xml da NF-e maior que o tamanho máximo de %1 caracteres.").arg(TamanhoMaximo));
 
     Documento().Limpar();
     Documento().CarregarTexto(Arquivo);
     No raiz = Documento().Raiz();
-    if (!raiz) throw EDODaException(U("Arquivo xml incorreto."));
+    if (!raiz) throw EDODaException(NFeXmlReaderU("Arquivo xml incorreto."));
 
     No documento = raiz;
     const QString nomeRaiz = raiz->GetNome();
@@ -142,12 +142,12 @@ bool TNFeXmlReader::LerXml()
     if (!documento) return true;
 
     No infNFe = Filho(documento, "infNFe");
-    if (!infNFe) throw EDODaException(U("Arquivo xml incorreto."));
+    if (!infNFe) throw EDODaException(NFeXmlReaderU("Arquivo xml incorreto."));
     const TDODaXmlAttribute* id = infNFe->Atributos().Buscar(QStringLiteral("Id"));
-    if (!id) throw EDODaException(U("Não encontrei o atributo: Id"));
+    if (!id) throw EDODaException(NFeXmlReaderU("Não encontrei o atributo: Id"));
     NFe->infNFe->Id = id->GetConteudo();
     const TDODaXmlAttribute* versao = infNFe->Atributos().Buscar(QStringLiteral("versao"));
-    if (!versao) throw EDODaException(U("Não encontrei o atributo: versao"));
+    if (!versao) throw EDODaException(NFeXmlReaderU("Não encontrei o atributo: versao"));
     {
         // The decimal rule of the elements, but strict: a version that is not a number stops the read.
         QString t = versao->GetConteudo().trimmed();
@@ -182,7 +182,7 @@ void TNFeXmlReader::LerInfNFe(No infNFe)
     const std::vector<TDODaXmlNode*> itens = Filhos(infNFe, "det");
     // Each item is a large object: a text of thousands of empty items must not turn into gigabytes.
     if (static_cast<int>(itens.size()) > MaximoItens)
-        throw EDODaException(U("Número de itens (det) maior que o máximo permitido: %1").arg(MaximoItens));
+        throw EDODaException(NFeXmlReaderU("Número de itens (det) maior que o máximo permitido: %1").arg(MaximoItens));
     for (No det : itens) LerDet(det);
 
     LerTotal(Filho(infNFe, "total"));

@@ -13,7 +13,7 @@ namespace {
 
 const QString kNamespaceNFe = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+QString NFeXmlWriterU(const char* texto) { return QString::fromUtf8(texto); }
 
 QString VersaoTexto(double versao) { return QString::number(versao, 'f', 2); }
 
@@ -71,7 +71,7 @@ TNFeXmlWriter::No TNFeXmlWriter::EscreverCampo(TTipoCampoXml tipo, const QString
         valor.typeId() == QMetaType::QString) {
         QString texto = valor.toString();
         if (LimparTextoXml(texto)) {
-            RegistrarAlerta(id, tag, descricao, U("Conteúdo inválido"));
+            RegistrarAlerta(id, tag, descricao, NFeXmlWriterU("Conteúdo inválido"));
             return TDFeRTCXmlWriter::EscreverCampo(tipo, id, tag, minimo, maximo, ocorrencia, texto, descricao,
                                                    normalizar, atributo);
         }
@@ -93,8 +93,8 @@ QString TNFeXmlWriter::DataHoraFuso(const QDateTime& dataHora) const
 TNFeXmlWriter::No TNFeXmlWriter::Campo(TTipoCampoXml tipo, const char* id, const char* tag, int min, int max, int oc,
                                        const QVariant& valor, const char* descricao)
 {
-    return EscreverCampo(tipo, U(id), U(tag), static_cast<qint16>(min), static_cast<qint16>(max),
-                         static_cast<qint16>(oc), valor, U(descricao));
+    return EscreverCampo(tipo, NFeXmlWriterU(id), NFeXmlWriterU(tag), static_cast<qint16>(min), static_cast<qint16>(max),
+                         static_cast<qint16>(oc), valor, NFeXmlWriterU(descricao));
 }
 
 TNFeXmlWriter::No TNFeXmlWriter::Pct(const char* id, const char* tag, int oc, const Currency& valor,
@@ -105,13 +105,13 @@ TNFeXmlWriter::No TNFeXmlWriter::Pct(const char* id, const char* tag, int oc, co
 
 void TNFeXmlWriter::Alerta(const char* id, const char* tag, const char* descricao, const char* mensagem)
 {
-    RegistrarAlerta(U(id), U(tag), U(descricao), U(mensagem));
+    RegistrarAlerta(NFeXmlWriterU(id), NFeXmlWriterU(tag), NFeXmlWriterU(descricao), NFeXmlWriterU(mensagem));
 }
 
 void TNFeXmlWriter::AlertaOcorrencias(const char* id, const char* tag, const char* descricao, int limite)
 {
-    RegistrarAlerta(U(id), U(tag), U(descricao),
-                    U("Número de ocorrências maior que o máximo permitido - Máximo ") + QString::number(limite));
+    RegistrarAlerta(NFeXmlWriterU(id), NFeXmlWriterU(tag), NFeXmlWriterU(descricao),
+                    NFeXmlWriterU("Número de ocorrências maior que o máximo permitido - Máximo ") + QString::number(limite));
 }
 
 // Frame -------------------------------------------------------------------------------------------
@@ -157,11 +157,11 @@ bool TNFeXmlWriter::MontarDocumento()
         // Written by the base so that the character-data markers reach the document.
         supl->AnexarFilho(TDFeRTCXmlWriter::EscreverCampo(
             tcxTexto, QStringLiteral("ZX02"), QStringLiteral("qrCode"), 60, 1000, 1, qrCode,
-            U("Texto com o QR-Code impresso no DANFE NFC-e."), false));
+            NFeXmlWriterU("Texto com o QR-Code impresso no DANFE NFC-e."), false));
         if (Versao(4.00))
             supl->AnexarFilho(EscreverCampo(tcxTexto, QStringLiteral("ZX03"), QStringLiteral("urlChave"), 21, 100, 1,
                                             NFe.infNFeSupl->urlChave,
-                                            U("URL de consulta por chave de acesso a ser impressa no DANFE NFC-e"),
+                                            NFeXmlWriterU("URL de consulta por chave de acesso a ser impressa no DANFE NFC-e"),
                                             false));
     }
 
@@ -436,12 +436,12 @@ void TNFeXmlWriter::NormalizarEndereco(int& cMun, QString& xMun, QString& uf, in
 TNFeXmlWriter::No TNFeXmlWriter::GerarEndereco(const char* nome, const char* l, const TenderEmit& e, bool emitente,
                                                QString* ufNormalizada)
 {
-    const QString letra = U(l);
+    const QString letra = NFeXmlWriterU(l);
     auto id = [&letra](int n) -> QString { return letra + QString::number(n).rightJustified(2, u'0'); };
     auto campo = [&](TTipoCampoXml t, const QString& ident, const char* tag, int min, int max, int oc,
                      const QVariant& v, const char* desc) {
-        return EscreverCampo(t, ident, U(tag), static_cast<qint16>(min), static_cast<qint16>(max),
-                             static_cast<qint16>(oc), v, U(desc));
+        return EscreverCampo(t, ident, NFeXmlWriterU(tag), static_cast<qint16>(min), static_cast<qint16>(max),
+                             static_cast<qint16>(oc), v, NFeXmlWriterU(desc));
     };
     int cMun = e.cMun;
     QString xMun = e.xMun;
@@ -451,7 +451,7 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarEndereco(const char* nome, const char* l, 
     if (ufNormalizada) *ufNormalizada = uf;
     const bool dest = !emitente;
 
-    No no = CriarElemento(U(nome));
+    No no = CriarElemento(NFeXmlWriterU(nome));
     no->AnexarFilho(campo(tcxTexto, id(6), "xLgr", 2, 60, 1, e.xLgr, "Logradouro"));
     no->AnexarFilho(campo(tcxTexto, id(7), "nro", 1, 60, 1,
                           AjustarNumeroEndereco(OpcoesNFe().CompletarNumeroEndereco, e.nro), "Número"));
@@ -459,10 +459,10 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarEndereco(const char* nome, const char* l, 
     no->AnexarFilho(campo(tcxTexto, id(9), "xBairro", dest ? 1 : 2, 60, 1, e.xBairro, "Bairro"));
     no->AnexarFilho(campo(tcxInteiro, id(10), "cMun", 1, 7, 1, cMun, "Código do município"));
     if (!CodigoMunicipioValido(cMun))
-        RegistrarAlerta(id(10), QStringLiteral("cMun"), U("Código IBGE do município"), U("Conteúdo inválido"));
+        RegistrarAlerta(id(10), QStringLiteral("cMun"), NFeXmlWriterU("Código IBGE do município"), NFeXmlWriterU("Conteúdo inválido"));
     no->AnexarFilho(campo(tcxTexto, id(11), "xMun", 2, 60, 1, xMun, "Nome do município"));
     no->AnexarFilho(campo(tcxTexto, id(12), "UF", 2, 2, 1, uf, "Sigla da UF"));
-    if (!SiglaUFValida(uf)) RegistrarAlerta(id(12), QStringLiteral("UF"), U("Sigla da UF"), U("Conteúdo inválido"));
+    if (!SiglaUFValida(uf)) RegistrarAlerta(id(12), QStringLiteral("UF"), NFeXmlWriterU("Sigla da UF"), NFeXmlWriterU("Conteúdo inválido"));
     no->AnexarFilho(campo(tcxInteiro, id(13), "CEP", 8, 8, emitente ? 1 : 0, e.CEP, "Código do CEP"));
     if (emitente) {
         no->AnexarFilho(campo(tcxInteiro, id(14), "cPais", 4, 4, 0, 1058, "Código do País"));
@@ -470,7 +470,7 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarEndereco(const char* nome, const char* l, 
     } else {
         no->AnexarFilho(campo(tcxInteiro, id(14), "cPais", 2, 4, 0, e.cPais, "Código do País"));
         if (CodigoPaisValido(e.cPais == 0 ? 1058 : e.cPais) < 0)
-            RegistrarAlerta(id(14), QStringLiteral("cPais"), U("Código do País"), U("Conteúdo inválido"));
+            RegistrarAlerta(id(14), QStringLiteral("cPais"), NFeXmlWriterU("Código do País"), NFeXmlWriterU("Conteúdo inválido"));
         no->AnexarFilho(campo(tcxTexto, id(15), "xPais", 2, 60, 0, e.xPais, "Nome do País"));
     }
     no->AnexarFilho(campo(tcxTexto, id(16), "fone", 6, 14, 0, OnlyNumber(e.fone), "Telefone"));
@@ -572,17 +572,17 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarEnderDest(QString& ufNormalizada)
 TNFeXmlWriter::No TNFeXmlWriter::GerarLocal(const TRetirada& r, const char* nome, const char* l)
 {
     if (r.xLgr.trimmed().isEmpty()) return nullptr;
-    const QString letra = U(l);
+    const QString letra = NFeXmlWriterU(l);
     auto campo = [&](TTipoCampoXml t, const char* num, const char* tag, int min, int max, int oc, const QVariant& v,
                      const char* desc) {
-        return EscreverCampo(t, letra + U(num), U(tag), static_cast<qint16>(min), static_cast<qint16>(max),
-                             static_cast<qint16>(oc), v, U(desc));
+        return EscreverCampo(t, letra + NFeXmlWriterU(num), NFeXmlWriterU(tag), static_cast<qint16>(min), static_cast<qint16>(max),
+                             static_cast<qint16>(oc), v, NFeXmlWriterU(desc));
     };
     int cMun = r.cMun;
     QString xMun = r.xMun;
     QString uf = r.UF;
     NormalizarEndereco(cMun, xMun, uf, r.cPais);
-    No no = CriarElemento(U(nome));
+    No no = CriarElemento(NFeXmlWriterU(nome));
     no->AnexarFilho(EscreverCNPJCPF(letra + QStringLiteral("02"), letra + QStringLiteral("02a"), r.CNPJCPF, true, false));
     no->AnexarFilho(campo(tcxTexto, "02b", "xNome", 2, 60, 0, r.xNome, "Razão Social ou Nome"));
     no->AnexarFilho(campo(tcxTexto, "03", "xLgr", 2, 60, 1, r.xLgr, "Logradouro"));
@@ -592,16 +592,16 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarLocal(const TRetirada& r, const char* nome
     no->AnexarFilho(campo(tcxTexto, "06", "xBairro", 2, 60, 1, r.xBairro, "Bairro"));
     no->AnexarFilho(campo(tcxInteiro, "07", "cMun", 1, 7, 1, cMun, "Código do município"));
     if (!CodigoMunicipioValido(cMun))
-        RegistrarAlerta(letra + QStringLiteral("07"), QStringLiteral("cMun"), U("Código IBGE do município"),
-                        U("Conteúdo inválido"));
+        RegistrarAlerta(letra + QStringLiteral("07"), QStringLiteral("cMun"), NFeXmlWriterU("Código IBGE do município"),
+                        NFeXmlWriterU("Conteúdo inválido"));
     no->AnexarFilho(campo(tcxTexto, "08", "xMun", 2, 60, 1, xMun, "Nome do município"));
     no->AnexarFilho(campo(tcxTexto, "09", "UF", 2, 2, 1, uf, "Sigla da UF"));
     if (!SiglaUFValida(uf))
-        RegistrarAlerta(letra + QStringLiteral("09"), QStringLiteral("UF"), U("Sigla da UF"), U("Conteúdo inválido"));
+        RegistrarAlerta(letra + QStringLiteral("09"), QStringLiteral("UF"), NFeXmlWriterU("Sigla da UF"), NFeXmlWriterU("Conteúdo inválido"));
     no->AnexarFilho(campo(tcxInteiro, "10", "CEP", 8, 8, 0, r.CEP, "Código do CEP"));
     no->AnexarFilho(campo(tcxInteiro, "11", "cPais", 1, 4, 0, r.cPais, "Código do País"));
     if (CodigoPaisValido(r.cPais == 0 ? 1058 : r.cPais) < 0)
-        RegistrarAlerta(letra + QStringLiteral("11"), QStringLiteral("cPais"), U("Código do País"), U("Conteúdo inválido"));
+        RegistrarAlerta(letra + QStringLiteral("11"), QStringLiteral("cPais"), NFeXmlWriterU("Código do País"), NFeXmlWriterU("Conteúdo inválido"));
     no->AnexarFilho(campo(tcxTexto, "12", "xPais", 2, 60, 0, r.xPais, "Nome do País"));
     no->AnexarFilho(campo(tcxTexto, "13", "fone", 6, 14, 0, OnlyNumber(r.fone), "Telefone"));
     no->AnexarFilho(campo(tcxTexto, "14", "email", 1, 60, 0, r.email, "Endereço de e-mail"));

@@ -8,10 +8,10 @@ namespace doda {
 
 namespace {
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+QString NFeXmlWriterItensU(const char* texto) { return QString::fromUtf8(texto); }
 
-bool Pos(const Currency& c) { return c > Currency(); }
-QVariant V(const Currency& c) { return c.toDouble(); }
+bool NFeXmlWriterItensPos(const Currency& c) { return c > Currency(); }
+QVariant NFeXmlWriterItensV(const Currency& c) { return c.toDouble(); }
 
 const char* kHomologacaoItem = "NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL";
 
@@ -29,10 +29,10 @@ TNFeXmlWriter::Nos TNFeXmlWriter::GerarDet()
         det->DefinirAtributo(QStringLiteral("nItem"), QString::number(item.prod->nItem));
         det->AnexarFilho(GerarProd(i));
         det->AnexarFilho(GerarImposto(i));
-        if (Pos(item.pDevol)) det->AnexarFilho(GerarImpostoDevol(i));
+        if (NFeXmlWriterItensPos(item.pDevol)) det->AnexarFilho(GerarImpostoDevol(i));
         det->AnexarFilho(Campo(tcxTexto, "V01", "infAdProd", 1, 500, 0, item.infAdProd, "Informações adicionais do Produto"));
         det->AnexarFilho(GerarObsItem(i));
-        det->AnexarFilho(Campo(tcxDecimal2, "V01", "vItem", 1, 15, 0, V(item.vItem), "Valor total do Item"));
+        det->AnexarFilho(Campo(tcxDecimal2, "V01", "vItem", 1, 15, 0, NFeXmlWriterItensV(item.vItem), "Valor total do Item"));
         det->AnexarFilho(GerarDFeReferenciado(*item.DFeReferenciado));
         nos.push_back(std::move(det));
     }
@@ -53,14 +53,14 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarProd(int i)
         no->AnexarFilho(Campo(tcxTexto, id, tag, 0, 14, 1, valor, desc));
         if (valor != QStringLiteral("SEM GTIN") && !valor.isEmpty()) {
             const QString msg = ValidarGTIN(valor);
-            if (!msg.isEmpty()) RegistrarAlerta(U(id), U(tag), U(desc), msg);
+            if (!msg.isEmpty()) RegistrarAlerta(NFeXmlWriterItensU(id), NFeXmlWriterItensU(tag), NFeXmlWriterItensU(desc), msg);
         }
     };
     gtin(p.cEAN, "I03", "cEAN", "Código de Barra do Item");
     no->AnexarFilho(Campo(tcxTexto, "I03a", "cBarra", 3, 30, 0, p.cBarra, "Código de barras diferente do padrão GTIN"));
     if (p.nItem == 1 && ide.tpAmb == TDODaTipoAmbiente::taHomologacao &&
         (ide.mod == 65 || (ide.mod == 55 && ide.tpImp == TDODaTipoImpressao::tiSimplificadoTipo2)))
-        p.xProd = U(kHomologacaoItem);
+        p.xProd = NFeXmlWriterItensU(kHomologacaoItem);
     no->AnexarFilho(Campo(tcxTexto, "I04", "xProd", 1, 120, 1, p.xProd, "Descrição do Produto ou Serviço"));
     no->AnexarFilho(Campo(tcxTexto, "I05", "NCM", 2, 8, Versao(2.00) ? 1 : 0, p.NCM, "Código NCM"));
     for (No& g : GerarNVE(i)) no->AnexarFilho(std::move(g));
@@ -84,19 +84,19 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarProd(int i)
     no->AnexarFilho(Campo(tcxTexto, "I06", "EXTIPI", 2, 3, 0, p.EXTIPI, "EX TIPI"));
     no->AnexarFilho(Campo(tcxTexto, "I08", "CFOP", 4, 4, 1, OnlyNumber(p.CFOP), "CFOP"));
     no->AnexarFilho(Campo(tcxTexto, "I09", "uCom", 1, 6, 1, p.uCom, "Unidade Comercial"));
-    no->AnexarFilho(Campo(tcxDecimal4, "I10", "qCom", 0, 15, 1, V(p.qCom), "Quantidade Comercial"));
+    no->AnexarFilho(Campo(tcxDecimal4, "I10", "qCom", 0, 15, 1, NFeXmlWriterItensV(p.qCom), "Quantidade Comercial"));
     no->AnexarFilho(Campo(TipoValorUnitario, "I10a", "vUnCom", 0, 21, 1, p.vUnCom, "Valor Unitário de Comercialização"));
-    no->AnexarFilho(Campo(tcxDecimal2, "I11", "vProd", 0, 15, 1, V(p.vProd), "Valor Total Bruto dos Produtos ou Serviços"));
+    no->AnexarFilho(Campo(tcxDecimal2, "I11", "vProd", 0, 15, 1, NFeXmlWriterItensV(p.vProd), "Valor Total Bruto dos Produtos ou Serviços"));
     gtin(p.cEANTrib, "I12", "cEANTrib", "Código de Barra do Item Tributação");
     no->AnexarFilho(Campo(tcxTexto, "I12a", "cBarraTrib", 3, 30, 0, p.cBarraTrib,
                           "Código de barras da unidade tributável diferente do padrão GTIN"));
     no->AnexarFilho(Campo(tcxTexto, "I13", "uTrib", 1, 6, 1, p.uTrib, "Unidade Tributável"));
-    no->AnexarFilho(Campo(tcxDecimal4, "I14", "qTrib", 0, 15, 1, V(p.qTrib), "Quantidade Tributável"));
+    no->AnexarFilho(Campo(tcxDecimal4, "I14", "qTrib", 0, 15, 1, NFeXmlWriterItensV(p.qTrib), "Quantidade Tributável"));
     no->AnexarFilho(Campo(TipoValorUnitario, "I14a", "vUnTrib", 0, 21, 1, p.vUnTrib, "Valor Unitário de tributação"));
-    no->AnexarFilho(Campo(tcxDecimal2, "I15", "vFrete", 0, 15, 0, V(p.vFrete), "Valor Total do Frete"));
-    no->AnexarFilho(Campo(tcxDecimal2, "I16", "vSeg", 0, 15, 0, V(p.vSeg), "Valor Total do Seguro"));
-    no->AnexarFilho(Campo(tcxDecimal2, "I17", "vDesc", 0, 15, 0, V(p.vDesc), "Valor do Desconto"));
-    no->AnexarFilho(Campo(tcxDecimal2, "I17a", "vOutro", 0, 15, 0, V(p.vOutro), "Outras despesas acessórias"));
+    no->AnexarFilho(Campo(tcxDecimal2, "I15", "vFrete", 0, 15, 0, NFeXmlWriterItensV(p.vFrete), "Valor Total do Frete"));
+    no->AnexarFilho(Campo(tcxDecimal2, "I16", "vSeg", 0, 15, 0, NFeXmlWriterItensV(p.vSeg), "Valor Total do Seguro"));
+    no->AnexarFilho(Campo(tcxDecimal2, "I17", "vDesc", 0, 15, 0, NFeXmlWriterItensV(p.vDesc), "Valor do Desconto"));
+    no->AnexarFilho(Campo(tcxDecimal2, "I17a", "vOutro", 0, 15, 0, NFeXmlWriterItensV(p.vOutro), "Outras despesas acessórias"));
     if (Versao(2.00))
         no->AnexarFilho(Campo(tcxTexto, "I17b", "indTot", 1, 1, 1, IndicadorTotalToStr(p.indTot),
                               "Indica se valor do Item (vProd) entra no valor total da NF-e"));
@@ -126,7 +126,7 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarImposto(int i)
     const TImposto& imp = *item.imposto;
     const TIde& ide = *NFe.ide;
     No no = CriarElemento(QStringLiteral("imposto"));
-    no->AnexarFilho(Campo(tcxDecimal2, "M02", "vTotTrib", 1, 15, 0, V(imp.vTotTrib),
+    no->AnexarFilho(Campo(tcxDecimal2, "M02", "vTotTrib", 1, 15, 0, NFeXmlWriterItensV(imp.vTotTrib),
                           "Valor aproximado total de tributos federais, estaduais e municipais."));
     const bool especial = ide.finNFe == TdfeFinalidadeNFe::fnCredito || ide.finNFe == TdfeFinalidadeNFe::fnDebito ||
                           tpOperGovToStr(ide.gCompraGov->tpOperGov) == QStringLiteral("2");
@@ -151,7 +151,7 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarImposto(int i)
         no->AnexarFilho(GerarPISST(i));
         no->AnexarFilho(GerarCOFINS(i));
         no->AnexarFilho(GerarCOFINSST(i));
-        if (Pos(imp.ICMSUFDest->pICMSInterPart)) no->AnexarFilho(GerarICMSUFDest(i));
+        if (NFeXmlWriterItensPos(imp.ICMSUFDest->pICMSInterPart)) no->AnexarFilho(GerarICMSUFDest(i));
     }
     if (!imp.IS->CSTIS.isEmpty() && imp.IS->vBCIS > 0) no->AnexarFilho(GerarIS(*imp.IS));
     no->AnexarFilho(GerarIBSCBS(*imp.IBSCBS));
@@ -191,15 +191,15 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarIPI(int i)
         TDODaXmlNode* trib = no->AdicionarFilho(QStringLiteral("IPITrib"));
         trib->AnexarFilho(Campo(tcxTexto, "O09", "CST", 2, 2, 1, CstIpiToStr(ipi.CST), descCST));
         if (!unidade) {
-            trib->AnexarFilho(Campo(tcxDecimal2, "O10", "vBC", 1, 15, 1, V(ipi.vBC), "Valor da BC do ICMS"));
+            trib->AnexarFilho(Campo(tcxDecimal2, "O10", "vBC", 1, 15, 1, NFeXmlWriterItensV(ipi.vBC), "Valor da BC do ICMS"));
             trib->AnexarFilho(Pct("O13", "pIPI", 1, ipi.pIPI, "Alíquota do IPI"));
         } else {
-            trib->AnexarFilho(Campo(tcxDecimal4, "O11", "qUnid", 1, 16, 1, V(ipi.qUnid),
+            trib->AnexarFilho(Campo(tcxDecimal4, "O11", "qUnid", 1, 16, 1, NFeXmlWriterItensV(ipi.qUnid),
                                     "Quantidade total na unidade padrão para tributação (somente para os produtos "
                                     "tributados por unidade)"));
-            trib->AnexarFilho(Campo(tcxDecimal4, "O12", "vUnid", 1, 15, 1, V(ipi.vUnid), "Valor por Unidade Tributável"));
+            trib->AnexarFilho(Campo(tcxDecimal4, "O12", "vUnid", 1, 15, 1, NFeXmlWriterItensV(ipi.vUnid), "Valor por Unidade Tributável"));
         }
-        trib->AnexarFilho(Campo(tcxDecimal2, "O14", "vIPI", 1, 15, 1, V(ipi.vIPI),
+        trib->AnexarFilho(Campo(tcxDecimal2, "O14", "vIPI", 1, 15, 1, NFeXmlWriterItensV(ipi.vIPI),
                                 "Valor do Imposto sobre Produtos Industrializados"));
     } else {
         no->AdicionarFilho(QStringLiteral("IPINT"))
@@ -212,14 +212,14 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarII(int i)
 {
     const TDetCollectionItem& item = *(*NFe.det)[i];
     const TII& ii = *item.imposto->II;
-    if (!Pos(ii.vBC) && !Pos(ii.vDespAdu) && !Pos(ii.vII) && !Pos(ii.vIOF) &&
+    if (!NFeXmlWriterItensPos(ii.vBC) && !NFeXmlWriterItensPos(ii.vDespAdu) && !NFeXmlWriterItensPos(ii.vII) && !NFeXmlWriterItensPos(ii.vIOF) &&
         !item.prod->CFOP.trimmed().startsWith(u'3'))
         return nullptr;
     No no = CriarElemento(QStringLiteral("II"));
-    no->AnexarFilho(Campo(tcxDecimal2, "P02", "vBC", 1, 15, 1, V(ii.vBC), "Valor da BC do ICMS"));
-    no->AnexarFilho(Campo(tcxDecimal2, "P03", "vDespAdu", 1, 15, 1, V(ii.vDespAdu), "Valor das despesas aduaneiras"));
-    no->AnexarFilho(Campo(tcxDecimal2, "P04", "vII", 1, 15, 1, V(ii.vII), "Valor do Imposto de Importação"));
-    no->AnexarFilho(Campo(tcxDecimal2, "P04", "vIOF", 1, 15, 1, V(ii.vIOF),
+    no->AnexarFilho(Campo(tcxDecimal2, "P02", "vBC", 1, 15, 1, NFeXmlWriterItensV(ii.vBC), "Valor da BC do ICMS"));
+    no->AnexarFilho(Campo(tcxDecimal2, "P03", "vDespAdu", 1, 15, 1, NFeXmlWriterItensV(ii.vDespAdu), "Valor das despesas aduaneiras"));
+    no->AnexarFilho(Campo(tcxDecimal2, "P04", "vII", 1, 15, 1, NFeXmlWriterItensV(ii.vII), "Valor do Imposto de Importação"));
+    no->AnexarFilho(Campo(tcxDecimal2, "P04", "vIOF", 1, 15, 1, NFeXmlWriterItensV(ii.vIOF),
                           "Valor do Imposto sobre operações Financeiras"));
     return no;
 }
@@ -247,28 +247,28 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarPISOuCOFINS(int i, bool pis)
         return nullptr;
 
     const char* grupo = pis ? "PIS" : "COFINS";
-    No no = CriarElemento(U(grupo));
-    auto sub = [&](const char* sufixo) { return no->AdicionarFilho(U(grupo) + U(sufixo)); };
+    No no = CriarElemento(NFeXmlWriterItensU(grupo));
+    auto sub = [&](const char* sufixo) { return no->AdicionarFilho(NFeXmlWriterItensU(grupo) + NFeXmlWriterItensU(sufixo)); };
     auto campoCST = [&] {
         return pis ? Campo(tcxTexto, "Q06", "CST", 2, 2, 1, cst, "Código da situação tributária ")
                    : Campo(tcxTexto, "S06", "CST", 2, 2, 1, cst, "Código da situação tributária ");
     };
     auto campoVBC = [&] {
-        return Campo(tcxDecimal2, pis ? "Q07" : "S07", "vBC", 1, 15, 1, V(vBC), "Valor da BC do ICMS");
+        return Campo(tcxDecimal2, pis ? "Q07" : "S07", "vBC", 1, 15, 1, NFeXmlWriterItensV(vBC), "Valor da BC do ICMS");
     };
     auto campoAliq = [&] {
         return pis ? Pct("Q08", "pPIS", 1, aliq, "Alíquota do PIS (em percentual)")
                    : Pct("S08", "pCOFINS", 1, aliq, "Alíquota da COFINS (em percentual)");
     };
     auto campoValor = [&] {
-        return pis ? Campo(tcxDecimal2, "Q09", "vPIS", 1, 15, 1, V(valor), "Valor do PIS")
-                   : Campo(tcxDecimal2, "S11", "vCOFINS", 1, 15, 1, V(valor), "Valor do COFINS");
+        return pis ? Campo(tcxDecimal2, "Q09", "vPIS", 1, 15, 1, NFeXmlWriterItensV(valor), "Valor do PIS")
+                   : Campo(tcxDecimal2, "S11", "vCOFINS", 1, 15, 1, NFeXmlWriterItensV(valor), "Valor do COFINS");
     };
     auto campoQBC = [&] {
-        return Campo(tcxDecimal4, pis ? "Q10" : "S09", "qBCProd", 1, 16, 1, V(qBCProd), "BC da CIDE");
+        return Campo(tcxDecimal4, pis ? "Q10" : "S09", "qBCProd", 1, 16, 1, NFeXmlWriterItensV(qBCProd), "BC da CIDE");
     };
     auto campoVAliq = [&] {
-        return Campo(tcxDecimal4, pis ? "Q11" : "S10", "vAliqProd", 1, 15, 1, V(vAliqProd), "Valor da alíquota (em reais)");
+        return Campo(tcxDecimal4, pis ? "Q11" : "S10", "vAliqProd", 1, 15, 1, NFeXmlWriterItensV(vAliqProd), "Valor da alíquota (em reais)");
     };
 
     const int codigo = cst.toInt();
@@ -323,7 +323,7 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarSTFederal(int i, bool pis)
     const bool indInformado = pis ? imp.PISST->indSomaPISST != TdfeIndSomaPISST::ispNenhum
                                   : imp.COFINSST->indSomaCOFINSST != TdfeIndSomaCOFINSST::iscNenhum;
     const Currency zero;
-    if (!Pos(vBC) && !Pos(aliq) && !Pos(qBCProd) && !Pos(vAliqProd) && !Pos(valor)) return nullptr;
+    if (!NFeXmlWriterItensPos(vBC) && !NFeXmlWriterItensPos(aliq) && !NFeXmlWriterItensPos(qBCProd) && !NFeXmlWriterItensPos(vAliqProd) && !NFeXmlWriterItensPos(valor)) return nullptr;
     const bool porAliquota = aliq + vBC > zero;
     const bool porQuantidade = vAliqProd + qBCProd > zero;
     if (porAliquota && porQuantidade) {
@@ -337,16 +337,16 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarSTFederal(int i, bool pis)
     if (!porAliquota && !porQuantidade) return nullptr;
     No no = CriarElemento(pis ? QStringLiteral("PISST") : QStringLiteral("COFINSST"));
     if (!porQuantidade) {
-        no->AnexarFilho(Campo(tcxDecimal2, pis ? "R02" : "T02", "vBC", 1, 15, 1, V(vBC), "Valor da BC do ICMS"));
+        no->AnexarFilho(Campo(tcxDecimal2, pis ? "R02" : "T02", "vBC", 1, 15, 1, NFeXmlWriterItensV(vBC), "Valor da BC do ICMS"));
         no->AnexarFilho(pis ? Pct("R03", "pPIS", 1, aliq, "Alíquota do PIS (em percentual)")
                             : Pct("T03", "pCOFINS", 1, aliq, "Alíquota da COFINS (em percentual)"));
     } else {
-        no->AnexarFilho(Campo(tcxDecimal4, pis ? "R04" : "T04", "qBCProd", 1, 16, 1, V(qBCProd), "BC da CIDE"));
-        no->AnexarFilho(Campo(tcxDecimal4, pis ? "R05" : "T05", "vAliqProd", 1, 15, 1, V(vAliqProd),
+        no->AnexarFilho(Campo(tcxDecimal4, pis ? "R04" : "T04", "qBCProd", 1, 16, 1, NFeXmlWriterItensV(qBCProd), "BC da CIDE"));
+        no->AnexarFilho(Campo(tcxDecimal4, pis ? "R05" : "T05", "vAliqProd", 1, 15, 1, NFeXmlWriterItensV(vAliqProd),
                               "Valor da alíquota (em reais)"));
     }
-    no->AnexarFilho(pis ? Campo(tcxDecimal2, "R06", "vPIS", 1, 15, 1, V(valor), "Valor do PIS")
-                        : Campo(tcxDecimal2, "T06", "vCOFINS", 1, 15, 1, V(valor), "Valor do COFINS"));
+    no->AnexarFilho(pis ? Campo(tcxDecimal2, "R06", "vPIS", 1, 15, 1, NFeXmlWriterItensV(valor), "Valor do PIS")
+                        : Campo(tcxDecimal2, "T06", "vCOFINS", 1, 15, 1, NFeXmlWriterItensV(valor), "Valor do COFINS"));
     if (Versao(4.00) && indInformado)
         no->AnexarFilho(pis ? Campo(tcxTexto, "R07", "indSomaPISST", 1, 1, 1, ind,
                                     "Indica se o valor do PIS ST compõe o valor total da NF-e")
@@ -360,11 +360,11 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarSTFederal(int i, bool pis)
 TNFeXmlWriter::No TNFeXmlWriter::GerarISSQN(int i)
 {
     const TISSQN& s = *(*NFe.det)[i]->imposto->ISSQN;
-    if (!Pos(s.vBC) && !Pos(s.vAliq) && !Pos(s.vISSQN) && s.cMunFG < 1 && s.cListServ.isEmpty()) return nullptr;
+    if (!NFeXmlWriterItensPos(s.vBC) && !NFeXmlWriterItensPos(s.vAliq) && !NFeXmlWriterItensPos(s.vISSQN) && s.cMunFG < 1 && s.cListServ.isEmpty()) return nullptr;
     No no = CriarElemento(QStringLiteral("ISSQN"));
-    no->AnexarFilho(Campo(tcxDecimal2, "U02", "vBC", 1, 15, 1, V(s.vBC), "Valor da Base de Cálculo do ISSQN"));
+    no->AnexarFilho(Campo(tcxDecimal2, "U02", "vBC", 1, 15, 1, NFeXmlWriterItensV(s.vBC), "Valor da Base de Cálculo do ISSQN"));
     no->AnexarFilho(Pct("U03", "vAliq", 1, s.vAliq, "Alíquota"));
-    no->AnexarFilho(Campo(tcxDecimal2, "U04", "vISSQN", 1, 15, 1, V(s.vISSQN),
+    no->AnexarFilho(Campo(tcxDecimal2, "U04", "vISSQN", 1, 15, 1, NFeXmlWriterItensV(s.vISSQN),
                           "Valor do Imposto sobre Serviço de Qualquer Natureza"));
     no->AnexarFilho(Campo(tcxInteiro, "U05", "cMunFG", 7, 7, 1, s.cMunFG, "Código do Município FG"));
     if (!CodigoMunicipioValido(s.cMunFG)) Alerta("U05", "cMunFG", "Código do Município FG", "Conteúdo inválido");
@@ -381,11 +381,11 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarISSQN(int i)
         no->AnexarFilho(Campo(tcxTexto, "U07", "cSitTrib", 1, 1, 1, SitTribISSQNToStr(s.cSitTrib),
                               "Código de Tributação do ISSQN"));
     if (Layout310) {
-        no->AnexarFilho(Campo(tcxDecimal2, "U07", "vDeducao", 1, 15, 0, V(s.vDeducao), "Valor da Dedução"));
-        no->AnexarFilho(Campo(tcxDecimal2, "U08", "vOutro", 1, 15, 0, V(s.vOutro), "Valor Outras Deduções"));
-        no->AnexarFilho(Campo(tcxDecimal2, "U09", "vDescIncond", 1, 15, 0, V(s.vDescIncond), "Valor Desconto Incondicionado"));
-        no->AnexarFilho(Campo(tcxDecimal2, "U10", "vDescCond", 1, 15, 0, V(s.vDescCond), "Valor Desconto Condicionado"));
-        no->AnexarFilho(Campo(tcxDecimal2, "U12", "vISSRet", 1, 15, 0, V(s.vISSRet), "Valor Retenção ISS"));
+        no->AnexarFilho(Campo(tcxDecimal2, "U07", "vDeducao", 1, 15, 0, NFeXmlWriterItensV(s.vDeducao), "Valor da Dedução"));
+        no->AnexarFilho(Campo(tcxDecimal2, "U08", "vOutro", 1, 15, 0, NFeXmlWriterItensV(s.vOutro), "Valor Outras Deduções"));
+        no->AnexarFilho(Campo(tcxDecimal2, "U09", "vDescIncond", 1, 15, 0, NFeXmlWriterItensV(s.vDescIncond), "Valor Desconto Incondicionado"));
+        no->AnexarFilho(Campo(tcxDecimal2, "U10", "vDescCond", 1, 15, 0, NFeXmlWriterItensV(s.vDescCond), "Valor Desconto Condicionado"));
+        no->AnexarFilho(Campo(tcxDecimal2, "U12", "vISSRet", 1, 15, 0, NFeXmlWriterItensV(s.vISSRet), "Valor Retenção ISS"));
         no->AnexarFilho(Campo(tcxTexto, "U13", "indISS", 1, 1, 1, indISSToStr(s.indISS), "Indicador da Exigibilidade do ISS"));
         no->AnexarFilho(Campo(tcxTexto, "U14", "cServico", 1, 20, 0, s.cServico, "Código do Serviço"));
         no->AnexarFilho(Campo(tcxInteiro, "U15", "cMun", 1, 7, 0, s.cMun, "Código IBGE do município"));
@@ -401,19 +401,19 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarICMSUFDest(int i)
 {
     const TICMSUFDest& u = *(*NFe.det)[i]->imposto->ICMSUFDest;
     No no = CriarElemento(QStringLiteral("ICMSUFDest"));
-    no->AnexarFilho(Campo(tcxDecimal2, "NA03", "vBCUFDest", 1, 15, 1, V(u.vBCUFDest), "Valor da BC do ICMS na UF do destinatário"));
+    no->AnexarFilho(Campo(tcxDecimal2, "NA03", "vBCUFDest", 1, 15, 1, NFeXmlWriterItensV(u.vBCUFDest), "Valor da BC do ICMS na UF do destinatário"));
     if (Versao(4.00))
-        no->AnexarFilho(Campo(tcxDecimal2, "NA04", "vBCFCPUFDest", 1, 15, 1, V(u.vBCFCPUFDest),
+        no->AnexarFilho(Campo(tcxDecimal2, "NA04", "vBCFCPUFDest", 1, 15, 1, NFeXmlWriterItensV(u.vBCFCPUFDest),
                               "Valor da BC do ICMS na UF do destinatário"));
     no->AnexarFilho(Pct("NA05", "pFCPUFDest", 1, u.pFCPUFDest, "Alíquota do ICMS realtivo ao Fundo de Combate à Pobreza"));
     no->AnexarFilho(Pct("NA07", "pICMSUFDest", 1, u.pICMSUFDest, "Alíquota interna da UF do destinatário"));
-    no->AnexarFilho(Campo(tcxDecimal2, "NA09", "pICMSInter", 1, 5, 1, V(u.pICMSInter), "Alíquota interestadual das UF envolvidas"));
+    no->AnexarFilho(Campo(tcxDecimal2, "NA09", "pICMSInter", 1, 5, 1, NFeXmlWriterItensV(u.pICMSInter), "Alíquota interestadual das UF envolvidas"));
     no->AnexarFilho(Pct("NA11", "pICMSInterPart", 1, u.pICMSInterPart, "Percentual provisório de partilha entre os Estados"));
-    no->AnexarFilho(Campo(tcxDecimal2, "NA13", "vFCPUFDest", 1, 15, 1, V(u.vFCPUFDest),
+    no->AnexarFilho(Campo(tcxDecimal2, "NA13", "vFCPUFDest", 1, 15, 1, NFeXmlWriterItensV(u.vFCPUFDest),
                           "Valor do ICMS realtivo ao Fundo de Combate à Pobreza"));
-    no->AnexarFilho(Campo(tcxDecimal2, "NA15", "vICMSUFDest", 1, 15, 1, V(u.vICMSUFDest),
+    no->AnexarFilho(Campo(tcxDecimal2, "NA15", "vICMSUFDest", 1, 15, 1, NFeXmlWriterItensV(u.vICMSUFDest),
                           "Valor do ICMS de partilha para a UF do destinatário"));
-    no->AnexarFilho(Campo(tcxDecimal2, "NA17", "vICMSUFRemet", 1, 15, 1, V(u.vICMSUFRemet),
+    no->AnexarFilho(Campo(tcxDecimal2, "NA17", "vICMSUFRemet", 1, 15, 1, NFeXmlWriterItensV(u.vICMSUFRemet),
                           "Valor do ICMS de partilha para a UF do remetente"));
     return no;
 }
@@ -422,16 +422,16 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarImpostoDevol(int i)
 {
     const TDetCollectionItem& item = *(*NFe.det)[i];
     No no = CriarElemento(QStringLiteral("impostoDevol"));
-    no->AnexarFilho(Campo(tcxDecimal2, "U51", "pDevol", 1, 5, 1, V(item.pDevol), "Percentual da Mercadoria Devolvida"));
+    no->AnexarFilho(Campo(tcxDecimal2, "U51", "pDevol", 1, 5, 1, NFeXmlWriterItensV(item.pDevol), "Percentual da Mercadoria Devolvida"));
     no->AdicionarFilho(QStringLiteral("IPI"))
-        ->AnexarFilho(Campo(tcxDecimal2, "U61", "vIPIDevol", 1, 15, 1, V(item.vIPIDevol), "Valor do IPI Devolvido"));
+        ->AnexarFilho(Campo(tcxDecimal2, "U61", "vIPIDevol", 1, 15, 1, NFeXmlWriterItensV(item.vIPIDevol), "Valor do IPI Devolvido"));
     return no;
 }
 
 TNFeXmlWriter::No TNFeXmlWriter::GerarObs(const char* nome, const TobsItem& obs, const char* idCampo,
                                           const char* idTexto)
 {
-    No no = CriarElemento(U(nome));
+    No no = CriarElemento(NFeXmlWriterItensU(nome));
     QString xCampo = obs.xCampo;
     if (LimparTextoXml(xCampo)) Alerta(idCampo, "xCampo", "Identificação do Campo", "Conteúdo inválido");
     no->DefinirAtributo(QStringLiteral("xCampo"), xCampo);

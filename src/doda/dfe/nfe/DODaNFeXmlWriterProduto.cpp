@@ -8,8 +8,8 @@ namespace doda {
 
 namespace {
 
-bool Pos(const Currency& c) { return c > Currency(); }
-QVariant V(const Currency& c) { return c.toDouble(); }
+bool NFeXmlWriterProdutoPos(const Currency& c) { return c > Currency(); }
+QVariant NFeXmlWriterProdutoV(const Currency& c) { return c.toDouble(); }
 
 } // namespace
 
@@ -41,7 +41,7 @@ TNFeXmlWriter::Nos TNFeXmlWriter::GerarDI(int i)
         if (Versao(3.00)) {
             const QString via = TipoViaTranspToStr(d->tpViaTransp);
             no->AnexarFilho(Campo(tcxTexto, "I23a", "tpViaTransp", 2, 2, 1, via, "Via de transporte internacional"));
-            no->AnexarFilho(Campo(tcxDecimal2, "I23b", "vAFRMM", 0, 15, via == QStringLiteral("1") ? 1 : 0, V(d->vAFRMM),
+            no->AnexarFilho(Campo(tcxDecimal2, "I23b", "vAFRMM", 0, 15, via == QStringLiteral("1") ? 1 : 0, NFeXmlWriterProdutoV(d->vAFRMM),
                                   "Valor Adicional ao frete para renovação de marinha mercante"));
             no->AnexarFilho(Campo(tcxTexto, "I23c", "tpIntermedio", 1, 1, 1, TipoIntermedioToStr(d->tpIntermedio),
                                   "Forma de Importação quanto a intermediação"));
@@ -57,7 +57,7 @@ TNFeXmlWriter::Nos TNFeXmlWriter::GerarDI(int i)
             adi->AnexarFilho(Campo(tcxInteiro, "I26", "nAdicao", 1, 3, 0, a->nAdicao, "Numero da Adição"));
             adi->AnexarFilho(Campo(tcxInteiro, "I27", "nSeqAdic", 1, 3, 1, a->nSeqAdic, "Numero sequencial do item dentro da Adição"));
             adi->AnexarFilho(Campo(tcxTexto, "I28", "cFabricante", 1, 60, 1, a->cFabricante, "Código do fabricante estrangeiro"));
-            adi->AnexarFilho(Campo(tcxDecimal2, "I29", "vDescDI", 0, 15, 0, V(a->vDescDI), "Valor do desconto do item da DI – adição"));
+            adi->AnexarFilho(Campo(tcxDecimal2, "I29", "vDescDI", 0, 15, 0, NFeXmlWriterProdutoV(a->vDescDI), "Valor do desconto do item da DI – adição"));
             adi->AnexarFilho(Campo(tcxTexto, "I29a", "nDraw", 9, 20, 0, a->nDraw, "Número do ato concessório de Drawback"));
             if (!a->nDraw.trimmed().isEmpty() && !NumeroDrawbackValido(a->nDraw))
                 Alerta("I29a", "nDraw", "Número do ato concessório de Drawback", "Conteúdo inválido");
@@ -85,7 +85,7 @@ TNFeXmlWriter::Nos TNFeXmlWriter::GerarDetExport(int i)
             ind->AnexarFilho(Campo(tcxTexto, "I54", "chNFe", 44, 44, 1, d->chNFe, "Chave de Acesso da NF-e recebida para exportação"));
             if (!ChaveAcessoValida(d->chNFe))
                 Alerta("I54", "chNFe", "Chave de Acesso da NF-e recebida para exportação", "Conteúdo inválido");
-            ind->AnexarFilho(Campo(tcxDecimal4, "I55", "qExport", 0, 15, 1, V(d->qExport), "Quantidade do item realmente exportado"));
+            ind->AnexarFilho(Campo(tcxDecimal4, "I55", "qExport", 0, 15, 1, NFeXmlWriterProdutoV(d->qExport), "Quantidade do item realmente exportado"));
         }
         nos.push_back(std::move(no));
     }
@@ -100,7 +100,7 @@ TNFeXmlWriter::Nos TNFeXmlWriter::GerarRastro(int i)
     for (const TRastroCollectionItem* r : lista) {
         No no = CriarElemento(QStringLiteral("rastro"));
         no->AnexarFilho(Campo(tcxTexto, "I81", "nLote", 1, 20, 1, r->nLote, "Número do Lote do produto"));
-        no->AnexarFilho(Campo(tcxDecimal3, "I82", "qLote", 0, 11, 1, V(r->qLote), "Quantidade de produto no Lote"));
+        no->AnexarFilho(Campo(tcxDecimal3, "I82", "qLote", 0, 11, 1, NFeXmlWriterProdutoV(r->qLote), "Quantidade de produto no Lote"));
         no->AnexarFilho(Campo(tcxData, "I83", "dFab", 10, 10, 1, r->dFab, "Data de fabricação/ Produção"));
         no->AnexarFilho(Campo(tcxData, "I84", "dVal", 10, 10, 1, r->dVal, "Data de validade"));
         no->AnexarFilho(Campo(tcxTexto, "I85", "cAgreg", 1, 20, 0, r->cAgreg, "Código de Agregação"));
@@ -157,11 +157,11 @@ TNFeXmlWriter::Nos TNFeXmlWriter::GerarMed(int i)
             no->AnexarFilho(Campo(tcxTexto, "K01b", "xMotivoIsencao", 1, 255, 0, m->xMotivoIsencao, "Motivo da isenção da ANVISA"));
         } else {
             no->AnexarFilho(Campo(tcxTexto, "K02", "nLote", 1, 20, 1, m->nLote, "Número do lote do medicamento"));
-            no->AnexarFilho(Campo(tcxDecimal3, "K03", "qLote", 0, 11, 1, V(m->qLote), "Quantidade de produtos no lote"));
+            no->AnexarFilho(Campo(tcxDecimal3, "K03", "qLote", 0, 11, 1, NFeXmlWriterProdutoV(m->qLote), "Quantidade de produtos no lote"));
             no->AnexarFilho(Campo(tcxData, "K04", "dFab", 10, 10, 1, m->dFab, "Data de fabricação"));
             no->AnexarFilho(Campo(tcxData, "K05", "dVal", 10, 10, 1, m->dVal, "Data de validade"));
         }
-        no->AnexarFilho(Campo(tcxDecimal2, "K06", "vPMC", 0, 15, 1, V(m->vPMC), "Preço máximo consumidor"));
+        no->AnexarFilho(Campo(tcxDecimal2, "K06", "vPMC", 0, 15, 1, NFeXmlWriterProdutoV(m->vPMC), "Preço máximo consumidor"));
         nos.push_back(std::move(no));
     }
     const int limite = v400 ? 1 : 500;
@@ -192,58 +192,58 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarComb(int i)
     No no = CriarElemento(QStringLiteral("comb"));
     no->AnexarFilho(Campo(tcxInteiro, "L102", "cProdANP", 9, 9, 1, c.cProdANP, "Código de produto da ANP"));
     if (!Versao(4.00)) {
-        no->AnexarFilho(Campo(tcxDecimal4, "L102a", "pMixGN", 0, 6, 0, V(c.pMixGN), "Percentual de Gás Natural para o produto GLP"));
+        no->AnexarFilho(Campo(tcxDecimal4, "L102a", "pMixGN", 0, 6, 0, NFeXmlWriterProdutoV(c.pMixGN), "Percentual de Gás Natural para o produto GLP"));
     } else {
         no->AnexarFilho(Campo(tcxTexto, "LA03", "descANP", 2, 95, 1, c.descANP, "Descrição do produto conforme ANP"));
         if (c.cProdANP == 210203001) {
             auto pct = [&](const char* id, const char* tag, const Currency& v, const char* desc) {
                 const bool cem = v == Currency(100);
-                no->AnexarFilho(Campo(cem ? tcxDecimal2 : tcxDecimal4, id, tag, 1, 7, cem ? 0 : 1, V(v), desc));
+                no->AnexarFilho(Campo(cem ? tcxDecimal2 : tcxDecimal4, id, tag, 1, 7, cem ? 0 : 1, NFeXmlWriterProdutoV(v), desc));
             };
             pct("LA03a", "pGLP", c.pGLP, "Percentual do GLP derivado do petróleo no produto GLP");
             pct("LA03b", "pGNn", c.pGNn, "Percentual de Gás Natural Nacional – GLGNn para o produto GLP");
             pct("LA03c", "pGNi", c.pGNi, "Percentual de Gás Natural Importado – GLGNi para o produto GLP");
-            no->AnexarFilho(Campo(tcxDecimal2, "LA03d", "vPart", 1, 15, 0, V(c.vPart), "Valor de partida"));
+            no->AnexarFilho(Campo(tcxDecimal2, "LA03d", "vPart", 1, 15, 0, NFeXmlWriterProdutoV(c.vPart), "Valor de partida"));
         }
     }
     if (!c.CODIF.trimmed().isEmpty())
         no->AnexarFilho(Campo(tcxTexto, "L103", "CODIF", 0, 21, 1, OnlyNumber(c.CODIF), "Código de autorização / registro do CODIF"));
     if (c.qTemp != Currency())
-        no->AnexarFilho(Campo(tcxDecimal4, "L104", "qTemp", 1, 16, 1, V(c.qTemp),
+        no->AnexarFilho(Campo(tcxDecimal4, "L104", "qTemp", 1, 16, 1, NFeXmlWriterProdutoV(c.qTemp),
                               "Quantidade de combustível faturada à temperatura ambiente"));
 
     auto cide = [&] {
         const TCIDE& d = *c.CIDE;
-        if (!(Pos(d.qBCProd) || Pos(d.vAliqProd) || Pos(d.vCIDE))) return;
+        if (!(NFeXmlWriterProdutoPos(d.qBCProd) || NFeXmlWriterProdutoPos(d.vAliqProd) || NFeXmlWriterProdutoPos(d.vCIDE))) return;
         TDODaXmlNode* g = no->AdicionarFilho(QStringLiteral("CIDE"));
-        g->AnexarFilho(Campo(tcxDecimal4, "L106", "qBCProd", 1, 16, 1, V(d.qBCProd), "BC da CIDE"));
-        g->AnexarFilho(Campo(tcxDecimal4, "L107", "vAliqProd", 1, 15, 1, V(d.vAliqProd), "Valor da alíquota da CIDE"));
-        g->AnexarFilho(Campo(tcxDecimal2, "L108", "vCIDE", 1, 15, 1, V(d.vCIDE), "Valor da CIDE"));
+        g->AnexarFilho(Campo(tcxDecimal4, "L106", "qBCProd", 1, 16, 1, NFeXmlWriterProdutoV(d.qBCProd), "BC da CIDE"));
+        g->AnexarFilho(Campo(tcxDecimal4, "L107", "vAliqProd", 1, 15, 1, NFeXmlWriterProdutoV(d.vAliqProd), "Valor da alíquota da CIDE"));
+        g->AnexarFilho(Campo(tcxDecimal2, "L108", "vCIDE", 1, 15, 1, NFeXmlWriterProdutoV(d.vCIDE), "Valor da CIDE"));
     };
     const TICMSComb& ic = *c.ICMSComb;
     const TICMSInter& ii = *c.ICMSInter;
     const TICMSCons& ico = *c.ICMSCons;
-    if (!Versao(2.00) && (Pos(ic.vBCICMS) || Pos(ic.vICMS) || Pos(ic.vBCICMSST) || Pos(ic.vICMSST) ||
-                          Pos(ii.vBCICMSSTDest) || Pos(ii.vICMSSTDest) || Pos(ico.vBCICMSSTCons) ||
-                          Pos(ico.vICMSSTCons))) {
+    if (!Versao(2.00) && (NFeXmlWriterProdutoPos(ic.vBCICMS) || NFeXmlWriterProdutoPos(ic.vICMS) || NFeXmlWriterProdutoPos(ic.vBCICMSST) || NFeXmlWriterProdutoPos(ic.vICMSST) ||
+                          NFeXmlWriterProdutoPos(ii.vBCICMSSTDest) || NFeXmlWriterProdutoPos(ii.vICMSSTDest) || NFeXmlWriterProdutoPos(ico.vBCICMSSTCons) ||
+                          NFeXmlWriterProdutoPos(ico.vICMSSTCons))) {
         cide();
         TDODaXmlNode* g = no->AdicionarFilho(QStringLiteral("ICMSComb"));
-        g->AnexarFilho(Campo(tcxDecimal2, "L110", "vBCICMS", 1, 15, 1, V(ic.vBCICMS), "BC do ICMS"));
-        g->AnexarFilho(Campo(tcxDecimal2, "L111", "vICMS", 1, 15, 1, V(ic.vICMS), "Valor do ICMS"));
-        g->AnexarFilho(Campo(tcxDecimal2, "L112", "vBCICMSST", 1, 15, 1, V(ic.vBCICMSST), "BC do ICMS ST retido"));
-        g->AnexarFilho(Campo(tcxDecimal2, "L113", "vICMSST", 1, 15, 1, V(ic.vICMSST), "Valor do ICMS ST retido"));
-        if (Pos(ii.vBCICMSSTDest) || Pos(ii.vICMSSTDest)) {
+        g->AnexarFilho(Campo(tcxDecimal2, "L110", "vBCICMS", 1, 15, 1, NFeXmlWriterProdutoV(ic.vBCICMS), "BC do ICMS"));
+        g->AnexarFilho(Campo(tcxDecimal2, "L111", "vICMS", 1, 15, 1, NFeXmlWriterProdutoV(ic.vICMS), "Valor do ICMS"));
+        g->AnexarFilho(Campo(tcxDecimal2, "L112", "vBCICMSST", 1, 15, 1, NFeXmlWriterProdutoV(ic.vBCICMSST), "BC do ICMS ST retido"));
+        g->AnexarFilho(Campo(tcxDecimal2, "L113", "vICMSST", 1, 15, 1, NFeXmlWriterProdutoV(ic.vICMSST), "Valor do ICMS ST retido"));
+        if (NFeXmlWriterProdutoPos(ii.vBCICMSSTDest) || NFeXmlWriterProdutoPos(ii.vICMSSTDest)) {
             TDODaXmlNode* inter = no->AdicionarFilho(QStringLiteral("ICMSInter"));
-            inter->AnexarFilho(Campo(tcxDecimal2, "L115", "vBCICMSSTDest", 1, 15, 1, V(ii.vBCICMSSTDest),
+            inter->AnexarFilho(Campo(tcxDecimal2, "L115", "vBCICMSSTDest", 1, 15, 1, NFeXmlWriterProdutoV(ii.vBCICMSSTDest),
                                      "BC do ICMS ST da UF destino"));
-            inter->AnexarFilho(Campo(tcxDecimal2, "L116", "vICMSSTDest", 1, 15, 1, V(ii.vICMSSTDest),
+            inter->AnexarFilho(Campo(tcxDecimal2, "L116", "vICMSSTDest", 1, 15, 1, NFeXmlWriterProdutoV(ii.vICMSSTDest),
                                      "Valor do ICMS ST da UF destino"));
         }
-        if (Pos(ico.vBCICMSSTCons) || Pos(ico.vICMSSTCons)) {
+        if (NFeXmlWriterProdutoPos(ico.vBCICMSSTCons) || NFeXmlWriterProdutoPos(ico.vICMSSTCons)) {
             TDODaXmlNode* cons = no->AdicionarFilho(QStringLiteral("ICMSCons"));
-            cons->AnexarFilho(Campo(tcxDecimal2, "L118", "vBCICMSSTCons", 1, 15, 1, V(ico.vBCICMSSTCons),
+            cons->AnexarFilho(Campo(tcxDecimal2, "L118", "vBCICMSSTCons", 1, 15, 1, NFeXmlWriterProdutoV(ico.vBCICMSSTCons),
                                     "BC do ICMS ST da UF de consumo"));
-            cons->AnexarFilho(Campo(tcxDecimal2, "L119", "vICMSSTCons", 1, 15, 1, V(ico.vICMSSTCons),
+            cons->AnexarFilho(Campo(tcxDecimal2, "L119", "vICMSSTCons", 1, 15, 1, NFeXmlWriterProdutoV(ico.vICMSSTCons),
                                     "Valor do ICMS ST da UF de consumo"));
             cons->AnexarFilho(Campo(tcxTexto, "L120", "UFCons", 2, 2, 1, ico.UFcons, "Sigla da UF de consumo"));
             if (!SiglaUFValida(ico.UFcons)) Alerta("L120", "UFCons", "Sigla da UF de consumo", "Conteúdo inválido");
@@ -259,15 +259,15 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarComb(int i)
         g->AnexarFilho(Campo(tcxInteiro, "LA12", "nBico", 1, 3, 1, e.nBico, "Numero de identificação do Bico"));
         g->AnexarFilho(Campo(tcxInteiro, "LA13", "nBomba", 1, 3, 0, e.nBomba, "Numero de identificação da bomba"));
         g->AnexarFilho(Campo(tcxInteiro, "LA14", "nTanque", 1, 3, 1, e.nTanque, "Numero de identificação do tanque"));
-        g->AnexarFilho(Campo(tcxDecimal3, "LA15", "vEncIni", 1, 15, 1, V(e.vEncIni), "Valor do Encerrante no ínicio do abastecimento"));
-        g->AnexarFilho(Campo(tcxDecimal3, "LA16", "vEncFin", 1, 15, 1, V(e.vEncFin), "Valor do Encerrante no final do abastecimento"));
+        g->AnexarFilho(Campo(tcxDecimal3, "LA15", "vEncIni", 1, 15, 1, NFeXmlWriterProdutoV(e.vEncIni), "Valor do Encerrante no ínicio do abastecimento"));
+        g->AnexarFilho(Campo(tcxDecimal3, "LA16", "vEncFin", 1, 15, 1, NFeXmlWriterProdutoV(e.vEncFin), "Valor do Encerrante no final do abastecimento"));
     }
-    no->AnexarFilho(Campo(tcxDecimal4, "LA17", "pBio", 1, 7, 0, V(c.pBio), "Percentual do índice de mistura do Biodiesel"));
+    no->AnexarFilho(Campo(tcxDecimal4, "LA17", "pBio", 1, 7, 0, NFeXmlWriterProdutoV(c.pBio), "Percentual do índice de mistura do Biodiesel"));
     for (const TorigCombCollectionItem* o : *c.origComb) {
         TDODaXmlNode* g = no->AdicionarFilho(QStringLiteral("origComb"));
         g->AnexarFilho(Campo(tcxTexto, "LA19", "indImport", 1, 1, 1, indImportToStr(o->indImport), "Indicador de importação"));
         g->AnexarFilho(Campo(tcxInteiro, "LA20", "cUFOrig", 2, 2, 1, o->cUFOrig, "UF de origem do produtor ou do importado"));
-        g->AnexarFilho(Campo(tcxDecimal4, "LA21", "pOrig", 1, 7, 1, V(o->pOrig), "Percentual originário para a UF"));
+        g->AnexarFilho(Campo(tcxDecimal4, "LA21", "pOrig", 1, 7, 1, NFeXmlWriterProdutoV(o->pOrig), "Percentual originário para a UF"));
     }
     if (c.origComb->Count() > 30) AlertaOcorrencias("LA18", "origComb", "Grupo indicador da origem do combustível", 30);
     return no;

@@ -9,8 +9,8 @@ namespace doda {
 namespace {
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
-bool Pos(const Currency& c) { return c > Currency(); }
-QVariant V(const Currency& c) { return c.toDouble(); }
+bool NFeXmlWriterTotaisPos(const Currency& c) { return c > Currency(); }
+QVariant NFeXmlWriterTotaisV(const Currency& c) { return c.toDouble(); }
 
 } // namespace
 
@@ -33,7 +33,7 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarICMSTot()
     const TICMSTot& t = *NFe.total->ICMSTot;
     No no = CriarElemento(QStringLiteral("ICMSTot"));
     auto v = [&](const char* id, const char* tag, const Currency& valor, int oc, const char* desc) {
-        no->AnexarFilho(Campo(tcxDecimal2, id, tag, 1, 15, oc, V(valor), desc));
+        no->AnexarFilho(Campo(tcxDecimal2, id, tag, 1, 15, oc, NFeXmlWriterTotaisV(valor), desc));
     };
     v("W03", "vBC", t.vBC, 1, "Base de Cálculo do ICMS");
     v("W04", "vICMS", t.vICMS, 1, "Valor Total do ICMS");
@@ -75,10 +75,10 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarICMSTot()
 TNFeXmlWriter::No TNFeXmlWriter::GerarISSQNtot()
 {
     const TISSQNtot& t = *NFe.total->ISSQNtot;
-    if (!(Pos(t.vServ) || Pos(t.vBC) || Pos(t.vISS) || Pos(t.vPIS) || Pos(t.vCOFINS))) return nullptr;
+    if (!(NFeXmlWriterTotaisPos(t.vServ) || NFeXmlWriterTotaisPos(t.vBC) || NFeXmlWriterTotaisPos(t.vISS) || NFeXmlWriterTotaisPos(t.vPIS) || NFeXmlWriterTotaisPos(t.vCOFINS))) return nullptr;
     No no = CriarElemento(QStringLiteral("ISSQNtot"));
     auto v = [&](const char* id, const char* tag, const Currency& valor, const char* desc) {
-        no->AnexarFilho(Campo(tcxDecimal2, id, tag, 1, 15, 0, V(valor), desc));
+        no->AnexarFilho(Campo(tcxDecimal2, id, tag, 1, 15, 0, NFeXmlWriterTotaisV(valor), desc));
     };
     v("W18", "vServ", t.vServ, "Valor Total dos Serviços sob não-incidência ou não tributados pelo ICMS");
     v("W19", "vBC", t.vBC, "Base de Cálculo do ISS");
@@ -102,12 +102,12 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarISSQNtot()
 TNFeXmlWriter::No TNFeXmlWriter::GerarRetTrib()
 {
     const TretTrib& t = *NFe.total->retTrib;
-    if (!(Pos(t.vRetPIS) || Pos(t.vRetCOFINS) || Pos(t.vRetCSLL) || Pos(t.vBCIRRF) || Pos(t.vIRRF) ||
-          Pos(t.vBCRetPrev) || Pos(t.vRetPrev)))
+    if (!(NFeXmlWriterTotaisPos(t.vRetPIS) || NFeXmlWriterTotaisPos(t.vRetCOFINS) || NFeXmlWriterTotaisPos(t.vRetCSLL) || NFeXmlWriterTotaisPos(t.vBCIRRF) || NFeXmlWriterTotaisPos(t.vIRRF) ||
+          NFeXmlWriterTotaisPos(t.vBCRetPrev) || NFeXmlWriterTotaisPos(t.vRetPrev)))
         return nullptr;
     No no = CriarElemento(QStringLiteral("retTrib"));
     auto v = [&](const char* id, const char* tag, const Currency& valor, const char* desc) {
-        no->AnexarFilho(Campo(tcxDecimal2, id, tag, 1, 15, 0, V(valor), desc));
+        no->AnexarFilho(Campo(tcxDecimal2, id, tag, 1, 15, 0, NFeXmlWriterTotaisV(valor), desc));
     };
     v("W24", "vRetPIS", t.vRetPIS, "Valor Retido de PIS");
     v("W25", "vRetCOFINS", t.vRetCOFINS, "Valor Retido de COFINS");
@@ -124,7 +124,7 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarRetTrib()
 TNFeXmlWriter::No TNFeXmlWriter::GerarCobr()
 {
     const TFat& f = *NFe.cobr->fat;
-    const bool semFat = f.nFat.trimmed().isEmpty() && !Pos(f.vOrig) && !Pos(f.vDesc) && !Pos(f.vLiq);
+    const bool semFat = f.nFat.trimmed().isEmpty() && !NFeXmlWriterTotaisPos(f.vOrig) && !NFeXmlWriterTotaisPos(f.vDesc) && !NFeXmlWriterTotaisPos(f.vLiq);
     if (semFat && NFe.cobr->dup->Count() == 0) return nullptr;
     No no = CriarElemento(QStringLiteral("cobr"));
     no->AnexarFilho(GerarFat());
@@ -135,13 +135,13 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarCobr()
 TNFeXmlWriter::No TNFeXmlWriter::GerarFat()
 {
     const TFat& f = *NFe.cobr->fat;
-    if (f.nFat.trimmed().isEmpty() && !Pos(f.vOrig) && !Pos(f.vDesc) && !Pos(f.vLiq)) return nullptr;
+    if (f.nFat.trimmed().isEmpty() && !NFeXmlWriterTotaisPos(f.vOrig) && !NFeXmlWriterTotaisPos(f.vDesc) && !NFeXmlWriterTotaisPos(f.vLiq)) return nullptr;
     const int oc = OpcoesNFe().CamposFatObrigatorios && Versao(4.00) ? 1 : 0;
     No no = CriarElemento(QStringLiteral("fat"));
     no->AnexarFilho(Campo(tcxTexto, "Y03", "nFat", 1, 60, oc, f.nFat, "Número da fatura"));
-    no->AnexarFilho(Campo(tcxDecimal2, "Y04", "vOrig", 1, 15, oc, V(f.vOrig), "Valor original da fatura"));
-    no->AnexarFilho(Campo(tcxDecimal2, "Y05", "vDesc", 1, 15, oc, V(f.vDesc), "Valor do desconto da fatura"));
-    no->AnexarFilho(Campo(tcxDecimal2, "Y06", "vLiq", 1, 15, oc, V(f.vLiq), "Valor líquido da fatura"));
+    no->AnexarFilho(Campo(tcxDecimal2, "Y04", "vOrig", 1, 15, oc, NFeXmlWriterTotaisV(f.vOrig), "Valor original da fatura"));
+    no->AnexarFilho(Campo(tcxDecimal2, "Y05", "vDesc", 1, 15, oc, NFeXmlWriterTotaisV(f.vDesc), "Valor do desconto da fatura"));
+    no->AnexarFilho(Campo(tcxDecimal2, "Y06", "vLiq", 1, 15, oc, NFeXmlWriterTotaisV(f.vLiq), "Valor líquido da fatura"));
     return no;
 }
 
@@ -153,7 +153,7 @@ TNFeXmlWriter::Nos TNFeXmlWriter::GerarDup()
         No no = CriarElemento(QStringLiteral("dup"));
         no->AnexarFilho(Campo(tcxTexto, "Y08", "nDup", 1, 60, oc, d->nDup, "Número da duplicata"));
         no->AnexarFilho(Campo(tcxData, "Y09", "dVenc", 10, 10, oc, d->dVenc, "Data de vencimento"));
-        no->AnexarFilho(Campo(tcxDecimal2, "Y10", "vDup", 1, 15, 1, V(d->vDup), "Valor da duplicata"));
+        no->AnexarFilho(Campo(tcxDecimal2, "Y10", "vDup", 1, 15, 1, NFeXmlWriterTotaisV(d->vDup), "Valor da duplicata"));
         nos.push_back(std::move(no));
     }
     if (NFe.cobr->dup->Count() > 120) AlertaOcorrencias("Y07", "dup", "Duplicata", 120);
@@ -174,7 +174,7 @@ TNFeXmlWriter::Nos TNFeXmlWriter::GerarPag()
                                   "Indicador da Forma de Pagamento"));
         no->AnexarFilho(Campo(tcxTexto, "YA02", "tPag", 2, 2, 1, FormaPagamentoToStr(p->tPag), "Forma de Pagamento"));
         no->AnexarFilho(Campo(tcxTexto, "YA02a", "xPag", 2, 60, 0, p->xPag, "Descrição do Meio de Pagamento"));
-        no->AnexarFilho(Campo(tcxDecimal2, "YA03", "vPag", 1, 15, 1, V(p->vPag), "Valor do Pagamento"));
+        no->AnexarFilho(Campo(tcxDecimal2, "YA03", "vPag", 1, 15, 1, NFeXmlWriterTotaisV(p->vPag), "Valor do Pagamento"));
         no->AnexarFilho(Campo(tcxData, "YA03a", "dPag", 10, 10, 0, p->dPag, "Data do Pagamento"));
         if (!p->CNPJPag.isEmpty() || !p->UFPag.isEmpty()) {
             no->AnexarFilho(Campo(tcxTexto, "YA03c", "CNPJPag", 14, 14, 1, p->CNPJPag,
@@ -200,7 +200,7 @@ TNFeXmlWriter::Nos TNFeXmlWriter::GerarPag()
             nos.push_back(std::move(no));
     }
     if (v400) {
-        grupo->AnexarFilho(Campo(tcxDecimal2, "YA09", "vTroco", 1, 15, 0, V(pags.vTroco), "Valor do troco"));
+        grupo->AnexarFilho(Campo(tcxDecimal2, "YA09", "vTroco", 1, 15, 0, NFeXmlWriterTotaisV(pags.vTroco), "Valor do troco"));
         nos.push_back(std::move(grupo));
     }
     if (pags.Count() > 100) AlertaOcorrencias("YA01", "pag", "", 100);
@@ -250,13 +250,13 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarTransporta()
 TNFeXmlWriter::No TNFeXmlWriter::GerarRetTransp()
 {
     const TretTransp& r = *NFe.transp->retTransp;
-    if (!(Pos(r.vServ) || Pos(r.vBCRet) || Pos(r.pICMSRet) || Pos(r.vICMSRet) || !r.CFOP.isEmpty() || r.cMunFG >= 1))
+    if (!(NFeXmlWriterTotaisPos(r.vServ) || NFeXmlWriterTotaisPos(r.vBCRet) || NFeXmlWriterTotaisPos(r.pICMSRet) || NFeXmlWriterTotaisPos(r.vICMSRet) || !r.CFOP.isEmpty() || r.cMunFG >= 1))
         return nullptr;
     No no = CriarElemento(QStringLiteral("retTransp"));
-    no->AnexarFilho(Campo(tcxDecimal2, "X12", "vServ", 1, 15, 1, V(r.vServ), "Valor do Serviço"));
-    no->AnexarFilho(Campo(tcxDecimal2, "X13", "vBCRet", 1, 15, 1, V(r.vBCRet), "BC da Retenção do ICMS"));
-    no->AnexarFilho(Campo(tcxDecimal2, "X14", "pICMSRet", 1, 5, 1, V(r.pICMSRet), "Alíquota da Retenção"));
-    no->AnexarFilho(Campo(tcxDecimal2, "X15", "vICMSRet", 1, 15, 1, V(r.vICMSRet), "Valor do ICMS Retido"));
+    no->AnexarFilho(Campo(tcxDecimal2, "X12", "vServ", 1, 15, 1, NFeXmlWriterTotaisV(r.vServ), "Valor do Serviço"));
+    no->AnexarFilho(Campo(tcxDecimal2, "X13", "vBCRet", 1, 15, 1, NFeXmlWriterTotaisV(r.vBCRet), "BC da Retenção do ICMS"));
+    no->AnexarFilho(Campo(tcxDecimal2, "X14", "pICMSRet", 1, 5, 1, NFeXmlWriterTotaisV(r.pICMSRet), "Alíquota da Retenção"));
+    no->AnexarFilho(Campo(tcxDecimal2, "X15", "vICMSRet", 1, 15, 1, NFeXmlWriterTotaisV(r.vICMSRet), "Valor do ICMS Retido"));
     no->AnexarFilho(Campo(tcxTexto, "X16", "CFOP", 4, 4, 1, OnlyNumber(r.CFOP), "CFOP"));
     no->AnexarFilho(Campo(tcxInteiro, "X17", "cMunFG", 7, 7, 1, r.cMunFG, "Código do município de ocorrência do fato gerador"));
     if (!CodigoMunicipioValido(r.cMunFG))
@@ -301,8 +301,8 @@ TNFeXmlWriter::Nos TNFeXmlWriter::GerarVol()
         no->AnexarFilho(Campo(tcxTexto, "X28", "esp", 1, 60, 0, v->esp, "Espécie dos volumes transportados"));
         no->AnexarFilho(Campo(tcxTexto, "X29", "marca", 1, 60, 0, v->marca, "Marca dos volumes transportados"));
         no->AnexarFilho(Campo(tcxTexto, "X30", "nVol", 1, 60, 0, v->nVol, "Numeração dos volumes transportados"));
-        no->AnexarFilho(Campo(tcxDecimal3, "X31", "pesoL", 1, 15, 0, V(v->pesoL), "Peso Líquido (em kg)"));
-        no->AnexarFilho(Campo(tcxDecimal3, "X32", "pesoB", 1, 15, 0, V(v->pesoB), "Peso Bruto (em kg)"));
+        no->AnexarFilho(Campo(tcxDecimal3, "X31", "pesoL", 1, 15, 0, NFeXmlWriterTotaisV(v->pesoL), "Peso Líquido (em kg)"));
+        no->AnexarFilho(Campo(tcxDecimal3, "X32", "pesoB", 1, 15, 0, NFeXmlWriterTotaisV(v->pesoB), "Peso Bruto (em kg)"));
         for (const TLacresCollectionItem* l : *v->lacres)
             no->AdicionarFilho(QStringLiteral("lacres"))
                 ->AnexarFilho(Campo(tcxTexto, "X34", "nLacre", 1, 60, 1, l->nLacre, "Número dos Lacres"));
@@ -410,7 +410,7 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarCana()
     for (const TForDiaCollectionItem* f : *c.forDia) {
         No d = CriarElemento(QStringLiteral("forDia"));
         d->DefinirAtributo(QStringLiteral("dia"), QString::number(f->dia));
-        d->AnexarFilho(Campo(tcxDecimal10, "ZC06", "qtde", 11, 21, 1, V(f->qtde), "Quantidade"));
+        d->AnexarFilho(Campo(tcxDecimal10, "ZC06", "qtde", 11, 21, 1, NFeXmlWriterTotaisV(f->qtde), "Quantidade"));
         no->AnexarFilho(std::move(d));
     }
     no->AnexarFilho(Campo(tcxDecimal10, "ZC07", "qTotMes", 1, 21, 1, c.qTotMes, "Quantidade Total do Mês"));
@@ -420,12 +420,12 @@ TNFeXmlWriter::No TNFeXmlWriter::GerarCana()
     for (const TDeducCollectionItem* d : *c.deduc) {
         No g = CriarElemento(QStringLiteral("deduc"));
         g->AnexarFilho(Campo(tcxTexto, "ZC11", "xDed", 1, 60, 1, d->xDed, "Descrição da Dedução"));
-        g->AnexarFilho(Campo(tcxDecimal2, "ZC12", "vDed", 1, 15, 1, V(d->vDed), "Valor da Dedução"));
+        g->AnexarFilho(Campo(tcxDecimal2, "ZC12", "vDed", 1, 15, 1, NFeXmlWriterTotaisV(d->vDed), "Valor da Dedução"));
         no->AnexarFilho(std::move(g));
     }
-    no->AnexarFilho(Campo(tcxDecimal2, "ZC13", "vFor", 1, 15, 1, V(c.vFor), "Valor dos Fornecimentos"));
-    no->AnexarFilho(Campo(tcxDecimal2, "ZC14", "vTotDed", 1, 15, 1, V(c.vTotDed), "Valor Total da Dedução"));
-    no->AnexarFilho(Campo(tcxDecimal2, "ZC15", "vLiqFor", 1, 15, 1, V(c.vLiqFor), "Valor Líquido dos Fornecimentos"));
+    no->AnexarFilho(Campo(tcxDecimal2, "ZC13", "vFor", 1, 15, 1, NFeXmlWriterTotaisV(c.vFor), "Valor dos Fornecimentos"));
+    no->AnexarFilho(Campo(tcxDecimal2, "ZC14", "vTotDed", 1, 15, 1, NFeXmlWriterTotaisV(c.vTotDed), "Valor Total da Dedução"));
+    no->AnexarFilho(Campo(tcxDecimal2, "ZC15", "vLiqFor", 1, 15, 1, NFeXmlWriterTotaisV(c.vLiqFor), "Valor Líquido dos Fornecimentos"));
     return no;
 }
 

@@ -6,7 +6,7 @@ namespace doda {
 
 namespace {
 
-TSoapOperacao Operacao(TMetodo metodo, const char* elemento, const char* acao, const char* resposta)
+TSoapOperacao NFSeXProviderADPMOperacao(TMetodo metodo, const char* elemento, const char* acao, const char* resposta)
 {
     return {metodo,
             QString::fromLatin1(elemento),
@@ -34,21 +34,21 @@ const TSoapPerfil& PerfilADPM()
         p.Assinar = {&TConfigAssinar::Rps, &TConfigAssinar::CancelarNFSe, &TConfigAssinar::RpsGerarNFSe};
         p.Limpeza = {TLimpezaRetorno::lrDecodificarEntidades, TLimpezaRetorno::lrRemoverDeclaracao};
         p.Operacoes = {
-            Operacao(TMetodo::tmRecepcionar, "RecepcionarLoteRpsRequest", "RecepcionarLoteRps", "EnviarLoteRpsResposta"),
-            Operacao(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincronoRequest", "RecepcionarLoteRpsSincrono",
+            NFSeXProviderADPMOperacao(TMetodo::tmRecepcionar, "RecepcionarLoteRpsRequest", "RecepcionarLoteRps", "EnviarLoteRpsResposta"),
+            NFSeXProviderADPMOperacao(TMetodo::tmRecepcionarSincrono, "RecepcionarLoteRpsSincronoRequest", "RecepcionarLoteRpsSincrono",
                      "EnviarLoteRpsSincronoResposta"),
-            Operacao(TMetodo::tmGerar, "GerarNfseRequest", "GerarNfse", "GerarNfseResposta"),
-            Operacao(TMetodo::tmConsultarLote, "ConsultarLoteRpsRequest", "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
-            Operacao(TMetodo::tmConsultarNFSePorFaixa, "ConsultarNfsePorFaixaRequest", "ConsultarNfsePorFaixa",
+            NFSeXProviderADPMOperacao(TMetodo::tmGerar, "GerarNfseRequest", "GerarNfse", "GerarNfseResposta"),
+            NFSeXProviderADPMOperacao(TMetodo::tmConsultarLote, "ConsultarLoteRpsRequest", "ConsultarLoteRps", "ConsultarLoteRpsResposta"),
+            NFSeXProviderADPMOperacao(TMetodo::tmConsultarNFSePorFaixa, "ConsultarNfsePorFaixaRequest", "ConsultarNfsePorFaixa",
                      "ConsultarNfseFaixaResposta"),
-            Operacao(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRpsRequest", "ConsultarNfsePorRps",
+            NFSeXProviderADPMOperacao(TMetodo::tmConsultarNFSePorRps, "ConsultarNfsePorRpsRequest", "ConsultarNfsePorRps",
                      "ConsultarNfseRpsResposta"),
-            Operacao(TMetodo::tmConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestadoRequest",
+            NFSeXProviderADPMOperacao(TMetodo::tmConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestadoRequest",
                      "ConsultarNfseServicoPrestado", "ConsultarNfseServicoPrestadoResposta"),
-            Operacao(TMetodo::tmConsultarNFSeServicoTomado, "ConsultarNfseServicoTomadoRequest",
+            NFSeXProviderADPMOperacao(TMetodo::tmConsultarNFSeServicoTomado, "ConsultarNfseServicoTomadoRequest",
                      "ConsultarNfseServicoTomado", "ConsultarNfseServicoTomadoResposta"),
-            Operacao(TMetodo::tmCancelarNFSe, "CancelarNfseRequest", "CancelarNfse", "CancelarNfseResposta"),
-            Operacao(TMetodo::tmSubstituirNFSe, "SubstituirNfseRequest", "SubstituirNfse", "SubstituirNfseResposta"),
+            NFSeXProviderADPMOperacao(TMetodo::tmCancelarNFSe, "CancelarNfseRequest", "CancelarNfse", "CancelarNfseResposta"),
+            NFSeXProviderADPMOperacao(TMetodo::tmSubstituirNFSe, "SubstituirNfseRequest", "SubstituirNfse", "SubstituirNfseResposta"),
         };
         return p;
     }();

@@ -26,7 +26,7 @@ const QString kNameSpaceNacional = QStringLiteral("http://www.sped.fazenda.gov.b
 // A DPS whose Id cannot be built from its data is not sent.
 const TCodigoMensagem XIdDPS{"X140", "DPS com Id inválido: "};
 
-QString Mensagem(const std::exception& e)
+QString NFSeXProviderPadraoNacionalMensagem(const std::exception& e)
 {
     if (const auto* p = dynamic_cast<const platform::Exception*>(&e))
         return p->message();
@@ -51,7 +51,7 @@ QString Escapar(const QString& s)
     return s.toHtmlEscaped();
 }
 
-QString Elemento(const QString& nome, const QString& valor)
+QString NFSeXProviderPadraoNacionalElemento(const QString& nome, const QString& valor)
 {
     return u'<' + nome + u'>' + Escapar(valor) + QStringLiteral("</") + nome + u'>';
 }
@@ -73,14 +73,14 @@ QDateTime DataDoServico(const QString& texto)
     return {};
 }
 
-const TDODaXmlNode* Filho(const TDODaXmlNode* no, const QString& nome)
+const TDODaXmlNode* NFSeXProviderPadraoNacionalFilho(const TDODaXmlNode* no, const QString& nome)
 {
     return no ? no->Filhos().BuscarNomeLocal(nome) : nullptr;
 }
 
 QString Texto(const TDODaXmlNode* no, const QString& nome)
 {
-    const TDODaXmlNode* f = Filho(no, nome);
+    const TDODaXmlNode* f = NFSeXProviderPadraoNacionalFilho(no, nome);
     return f ? f->GetConteudo().trimmed() : QString();
 }
 
@@ -321,7 +321,7 @@ void TDODaNFSeProviderPadraoNacional::Proteger(TNFSeWebserviceResponse& r, const
     try {
         tratar();
     } catch (const std::exception& e) {
-        r.Erros.Adicionar(X999.codigo(), X999.descricao() + Mensagem(e));
+        r.Erros.Adicionar(X999.codigo(), X999.descricao() + NFSeXProviderPadraoNacionalMensagem(e));
     }
 }
 
@@ -410,7 +410,7 @@ void TDODaNFSeProviderPadraoNacional::PrepararEmitir(TNFSeEmiteResponse& r)
                 nota.XmlRps = AOwner->SSL().Assinar(nota.XmlRps, ConfigMsgDados.Rps.DocElemento, ConfigMsgDados.Rps.InfElemento,
                                                     QString(), QString(), QString(), idAttr, id);
             } catch (const std::exception& e) {
-                r.Erros.Adicionar(X801.codigo(), X801.descricao() + Mensagem(e));
+                r.Erros.Adicionar(X801.codigo(), X801.descricao() + NFSeXProviderPadraoNacionalMensagem(e));
                 return;
             }
         }
@@ -442,10 +442,10 @@ void TDODaNFSeProviderPadraoNacional::TratarRetornoEmitir(TNFSeEmiteResponse& r)
         }
         TDODaXmlDocument doc;
         doc.CarregarTexto(xml);
-        const TDODaXmlNode* inf = Filho(doc.Raiz(), QStringLiteral("infNFSe"));
+        const TDODaXmlNode* inf = NFSeXProviderPadraoNacionalFilho(doc.Raiz(), QStringLiteral("infNFSe"));
         r.NumeroNota = Texto(inf, QStringLiteral("nNFSe"));
         r.Data = TNFSeR_PadraoNacional::DataHoraComoEscrita(Texto(inf, QStringLiteral("dhProc")));
-        const QString nDPS = Texto(Filho(Filho(inf, QStringLiteral("DPS")), QStringLiteral("infDPS")), QStringLiteral("nDPS"));
+        const QString nDPS = Texto(NFSeXProviderPadraoNacionalFilho(NFSeXProviderPadraoNacionalFilho(inf, QStringLiteral("DPS")), QStringLiteral("infDPS")), QStringLiteral("nDPS"));
         r.ArquivoRetorno = xml;
         r.NomeArq = ReceberNFSe(xml, nDPS)->NomeArq;
     });
@@ -508,8 +508,8 @@ void TDODaNFSeProviderPadraoNacional::TratarRetornoConsultaNFSeporChave(TNFSeCon
         }
         TDODaXmlDocument doc;
         doc.CarregarTexto(xml);
-        const TDODaXmlNode* inf = Filho(doc.Raiz(), QStringLiteral("infNFSe"));
-        const QString nDPS = Texto(Filho(Filho(inf, QStringLiteral("DPS")), QStringLiteral("infDPS")), QStringLiteral("nDPS"));
+        const TDODaXmlNode* inf = NFSeXProviderPadraoNacionalFilho(doc.Raiz(), QStringLiteral("infNFSe"));
+        const QString nDPS = Texto(NFSeXProviderPadraoNacionalFilho(NFSeXProviderPadraoNacionalFilho(inf, QStringLiteral("DPS")), QStringLiteral("infDPS")), QStringLiteral("nDPS"));
         r.ArquivoRetorno = xml;
         ReceberNFSe(xml, nDPS);
     });
@@ -526,8 +526,8 @@ void TDODaNFSeProviderPadraoNacional::PrepararEnviarEvento(TNFSeEnviarEventoResp
     }
     TConfiguracoesNFSe& c = AOwner->Configuracoes();
     const QString autor = OnlyAlphaNum(c.Geral().Emitente.CNPJ);
-    const QString grupoAutor = autor.size() >= 14 ? Elemento(QStringLiteral("CNPJAutor"), autor)
-                                                  : Elemento(QStringLiteral("CPFAutor"), autor);
+    const QString grupoAutor = autor.size() >= 14 ? NFSeXProviderPadraoNacionalElemento(QStringLiteral("CNPJAutor"), autor)
+                                                  : NFSeXProviderPadraoNacionalElemento(QStringLiteral("CPFAutor"), autor);
     const QString codigo = tpEventoToStr(e.tpEvento);
     const QString id = e.chNFSe + codigo.mid(1);
     e.Id = QStringLiteral("PRE") + id;
@@ -538,11 +538,11 @@ void TDODaNFSeProviderPadraoNacional::PrepararEnviarEvento(TNFSeEnviarEventoResp
     case TtpEvento::teRejeicaoPrestador:
     case TtpEvento::teRejeicaoTomador:
     case TtpEvento::teRejeicaoIntermediario:
-        motivo = Elemento(QStringLiteral("cMotivo"), QString::number(e.cMotivo)) + Elemento(QStringLiteral("xMotivo"), e.xMotivo);
+        motivo = NFSeXProviderPadraoNacionalElemento(QStringLiteral("cMotivo"), QString::number(e.cMotivo)) + NFSeXProviderPadraoNacionalElemento(QStringLiteral("xMotivo"), e.xMotivo);
         break;
     case TtpEvento::teCancelamentoSubstituicao:
-        motivo = Elemento(QStringLiteral("cMotivo"), Poem_Zeros(qint64{e.cMotivo}, 2)) +
-                 Elemento(QStringLiteral("xMotivo"), e.xMotivo) + Elemento(QStringLiteral("chSubstituta"), e.chSubstituta);
+        motivo = NFSeXProviderPadraoNacionalElemento(QStringLiteral("cMotivo"), Poem_Zeros(qint64{e.cMotivo}, 2)) +
+                 NFSeXProviderPadraoNacionalElemento(QStringLiteral("xMotivo"), e.xMotivo) + NFSeXProviderPadraoNacionalElemento(QStringLiteral("chSubstituta"), e.chSubstituta);
         break;
     default:
         break;
@@ -557,10 +557,10 @@ void TDODaNFSeProviderPadraoNacional::PrepararEnviarEvento(TNFSeEnviarEventoResp
     const QString xml = QStringLiteral("<pedRegEvento xmlns=\"") + Escapar(ConfigMsgDados.EnviarEvento.xmlns) +
                         QStringLiteral("\" versao=\"") + Escapar(ConfigWebServices.VersaoAtributo) +
                         QStringLiteral("\"><infPedReg Id=\"") + Escapar(e.Id) + QStringLiteral("\">") +
-                        Elemento(QStringLiteral("tpAmb"), QString::number(tpAmb)) +
-                        Elemento(QStringLiteral("verAplic"), e.verAplic) + Elemento(QStringLiteral("dhEvento"), dhEvento) +
-                        grupoAutor + Elemento(QStringLiteral("chNFSe"), e.chNFSe) + u'<' + codigo + u'>' +
-                        Elemento(QStringLiteral("xDesc"), tpEventoToDesc(e.tpEvento)) + motivo + QStringLiteral("</") +
+                        NFSeXProviderPadraoNacionalElemento(QStringLiteral("tpAmb"), QString::number(tpAmb)) +
+                        NFSeXProviderPadraoNacionalElemento(QStringLiteral("verAplic"), e.verAplic) + NFSeXProviderPadraoNacionalElemento(QStringLiteral("dhEvento"), dhEvento) +
+                        grupoAutor + NFSeXProviderPadraoNacionalElemento(QStringLiteral("chNFSe"), e.chNFSe) + u'<' + codigo + u'>' +
+                        NFSeXProviderPadraoNacionalElemento(QStringLiteral("xDesc"), tpEventoToDesc(e.tpEvento)) + motivo + QStringLiteral("</") +
                         codigo + QStringLiteral("></infPedReg></pedRegEvento>");
     r.ArquivoEnvio = TrocarQuebraLinha(ConverteXMLtoUTF8(xml));
     ChaveNFSeEvento = e.chNFSe;
@@ -574,11 +574,11 @@ void TDODaNFSeProviderPadraoNacional::LerEvento(TNFSeWebserviceResponse& r, cons
     TDODaXmlDocument doc;
     doc.CarregarTexto(xml);
     const TDODaXmlNode* raiz = doc.Raiz();
-    const TDODaXmlNode* inf = raiz && raiz->GetNomeLocal() == QLatin1String("infEvento") ? raiz : Filho(raiz, QStringLiteral("infEvento"));
+    const TDODaXmlNode* inf = raiz && raiz->GetNomeLocal() == QLatin1String("infEvento") ? raiz : NFSeXProviderPadraoNacionalFilho(raiz, QStringLiteral("infEvento"));
     QString id = ChaveSemPrefixo(Atributo(inf, QStringLiteral("Id")));
     r.nSeqEvento = Texto(inf, QStringLiteral("nSeqEvento")).toInt();
     r.Data = TNFSeR_PadraoNacional::DataHoraComoEscrita(Texto(inf, QStringLiteral("dhProc")));
-    const TDODaXmlNode* ped = Filho(Filho(inf, QStringLiteral("pedRegEvento")), QStringLiteral("infPedReg"));
+    const TDODaXmlNode* ped = NFSeXProviderPadraoNacionalFilho(NFSeXProviderPadraoNacionalFilho(inf, QStringLiteral("pedRegEvento")), QStringLiteral("infPedReg"));
     if (id.isEmpty())
         id = ChaveSemPrefixo(Atributo(ped, QStringLiteral("Id")));
     r.ChaveNFSe = Texto(ped, QStringLiteral("chNFSe"));
@@ -700,9 +700,9 @@ void TDODaNFSeProviderPadraoNacional::TratarRetornoConsultarDFe(TNFSeConsultarDF
             if (item->TipoDocumento == QLatin1String("NFSE")) {
                 TDODaXmlDocument doc;
                 doc.CarregarTexto(xml);
-                const TDODaXmlNode* inf = Filho(Filho(Filho(doc.Raiz(), QStringLiteral("infNFSe")), QStringLiteral("DPS")),
+                const TDODaXmlNode* inf = NFSeXProviderPadraoNacionalFilho(NFSeXProviderPadraoNacionalFilho(NFSeXProviderPadraoNacionalFilho(doc.Raiz(), QStringLiteral("infNFSe")), QStringLiteral("DPS")),
                                                 QStringLiteral("infDPS"));
-                const TDODaXmlNode* prest = Filho(inf, QStringLiteral("prest"));
+                const TDODaXmlNode* prest = NFSeXProviderPadraoNacionalFilho(inf, QStringLiteral("prest"));
                 QString doc1 = Texto(prest, QStringLiteral("CNPJ"));
                 if (doc1.isEmpty())
                     doc1 = Texto(prest, QStringLiteral("CPF"));

@@ -6,7 +6,7 @@ namespace doda {
 
 namespace {
 
-std::uint8_t SemRegra(const auto&)
+std::uint8_t EFDBloco_C_ClassSemRegra(const auto&)
 {
     return 0;
 }
@@ -130,7 +130,7 @@ void TBloco_C::WriteRegistroC100(const TEFDContexto& c)
                 return 0;
             },
             [](TRegistroC105&) {});
-        EscreveLista(*this, c, r.RegistroC110(), qtd, SemRegra<TRegistroC110>, [&](TRegistroC110& s) {
+        EscreveLista(*this, c, r.RegistroC110(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC110>, [&](TRegistroC110& s) {
             EscreveLista(*this, c, s.RegistroC111(), qtd,
                          {&FEventos.OnBeforeWriteRegistroC111, &FEventos.OnWriteRegistroC111,
                           &FEventos.OnAfterWriteRegistroC111});
@@ -146,7 +146,7 @@ void TBloco_C::WriteRegistroC100(const TEFDContexto& c)
                       &FEventos.OnAfterWriteRegistroC120});
         checaMovimento(r.RegistroC130()->Count(), "C130", !saida, "entrada");
         EscreveLista(*this, c, r.RegistroC130(), qtd);
-        EscreveLista(*this, c, r.RegistroC140(), qtd, SemRegra<TRegistroC140>,
+        EscreveLista(*this, c, r.RegistroC140(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC140>,
                      [&](TRegistroC140& s) { EscreveLista(*this, c, s.RegistroC141(), qtd); });
         checaMovimento(r.RegistroC160()->Count(), "C160", !saida, "entrada");
         EscreveLista(*this, c, r.RegistroC160(), qtd);
@@ -155,11 +155,11 @@ void TBloco_C::WriteRegistroC100(const TEFDContexto& c)
         WriteRegistroC170(r, c);
         EscreveLista(*this, c, r.RegistroC185(), qtd);
         EscreveLista(*this, c, r.RegistroC186(), qtd);
-        EscreveLista(*this, c, r.RegistroC190(), qtd, SemRegra<TRegistroC190>, [&](TRegistroC190& s) {
+        EscreveLista(*this, c, r.RegistroC190(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC190>, [&](TRegistroC190& s) {
             if (c.COD_VER >= vlVersao112)
                 EscreveLista(*this, c, s.RegistroC191(), qtd);
         });
-        EscreveLista(*this, c, r.RegistroC195(), qtd, SemRegra<TRegistroC195>,
+        EscreveLista(*this, c, r.RegistroC195(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC195>,
                      [&](TRegistroC195& s) { EscreveLista(*this, c, s.RegistroC197(), qtd); });
         ++qtd;
         ++escritos;
@@ -177,7 +177,7 @@ void TBloco_C::WriteRegistroC170(TRegistroC100& pai, const TEFDContexto& c)
     const bool reporta = pai.IND_OPER == TDODaIndicadorOperacao::tpSaidaPrestacao
         || r0.IND_PERFIL == TDODaPerfil::pfPerfilC;
     EscreveLista(
-        *this, c, pai.RegistroC170(), qtd, SemRegra<TRegistroC170>,
+        *this, c, pai.RegistroC170(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC170>,
         [&](TRegistroC170& s) {
             EscreveLista(*this, c, s.RegistroC171(), qtd);
             EscreveLista(*this, c, s.RegistroC172(), qtd);
@@ -221,22 +221,22 @@ void TBloco_C::WriteRegistroC300(const TEFDContexto& c)
     const TDODaPerfil B = TDODaPerfil::pfPerfilB;
     TRegistroC300List* c300 = RegistroC001()->RegistroC300();
     perfil(c300->Count(), "C300", A);
-    EscreveLista(*this, c, c300, qtd, SemRegra<TRegistroC300>, [&](TRegistroC300& r) {
+    EscreveLista(*this, c, c300, qtd, EFDBloco_C_ClassSemRegra<TRegistroC300>, [&](TRegistroC300& r) {
         perfil(r.RegistroC310()->Count(), "C310", A);
         EscreveLista(*this, c, r.RegistroC310(), qtd);
         perfil(r.RegistroC320()->Count(), "C320", A);
-        EscreveLista(*this, c, r.RegistroC320(), qtd, SemRegra<TRegistroC320>, [&](TRegistroC320& s) {
+        EscreveLista(*this, c, r.RegistroC320(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC320>, [&](TRegistroC320& s) {
             perfil(s.RegistroC321()->Count(), "C321", A);
-            EscreveLista(*this, c, s.RegistroC321(), qtd, SemRegra<TRegistroC321>,
+            EscreveLista(*this, c, s.RegistroC321(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC321>,
                          [&](TRegistroC321& i) { EscreveLista(*this, c, i.RegistroC330(), qtd); });
         });
     });
     c300->Clear();
     TRegistroC350List* c350 = RegistroC001()->RegistroC350();
     perfil(c350->Count(), "C350", B);
-    EscreveLista(*this, c, c350, qtd, SemRegra<TRegistroC350>, [&](TRegistroC350& r) {
+    EscreveLista(*this, c, c350, qtd, EFDBloco_C_ClassSemRegra<TRegistroC350>, [&](TRegistroC350& r) {
         perfil(r.RegistroC370()->Count(), "C370", B);
-        EscreveLista(*this, c, r.RegistroC370(), qtd, SemRegra<TRegistroC370>,
+        EscreveLista(*this, c, r.RegistroC370(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC370>,
                      [&](TRegistroC370& s) { EscreveLista(*this, c, s.RegistroC380(), qtd); });
         perfil(r.RegistroC390()->Count(), "C390", B);
         EscreveLista(*this, c, r.RegistroC390(), qtd);
@@ -259,10 +259,10 @@ void TBloco_C::WriteRegistroC400(const TEFDContexto& c)
                       .arg(QLatin1String(reg)),
                   {QStringLiteral("PerfilB")});
     };
-    EscreveLista(*this, c, lista, qtd, SemRegra<TRegistroC400>, [&](TRegistroC400& r) {
-        EscreveLista(*this, c, r.RegistroC405(), qtd, SemRegra<TRegistroC405>, [&](TRegistroC405& z) {
+    EscreveLista(*this, c, lista, qtd, EFDBloco_C_ClassSemRegra<TRegistroC400>, [&](TRegistroC400& r) {
+        EscreveLista(*this, c, r.RegistroC405(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC405>, [&](TRegistroC405& z) {
             EscreveLista(*this, c, z.RegistroC410(), qtd);
-            EscreveLista(*this, c, z.RegistroC420(), qtd, SemRegra<TRegistroC420>, [&](TRegistroC420& t) {
+            EscreveLista(*this, c, z.RegistroC420(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC420>, [&](TRegistroC420& t) {
                 if (t.RegistroC425()->Count() > 0 && c.IND_PERFIL == TDODaPerfil::pfPerfilA)
                     Check(false, QStringLiteral("O RegistroC425, não é obrigatório no %s."), {QStringLiteral("PerfilA")});
                 EscreveLista(
@@ -277,11 +277,11 @@ void TBloco_C::WriteRegistroC400(const TEFDContexto& c)
             });
             perfilB(z.RegistroC460()->Count(), "C460");
             EscreveLista(
-                *this, c, z.RegistroC460(), qtd, SemRegra<TRegistroC460>,
+                *this, c, z.RegistroC460(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC460>,
                 [&](TRegistroC460& d) {
                     perfilB(d.RegistroC470()->Count(), "C470");
                     EscreveLista(
-                        *this, c, d.RegistroC470(), qtd, SemRegra<TRegistroC470>,
+                        *this, c, d.RegistroC470(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC470>,
                         [&](TRegistroC470& i) { EscreveLista(*this, c, i.RegistroC480(), qtd); },
                         {&FEventos.OnBeforeWriteRegistroC470, &FEventos.OnWriteRegistroC470,
                          &FEventos.OnAfterWriteRegistroC470});
@@ -346,9 +346,9 @@ void TBloco_C::WriteRegistroC500(const TEFDContexto& c)
             EscreveLista(*this, c, r.RegistroC510(), qtd,
                          {&FEventos.OnBeforeWriteRegistroC510, &FEventos.OnWriteRegistroC510,
                           &FEventos.OnAfterWriteRegistroC510});
-            EscreveLista(*this, c, r.RegistroC590(), qtd, SemRegra<TRegistroC590>,
+            EscreveLista(*this, c, r.RegistroC590(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC590>,
                          [&](TRegistroC590& s) { EscreveLista(*this, c, s.RegistroC591(), qtd); });
-            EscreveLista(*this, c, r.RegistroC595(), qtd, SemRegra<TRegistroC595>,
+            EscreveLista(*this, c, r.RegistroC595(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC595>,
                          [&](TRegistroC595& s) { EscreveLista(*this, c, s.RegistroC597(), qtd); });
         });
     lista->Clear();
@@ -360,7 +360,7 @@ void TBloco_C::WriteRegistroC600(const TEFDContexto& c)
     std::int32_t& qtd = Linhas();
     const TDODaPerfil A = TDODaPerfil::pfPerfilA;
     ChecaPerfilConta(*this, c, lista->Count(), "C600", A);
-    EscreveLista(*this, c, lista, qtd, SemRegra<TRegistroC600>, [&](TRegistroC600& r) {
+    EscreveLista(*this, c, lista, qtd, EFDBloco_C_ClassSemRegra<TRegistroC600>, [&](TRegistroC600& r) {
         ChecaPerfilConta(*this, c, r.RegistroC601()->Count(), "C601", A);
         EscreveLista(*this, c, r.RegistroC601(), qtd);
         ChecaPerfilConta(*this, c, r.RegistroC610()->Count(), "C610", A);
@@ -375,8 +375,8 @@ void TBloco_C::WriteRegistroC700(const TEFDContexto& c)
 {
     TRegistroC700List* lista = RegistroC001()->RegistroC700();
     std::int32_t& qtd = Linhas();
-    EscreveLista(*this, c, lista, qtd, SemRegra<TRegistroC700>, [&](TRegistroC700& r) {
-        EscreveLista(*this, c, r.RegistroC790(), qtd, SemRegra<TRegistroC790>,
+    EscreveLista(*this, c, lista, qtd, EFDBloco_C_ClassSemRegra<TRegistroC700>, [&](TRegistroC700& r) {
+        EscreveLista(*this, c, r.RegistroC790(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC790>,
                      [&](TRegistroC790& s) { EscreveLista(*this, c, s.RegistroC791(), qtd); });
     });
     lista->Clear();
@@ -398,13 +398,13 @@ void TBloco_C::WriteRegistroC800(const TEFDContexto& c)
             return TRegistroC800::gCancelado;
         },
         [&](TRegistroC800& r) {
-            EscreveLista(*this, c, r.RegistroC810(), qtd, SemRegra<TRegistroC810>, [&](TRegistroC810& s) {
+            EscreveLista(*this, c, r.RegistroC810(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC810>, [&](TRegistroC810& s) {
                 Add(MontaLinha(*this, c, *s.RegistroC815()));
                 ++qtd;
             });
             EscreveLista(*this, c, r.RegistroC850(), qtd);
             if (c.COD_VER >= vlVersao116)
-                EscreveLista(*this, c, r.RegistroC855(), qtd, SemRegra<TRegistroC855>,
+                EscreveLista(*this, c, r.RegistroC855(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC855>,
                              [&](TRegistroC855& s) { EscreveLista(*this, c, s.RegistroC857(), qtd); });
         });
     lista->Clear();
@@ -414,14 +414,14 @@ void TBloco_C::WriteRegistroC860(const TEFDContexto& c)
 {
     TRegistroC860List* lista = RegistroC001()->RegistroC860();
     std::int32_t& qtd = Linhas();
-    EscreveLista(*this, c, lista, qtd, SemRegra<TRegistroC860>, [&](TRegistroC860& r) {
-        EscreveLista(*this, c, r.RegistroC870(), qtd, SemRegra<TRegistroC870>, [&](TRegistroC870& s) {
+    EscreveLista(*this, c, lista, qtd, EFDBloco_C_ClassSemRegra<TRegistroC860>, [&](TRegistroC860& r) {
+        EscreveLista(*this, c, r.RegistroC870(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC870>, [&](TRegistroC870& s) {
             Add(MontaLinha(*this, c, *s.RegistroC880()));
             ++qtd;
         });
         EscreveLista(*this, c, r.RegistroC890(), qtd);
         if (c.COD_VER >= vlVersao116)
-            EscreveLista(*this, c, r.RegistroC895(), qtd, SemRegra<TRegistroC895>,
+            EscreveLista(*this, c, r.RegistroC895(), qtd, EFDBloco_C_ClassSemRegra<TRegistroC895>,
                          [&](TRegistroC895& s) { EscreveLista(*this, c, s.RegistroC897(), qtd); });
     });
     lista->Clear();

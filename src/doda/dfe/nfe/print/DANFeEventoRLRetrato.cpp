@@ -16,10 +16,10 @@ using namespace platform::report;
 
 namespace {
 
-constexpr int Largura = 742;
+constexpr int DANFeEventoRLRetratoLargura = 742;
 constexpr int TagDado = 70;
 
-QString Sans() { return TFonte::Familia(TNomeFonte::nfArial); }
+QString DANFeEventoRLRetratoSans() { return TFonte::Familia(TNomeFonte::nfArial); }
 
 } // namespace
 
@@ -55,8 +55,8 @@ TReportLabel* Campo(TReportBand* banda, const QString& titulo, int left, int top
     caixa->Top = top;
     caixa->Width = width;
     caixa->Height = altura;
-    TReportLabel* t = Rotulo(banda, titulo, left + 3, top + 1, width - 6, 11, FontePx(Sans(), 8));
-    TReportLabel* v = Rotulo(banda, QString(), left + 3, top + 13, width - 6, altura - 14, FontePx(Sans(), 10));
+    TReportLabel* t = Rotulo(banda, titulo, left + 3, top + 1, width - 6, 11, FontePx(DANFeEventoRLRetratoSans(), 8));
+    TReportLabel* v = Rotulo(banda, QString(), left + 3, top + 13, width - 6, altura - 14, FontePx(DANFeEventoRLRetratoSans(), 10));
     v->Color = QColor();
     rotulos.push_back({t, t->Font.Size});
     rotulos.push_back({v, -v->Font.Size});  // a negative size marks the data labels (tag 70)
@@ -71,7 +71,7 @@ TfrlDANFeEventoRLRetrato::TfrlDANFeEventoRLRetrato() : c(std::make_unique<TContr
     auto& rot = c->rotulos;
     const TReportAlignment centro = TReportAlignment::taCenter;
     auto titulo = [&](TReportBand* b, const QString& texto, int top) {
-        TReportLabel* l = Rotulo(b, texto, 0, top, Largura, 18, FontePx(Sans(), 13, true));
+        TReportLabel* l = Rotulo(b, texto, 0, top, DANFeEventoRLRetratoLargura, 18, FontePx(DANFeEventoRLRetratoSans(), 13, true));
         rot.push_back({l, l->Font.Size});
         return l;
     };
@@ -84,10 +84,10 @@ TfrlDANFeEventoRLRetrato::TfrlDANFeEventoRLRetrato() : c(std::make_unique<TContr
     c->rliLogo->Width = 100;
     c->rliLogo->Height = 66;
     c->rliLogo->Scaled = true;
-    c->rllTitulo = Rotulo(c->rlbCabecalho, QStringLiteral("NOME DO EVENTO"), 8, 6, 730, 24, FontePx(Sans(), 16, true), centro);
+    c->rllTitulo = Rotulo(c->rlbCabecalho, QStringLiteral("NOME DO EVENTO"), 8, 6, 730, 24, FontePx(DANFeEventoRLRetratoSans(), 16, true), centro);
     c->rllTitulo->WordWrap = c->rllTitulo->AutoHeight = true;
-    c->rllCabecalhoLinha1 = Rotulo(c->rlbCabecalho, QStringLiteral("Não possui valor fiscal. Simples representação do evento indicado abaixo."), 8, 34, 730, 18, FontePx(Sans(), 13), centro);
-    c->rllCabecalhoLinha2 = Rotulo(c->rlbCabecalho, QStringLiteral("CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA."), 8, 54, 730, 18, FontePx(Sans(), 13), centro);
+    c->rllCabecalhoLinha1 = Rotulo(c->rlbCabecalho, QStringLiteral("Não possui valor fiscal. Simples representação do evento indicado abaixo."), 8, 34, 730, 18, FontePx(DANFeEventoRLRetratoSans(), 13), centro);
+    c->rllCabecalhoLinha2 = Rotulo(c->rlbCabecalho, QStringLiteral("CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA."), 8, 54, 730, 18, FontePx(DANFeEventoRLRetratoSans(), 13), centro);
     for (TReportLabel* l : {c->rllTitulo, c->rllCabecalhoLinha1, c->rllCabecalhoLinha2}) rot.push_back({l, l->Font.Size});
 
     c->rlbNFe = r.AddBand(TReportBandKind::btDetail, 130);
@@ -114,7 +114,7 @@ TfrlDANFeEventoRLRetrato::TfrlDANFeEventoRLRetrato() : c(std::make_unique<TContr
 
     c->rlbJustificativa = r.AddBand(TReportBandKind::btDetail, 50);
     titulo(c->rlbJustificativa, QStringLiteral("JUSTIFICATIVA"), 6);
-    c->rlmJustificativa = Memo(c->rlbJustificativa, 0, 26, Largura, 20, FontePx(Sans(), 10));
+    c->rlmJustificativa = Memo(c->rlbJustificativa, 0, 26, DANFeEventoRLRetratoLargura, 20, FontePx(DANFeEventoRLRetratoSans(), 10));
     c->rlmJustificativa->Borders.SetAll(true);
     rot.push_back({c->rlmJustificativa, -c->rlmJustificativa->Font.Size});
 
@@ -141,11 +141,11 @@ TfrlDANFeEventoRLRetrato::TfrlDANFeEventoRLRetrato() : c(std::make_unique<TContr
     c->rlbCondUso = r.AddBand(TReportBandKind::btDetail, 70);
     c->RLLabel21 = titulo(c->rlbCondUso, QStringLiteral("CONDIÇÕES DE USO"), 6);
     c->RLDraw50 = nullptr;
-    c->rlmCondUso = Memo(c->rlbCondUso, 0, 26, Largura, 20, FontePx(Sans(), 10));
+    c->rlmCondUso = Memo(c->rlbCondUso, 0, 26, DANFeEventoRLRetratoLargura, 20, FontePx(DANFeEventoRLRetratoSans(), 10));
     c->rlmCondUso->Borders.SetAll(true);
     rot.push_back({c->rlmCondUso, -c->rlmCondUso->Font.Size});
     // "CORREÇÃO" below the conditions, however long they are: the correction itself follows on a page of its own
-    c->RLLabel6 = Rotulo(c->rlbCondUso->ChildBand(), QStringLiteral("CORREÇÃO"), 0, 4, 200, 18, FontePx(Sans(), 13, true));
+    c->RLLabel6 = Rotulo(c->rlbCondUso->ChildBand(), QStringLiteral("CORREÇÃO"), 0, 4, 200, 18, FontePx(DANFeEventoRLRetratoSans(), 13, true));
     c->rlbCondUso->ExistingChildBand()->Height = 24;
     c->rlbCondUso->ExistingChildBand()->BeforePrint = [this](TReportBand&, bool& imprimir) { imprimir = c->RLLabel6->Visible; };
     rot.push_back({c->RLLabel6, c->RLLabel6->Font.Size});
@@ -153,12 +153,12 @@ TfrlDANFeEventoRLRetrato::TfrlDANFeEventoRLRetrato() : c(std::make_unique<TContr
     c->rlbCorrecao = r.AddBand(TReportBandKind::btSummary, 40);
     c->rlbCorrecao->PageBreakBefore = true;
     c->rlbCorrecao->Borders.SetAll(true);
-    c->rlmCorrecao = Memo(c->rlbCorrecao, 4, 4, Largura - 8, 30, FontePx(Sans(), 10));
+    c->rlmCorrecao = Memo(c->rlbCorrecao, 4, 4, DANFeEventoRLRetratoLargura - 8, 30, FontePx(DANFeEventoRLRetratoSans(), 10));
     rot.push_back({c->rlmCorrecao, -c->rlmCorrecao->Font.Size});
 
     c->rlbUsuario = r.AddBand(TReportBandKind::btFooter, 20);
-    c->rllUsuario = Rotulo(c->rlbUsuario, QStringLiteral("DATA / HORA DA IMPRESSÃO: 00/00/0000 00:00:00 - USUARIO"), 0, 3, 400, 14, FontePx(Sans(), 7));
-    c->rllSistema = Rotulo(c->rlbUsuario, QString(), 400, 3, 342, 14, FontePx(Sans(), 8), TReportAlignment::taRightJustify);
+    c->rllUsuario = Rotulo(c->rlbUsuario, QStringLiteral("DATA / HORA DA IMPRESSÃO: 00/00/0000 00:00:00 - USUARIO"), 0, 3, 400, 14, FontePx(DANFeEventoRLRetratoSans(), 7));
+    c->rllSistema = Rotulo(c->rlbUsuario, QString(), 400, 3, 342, 14, FontePx(DANFeEventoRLRetratoSans(), 8), TReportAlignment::taRightJustify);
     rot.push_back({c->rllUsuario, c->rllUsuario->Font.Size});
     rot.push_back({c->rllSistema, c->rllSistema->Font.Size});
 

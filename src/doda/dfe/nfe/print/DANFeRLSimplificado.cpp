@@ -15,10 +15,10 @@ using namespace platform::report;
 
 namespace {
 
-constexpr int Largura = 302;
+constexpr int DANFeRLSimplificadoLargura = 302;
 constexpr int LinhaDuplicata = 28;
 
-QString Serif() { return TFonte::Familia(TNomeFonte::nfTimesNewRoman); }
+QString DANFeRLSimplificadoSerif() { return TFonte::Familia(TNomeFonte::nfTimesNewRoman); }
 QString Sans() { return TFonte::Familia(TNomeFonte::nfArial); }
 
 } // namespace
@@ -49,57 +49,57 @@ TfrlDANFeRLSimplificado::TfrlDANFeRLSimplificado() : c(std::make_unique<TControl
 
     // key, barcodes and protocol (first page only)
     c->rlb01_Chave = r.AddBand(TReportBandKind::btTitle, 150);
-    c->rllTitulo = Rotulo(c->rlb01_Chave, QStringLiteral("DANFE Simplificado da NF-e"), 0, 2, Largura, 18, FontePx(Serif(), 13, true), centro);
-    Rotulo(c->rlb01_Chave, QStringLiteral("CHAVE DE ACESSO"), 0, 20, Largura, 18, FontePx(Serif(), 13, true), centro);
-    c->RLBarcode1 = BarrasCode128(c->rlb01_Chave, 6, 40, Largura - 12, 40);
-    c->RLBarcode2 = BarrasCode128(c->rlb01_Chave, 6, 84, Largura - 12, 40);
-    c->rllChave = Rotulo(c->rlb01_Chave, QString(), 0, 128, Largura, 14, FontePx(Serif(), 9), centro);
-    c->rllDescricao = Rotulo(c->rlb01_Chave, QStringLiteral("Protocolo de Autorização:"), 0, 144, Largura, 18, FontePx(Serif(), 13), centro);
-    c->rllProtocolo = Rotulo(c->rlb01_Chave, QString(), 0, 164, Largura, 18, FontePx(Serif(), 13), centro);
+    c->rllTitulo = Rotulo(c->rlb01_Chave, QStringLiteral("DANFE Simplificado da NF-e"), 0, 2, DANFeRLSimplificadoLargura, 18, FontePx(DANFeRLSimplificadoSerif(), 13, true), centro);
+    Rotulo(c->rlb01_Chave, QStringLiteral("CHAVE DE ACESSO"), 0, 20, DANFeRLSimplificadoLargura, 18, FontePx(DANFeRLSimplificadoSerif(), 13, true), centro);
+    c->RLBarcode1 = BarrasCode128(c->rlb01_Chave, 6, 40, DANFeRLSimplificadoLargura - 12, 40);
+    c->RLBarcode2 = BarrasCode128(c->rlb01_Chave, 6, 84, DANFeRLSimplificadoLargura - 12, 40);
+    c->rllChave = Rotulo(c->rlb01_Chave, QString(), 0, 128, DANFeRLSimplificadoLargura, 14, FontePx(DANFeRLSimplificadoSerif(), 9), centro);
+    c->rllDescricao = Rotulo(c->rlb01_Chave, QStringLiteral("Protocolo de Autorização:"), 0, 144, DANFeRLSimplificadoLargura, 18, FontePx(DANFeRLSimplificadoSerif(), 13), centro);
+    c->rllProtocolo = Rotulo(c->rlb01_Chave, QString(), 0, 164, DANFeRLSimplificadoLargura, 18, FontePx(DANFeRLSimplificadoSerif(), 13), centro);
 
     // issuer
     c->rlb02_Emitente = r.AddBand(TReportBandKind::btTitle, 140);
     c->rlb02_Emitente->Borders.Top = true;
     c->rliLogo = c->rlb02_Emitente->Add<TReportImage>();
-    c->rliLogo->Left = (Largura - 88) / 2;
+    c->rliLogo->Left = (DANFeRLSimplificadoLargura - 88) / 2;
     c->rliLogo->Top = 3;
     c->rliLogo->Width = 88;
     c->rliLogo->Height = 65;
     c->rliLogo->Scaled = true;
-    c->rlmEmitente = Memo(c->rlb02_Emitente, 0, 71, Largura, 16, FontePx(Serif(), 11));
+    c->rlmEmitente = Memo(c->rlb02_Emitente, 0, 71, DANFeRLSimplificadoLargura, 16, FontePx(DANFeRLSimplificadoSerif(), 11));
     c->rlmEmitente->Alignment = centro;
 
     // general data
     c->rlb03_DadosGerais = r.AddBand(TReportBandKind::btColumnHeader, 78);
     c->rlb03_DadosGerais->Borders.Top = true;
-    c->rllTipoEmissao = Rotulo(c->rlb03_DadosGerais, QStringLiteral("EMISSÃO NORMAL"), 0, 2, Largura, 20, FontePx(Serif(), 16), centro);
+    c->rllTipoEmissao = Rotulo(c->rlb03_DadosGerais, QStringLiteral("EMISSÃO NORMAL"), 0, 2, DANFeRLSimplificadoLargura, 20, FontePx(DANFeRLSimplificadoSerif(), 16), centro);
     auto* caixa = c->rlb03_DadosGerais->Add<TReportDraw>();
     caixa->Kind = TReportDrawKind::dkRectangle;
     caixa->Left = 60;
     caixa->Top = 22;
     caixa->Width = 18;
     caixa->Height = 16;
-    c->rllEntradaSaida = Rotulo(c->rlb03_DadosGerais, QString(), 60, 23, 18, 14, FontePx(Serif(), 11, true), centro);
-    Rotulo(c->rlb03_DadosGerais, QStringLiteral("0 - ENTRADA / 1 - SAÍDA"), 84, 24, 200, 14, FontePx(Serif(), 9));
-    c->lblNumero = Rotulo(c->rlb03_DadosGerais, QString(), 0, 40, Largura, 18, FontePx(Serif(), 13), centro);
-    c->rllEmissao = Rotulo(c->rlb03_DadosGerais, QString(), 0, 58, Largura, 18, FontePx(Serif(), 13), centro);
+    c->rllEntradaSaida = Rotulo(c->rlb03_DadosGerais, QString(), 60, 23, 18, 14, FontePx(DANFeRLSimplificadoSerif(), 11, true), centro);
+    Rotulo(c->rlb03_DadosGerais, QStringLiteral("0 - ENTRADA / 1 - SAÍDA"), 84, 24, 200, 14, FontePx(DANFeRLSimplificadoSerif(), 9));
+    c->lblNumero = Rotulo(c->rlb03_DadosGerais, QString(), 0, 40, DANFeRLSimplificadoLargura, 18, FontePx(DANFeRLSimplificadoSerif(), 13), centro);
+    c->rllEmissao = Rotulo(c->rlb03_DadosGerais, QString(), 0, 58, DANFeRLSimplificadoLargura, 18, FontePx(DANFeRLSimplificadoSerif(), 13), centro);
 
     // recipient
     c->rlb04_Destinatario = r.AddBand(TReportBandKind::btColumnHeader, 60);
     c->rlb04_Destinatario->Borders.Top = true;
-    Rotulo(c->rlb04_Destinatario, QStringLiteral("DESTINATÁRIO"), 0, 2, Largura, 18, FontePx(Serif(), 13, true), centro);
-    c->rllMsgTipoEmissao = Memo(c->rlb04_Destinatario, 0, 20, Largura, 18, FontePx(Serif(), 13, true));
+    Rotulo(c->rlb04_Destinatario, QStringLiteral("DESTINATÁRIO"), 0, 2, DANFeRLSimplificadoLargura, 18, FontePx(DANFeRLSimplificadoSerif(), 13, true), centro);
+    c->rllMsgTipoEmissao = Memo(c->rlb04_Destinatario, 0, 20, DANFeRLSimplificadoLargura, 18, FontePx(DANFeRLSimplificadoSerif(), 13, true));
     c->rllMsgTipoEmissao->Alignment = centro;
-    c->rlmDestinatario = Memo(c->rlb04_Destinatario, 0, 40, Largura, 16, FontePx(Serif(), 11));
+    c->rlmDestinatario = Memo(c->rlb04_Destinatario, 0, 40, DANFeRLSimplificadoLargura, 16, FontePx(DANFeRLSimplificadoSerif(), 11));
     c->rlmDestinatario->Alignment = centro;
 
     // item column titles
     c->rlb05a_Cab_Itens = r.AddBand(TReportBandKind::btColumnHeader, 34);
     c->rlb05a_Cab_Itens->Borders.Top = c->rlb05a_Cab_Itens->Borders.Bottom = true;
-    const TReportFont titulo = FontePx(Serif(), 11);
+    const TReportFont titulo = FontePx(DANFeRLSimplificadoSerif(), 11);
     Rotulo(c->rlb05a_Cab_Itens, QStringLiteral("Item"), 0, 1, 30, 15, titulo);
     Rotulo(c->rlb05a_Cab_Itens, QStringLiteral("Codigo"), 30, 1, 54, 15, titulo);
-    c->lblDescricao = Rotulo(c->rlb05a_Cab_Itens, QStringLiteral("Descrição do Produto"), 86, 1, Largura - 86, 15, titulo);
+    c->lblDescricao = Rotulo(c->rlb05a_Cab_Itens, QStringLiteral("Descrição do Produto"), 86, 1, DANFeRLSimplificadoLargura - 86, 15, titulo);
     Rotulo(c->rlb05a_Cab_Itens, QStringLiteral("Cfop"), 0, 17, 32, 15, titulo);
     c->rlCST = Rotulo(c->rlb05a_Cab_Itens, QStringLiteral("Cst"), 32, 17, 50, 15, titulo);
     Rotulo(c->rlb05a_Cab_Itens, QStringLiteral("Qtd"), 82, 17, 50, 15, titulo, direita);
@@ -110,11 +110,11 @@ TfrlDANFeRLSimplificado::TfrlDANFeRLSimplificado() : c(std::make_unique<TControl
     // items
     c->subItens = r.AddSubDetail(nullptr);
     c->rlb05b_Desc_Itens = c->subItens->AddBand(TReportBandKind::btDetail, 16);
-    const TReportFont item = FontePx(Serif(), 11);
+    const TReportFont item = FontePx(DANFeRLSimplificadoSerif(), 11);
     c->rlmProdutoItem = Rotulo(c->rlb05b_Desc_Itens, QString(), 0, 1, 30, 15, item);
     c->rlmProdutoCodigo = Rotulo(c->rlb05b_Desc_Itens, QString(), 30, 1, 54, 15, item);
     c->rlmProdutoCodigo->WordWrap = c->rlmProdutoCodigo->AutoHeight = true;
-    c->rlmProdutoDescricao = Memo(c->rlb05b_Desc_Itens, 86, 1, Largura - 86, 15, item);
+    c->rlmProdutoDescricao = Memo(c->rlb05b_Desc_Itens, 86, 1, DANFeRLSimplificadoLargura - 86, 15, item);
     c->rlb05b_Desc_Itens_Cont = c->rlb05b_Desc_Itens->ChildBand();
     c->rlb05b_Desc_Itens_Cont->Height = 17;
     c->rlb05b_Desc_Itens_Cont->Borders.Bottom = true;
@@ -130,20 +130,20 @@ TfrlDANFeRLSimplificado::TfrlDANFeRLSimplificado() : c(std::make_unique<TControl
     linha->Kind = TReportDrawKind::dkLine;
     linha->Left = 0;
     linha->Top = 0;
-    linha->Width = Largura;
+    linha->Width = DANFeRLSimplificadoLargura;
     linha->Height = 1;
 
     // totals
     c->rlb06a_Totais = r.AddBand(TReportBandKind::btSummary, 54);
     c->rlb06a_Totais->Borders.Bottom = true;
-    c->rlmPagDesc = Memo(c->rlb06a_Totais, 0, 2, 180, 50, FontePx(Serif(), 13));
-    c->rlmPagValor = Memo(c->rlb06a_Totais, 180, 2, Largura - 180, 50, FontePx(Serif(), 13));
+    c->rlmPagDesc = Memo(c->rlb06a_Totais, 0, 2, 180, 50, FontePx(DANFeRLSimplificadoSerif(), 13));
+    c->rlmPagValor = Memo(c->rlb06a_Totais, 180, 2, DANFeRLSimplificadoLargura - 180, 50, FontePx(DANFeRLSimplificadoSerif(), 13));
     c->rlmPagValor->Alignment = direita;
 
     // invoice
     c->rlbFaturaReal = r.AddBand(TReportBandKind::btSummary, 44);
     const TReportFont t7 = FontePx(Sans(), 7), d9 = FontePx(Sans(), 9);
-    Rotulo(c->rlbFaturaReal, QStringLiteral("FATURA"), 0, 1, Largura, 14, FontePx(Sans(), 9, true), centro);
+    Rotulo(c->rlbFaturaReal, QStringLiteral("FATURA"), 0, 1, DANFeRLSimplificadoLargura, 14, FontePx(Sans(), 9, true), centro);
     Rotulo(c->rlbFaturaReal, QStringLiteral("PAGAMENTO"), 0, 16, 80, 10, t7);
     c->lblFatNumero = Rotulo(c->rlbFaturaReal, QStringLiteral("NÚMERO"), 80, 16, 60, 10, t7);
     c->lblFatValor = Rotulo(c->rlbFaturaReal, QStringLiteral("Valor"), 140, 16, 54, 10, t7, direita);
@@ -158,14 +158,14 @@ TfrlDANFeRLSimplificado::TfrlDANFeRLSimplificado() : c(std::make_unique<TControl
     // instalments: fifteen rows of number, due date and value
     c->rlbFatura = r.AddBand(TReportBandKind::btSummary, 40);
     c->rlbFatura->AutoExpand = false;
-    Rotulo(c->rlbFatura, QStringLiteral("DUPLICATAS"), 0, 1, Largura, 14, FontePx(Sans(), 9, true), centro);
+    Rotulo(c->rlbFatura, QStringLiteral("DUPLICATAS"), 0, 1, DANFeRLSimplificadoLargura, 14, FontePx(Sans(), 9, true), centro);
     Rotulo(c->rlbFatura, QStringLiteral("Nº DUPLICATA"), 0, 16, 120, 10, t7);
     Rotulo(c->rlbFatura, QStringLiteral("VENC."), 120, 16, 90, 10, t7, centro);
     Rotulo(c->rlbFatura, QStringLiteral("VALOR"), 210, 16, 92, 10, t7, direita);
     auto* sob = c->rlbFatura->Add<TReportDraw>();
     sob->Kind = TReportDrawKind::dkLine;
     sob->Top = 27;
-    sob->Width = Largura;
+    sob->Width = DANFeRLSimplificadoLargura;
     sob->Height = 1;
     for (int i = 0; i < 15; ++i) {
         const int top = 29 + i * 13;
@@ -180,14 +180,14 @@ TfrlDANFeRLSimplificado::TfrlDANFeRLSimplificado() : c(std::make_unique<TControl
     // tax approximation, label total, additional information
     c->rlb06b_Tributos = r.AddBand(TReportBandKind::btSummary, 18);
     c->rlb06b_Tributos->Borders.Top = true;
-    c->rllTributos = Memo(c->rlb06b_Tributos, 0, 2, Largura, 15, FontePx(Serif(), 11));
+    c->rllTributos = Memo(c->rlb06b_Tributos, 0, 2, DANFeRLSimplificadoLargura, 15, FontePx(DANFeRLSimplificadoSerif(), 11));
     c->rlb06a_Totais_Etiqueta = r.AddBand(TReportBandKind::btSummary, 22);
     c->rlb06a_Totais_Etiqueta->Borders.Top = true;
-    Rotulo(c->rlb06a_Totais_Etiqueta, QStringLiteral("VALOR TOTAL DA NOTA FISCAL:"), 0, 2, 200, 18, FontePx(Serif(), 13));
-    c->rllValorTotalNotaFiscal = Rotulo(c->rlb06a_Totais_Etiqueta, QString(), 200, 2, Largura - 200, 18, FontePx(Serif(), 13), direita);
+    Rotulo(c->rlb06a_Totais_Etiqueta, QStringLiteral("VALOR TOTAL DA NOTA FISCAL:"), 0, 2, 200, 18, FontePx(DANFeRLSimplificadoSerif(), 13));
+    c->rllValorTotalNotaFiscal = Rotulo(c->rlb06a_Totais_Etiqueta, QString(), 200, 2, DANFeRLSimplificadoLargura - 200, 18, FontePx(DANFeRLSimplificadoSerif(), 13), direita);
     c->RLBand1 = r.AddBand(TReportBandKind::btSummary, 40);
     c->RLBand1->Borders.Top = true;
-    c->rlmDadosAdicionais = Memo(c->RLBand1, 0, 2, Largura, 36, FontePx(Serif(), 13));
+    c->rlmDadosAdicionais = Memo(c->RLBand1, 0, 2, DANFeRLSimplificadoLargura, 36, FontePx(DANFeRLSimplificadoSerif(), 13));
 
     // ---- hooks ----------------------------------------------------------------------------------
     r.BeforePrint = [this](TReport& rel, bool&) {
@@ -195,7 +195,7 @@ TfrlDANFeRLSimplificado::TfrlDANFeRLSimplificado() : c(std::make_unique<TControl
         rel.Title = QStringLiteral("NF-e: ") + NumeroFormatado(nfe, DANFE->FormatarNumeroDocumento);
         TDFeReportFortes::AplicarMargens(rel, *DANFE);
         rel.PageSetup.PaperSize = TReportPaperSize::psCustom;
-        rel.PageSetup.PaperWidth = Largura / PixelsPerMM + rel.Margins.LeftMargin + rel.Margins.RightMargin;
+        rel.PageSetup.PaperWidth = DANFeRLSimplificadoLargura / PixelsPerMM + rel.Margins.LeftMargin + rel.Margins.RightMargin;
         rel.PageSetup.PaperHeight = 297;
         FItens = std::make_unique<TReportCountDataSource>(nfe.det->Count());
         c->subItens->DataSource = FItens.get();
@@ -207,7 +207,7 @@ TfrlDANFeRLSimplificado::TfrlDANFeRLSimplificado() : c(std::make_unique<TControl
     };
     c->rlb02_Emitente->BeforePrint = [this](TReportBand& banda, bool&) {
         const TNFe& nfe = *DocumentoNFe;
-        c->rliLogo->Left = (Largura - 88) / 2;
+        c->rliLogo->Left = (DANFeRLSimplificadoLargura - 88) / 2;
         c->rliLogo->Top = 3;
         c->rliLogo->Width = 88;
         c->rliLogo->Height = 65;
@@ -296,7 +296,7 @@ void TfrlDANFeRLSimplificado::ConfigurarLayout()
 {
     c->rlmProdutoCodigo->Width = DANFE->LarguraCodProd;
     c->rlmProdutoDescricao->Left = c->rlmProdutoCodigo->Right() + 2;
-    c->rlmProdutoDescricao->Width = std::max(Largura - c->rlmProdutoDescricao->Left, 20);
+    c->rlmProdutoDescricao->Width = std::max(DANFeRLSimplificadoLargura - c->rlmProdutoDescricao->Left, 20);
     c->lblDescricao->Left = c->rlmProdutoDescricao->Left;
     c->lblDescricao->Width = c->rlmProdutoDescricao->Width;
     const bool etiqueta = DANFE->Etiqueta;

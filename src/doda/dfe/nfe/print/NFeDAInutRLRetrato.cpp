@@ -13,9 +13,9 @@ using namespace platform::report;
 
 namespace {
 
-constexpr int Largura = 718;
+constexpr int NFeDAInutRLRetratoLargura = 718;
 
-QString Serif() { return TFonte::Familia(TNomeFonte::nfTimesNewRoman); }
+QString NFeDAInutRLRetratoSerif() { return TFonte::Familia(TNomeFonte::nfTimesNewRoman); }
 
 } // namespace
 
@@ -34,7 +34,7 @@ TfrmNFeDAInutRLRetrato::TfrmNFeDAInutRLRetrato() : c(std::make_unique<TControles
     auto& rot = c->rotulos;
     auto rotulo = [&rot](TReportBand* b, const QString& texto, int left, int top, int width, int px, bool negrito = false,
                          TReportAlignment a = TReportAlignment::taLeftJustify) {
-        TReportLabel* l = Rotulo(b, texto, left, top, width, px + 5, FontePx(Serif(), px, negrito), a);
+        TReportLabel* l = Rotulo(b, texto, left, top, width, px + 5, FontePx(NFeDAInutRLRetratoSerif(), px, negrito), a);
         rot.push_back({l, l->Font.Size});
         return l;
     };
@@ -47,9 +47,9 @@ TfrmNFeDAInutRLRetrato::TfrmNFeDAInutRLRetrato() : c(std::make_unique<TControles
 
     c->rlb_01_Titulo = r.AddBand(TReportBandKind::btTitle, 70);
     c->rlb_01_Titulo->Borders.SetAll(true);
-    rotulo(c->rlb_01_Titulo, QStringLiteral("INUTILIZAÇÃO DE NUMERAÇÃO DA NF-E"), 0, 6, Largura, 16, true, centro);
-    rotulo(c->rlb_01_Titulo, QStringLiteral("Não possui valor fiscal, simples representação do fato indicado abaixo."), 0, 30, Largura, 13, false, centro);
-    rotulo(c->rlb_01_Titulo, QStringLiteral("CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA."), 0, 48, Largura, 13, false, centro);
+    rotulo(c->rlb_01_Titulo, QStringLiteral("INUTILIZAÇÃO DE NUMERAÇÃO DA NF-E"), 0, 6, NFeDAInutRLRetratoLargura, 16, true, centro);
+    rotulo(c->rlb_01_Titulo, QStringLiteral("Não possui valor fiscal, simples representação do fato indicado abaixo."), 0, 30, NFeDAInutRLRetratoLargura, 13, false, centro);
+    rotulo(c->rlb_01_Titulo, QStringLiteral("CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA."), 0, 48, NFeDAInutRLRetratoLargura, 13, false, centro);
 
     c->rlb_02_Emitente = r.AddBand(TReportBandKind::btTitle, 110);
     c->rlb_02_Emitente->Borders.SetAll(true);
@@ -75,13 +75,13 @@ TfrmNFeDAInutRLRetrato::TfrmNFeDAInutRLRetrato() : c(std::make_unique<TControles
     c->rllStatus = campo(c->rlb_03_Inutilizacao, QStringLiteral("STATUS"), 4, 48, 460);
     c->rllProtocolo = campo(c->rlb_03_Inutilizacao, QStringLiteral("Nº PROTOCOLO"), 470, 48, 240);
     rotulo(c->rlb_03_Inutilizacao, QStringLiteral("JUSTIFICATIVA"), 4, 78, 300, 9, true);
-    c->rllJustificativa = Memo(c->rlb_03_Inutilizacao, 4, 92, Largura - 8, 16, FontePx(Serif(), 11));
+    c->rllJustificativa = Memo(c->rlb_03_Inutilizacao, 4, 92, NFeDAInutRLRetratoLargura - 8, 16, FontePx(NFeDAInutRLRetratoSerif(), 11));
     rot.push_back({c->rllJustificativa, c->rllJustificativa->Font.Size});
 
     c->rlb_07_Rodape = r.AddBand(TReportBandKind::btFooter, 22);
     c->rlb_07_Rodape->Borders.Top = true;
     c->rllDataHoraImpressao = rotulo(c->rlb_07_Rodape, QString(), 0, 4, 300, 9);
-    c->rllblSistema = rotulo(c->rlb_07_Rodape, QString(), 300, 4, Largura - 300, 9, false, TReportAlignment::taRightJustify);
+    c->rllblSistema = rotulo(c->rlb_07_Rodape, QString(), 300, 4, NFeDAInutRLRetratoLargura - 300, 9, false, TReportAlignment::taRightJustify);
 
     r.BeforePrint = [this](TReport& rel, bool&) {
         TDFeReportFortes::AplicarMargens(rel, *DANFE);
