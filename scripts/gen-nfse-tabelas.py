@@ -152,8 +152,10 @@ def main():
     args = parser.parse_args()
 
     pares = ler_municipios(os.path.join(args.data, "municipios.csv"))
+    # The notice of the municipality data: the data folder's README up to its first section (the
+    # sections after it describe other files, which these tables do not come from).
     with open(os.path.join(args.data, "README.md"), encoding="utf-8") as f:
-        aviso = f.read()
+        aviso = f.read().split("\n## ", 1)[0]
     os.makedirs(args.out, exist_ok=True)
     arquivos = {
         "DODaNFSeXMunicipios.inc": municipios_inc(pares, aviso),

@@ -19,7 +19,7 @@ const QString kSemProvedor = QStringLiteral("Nenhum provedor selecionado");
 TDODaNFSeX::TDODaNFSeX()
     : Esperar([](unsigned ms) { QThread::msleep(ms); })
 {
-    FNotasFiscais = std::make_unique<TNotasFiscais>(this);
+    FNotasFiscais = std::make_unique<TNotasFiscaisNFSe>(this);
 }
 
 TDODaNFSeX::~TDODaNFSeX()

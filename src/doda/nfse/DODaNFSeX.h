@@ -30,8 +30,8 @@ public:
     TConfiguracoesNFSe& Configuracoes() { return static_cast<TConfiguracoesNFSe&>(TDODaDFe::Configuracoes()); }
     // The current provider, or null (no municipality bound, or no class for the settings).
     IDODaNFSeXProvider* Provider() const { return FProvider.get(); }
-    TNotasFiscais& NotasFiscais() { return *FNotasFiscais; }
-    TWebServices& WebService() { return FWebService; }
+    TNotasFiscaisNFSe& NotasFiscais() { return *FNotasFiscais; }
+    TWebServicesNFSe& WebService() { return FWebService; }
 
     // 0 idle; the workflows set the others. A change fires OnStatusChange.
     int Status() const { return FStatus; }
@@ -79,8 +79,8 @@ private:
     void ExigirProvedor() const;
 
     std::unique_ptr<IDODaNFSeXProvider> FProvider;
-    std::unique_ptr<TNotasFiscais> FNotasFiscais;
-    TWebServices FWebService;
+    std::unique_ptr<TNotasFiscaisNFSe> FNotasFiscais;
+    TWebServicesNFSe FWebService;
     int FStatus = 0;
 };
 

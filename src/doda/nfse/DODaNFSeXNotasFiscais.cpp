@@ -114,22 +114,22 @@ void TNotaFiscal::SetXmlNfse(const QString& xml)
     FXmlNfse = xml;
 }
 
-// TNotasFiscais -----------------------------------------------------------------------------------
+// TNotasFiscaisNFSe -----------------------------------------------------------------------------------
 
-TNotasFiscais::TNotasFiscais(TDODaNFSeX* owner) : FOwner(owner)
+TNotasFiscaisNFSe::TNotasFiscaisNFSe(TDODaNFSeX* owner) : FOwner(owner)
 {
     if (!owner)
         throw EDODaNFSeException(QStringLiteral("AOwner deve ser do tipo TDODaNFSeX"));
 }
 
-TNotaFiscal* TNotasFiscais::New()
+TNotaFiscal* TNotasFiscaisNFSe::New()
 {
     FItens.push_back(std::make_unique<TNotaFiscal>(FOwner));
     FOrdem = Ordem::Nenhuma;
     return FItens.back().get();
 }
 
-TNotaFiscal* TNotasFiscais::Items(int indice) const
+TNotaFiscal* TNotasFiscaisNFSe::Items(int indice) const
 {
     if (indice < 0 || indice >= Count())
         throw EDODaException(QStringLiteral("Índice da lista fora dos limites (%1)").arg(indice));
@@ -137,7 +137,7 @@ TNotaFiscal* TNotasFiscais::Items(int indice) const
 }
 
 template <class Chave>
-TNotaFiscal* TNotasFiscais::Localizar(Ordem ordem, const TNFSe& procurado, Chave chave)
+TNotaFiscal* TNotasFiscaisNFSe::Localizar(Ordem ordem, const TNFSe& procurado, Chave chave)
 {
     if (FItens.empty())
         return nullptr;
@@ -156,21 +156,21 @@ TNotaFiscal* TNotasFiscais::Localizar(Ordem ordem, const TNFSe& procurado, Chave
     return it != FItens.end() && chave(*(*it)->FNFSe) == alvo ? it->get() : nullptr;
 }
 
-TNotaFiscal* TNotasFiscais::LocalizarPorRps(const QString& numRps)
+TNotaFiscal* TNotasFiscaisNFSe::LocalizarPorRps(const QString& numRps)
 {
     TNFSe procurado;
     procurado.IdentificacaoRps.Numero = numRps;
     return Localizar(Ordem::Rps, procurado, NumeroRps);
 }
 
-TNotaFiscal* TNotasFiscais::LocalizarPorNFSe(const QString& numNFSe)
+TNotaFiscal* TNotasFiscaisNFSe::LocalizarPorNFSe(const QString& numNFSe)
 {
     TNFSe procurado;
     procurado.Numero = numNFSe;
     return Localizar(Ordem::NFSe, procurado, NumeroNFSe);
 }
 
-TNotaFiscal* TNotasFiscais::LocalizarPorPrestadorRps(const QString& cnpj, const QString& serie,
+TNotaFiscal* TNotasFiscaisNFSe::LocalizarPorPrestadorRps(const QString& cnpj, const QString& serie,
                                                      const QString& numero)
 {
     TNFSe procurado;
@@ -180,7 +180,7 @@ TNotaFiscal* TNotasFiscais::LocalizarPorPrestadorRps(const QString& cnpj, const 
     return Localizar(Ordem::PrestadorRps, procurado, ChavePrestadorRps);
 }
 
-bool TNotasFiscais::CarregarDeTexto(const QString& xml, bool gerarNFSe)
+bool TNotasFiscaisNFSe::CarregarDeTexto(const QString& xml, bool gerarNFSe)
 {
     QString texto = xml;
     if (texto.startsWith(QChar(0xFEFF)))
@@ -192,7 +192,7 @@ bool TNotasFiscais::CarregarDeTexto(const QString& xml, bool gerarNFSe)
     return Count() > 0;
 }
 
-bool TNotasFiscais::CarregarDeArquivo(const QString& arquivo, bool gerarNFSe)
+bool TNotasFiscaisNFSe::CarregarDeArquivo(const QString& arquivo, bool gerarNFSe)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))

@@ -44,15 +44,17 @@ public:
     QString XmlEspelho;
 
 private:
-    friend class TNotasFiscais;
+    friend class TNotasFiscaisNFSe;
     std::unique_ptr<TNFSe> FNFSe;
     TDODaNFSeX* FOwner;
     QString FXmlNfse;
 };
 
-class TNotasFiscais {
+// The component's documents. Named apart from the NF-e component's TNotasFiscais: both live in
+// namespace doda and are linked into one program.
+class TNotasFiscaisNFSe {
 public:
-    explicit TNotasFiscais(TDODaNFSeX* owner);
+    explicit TNotasFiscaisNFSe(TDODaNFSeX* owner);
 
     TNotaFiscal* New();
     TNotaFiscal* Items(int indice) const;

@@ -213,7 +213,7 @@ void TDODaNFSeProviderABRASFv2::PrepararEmitir(TNFSeEmiteResponse& r)
 {
     if (!ValidarCredenciais(r))
         return;
-    TNotasFiscais& notas = AOwner->NotasFiscais();
+    TNotasFiscaisNFSe& notas = AOwner->NotasFiscais();
     if (r.Lote.isEmpty())
         Erro(r, X111);
     if (notas.Count() == 0)
@@ -302,7 +302,7 @@ void TDODaNFSeProviderABRASFv2::TratarRetornoEmitir(TNFSeEmiteResponse& r)
             Erro(r, X203);
             return;
         }
-        TNotasFiscais& notas = AOwner->NotasFiscais();
+        TNotasFiscaisNFSe& notas = AOwner->NotasFiscais();
         for (const TDODaXmlNode* c : compostos) {
             const TDODaXmlNode* inf = Filho(Filho(c, "Nfse"), "InfNfse");
             if (!inf)
@@ -418,7 +418,7 @@ bool TDODaNFSeProviderABRASFv2::LerUmaNFSe(TNo nfse, TNo composto, TNFSeWebservi
         r.CodVerificacao = codigo;
     r.NumeroRpsRetornado = numeroRps;
     r.SerieRpsRetornada = serieRps;
-    TNotasFiscais& notas = AOwner->NotasFiscais();
+    TNotasFiscaisNFSe& notas = AOwner->NotasFiscais();
     TNotaFiscal* nota = numeroRps.toInt() >= 1 ? notas.LocalizarPorRps(numeroRps) : notas.LocalizarPorNFSe(numero);
     nota = CarregarXmlNfse(nota, composto->GetXmlExterno());
     SalvarXmlNfse(*nota);
@@ -545,7 +545,7 @@ void TDODaNFSeProviderABRASFv2::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFS
         r.NumeroNota = TextoDe(inf, "Numero");
         r.CodigoVerificacao = TextoDe(inf, "CodigoVerificacao");
         r.Data = DataHoraDe(inf, "DataEmissao");
-        TNotasFiscais& notas = AOwner->NotasFiscais();
+        TNotasFiscaisNFSe& notas = AOwner->NotasFiscais();
         TNotaFiscal* nota = notas.LocalizarPorNFSe(r.NumeroNota);
         if (!nota) {
             const TDODaXmlNode* d = Filho(inf, "DeclaracaoPrestacaoServico");
@@ -864,7 +864,7 @@ void TDODaNFSeProviderABRASFv2::PrepararSubstituiNFSe(TNFSeSubstituiNFSeResponse
         Erro(r, X107);
         return;
     }
-    TNotasFiscais& notas = AOwner->NotasFiscais();
+    TNotasFiscaisNFSe& notas = AOwner->NotasFiscais();
     if (notas.Count() == 0)
         Erro(r, X002);
     if (notas.Count() > 1)

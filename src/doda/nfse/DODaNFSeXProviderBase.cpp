@@ -913,7 +913,7 @@ TNotaFiscal* TDODaNFSeXProvider::CarregarXmlNfse(TNotaFiscal* nota, const QStrin
         nota->SetXmlNfse(xml);
         return nota;
     }
-    TNotasFiscais& lista = AOwner->NotasFiscais();
+    TNotasFiscaisNFSe& lista = AOwner->NotasFiscais();
     lista.CarregarDeTexto(xml);
     TNotaFiscal* ultima = lista.Items(lista.Count() - 1);
     if (ultima->XmlNfse().isEmpty() && !ultima->XmlRps.isEmpty())

@@ -92,7 +92,7 @@ QString TDODaNFSeProviderProprio::GerarRps(TNotaFiscal& nota, bool assinar, cons
 
 void TDODaNFSeProviderProprio::PrepararEmitir(TNFSeEmiteResponse& r)
 {
-    TNotasFiscais& notas = AOwner->NotasFiscais();
+    TNotasFiscaisNFSe& notas = AOwner->NotasFiscais();
     const int n = notas.Count();
     if (r.Lote.isEmpty())
         r.Erros.Adicionar(X111.codigo(), X111.descricao());
@@ -137,7 +137,7 @@ void TDODaNFSeProviderProprio::PrepararSubstituiNFSe(TNFSeSubstituiNFSeResponse&
         r.Erros.Adicionar(X107.codigo(), X107.descricao());
         return;
     }
-    TNotasFiscais& notas = AOwner->NotasFiscais();
+    TNotasFiscaisNFSe& notas = AOwner->NotasFiscais();
     if (notas.Count() == 0)
         r.Erros.Adicionar(X002.codigo(), X002.descricao());
     if (notas.Count() > 1)

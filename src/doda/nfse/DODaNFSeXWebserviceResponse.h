@@ -259,8 +259,9 @@ struct TNFSeParamsResponse {
     void Clear() { *this = TNFSeParamsResponse(); }
 };
 
-// One response per service, held by the component.
-class TWebServices {
+// One response per service, held by the component. Named apart from the NF-e component's
+// TWebServices: both live in namespace doda and are linked into one program.
+class TWebServicesNFSe {
 public:
     TNFSeEmiteResponse Gerar;
     TNFSeEmiteResponse Emite;

@@ -89,7 +89,7 @@ TEST_F(Componente, FileNameStemOfAnNFSe)
 
 TEST_F(Componente, DocumentListFindsByNumberAndRemembersTheFile)
 {
-    TNotasFiscais& lista = nfse.NotasFiscais();
+    TNotasFiscaisNFSe& lista = nfse.NotasFiscais();
     for (const char* numero : {"030", "010", "x"})
         lista.New()->NFSe().IdentificacaoRps.Numero = QString::fromLatin1(numero);
     TNotaFiscal* achada = lista.LocalizarPorRps(QStringLiteral("10"));

@@ -378,7 +378,7 @@ TNotaFiscal* TDODaNFSeProviderPadraoNacional::ReceberNFSe(const QString& xml, co
 
 void TDODaNFSeProviderPadraoNacional::PrepararEmitir(TNFSeEmiteResponse& r)
 {
-    TNotasFiscais& notas = AOwner->NotasFiscais();
+    TNotasFiscaisNFSe& notas = AOwner->NotasFiscais();
     if (notas.Count() == 0)
         r.Erros.Adicionar(X002.codigo(), X002.descricao());
     if (notas.Count() > r.MaxRps)
