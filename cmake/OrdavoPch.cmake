@@ -46,14 +46,49 @@ function(ordavo_automoc target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
-# ordavo_library(name [DIR folder...] [WIDGETS] [UNITY] LIBS ... [PRIVATE_LIBS ...]): one static library
-# per layer folder, sources globbed from it (the current folder unless DIR names others). LIBS are handed
+set(ORDAVO_UNITY_BATCH 8 CACHE STRING "Units per batch of the unity-built libraries (0: no batches)")
+# ordavo_unity_batches(target sources...): compiles the target's .cpp files in batches of
+# ORDAVO_UNITY_BATCH, in name order. Each batch is a small file in the build folder that includes its
+# units by their path under src/ (not CMake's own unity files, which name the checkout's absolute
+# path and so would differ, and miss the compiler cache, in every clone). A batch file is rewritten
+# only when its list changes.
+function(ordavo_unity_batches target)
+  set(_cpp ${ARGN})
+  list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
+  list(SORT _cpp)
+  set(_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity)
+  set(_batches)
+  set(_content)
+  set(_count 0)
+  set(_index 0)
+  list(LENGTH _cpp _total)
+  set(_seen 0)
+  foreach(_file IN LISTS _cpp)
+    file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR}/src ${_file})
+    string(APPEND _content "#include \"${_rel}\"\n")
+    math(EXPR _count "${_count} + 1")
+    math(EXPR _seen "${_seen} + 1")
+    if(_count EQUAL ORDAVO_UNITY_BATCH OR _seen EQUAL _total)
+      set(_batch ${_dir}/batch_${_index}.cpp)
+      file(CONFIGURE OUTPUT ${_batch} CONTENT "// Generated: one unity batch of ${target}.\n${_content}" @ONLY)
+      list(APPEND _batches ${_batch})
+      set(_content)
+      set(_count 0)
+      math(EXPR _index "${_index} + 1")
+    endif()
+  endforeach()
+  set_source_files_properties(${_cpp} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${_batches})
+endfunction()
+
+# ordavo_library(name [DIR folder...] [EXCLUDE regex...] [WIDGETS] [UNITY] LIBS ... [PRIVATE_LIBS ...]):
+# one static library per layer folder, sources globbed from it (the current folder unless DIR names
+# others; paths matching an EXCLUDE regex belong to another library). LIBS are handed
 # on to every user (what the library's headers expose); PRIVATE_LIBS only serve its own units. UNITY
 # compiles the units in batches of ORDAVO_UNITY_BATCH (a library of many small units of one shape: banks,
 # providers, register blocks); names of internal linkage must then be distinct across its units.
-set(ORDAVO_UNITY_BATCH 8 CACHE STRING "Units per batch of the unity-built libraries (0: no batches)")
 function(ordavo_library name)
-  cmake_parse_arguments(ARG "WIDGETS;UNITY" "" "DIR;LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS;UNITY" "" "DIR;EXCLUDE;LIBS;PRIVATE_LIBS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -62,13 +97,16 @@ function(ordavo_library name)
     file(GLOB_RECURSE _more CONFIGURE_DEPENDS ${_dir}/*.cpp ${_dir}/*.h)
     list(APPEND _src ${_more})
   endforeach()
+  foreach(_regex IN LISTS ARG_EXCLUDE)
+    list(FILTER _src EXCLUDE REGEX "${_regex}")
+  endforeach()
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   ordavo_target_defaults(${name})
   ordavo_automoc(${name} ${_src})
   if(ARG_UNITY AND ORDAVO_UNITY_BATCH GREATER 0)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORDAVO_UNITY_BATCH})
+    ordavo_unity_batches(${name} ${_src})
   endif()
   if(ARG_WIDGETS)
     ordavo_qt_pch(${name} Widgets)

@@ -198,7 +198,7 @@ const Texto kTarifas[] = {
 const struct {
     int codigo;
     T tipo;
-} kRemessa[] = {
+} kCaixaSICOBRemessa[] = {
     {2, T::toRemessaBaixar},
     {4, T::toRemessaConcederAbatimento},
     {5, T::toRemessaCancelarAbatimento},
@@ -418,7 +418,7 @@ QString TDODaCaixaEconomicaSICOB::DescricaoMotivoRejeicao(TDODaTipoOcorrencia ti
 
 TDODaTipoOcorrencia TDODaCaixaEconomicaSICOB::CodigoParaTipoOcorrenciaRemessa(int codigo)
 {
-    for (const auto& r : kRemessa)
+    for (const auto& r : kCaixaSICOBRemessa)
         if (r.codigo == codigo)
             return r.tipo;
     return T::toRemessaRegistrar;
