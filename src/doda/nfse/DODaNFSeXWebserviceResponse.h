@@ -260,7 +260,7 @@ struct TNFSeParamsResponse {
 };
 
 // One response per service, held by the component.
-class TWebServices {
+class TWebServicesNFSe {
 public:
     TNFSeEmiteResponse Gerar;
     TNFSeEmiteResponse Emite;

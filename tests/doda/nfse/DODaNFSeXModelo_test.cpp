@@ -66,7 +66,7 @@ TEST(NFSeModelo, LinkFromTemplates)
 
 TEST(NFSeRespostas, ClearLeavesNoValueOfAnEarlierCall)
 {
-    TWebServices ws;
+    TWebServicesNFSe ws;
     TNFSeConsultaNFSeResponse& r = ws.ConsultaNFSe;
     r.Erros.Adicionar(QStringLiteral("E"), QStringLiteral("erro"));
     r.Sucesso = true;
