@@ -68,6 +68,55 @@ QString TiraAcentos(const QString& text)
     return result;
 }
 
+QString TextoLatin1(const QString& text)
+{
+    bool latin1 = true;
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF) {
+            latin1 = false;
+            break;
+        }
+    if (latin1)
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const char16_t u = c.unicode();
+        if (u <= 0xFF) {
+            out += c;
+            continue;
+        }
+        switch (u) {
+        case 0x2018: case 0x2019: case 0x201A: case 0x201B: case 0x2032: case 0x2035:
+            out += u'\'';
+            continue;
+        case 0x201C: case 0x201D: case 0x201E: case 0x201F: case 0x2033: case 0x2036:
+            out += u'"';
+            continue;
+        case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015: case 0x2212:
+            out += u'-';
+            continue;
+        case 0x2026:
+            out += QLatin1String("...");
+            continue;
+        case 0x2002: case 0x2003: case 0x2009: case 0x202F:
+            out += u' ';
+            continue;
+        default:
+            break;
+        }
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            out += u'?';
+            continue;
+        }
+        const QString simples = TiraAcentos(QString(c));
+        out += simples.size() == 1 && simples.at(0).unicode() <= 0xFF ? simples : QStringLiteral("?");
+    }
+    return out;
+}
+
 QString PadLeft(const QString& text, int width, QChar fill)
 {
     if (width <= 0)

@@ -16,6 +16,11 @@ QString OnlyCPFCNPJAlphaNum(const QString& text);
 // A letter written with a combining accent counts as the accented letter. Only Latin letters
 // lose their marks: other scripts, symbols such as "ß", "Ø" or "€" and emoji are kept as they are.
 QString TiraAcentos(const QString& text);
+// The text in the characters of Latin-1 (U+0020 to U+00FF and the controls below), which the
+// fiscal documents' schemas allow: typographic quotes become ' and ", dashes and the minus sign
+// "-", the ellipsis "...", a no-break space a space; any other character beyond Latin-1 loses its
+// accent when that brings it into Latin-1, or becomes "?" (one for a surrogate pair).
+QString TextoLatin1(const QString& text);
 
 
 // Shorter text: `fill` repeated in front up to the width; longer text: its first `width` characters.

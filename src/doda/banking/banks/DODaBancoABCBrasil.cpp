@@ -453,7 +453,7 @@ QString TDODaBancoABCBrasil::GerarHeaderRemessaCNAB240(int numeroRemessa)
     const QDateTime agora = Boleto().Agora();
     const QString inscricao = c.TipoInscricao == TDODaPessoaCedente::pJuridica ? u"2"_s : u"1"_s;
     const QString documento = OnlyCPFCNPJAlphaNum(c.CNPJCPF());
-    const QString nome = MaiusculasAZ(TiraAcentos(c.Nome.left(30)));
+    const QString nome = Maiusculas(TiraAcentos(c.Nome.left(30)));
 
     TDODaRegistroCNAB a = Registro(u"Header de arquivo CNAB 240"_s, 240);
     a.Fixo(1, 8, u"24600000"_s)
@@ -739,7 +739,7 @@ void TDODaBancoABCBrasil::GerarHeaderRemessaCNAB400(int, QStringList& linhas)
         .Data(95, 100, Boleto().Agora().date(), u"Data de gravação"_s)
         .Brancos(101, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoABCBrasil::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -852,7 +852,7 @@ void TDODaBancoABCBrasil::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStrin
         .Num(392, 393, diasProtesto > 0 ? diasProtesto : 0, u"Dias de protesto"_s)
         .Fixo(394, 394, u"0"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 
     if (!avalista.CNPJCPF.isEmpty())
         GerarRegistroAvalista400(titulo, linhas);
@@ -876,7 +876,7 @@ void TDODaBancoABCBrasil::GerarRegistroAvalista400(const TDODaTitulo& titulo, QS
         .Alfa(213, 214, TiraAcentos(a.UF), u"UF do avalista"_s)
         .Brancos(215, 394)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoABCBrasil::GerarRegistroMensagens400(const TDODaTitulo& titulo, QStringList& linhas)
@@ -889,7 +889,7 @@ void TDODaBancoABCBrasil::GerarRegistroMensagens400(const TDODaTitulo& titulo, Q
     for (int i = 0; i < 5; ++i)
         r.Alfa(3 + i * 69, 71 + i * 69, TiraAcentos(lista.value(i)), u"Mensagem %1"_s.arg(i + 1));
     r.Brancos(348, 394).Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoABCBrasil::GerarRegistrosNFe400(TDODaTitulo& titulo, QStringList& linhas)
@@ -919,7 +919,7 @@ void TDODaBancoABCBrasil::GerarTrailerRemessaCNAB400(QStringList& linhas)
 {
     TDODaRegistroCNAB r = Registro(u"Trailer CNAB 400"_s, 400);
     r.Fixo(1, 1, u"9"_s).Brancos(2, 394).Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 // ---------------------------------------------------------------- return files

@@ -791,7 +791,7 @@ void TDODaBancoAilos::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& 
         .Num(130, 136, Inteiro32(cedente.Convenio), u"Convênio"_s)
         .Brancos(137, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoAilos::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -902,7 +902,7 @@ void TDODaBancoAilos::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLis
     else
         r.Brancos(392, 393);
     r.Brancos(394, 394).Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    const QString detalhe = MaiusculasAZ(r.Texto());
+    const QString detalhe = Maiusculas(r.Texto());
     QString multa;
     if (titulo.PercentualMulta > 0) {
         TDODaRegistroCNAB m = Registro(u"Multa CNAB 400"_s, 400);
@@ -913,7 +913,7 @@ void TDODaBancoAilos::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLis
             .Num(11, 22, RoundToEven(titulo.PercentualMulta * 100), u"Multa"_s)
             .Brancos(23, 394)
             .Num(395, 400, linhas.size() + 2, u"Sequência do registro"_s);
-        multa = MaiusculasAZ(m.Texto());
+        multa = Maiusculas(m.Texto());
     }
     linhas.append(detalhe);
     if (!multa.isEmpty())

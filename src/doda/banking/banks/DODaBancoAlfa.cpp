@@ -387,10 +387,10 @@ void TDODaBancoAlfa::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
         .Brancos(350, 351)
         .Alfa(352, 394, sacado.SacadoAvalista().NomeAvalista, u"Nome do avalista"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
     const QString mensagem = GerarRegistroMensagemCNAB400(titulo, int(linhas.size()));
     if (!mensagem.isEmpty())
-        linhas.append(MaiusculasAZ(mensagem));
+        linhas.append(Maiusculas(mensagem));
 }
 
 QString TDODaBancoAlfa::GerarRegistroMensagemCNAB400(TDODaTitulo& titulo, int sequencia)

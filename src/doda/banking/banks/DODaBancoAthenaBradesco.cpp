@@ -23,14 +23,14 @@ void TDODaBancoBradescoCessao::GerarHeaderRemessaCNAB400(int numeroRemessa, QStr
         .Num(111, 117, numeroRemessa, u"Número da remessa"_s)
         .Brancos(118, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoBradescoCessao::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
 {
     QString registro = GerarRegistroTransacaoCNAB400(titulo, linhas);
     registro.replace(20, 17, QString(17, u'0'));
-    linhas.append(MaiusculasAZ(registro));
+    linhas.append(Maiusculas(registro));
 }
 
 } // namespace doda

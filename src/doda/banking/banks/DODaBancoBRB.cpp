@@ -85,15 +85,21 @@ QString TDODaBancoBRB::MontarCampoLivreBRB(const TDODaTitulo& titulo)
     const QString modalidade = TrimCtrl(c.Modalidade);
     if (modalidade.isEmpty())
         throw platform::Exception(u"Campo Modalidade não informado, impossivel continuar."_s);
-    bool ok = false;
-    const QString nosso = titulo.NossoNumero();
-    const int numero = nosso.toInt(&ok);
-    if (!ok || numero < 0)
-        throw platform::Exception(u"'%1' is not a valid integer value"_s.arg(nosso));
-    // The key holds six digits of the slip number: a longer one is refused, never cut.
+    // The slip number is taken as digits (it may be longer than a 32-bit number); the key holds
+    // six of them: a longer number is refused with the key's limit, never cut.
+    const QString nosso = titulo.NossoNumero().trimmed();
+    if (nosso.isEmpty() || OnlyNumber(nosso) != nosso)
+        throw platform::Exception(u"'%1' is not a valid integer value"_s.arg(titulo.NossoNumero()));
+    qsizetype zeros = 0;
+    while (zeros < nosso.size() - 1 && nosso.at(zeros) == u'0')
+        ++zeros;
+    const QString numero = nosso.mid(zeros);
+    if (numero.size() > 6)
+        throw EDODaBoleto(u"O nosso número %1 não cabe nos 6 dígitos que o BRB reserva a ele no código de barras"_s
+                              .arg(numero));
     const QString chave = u"000"_s + doda::PadLeft(OnlyNumber(c.Agencia()), 3, u'0')
                           + doda::PadLeft(OnlyNumber(c.Conta()), 6, u'0') + UmDigito(c.ContaDigito)
-                          + modalidade.left(1) + IntToStrZeroCampo(numero, 6, u"Nosso número"_s) + u"070"_s;
+                          + modalidade.left(1) + doda::PadLeft(numero, 6, u'0') + u"070"_s;
     return chave + CalcularDigitosCampoLivreBRB(chave);
 }
 
@@ -154,7 +160,7 @@ void TDODaBancoBRB::GerarHeaderRemessaCNAB400(int, QStringList& linhas)
         .Fixo(28, 33, agora.time().toString(u"hhmmss"_s), u"Hora de geração"_s)
         .Num(34, 39, Boleto().ListadeBoletosCount() + 1, u"Quantidade de registros"_s)
         .Brancos(40, 400);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoBRB::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -258,7 +264,7 @@ void TDODaBancoBRB::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList&
         .Num(284, 288, RoundToEven(titulo.PercentualMulta * 100), u"Multa"_s)
         .Alfa(289, 328, c.Nome, u"Nome do beneficiário"_s)
         .Brancos(329, 400);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 // ---------------------------------------------------------------- return file

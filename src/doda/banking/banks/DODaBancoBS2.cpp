@@ -146,7 +146,7 @@ void TDODaBancoBS2::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& li
         .Brancos(290, 389)
         .Num(390, 394, numeroRemessa, u"Número da remessa"_s)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 QString TDODaBancoBS2::GerarHeaderRemessaCNAB240(int)
@@ -234,7 +234,7 @@ void TDODaBancoBS2::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList&
         .Zeros(392, 393)
         .Zeros(394, 394)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 
     if (carteira != u"41"_s)
         return;
@@ -245,14 +245,14 @@ void TDODaBancoBS2::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList&
         .Brancos(122, 350)
         .Num(351, 394, chave, u"Chave da NF-e"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(e.Texto()));
+    linhas.append(Maiusculas(e.Texto()));
 }
 
 void TDODaBancoBS2::GerarTrailerRemessaCNAB400(QStringList& linhas)
 {
     TDODaRegistroCNAB r = Registro(u"Trailer CNAB 400"_s, 400);
     r.Fixo(1, 1, u"9"_s).Brancos(2, 394).Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 QString TDODaBancoBS2::NomeArquivoRemessa()

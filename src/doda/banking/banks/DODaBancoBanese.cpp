@@ -388,7 +388,7 @@ void TDODaBancoBanese::GerarHeaderRemessaCNAB400(int, QStringList& linhas)
         .Data(95, 100, Boleto().Agora().date(), u"Data de gravação"_s)
         .Brancos(101, 394)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoBanese::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -485,7 +485,7 @@ void TDODaBancoBanese::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLi
         .Alfa(352, 391, titulo.Mensagem.value(0), u"Mensagem"_s)
         .Fixo(392, 394, u"000"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 

@@ -433,7 +433,7 @@ void TDODaBancoBanestes::GerarHeaderRemessaCNAB400(int, QStringList& linhas)
         .Data(95, 100, Boleto().Agora().date(), QStringLiteral("Data de gravação"))
         .Brancos(101, 394)
         .Num(395, 400, 1, QStringLiteral("Sequência do registro"));
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoBanestes::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -515,7 +515,7 @@ void TDODaBancoBanestes::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QString
         .Zeros(392, 393)
         .Zeros(394, 394)
         .Num(395, 400, static_cast<qint64>(linhas.size()) + 1, QStringLiteral("Sequência do registro"));
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 

@@ -373,7 +373,7 @@ void TDODaBanrisul::GerarHeaderRemessaCNAB400(int, QStringList& linhas)
         .Data(95, 100, Boleto().Agora().date(), QStringLiteral("Data de gravação"))
         .Brancos(101, 394)
         .Num(395, 400, 1, QStringLiteral("Sequência do registro"));
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBanrisul::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -489,7 +489,7 @@ void TDODaBanrisul::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList&
     else
         r.Brancos(370, 371);
     r.Brancos(372, 394).Num(395, 400, static_cast<qint64>(linhas.size()) + 1, QStringLiteral("Sequência do registro"));
-    const QString texto = MaiusculasAZ(r.Texto());
+    const QString texto = Maiusculas(r.Texto());
     ValorTotalRemessa = ValorTotalRemessa + titulo.ValorDocumento();
     linhas.append(texto);
 }
@@ -502,7 +502,7 @@ void TDODaBanrisul::GerarTrailerRemessaCNAB400(QStringList& linhas)
         .Valor(28, 40, ValorTotalRemessa, QStringLiteral("Valor total da remessa"))
         .Brancos(41, 394)
         .Num(395, 400, static_cast<qint64>(linhas.size()) + 1, QStringLiteral("Sequência do registro"));
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 // ---------------------------------------------------------------- CNAB 240 remittance

@@ -155,7 +155,7 @@ void TDODaBancoBic::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& li
         .Num(109, 115, numeroRemessa, u"Número da remessa"_s)
         .Brancos(116, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoBic::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -260,8 +260,8 @@ void TDODaBancoBic::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList&
         .Brancos(165, 204)
         .Brancos(205, 394)
         .Num(395, 400, linhas.size() + 2, u"Sequência do registro"_s);
-    const QString primeiro = MaiusculasAZ(r.Texto());
-    const QString segundo = MaiusculasAZ(r2.Texto());
+    const QString primeiro = Maiusculas(r.Texto());
+    const QString segundo = Maiusculas(r2.Texto());
     linhas.append(primeiro);
     linhas.append(segundo);
 }

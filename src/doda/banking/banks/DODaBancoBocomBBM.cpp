@@ -453,7 +453,7 @@ void TDODaBancoBocomBBM::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringLis
         .Num(111, 117, numeroRemessa, u"Número da remessa"_s)
         .Brancos(118, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 QString TDODaBancoBocomBBM::GerarHeaderRemessaCNAB240(int)
@@ -518,7 +518,7 @@ QString TDODaBancoBocomBBM::GerarRegistroTransacaoCNAB400(TDODaTitulo& titulo, c
     // With an invoice its key follows the sequence number: the record has 444 characters.
     if (titulo.ListaDadosNFe().Count() > 0)
         registro += PadRight(titulo.ListaDadosNFe()[0].ChaveNFe, 44).left(44);
-    return MaiusculasAZ(registro);
+    return Maiusculas(registro);
 }
 
 QString TDODaBancoBocomBBM::GerarRegistroMensagemCNAB400(TDODaTitulo& titulo, int sequencia)
@@ -547,7 +547,7 @@ QString TDODaBancoBocomBBM::GerarRegistroMensagemCNAB400(TDODaTitulo& titulo, in
         .Num(383, 393, nossoNumero, u"Nosso número"_s)
         .Alfa(394, 394, digito, u"Dígito do nosso número"_s)
         .Num(395, 400, sequencia + 1, u"Sequência do registro"_s);
-    return MaiusculasAZ(r.Texto());
+    return Maiusculas(r.Texto());
 }
 
 // ---------------------------------------------------------------- return files

@@ -225,15 +225,15 @@ void TDODaBancoBradescoMoneyPlus::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo
         .Alfa(327, 334, sacado.CEP, u"CEP do pagador"_s)
         .Alfa(335, 394, avalistaTexto, u"Sacador/avalista"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    QString detalhe = MaiusculasAZ(r.Texto());
+    QString detalhe = Maiusculas(r.Texto());
     // The key of the first linked invoice follows the record, as the bank reads it.
     if (titulo.ListaDadosNFe().Count() > 0)
-        detalhe += MaiusculasAZ(titulo.ListaDadosNFe()[0].ChaveNFe);
+        detalhe += Maiusculas(titulo.ListaDadosNFe()[0].ChaveNFe);
     linhas.append(detalhe);
 
     const QString mensagem = GerarRegistroMensagemCNAB400(titulo, int(linhas.size()));
     if (!mensagem.isEmpty())
-        linhas.append(MaiusculasAZ(mensagem));
+        linhas.append(Maiusculas(mensagem));
 
     if (LayoutVersaoArquivo == 3 && titulo.DataProtesto().isValid() && titulo.Vencimento().isValid()
         && titulo.DataProtesto() > titulo.Vencimento()) {
@@ -247,7 +247,7 @@ void TDODaBancoBradescoMoneyPlus::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo
             .Alfa(350, 379, sacado.Cidade, u"Cidade do pagador"_s)
             .Brancos(380, 394)
             .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-        linhas.append(MaiusculasAZ(m.Texto()));
+        linhas.append(Maiusculas(m.Texto()));
     }
 
     if (versao2 && !avalista.NomeAvalista.isEmpty()) {
@@ -265,7 +265,7 @@ void TDODaBancoBradescoMoneyPlus::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo
             .Num(383, 393, titulo.NossoNumero(), u"Nosso número"_s)
             .Num(394, 394, digito, u"Dígito do nosso número"_s)
             .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-        linhas.append(MaiusculasAZ(a.Texto()));
+        linhas.append(Maiusculas(a.Texto()));
     }
 }
 

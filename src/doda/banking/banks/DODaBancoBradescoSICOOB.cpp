@@ -274,7 +274,7 @@ void TDODaBancoBradescoSICOOB::GerarHeaderRemessaCNAB400(int numeroRemessa, QStr
         .Num(111, 117, numeroRemessa, u"Número da remessa"_s)
         .Brancos(118, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoBradescoSICOOB::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -351,7 +351,7 @@ void TDODaBancoBradescoSICOOB::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, Q
         .Fixo(350, 351, PessoaCodigo(a.Pessoa), u"Tipo de inscrição do sacador avalista"_s)
         .Alfa(352, 394, a.NomeAvalista, u"Nome do sacador avalista"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    const QString primeiro = MaiusculasAZ(r.Texto());
+    const QString primeiro = Maiusculas(r.Texto());
 
     QString segundo;
     if (titulo.Mensagem.size() > 1) {
@@ -365,7 +365,7 @@ void TDODaBancoBradescoSICOOB::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, Q
             .Fixo(367, 369, carteira, u"Carteira"_s)
             .Zeros(370, 394)
             .Num(395, 400, linhas.size() + 2, u"Sequência do registro"_s);
-        segundo = MaiusculasAZ(m.Texto());
+        segundo = Maiusculas(m.Texto());
     }
     linhas.append(primeiro);
     if (!segundo.isEmpty())

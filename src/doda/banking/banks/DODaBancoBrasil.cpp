@@ -677,8 +677,13 @@ QString TDODaBancoBrasil::FormataNossoNumero(const TDODaTitulo& titulo)
     const qsizetype l = convenio.size();
     const QString n = titulo.NossoNumero();
     const QString carteira = titulo.Carteira();
-    if (DODaBanco->TipoCobranca() == TDODaTipoCobranca::cobBancoDoBrasilAPI)
-        return u"000"_s + doda::PadLeft(convenio, 7, u'0') + doda::PadLeft(n, 10, u' ');
+    if (DODaBanco->TipoCobranca() == TDODaTipoCobranca::cobBancoDoBrasilAPI) {
+        // The registering service numbers its slips under a 7-digit agreement only.
+        const QString c = convenio.trimmed();
+        if (c.size() != 7 || OnlyNumber(c) != c)
+            throw EDODaBoleto(Nome + u" API requer o Convênio do Cedente com 7 dígitos (informado: \"%1\")."_s.arg(c));
+        return u"000"_s + c + doda::PadLeft(n, 10, u' ');
+    }
     const int m = AjustarNossoNumero(carteira, n, QString());
     if ((carteira == u"16"_s || carteira == u"18"_s) && l == 6 && m == 17)
         return doda::PadLeft(n, 17, u'0');

@@ -269,7 +269,7 @@ QString TDODaBancoBrasilSICOOB::GerarHeaderRemessaCNAB240(int numeroRemessa)
         .Num(30, 40, OnlyNumber(cedente.Conta()) + cedente.ContaDigito, u"Conta e dígito"_s)
         .Brancos(41, 70)
         // Accents go before the letters are upper-cased, or "ã" would stay a small "a".
-        .Alfa(71, 100, MaiusculasAZ(TiraAcentos(doda::PadRight(cedente.Nome, 30))), u"Nome da empresa"_s)
+        .Alfa(71, 100, Maiusculas(TiraAcentos(doda::PadRight(cedente.Nome, 30))), u"Nome da empresa"_s)
         .Brancos(101, 180)
         .Num(181, 188, numeroRemessa, u"Número da remessa"_s)
         .Data(189, 196, Boleto().Agora().date(), u"Data de gravação"_s)

@@ -281,7 +281,7 @@ void TDODaBancoC6::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& lin
         .Brancos(121, 386)
         .Num(387, 394, numeroRemessa, u"Número da remessa"_s)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 QString TDODaBancoC6::CodigoTipoPagamento(const TDODaTitulo& titulo) const
@@ -442,10 +442,10 @@ void TDODaBancoC6::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& 
         e.Num(309, 310, titulo.QtdePagamentoParcial, u"Quantidade de pagamentos"_s);
     e.Brancos(311, 400);
 
-    linhas.append(MaiusculasAZ(r.Texto() + e.Texto().left(310)));
+    linhas.append(Maiusculas(r.Texto() + e.Texto().left(310)));
     const QString mensagem = GerarRegistroMensagemCNAB400(titulo, static_cast<int>(linhas.size()));
     if (!mensagem.isEmpty())
-        linhas.append(MaiusculasAZ(mensagem));
+        linhas.append(Maiusculas(mensagem));
 }
 
 QString TDODaBancoC6::GerarRegistroMensagemCNAB400(TDODaTitulo& titulo, int sequencia)

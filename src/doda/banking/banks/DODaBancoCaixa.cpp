@@ -1112,7 +1112,7 @@ void TDODaCaixaEconomica::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringLi
         .Brancos(104, 389)
         .Num(390, 394, numeroRemessa, u"Número da remessa"_s)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaCaixaEconomica::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -1244,7 +1244,7 @@ void TDODaCaixaEconomica::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStrin
         .Num(392, 393, QString::number(dias).left(2), u"Dias de protesto ou baixa"_s)
         .Fixo(394, 394, u"1"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 
     if (!titulo.Mensagem.isEmpty()) {
         QString mensagens;
@@ -1268,7 +1268,7 @@ void TDODaCaixaEconomica::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStrin
             .Fixo(143, 382, mensagens, u"Mensagens 1 a 6"_s)
             .Brancos(383, 394)
             .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-        linhas.append(MaiusculasAZ(m.Texto()));
+        linhas.append(Maiusculas(m.Texto()));
     }
 
     if (!sacado.Email.isEmpty()) {
@@ -1281,7 +1281,7 @@ void TDODaCaixaEconomica::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStrin
             .Alfa(54, 103, sacado.Email, u"E-mail do pagador"_s)
             .Brancos(104, 394)
             .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-        linhas.append(MaiusculasAZ(e.Texto()));
+        linhas.append(Maiusculas(e.Texto()));
     }
 }
 

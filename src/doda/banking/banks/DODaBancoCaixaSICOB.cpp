@@ -654,7 +654,7 @@ void TDODaCaixaEconomicaSICOB::GerarHeaderRemessaCNAB400(int numeroRemessa, QStr
         .Brancos(101, 389)
         .Num(390, 394, numeroRemessa, u"Número da remessa"_s)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaCaixaEconomicaSICOB::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -752,7 +752,7 @@ void TDODaCaixaEconomicaSICOB::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, Q
         .Num(392, 393, protesto ? CaixaSICOBDiasEntre(vencimento, titulo.DataProtesto()) : 0, u"Dias de protesto"_s)
         .Fixo(394, 394, u"1"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 

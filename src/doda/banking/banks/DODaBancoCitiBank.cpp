@@ -350,7 +350,7 @@ void TDODaBancoCitiBank::GerarHeaderRemessaCNAB400(int, QStringList& linhas)
         .Fixo(101, 108, u"01600BPI"_s)
         .Brancos(109, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 double TDODaBancoCitiBank::CalcularMoraDiaria(const TDODaTitulo& titulo) const
@@ -456,10 +456,10 @@ QString TDODaBancoCitiBank::GerarRegistroMensagemCNAB400(TDODaTitulo& titulo, in
 
 void TDODaBancoCitiBank::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
 {
-    linhas.append(MaiusculasAZ(MontarRegistroDetalheCNAB400(titulo, linhas)));
+    linhas.append(Maiusculas(MontarRegistroDetalheCNAB400(titulo, linhas)));
     const QString mensagem = GerarRegistroMensagemCNAB400(titulo, int(linhas.size()));
     if (!mensagem.isEmpty())
-        linhas.append(MaiusculasAZ(mensagem));
+        linhas.append(Maiusculas(mensagem));
 
     const TDODaSacadoAvalista& avalista = titulo.Sacado().SacadoAvalista();
     if (avalista.NomeAvalista.isEmpty())
@@ -482,7 +482,7 @@ void TDODaBancoCitiBank::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QString
         .Num(383, 393, nossoNumero, u"Nosso número"_s)
         .AlfaDireita(394, 394, digito, u"Dígito do nosso número"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 // ---------------------------------------------------------------- return files

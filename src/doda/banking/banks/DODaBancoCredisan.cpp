@@ -175,7 +175,7 @@ void TDODaBancoCredisan::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringLis
         .Num(101, 107, numeroRemessa, u"Número da remessa"_s)
         .Brancos(108, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 QString TDODaBancoCredisan::GerarHeaderRemessaCNAB240(int)

@@ -470,7 +470,7 @@ void TDODaBancoCredisis::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringLis
     else
         r.Brancos(108, 394);
     r.Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoCredisis::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -626,8 +626,8 @@ void TDODaBancoCredisis::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QString
         .Num(11, 22, RoundToEven(titulo.PercentualMulta * 100), u"Multa"_s)
         .Brancos(23, 394)
         .Num(395, 400, linhas.size() + 2, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
-    linhas.append(MaiusculasAZ(m.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
+    linhas.append(Maiusculas(m.Texto()));
 }
 
 
@@ -655,7 +655,7 @@ QString TDODaBancoCredisis::GerarHeaderRemessaCNAB240(int numeroRemessa)
         .Num(59, 70, OnlyNumber(cedente.Conta()), u"Conta"_s)
         .Fixo(71, 71, contaDigito, u"Dígito da conta"_s)
         .Brancos(72, 72)
-        .Alfa(73, 102, MaiusculasAZ(TiraAcentos(cedente.Nome)), u"Nome da empresa"_s)
+        .Alfa(73, 102, Maiusculas(TiraAcentos(cedente.Nome)), u"Nome da empresa"_s)
         .Alfa(103, 132, u"097CENTRALCREDI"_s, u"Nome do banco"_s)
         .Brancos(133, 142)
         .Fixo(143, 143, u"1"_s)

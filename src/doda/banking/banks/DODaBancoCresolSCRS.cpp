@@ -454,7 +454,7 @@ void TDODaBancoCresolSCRS::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringL
         .Num(111, 117, numeroRemessa, u"Número da remessa"_s)
         .Brancos(118, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 QString TDODaBancoCresolSCRS::CodigoEspecieCNAB400(const TDODaTitulo& titulo)
@@ -545,7 +545,7 @@ void TDODaBancoCresolSCRS::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStri
         .Alfa(327, 334, sacado.CEP, u"CEP do pagador"_s)
         .Brancos(335, 394)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    const QString detalhe = MaiusculasAZ(r.Texto());
+    const QString detalhe = Maiusculas(r.Texto());
 
     QString mensagem;
     if (titulo.Mensagem.size() >= 2) {
@@ -568,7 +568,7 @@ void TDODaBancoCresolSCRS::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStri
             .Num(383, 393, nossoNumero, u"Nosso número"_s)
             .Fixo(394, 394, digito, u"Dígito do nosso número"_s)
             .Num(395, 400, linhas.size() + 2, u"Sequência do registro"_s);
-        mensagem = MaiusculasAZ(m.Texto());
+        mensagem = Maiusculas(m.Texto());
     }
     linhas.append(detalhe);
     if (!mensagem.isEmpty())

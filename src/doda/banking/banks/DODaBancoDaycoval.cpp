@@ -291,7 +291,7 @@ void TDODaBancoDaycoval::GerarHeaderRemessaCNAB400(int, QStringList& linhas)
         .Data(95, 100, Boleto().Agora().date(), u"Data de gravação"_s)
         .Brancos(101, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoDaycoval::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -375,7 +375,7 @@ void TDODaBancoDaycoval::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QString
         .Brancos(382, 391)
         .Fixo(392, 394, u"000"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 
     const QString mensagem = GerarRegistroMensagemCNAB400(titulo, static_cast<int>(linhas.size()) + 1);
     if (!mensagem.isEmpty())
@@ -412,14 +412,14 @@ QString TDODaBancoDaycoval::GerarRegistroMensagemCNAB400(TDODaTitulo& titulo, in
     for (int i = 0; i < 4; ++i)
         r.Alfa(3 + i * 69, 71 + i * 69, titulo.Mensagem.value(i), u"Mensagem %1"_s.arg(i + 1));
     r.Brancos(279, 394).Num(395, 400, sequencia, u"Sequência do registro"_s);
-    return MaiusculasAZ(r.Texto());
+    return Maiusculas(r.Texto());
 }
 
 void TDODaBancoDaycoval::GerarTrailerRemessaCNAB400(QStringList& linhas)
 {
     TDODaRegistroCNAB r = Registro(u"Trailer CNAB 400"_s, 400);
     r.Fixo(1, 1, u"9"_s).Brancos(2, 394).Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 // ---------------------------------------------------------------- CNAB 400 return

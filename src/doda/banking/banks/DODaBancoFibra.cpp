@@ -188,7 +188,7 @@ void TDODaBancoFibra::GerarHeaderRemessaCNAB400(int, QStringList& linhas)
         .Data(95, 100, Boleto().Agora().date(), u"Data de gravação"_s)
         .Brancos(101, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 QString TDODaBancoFibra::GerarHeaderRemessaCNAB240(int)
@@ -251,11 +251,11 @@ void TDODaBancoFibra::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLis
         .Num(392, 393, titulo.DiasDeProtesto(), u"Dias de protesto"_s)
         .Fixo(394, 394, u"0"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 
     const QString mensagem = GerarRegistroMensagemCNAB400(titulo, static_cast<int>(linhas.size()));
     if (!mensagem.isEmpty())
-        linhas.append(MaiusculasAZ(mensagem));
+        linhas.append(Maiusculas(mensagem));
 
     if (titulo.ListaDadosNFe().Count() > 0)
         GerarRegistroNotasFiscais(titulo, linhas);
@@ -273,7 +273,7 @@ void TDODaBancoFibra::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLis
             .Alfa(213, 214, a.UF, u"UF do avalista"_s)
             .Brancos(215, 394)
             .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-        linhas.append(MaiusculasAZ(g.Texto()));
+        linhas.append(Maiusculas(g.Texto()));
     }
 }
 

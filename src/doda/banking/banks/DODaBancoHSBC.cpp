@@ -264,7 +264,7 @@ void TDODaBancoHSBC::GerarHeaderRemessaCNAB400(int, QStringList& linhas)
         .Fixo(111, 117, u"LANCV08"_s)
         .Brancos(118, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoHSBC::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -366,7 +366,7 @@ void TDODaBancoHSBC::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
               u"Prazo de protesto"_s)
         .Fixo(394, 394, u"9"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 

@@ -99,7 +99,7 @@ void TDODaBancoIndustrialBrasil::GerarHeaderRemessaCNAB400(int, QStringList& lin
         .Data(95, 100, Boleto().Agora().date(), u"Data de gravação"_s)
         .Brancos(101, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoIndustrialBrasil::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -203,7 +203,7 @@ void TDODaBancoIndustrialBrasil::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo,
         .Num(392, 393, diasProtesto, u"Dias de protesto"_s)
         .Fixo(394, 394, u"0"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 
     if (!a.CNPJCPF.isEmpty())
         GerarRegistroSacadorAvalista(titulo, linhas);
@@ -227,7 +227,7 @@ void TDODaBancoIndustrialBrasil::GerarRegistroSacadorAvalista(const TDODaTitulo&
         .Alfa(213, 214, TiraAcentos(a.UF), u"UF do sacador/avalista"_s)
         .Brancos(215, 394)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoIndustrialBrasil::GerarRegistroNotasFiscais(TDODaTitulo& titulo, QStringList& linhas)
@@ -257,7 +257,7 @@ void TDODaBancoIndustrialBrasil::GerarTrailerRemessaCNAB400(QStringList& linhas)
 {
     TDODaRegistroCNAB r = Registro(u"Trailer CNAB 400"_s, 400);
     r.Fixo(1, 1, u"9"_s).Brancos(2, 394).Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoIndustrialBrasil::LerArquivoRetornoCNAB400(const QStringList& linhas)

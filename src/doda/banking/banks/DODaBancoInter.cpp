@@ -149,7 +149,7 @@ void TDODaBancoInter::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& 
         .Num(111, 117, numeroRemessa, u"Número da remessa"_s)
         .Brancos(118, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 QString TDODaBancoInter::GerarHeaderRemessaCNAB240(int)
@@ -257,7 +257,7 @@ void TDODaBancoInter::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLis
         .Num(317, 324, OnlyNumber(s.CEP), u"CEP do pagador"_s)
         .Alfa(325, 394, mensagem, u"Mensagem"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 
     if (s.Email.isEmpty() && a.CNPJCPF.isEmpty())
         return;
@@ -279,7 +279,7 @@ void TDODaBancoInter::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLis
             .Brancos(283, 394);
     }
     e.Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(e.Texto()));
+    linhas.append(Maiusculas(e.Texto()));
 }
 
 void TDODaBancoInter::GerarTrailerRemessaCNAB400(QStringList& linhas)
@@ -289,7 +289,7 @@ void TDODaBancoInter::GerarTrailerRemessaCNAB400(QStringList& linhas)
         .Num(2, 7, linhas.size() - 1, u"Quantidade de registros"_s)
         .Brancos(8, 394)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 QString TDODaBancoInter::NomeArquivoRemessa()

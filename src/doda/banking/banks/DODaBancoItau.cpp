@@ -870,7 +870,7 @@ void TDODaBancoItau::GerarHeaderRemessaCNAB400(int, QStringList& linhas)
         .Data(95, 100, Boleto().Agora().date(), QStringLiteral("Data de gravação"))
         .Brancos(101, 394)
         .Num(395, 400, 1, QStringLiteral("Sequência do registro"));
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoItau::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -945,7 +945,7 @@ void TDODaBancoItau::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
             .Alfa(349, 363, PadRight(avalista.CNPJCPF, 15, u'0'), QStringLiteral("CNPJ/CPF do sacador avalista"))
             .Brancos(364, 394)
             .Num(395, 400, sequencia(), QStringLiteral("Sequência do registro"));
-        linhas.append(MaiusculasAZ(r.Texto()));
+        linhas.append(Maiusculas(r.Texto()));
         const QString mensagemRegistro = GerarRegistroMensagemCNAB400(titulo, static_cast<int>(linhas.size()));
         if (!mensagemRegistro.isEmpty())
             linhas.append(mensagemRegistro);
@@ -998,7 +998,7 @@ void TDODaBancoItau::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
         .Fixo(392, 393, PrazoProtestoNegativacao(titulo), QStringLiteral("Prazo de protesto"))
         .Brancos(394, 394)
         .Num(395, 400, sequencia(), QStringLiteral("Sequência do registro"));
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 
     if (titulo.PercentualMulta > 0) {
         TDODaRegistroCNAB m = Registro(QStringLiteral("Multa CNAB 400"), 400);
@@ -1008,7 +1008,7 @@ void TDODaBancoItau::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
             .Num(11, 23, ItauCentavos(titulo.PercentualMulta), QStringLiteral("Multa"))
             .Brancos(24, 394)
             .Num(395, 400, sequencia(), QStringLiteral("Sequência do registro"));
-        linhas.append(MaiusculasAZ(m.Texto()));
+        linhas.append(Maiusculas(m.Texto()));
     }
 
     const QString chavePix = cedente.DODaBoleto() ? const_cast<TDODaCedente&>(cedente).PIX().Chave : QString();
@@ -1020,7 +1020,7 @@ void TDODaBancoItau::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
             .Alfa(79, 142, txId, QStringLiteral("TXID"))
             .Brancos(143, 394)
             .Num(395, 400, sequencia(), QStringLiteral("Sequência do registro"));
-        linhas.append(MaiusculasAZ(p.Texto()));
+        linhas.append(Maiusculas(p.Texto()));
     }
 
     if (!sacado.Email.isEmpty() || !avalista.CNPJCPF.isEmpty()) {
@@ -1048,7 +1048,7 @@ void TDODaBancoItau::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
         else
             e.Brancos(373, 378).Brancos(379, 391);
         e.Brancos(392, 394).Num(395, 400, sequencia(), QStringLiteral("Sequência do registro"));
-        linhas.append(MaiusculasAZ(e.Texto()));
+        linhas.append(Maiusculas(e.Texto()));
     }
 }
 
@@ -1066,7 +1066,7 @@ QString TDODaBancoItau::GerarRegistroMensagemCNAB400(TDODaTitulo& titulo, int se
         .Alfa(279, 347, linha(4), QStringLiteral("Mensagem 5"))
         .Brancos(348, 394)
         .Num(395, 400, static_cast<qint64>(sequencia) + 1, QStringLiteral("Sequência do registro"));
-    return MaiusculasAZ(r.Texto());
+    return Maiusculas(r.Texto());
 }
 
 // ---------------------------------------------------------------- CNAB 240 remittance

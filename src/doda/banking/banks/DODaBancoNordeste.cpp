@@ -242,7 +242,7 @@ void TDODaBancoNordeste::GerarHeaderRemessaCNAB400(int, QStringList& linhas)
         .Data(95, 100, Boleto().Agora().date(), u"Data de gravação"_s)
         .Brancos(101, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoNordeste::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -330,7 +330,7 @@ void TDODaBancoNordeste::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QString
         .Num(392, 393, titulo.DiasDeProtesto() > 0 ? titulo.DiasDeProtesto() : 99, u"Dias de protesto"_s)
         .Fixo(394, 394, u"0"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 

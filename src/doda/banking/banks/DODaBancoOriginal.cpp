@@ -102,7 +102,7 @@ void TDODaBancoOriginal::GerarHeaderRemessaCNAB400(int, QStringList& linhas)
         .Data(95, 100, Boleto().Agora().date(), u"Data de gravação"_s)
         .Brancos(101, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoOriginal::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -176,7 +176,7 @@ void TDODaBancoOriginal::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QString
         .Num(392, 393, diasProtesto, u"Dias de protesto"_s)
         .Fixo(394, 394, u"0"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
     GerarRegistroInformativo(titulo, linhas);
 }
 
@@ -189,14 +189,14 @@ void TDODaBancoOriginal::GerarRegistroInformativo(const TDODaTitulo& titulo, QSt
     for (int i = 0; i < 5; ++i)
         r.Alfa(3 + 69 * i, 71 + 69 * i, TiraAcentos(titulo.Informativo.value(i)), u"Informativo %1"_s.arg(i + 1));
     r.Brancos(348, 394).Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoOriginal::GerarTrailerRemessaCNAB400(QStringList& linhas)
 {
     TDODaRegistroCNAB r = Registro(u"Trailer CNAB 400"_s, 400);
     r.Fixo(1, 1, u"9"_s).Brancos(2, 394).Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoOriginal::LerArquivoRetornoCNAB400(const QStringList& linhas)

@@ -394,7 +394,7 @@ void TDODaBancoPefisa::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList&
         .Brancos(101, 386)
         .Num(387, 394, numeroRemessa, u"Número da remessa"_s)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(TiraAcentos(r.Texto())));
+    linhas.append(Maiusculas(TiraAcentos(r.Texto())));
 }
 
 QString TDODaBancoPefisa::GerarHeaderRemessaCNAB240(int)
@@ -487,11 +487,11 @@ void TDODaBancoPefisa::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLi
                   ? u"  "_s
                   : IntToStrZeroCampo(titulo.QtdePagamentoParcial, 2, u"Quantidade de pagamentos parciais"_s))
         .Brancos(311, 400);
-    linhas.append(MaiusculasAZ(TiraAcentos(r.Texto() + e.Texto().left(310))));
+    linhas.append(Maiusculas(TiraAcentos(r.Texto() + e.Texto().left(310))));
 
     const QString mensagem = GerarRegistroMensagemCNAB400(titulo, static_cast<int>(linhas.size()));
     if (!mensagem.isEmpty())
-        linhas.append(MaiusculasAZ(TiraAcentos(mensagem)));
+        linhas.append(Maiusculas(TiraAcentos(mensagem)));
 }
 
 QString TDODaBancoPefisa::GerarRegistroMensagemCNAB400(TDODaTitulo& titulo, int sequencia)

@@ -218,7 +218,7 @@ void TDODaBancoPine::GerarHeaderRemessaCNAB400(int, QStringList& linhas)
         .Data(95, 100, Boleto().Agora().date(), u"Data de gravação"_s)
         .Brancos(101, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas = QStringList{MaiusculasAZ(r.Texto())};
+    linhas = QStringList{Maiusculas(r.Texto())};
 }
 
 void TDODaBancoPine::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -303,7 +303,7 @@ void TDODaBancoPine::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
              u"Dias de protesto"_s)
         .Fixo(394, 394, u"0"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 
     // The message lines left (the first went into the detail under instruction 94).
     const QStringList mensagens = Instrucao94(titulo) ? titulo.Mensagem.mid(1) : titulo.Mensagem;
@@ -313,7 +313,7 @@ void TDODaBancoPine::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
         for (int i = 0; i < 5; ++i)
             m.Alfa(3 + i * 69, 71 + i * 69, mensagens.value(i), u"Mensagem %1"_s.arg(i + 1));
         m.Brancos(348, 394).Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-        linhas.append(MaiusculasAZ(m.Texto()));
+        linhas.append(Maiusculas(m.Texto()));
     }
 
     if (!CorrespondenteBradesco && !avalista.NomeAvalista.trimmed().isEmpty()) {
@@ -330,7 +330,7 @@ void TDODaBancoPine::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList
             .Alfa(213, 214, avalista.UF, u"UF do avalista"_s)
             .Brancos(215, 394)
             .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-        linhas.append(MaiusculasAZ(a.Texto()));
+        linhas.append(Maiusculas(a.Texto()));
     }
 
     const TDODaListadeNFes& nfes = titulo.ListaDadosNFe();

@@ -230,7 +230,7 @@ void TDODaBancoRendimento::GerarHeaderRemessaCNAB400(int, QStringList& linhas)
         .Data(95, 100, Boleto().Agora().date(), u"Data de gravação"_s)
         .Brancos(101, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoRendimento::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -311,7 +311,7 @@ void TDODaBancoRendimento::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStri
         .Num(392, 393, diasProtesto, u"Dias de protesto"_s)
         .Num(394, 400, linhas.size() + 1, u"Sequência do registro"_s);
     const qsizetype antes = linhas.size();
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 
     if (titulo.Mensagem.size() >= 2) {
         auto linha = [&titulo](int i) { return i < titulo.Mensagem.size() ? titulo.Mensagem.at(i) : QString(); };
@@ -323,7 +323,7 @@ void TDODaBancoRendimento::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStri
             .Alfa(243, 322, linha(4), u"Mensagem 5"_s)
             .Brancos(323, 394)
             .Num(395, 400, antes + 2, u"Sequência do registro"_s);
-        linhas.append(MaiusculasAZ(m.Texto()));
+        linhas.append(Maiusculas(m.Texto()));
     }
 }
 

@@ -219,7 +219,7 @@ void TDODaBancoSafra::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& 
         .Brancos(101, 391)
         .Num(392, 394, numeroRemessa, u"Número da remessa"_s)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoSafra::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -322,7 +322,7 @@ void TDODaBancoSafra::GerarTrailerRemessaCNAB400(QStringList& linhas)
         .Valor(377, 391, TotalValorRemessa, u"Valor total"_s)
         .Num(392, 394, NumeroRemessa, u"Número da remessa"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 // ---------------------------------------------------------------- CNAB 240 remittance
@@ -388,7 +388,7 @@ QString TDODaBancoSafra::GerarHeaderRemessaCNAB240(int numeroRemessa)
         .Data(192, 199, agora.date(), u"Data de gravação"_s)
         .Fixo(200, 207, Data8(boleto.DataCreditoLanc), u"Data do crédito"_s)
         .Brancos(208, 240);
-    return MaiusculasAZ(a.Texto() + u"\r\n"_s + l.Texto());
+    return Maiusculas(a.Texto() + u"\r\n"_s + l.Texto());
 }
 
 QString TDODaBancoSafra::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)

@@ -177,7 +177,7 @@ void TDODaBancoSafraBradesco::GerarHeaderRemessaCNAB400(int numeroRemessa, QStri
         .Brancos(101, 391)
         .Num(392, 394, numeroRemessa, u"Número da remessa"_s)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoSafraBradesco::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -254,7 +254,7 @@ void TDODaBancoSafraBradesco::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QS
         .Fixo(389, 391, u"422"_s)
         .Num(392, 394, NumeroRemessa, u"Número da remessa"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
     TotalValorRemessa = TotalValorRemessa + titulo.ValorDocumento();
     ++QtdeTitulosRemessa;
 }
@@ -268,7 +268,7 @@ void TDODaBancoSafraBradesco::GerarTrailerRemessaCNAB400(QStringList& linhas)
         .Valor(377, 391, TotalValorRemessa, u"Valor total"_s)
         .Num(392, 394, NumeroRemessa, u"Número da remessa"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 // ---------------------------------------------------------------- code tables

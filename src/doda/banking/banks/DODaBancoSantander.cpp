@@ -798,7 +798,7 @@ void TDODaBancoSantander::GerarHeaderRemessaCNAB400(int, QStringList& linhas)
         .Brancos(117, 391)
         .Fixo(392, 394, u"000"_s)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoSantander::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -872,7 +872,7 @@ void TDODaBancoSantander::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStrin
         .Num(392, 393, diasProtesto.toLongLong(), u"Dias de protesto"_s)
         .Brancos(394, 394)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 
     if (cedente.PIX().TipoChavePIX != TDODaPIXTipoChave::tchNenhuma) {
         TDODaRegistroCNAB x = Registro(u"Registro Pix CNAB 400"_s, 400);
@@ -889,7 +889,7 @@ void TDODaBancoSantander::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStrin
             .Alfa(121, 155, titulo.QrCode().txId, u"TXID"_s)
             .Brancos(156, 394)
             .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-        linhas.append(MaiusculasAZ(x.Texto()));
+        linhas.append(Maiusculas(x.Texto()));
     }
 
     auto mensagens = [&](int primeira) {
@@ -910,7 +910,7 @@ void TDODaBancoSantander::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStrin
             .Num(385, 385, cedente.ContaDigito, u"Dígito da conta"_s)
             .Brancos(386, 394)
             .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-        linhas.append(MaiusculasAZ(m.Texto()));
+        linhas.append(Maiusculas(m.Texto()));
     };
     mensagens(0);
     if (!TiraAcentos(titulo.Mensagem.value(3)).isEmpty() || !TiraAcentos(titulo.Mensagem.value(4)).isEmpty()
@@ -929,7 +929,7 @@ void TDODaBancoSantander::GerarTrailerRemessaCNAB400(QStringList& linhas)
         .Num(8, 20, CurrencyToCents(ValorTotalTitulos), u"Valor total dos títulos"_s)
         .Zeros(21, 394)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 // ---------------------------------------------------------------- return files

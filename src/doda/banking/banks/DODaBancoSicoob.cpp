@@ -531,7 +531,7 @@ void TDODaBancoSicoob::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList&
         .Num(101, 107, numeroRemessa, u"Número da remessa"_s)
         .Brancos(108, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoSicoob::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -617,7 +617,7 @@ void TDODaBancoSicoob::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLi
         .Num(392, 393, titulo.DiasDeProtesto(), u"Dias de protesto"_s)
         .Brancos(394, 394)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 

@@ -997,7 +997,7 @@ void TDODaBancoSicredi::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList
         .Brancos(118, 390)
         .Fixo(391, 394, QStringLiteral("2.00"), QStringLiteral("Versão do sistema"))
         .Num(395, 400, 1, QStringLiteral("Sequência do registro"));
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoSicredi::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -1151,7 +1151,7 @@ void TDODaBancoSicredi::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringL
             .Brancos(367, 394);
     }
     r.Num(395, 400, sequencia(), QStringLiteral("Sequência do registro"));
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 
     if (!titulo.Mensagem.isEmpty() && titulo.OcorrenciaOriginal().Tipo != SicrediT::toRemessaBaixar) {
         auto linha = [&titulo](int i) { return i < titulo.Mensagem.size() ? titulo.Mensagem.at(i) : QString(); };
@@ -1165,7 +1165,7 @@ void TDODaBancoSicredi::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringL
             .Alfa(342, 351, seu, QStringLiteral("Seu número"))
             .Brancos(352, 394)
             .Num(395, 400, sequencia(), QStringLiteral("Sequência do registro"));
-        linhas.append(MaiusculasAZ(m.Texto()));
+        linhas.append(Maiusculas(m.Texto()));
     }
 
     const QStringList& informativo = titulo.Informativo;
@@ -1189,7 +1189,7 @@ void TDODaBancoSicredi::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringL
                       QStringLiteral("Linha do informativo"));
         }
         e.Brancos(348, 394).Num(395, 400, sequencia(), QStringLiteral("Sequência do registro"));
-        linhas.append(MaiusculasAZ(e.Texto()));
+        linhas.append(Maiusculas(e.Texto()));
     }
 
     const bool avalistaCompleto = !Vazio(avalista.NomeAvalista) && !Vazio(avalista.CNPJCPF)
@@ -1212,7 +1212,7 @@ void TDODaBancoSicredi::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringL
             .Alfa(160, 161, avalista.UF, QStringLiteral("UF do sacador avalista"))
             .Brancos(162, 394)
             .Num(395, 400, sequencia(), QStringLiteral("Sequência do registro"));
-        linhas.append(MaiusculasAZ(a.Texto()));
+        linhas.append(Maiusculas(a.Texto()));
     }
 
     if (Positivo(titulo.ValorDesconto2) && titulo.DataDesconto2.isValid()) {
@@ -1228,7 +1228,7 @@ void TDODaBancoSicredi::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringL
             .Zeros(80, 92)
             .Brancos(93, 394)
             .Num(395, 400, sequencia(), QStringLiteral("Sequência do registro"));
-        linhas.append(MaiusculasAZ(d.Texto()));
+        linhas.append(Maiusculas(d.Texto()));
     }
 
     if (!chavePix.isEmpty()) {
@@ -1242,7 +1242,7 @@ void TDODaBancoSicredi::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringL
             .AlfaDireita(41, 75, titulo.QrCode().txId, QStringLiteral("TXID"))
             .Brancos(76, 394)
             .Num(395, 400, sequencia(), QStringLiteral("Sequência do registro"));
-        linhas.append(MaiusculasAZ(p.Texto()));
+        linhas.append(Maiusculas(p.Texto()));
     }
 }
 
@@ -1252,7 +1252,7 @@ void TDODaBancoSicredi::GerarTrailerRemessaCNAB400(QStringList& linhas)
     r.Fixo(1, 5, QStringLiteral("91748"), QStringLiteral("Identificação do trailer"));
     SicrediDigitos(r, 6, 10, Cedente().CodigoCedente, QStringLiteral("Código do beneficiário"));
     r.Brancos(11, 394).Num(395, 400, static_cast<qint64>(linhas.size()) + 1, QStringLiteral("Sequência do registro"));
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 // ---------------------------------------------------------------- CNAB 240 remittance
@@ -1310,7 +1310,7 @@ QString TDODaBancoSicredi::GerarHeaderRemessaCNAB240(int numeroRemessa)
         .Data(192, 199, agora.date(), QStringLiteral("Data de gravação"))
         .Zeros(200, 207)
         .Brancos(208, 240);
-    return MaiusculasAZ(a.Texto() + QStringLiteral("\r\n") + l.Texto());
+    return Maiusculas(a.Texto() + QStringLiteral("\r\n") + l.Texto());
 }
 
 QString TDODaBancoSicredi::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
@@ -1499,7 +1499,7 @@ QString TDODaBancoSicredi::GerarDetalheRemessaCNAB240(TDODaTitulo& titulo)
     segmentos.append(r.Texto());
 
     if (chavePix.isEmpty())
-        return MaiusculasAZ(segmentos.join(QStringLiteral("\r\n")));
+        return Maiusculas(segmentos.join(QStringLiteral("\r\n")));
 
     TDODaRegistroCNAB y = Registro(QStringLiteral("Segmento Y CNAB 240"), 240);
     y.Num(1, 3, Numero, QStringLiteral("Número do banco"))

@@ -78,7 +78,7 @@ void TDODaBancoSisprime::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringLis
         .Num(111, 117, numeroRemessa, u"Número da remessa"_s)
         .Brancos(118, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoSisprime::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -198,7 +198,7 @@ void TDODaBancoSisprime::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QString
         .Alfa(355, 392, sacado.Cidade, u"Cidade do sacado"_s)
         .Alfa(393, 394, sacado.UF, u"UF do sacado"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    const QString detalhe = MaiusculasAZ(r.Texto());
+    const QString detalhe = Maiusculas(r.Texto());
 
     QString mensagem;
     if (!titulo.Mensagem.isEmpty()) {
@@ -207,7 +207,7 @@ void TDODaBancoSisprime::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QString
         for (int i = 0; i < 4; ++i)
             m.Alfa(2 + i * 80, 81 + i * 80, titulo.Mensagem.value(i), u"Mensagem %1"_s.arg(i + 1));
         m.Brancos(322, 394).Num(395, 400, linhas.size() + 2, u"Sequência do registro"_s);
-        mensagem = MaiusculasAZ(m.Texto());
+        mensagem = Maiusculas(m.Texto());
     }
     linhas.append(detalhe);
     if (!mensagem.isEmpty())
@@ -218,7 +218,7 @@ void TDODaBancoSisprime::GerarTrailerRemessaCNAB400(QStringList& linhas)
 {
     TDODaRegistroCNAB r = Registro(u"Trailer CNAB 400"_s, 400);
     r.Fixo(1, 1, u"9"_s).Brancos(2, 394).Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 // ---------------------------------------------------------------- CNAB 400 return

@@ -143,7 +143,7 @@ void TDODaBancoSofisaItau::GerarHeaderRemessaCNAB400(int, QStringList& linhas)
         .Data(95, 100, Boleto().Agora().date(), u"Data de gravação"_s)
         .Brancos(101, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoSofisaItau::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -228,7 +228,7 @@ void TDODaBancoSofisaItau::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStri
         .Fixo(394, 394, u"0"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
     // The invoice key follows the sequence number: record "1" of this bank has 444 characters.
-    linhas.append(MaiusculasAZ(r.Texto() + PadRight(chave, 44).left(44)));
+    linhas.append(Maiusculas(r.Texto() + PadRight(chave, 44).left(44)));
 
     if (!titulo.Mensagem.isEmpty()) {
         QString texto;
@@ -239,7 +239,7 @@ void TDODaBancoSofisaItau::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStri
             .Fixo(3, 347, texto, u"Mensagem"_s)
             .Brancos(348, 394)
             .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-        linhas.append(MaiusculasAZ(m.Texto()));
+        linhas.append(Maiusculas(m.Texto()));
     }
 }
 

@@ -317,7 +317,7 @@ void TDODaBancoSofisaSantander::GerarHeaderRemessaCNAB400(int, QStringList& linh
         .Data(95, 100, Boleto().Agora().date(), u"Data de gravação"_s)
         .Brancos(101, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoSofisaSantander::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -415,7 +415,7 @@ void TDODaBancoSofisaSantander::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, 
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
     const qsizetype antes = linhas.size();
     // An invoice key follows the 400 columns.
-    linhas.append(MaiusculasAZ(r.Texto() + (chave.isEmpty() ? QString() : doda::PadRight(chave, 44))));
+    linhas.append(Maiusculas(r.Texto() + (chave.isEmpty() ? QString() : doda::PadRight(chave, 44))));
 
     if (titulo.Mensagem.isEmpty())
         return;
@@ -424,7 +424,7 @@ void TDODaBancoSofisaSantander::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, 
     for (int i = 0; i < 5; ++i)
         m.Alfa(3 + 69 * i, 71 + 69 * i, titulo.Mensagem.value(i), u"Mensagem %1"_s.arg(i + 1));
     m.Brancos(348, 394).Num(395, 400, antes + 2, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(m.Texto()));
+    linhas.append(Maiusculas(m.Texto()));
 }
 
 void TDODaBancoSofisaSantander::GerarTrailerRemessaCNAB400(QStringList& linhas)

@@ -679,7 +679,7 @@ void TDODaBancoUnicredES::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStrin
         .Alfa(355, 356, sacado.UF, u"UF do pagador"_s)
         .Brancos(357, 394)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoUnicredES::LerArquivoRetornoCNAB400(const QStringList& linhas)

@@ -574,10 +574,10 @@ void TDODaBancoUnicredRS::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStrin
         .Alfa(355, 356, sacado.UF, u"UF do pagador"_s)
         .Brancos(357, 394)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
     const QString mensagem = GerarRegistroMensagemCNAB400(titulo, int(linhas.size()));
     if (!mensagem.isEmpty())
-        linhas.append(MaiusculasAZ(mensagem));
+        linhas.append(Maiusculas(mensagem));
 }
 
 QString TDODaBancoUnicredRS::GerarRegistroMensagemCNAB400(TDODaTitulo& titulo, int sequencia)

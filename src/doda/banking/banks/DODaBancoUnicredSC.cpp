@@ -91,11 +91,11 @@ void TDODaBancoUnicredSC::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStrin
         .Alfa(355, 392, sacado.Cidade, u"Cidade do pagador"_s)
         .Alfa(393, 394, sacado.UF, u"UF do pagador"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
     // The message record of the layout base (not Unicred RS's own).
     const QString mensagem = TDODaBancoClass::GerarRegistroMensagemCNAB400(titulo, int(linhas.size()));
     if (!mensagem.isEmpty())
-        linhas.append(MaiusculasAZ(mensagem));
+        linhas.append(Maiusculas(mensagem));
 }
 
 } // namespace doda

@@ -447,7 +447,7 @@ void TDODaBancoUniprime::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringLis
         .Num(111, 117, numeroRemessa, u"Número da remessa"_s)
         .Brancos(118, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoUniprime::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)
@@ -531,7 +531,7 @@ void TDODaBancoUniprime::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QString
         .Alfa(327, 334, sacado.CEP, u"CEP do pagador"_s)
         .Alfa(335, 394, titulo.Mensagem.value(0), u"Mensagem"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    const QString detalhe = MaiusculasAZ(r.Texto());
+    const QString detalhe = Maiusculas(r.Texto());
 
     QString mensagem;
     if (titulo.Mensagem.size() >= 2) {
@@ -549,7 +549,7 @@ void TDODaBancoUniprime::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QString
             .Num(383, 393, nossoNumero, u"Nosso número"_s)
             .Fixo(394, 394, digito, u"Dígito do nosso número"_s)
             .Num(395, 400, linhas.size() + 2, u"Sequência do registro"_s);
-        mensagem = MaiusculasAZ(m.Texto());
+        mensagem = Maiusculas(m.Texto());
     }
     linhas.append(detalhe);
     if (!mensagem.isEmpty())

@@ -378,15 +378,17 @@ QString MotivoPorTipo(TDODaTipoOcorrencia tipo, int codigo)
     throw platform::Exception(u"CNAB240 não permitido para o layout deste banco."_s);
 }
 
-// A text read as a 32-bit whole number and written back without leading zeros; anything else
-// raises the number-conversion error.
+// A text of digits written back without leading zeros, however long (an 11-digit nosso número
+// goes beyond a 32-bit number); anything else raises the number-conversion error.
 QString ComoNumero(const QString& texto)
 {
-    bool ok = false;
-    const int valor = texto.trimmed().toInt(&ok);
-    if (!ok)
+    const QString digitos = texto.trimmed();
+    if (digitos.isEmpty() || OnlyNumber(digitos) != digitos)
         throw platform::Exception(u"'%1' is not a valid integer value"_s.arg(texto));
-    return QString::number(valor);
+    qsizetype zeros = 0;
+    while (zeros < digitos.size() - 1 && digitos.at(zeros) == u'0')
+        ++zeros;
+    return digitos.mid(zeros);
 }
 
 // Modulo 11 with weights 9 down to 2 from the right: remainders 0 and 10 give "0", any other is
@@ -502,7 +504,7 @@ void TDODaBancoVortx::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringList& 
         .Num(111, 117, numeroRemessa, u"Número da remessa"_s)
         .Brancos(118, 394)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 QString TDODaBancoVortx::GerarHeaderRemessaCNAB240(int)
@@ -580,7 +582,7 @@ void TDODaBancoVortx::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringLis
         .Num(327, 334, OnlyNumber(s.CEP), u"CEP do pagador"_s)
         .Alfa(335, 394, cidade, u"Cidade e UF do pagador"_s)
         .Num(395, 400, linhas.size() + 1, u"Sequência do registro"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 // ---------------------------------------------------------------- return files

@@ -233,7 +233,7 @@ void TDODaBancoVotorantim::GerarHeaderRemessaCNAB400(int numeroRemessa, QStringL
         .Fixo(390, 391, u"CL"_s)
         .Num(392, 394, numeroRemessa, u"Número da remessa"_s)
         .Fixo(395, 400, u"000001"_s);
-    linhas.append(MaiusculasAZ(r.Texto()));
+    linhas.append(Maiusculas(r.Texto()));
 }
 
 void TDODaBancoVotorantim::GerarDetalheRemessaCNAB400(TDODaTitulo& titulo, QStringList& linhas)

@@ -1072,4 +1072,11 @@ void TDODaBancoClass::LerArquivoRetornoCNAB240(const QStringList& linhas)
 
 void TDODaBancoClass::LerDadosPixRetorno(TDODaTitulo&, const QString&) {}
 
+TDODaFechamentoRetorno TDODaBancoClass::FechamentoRetorno(TDODaLayoutRemessa layout) const
+{
+    if (layout == TDODaLayoutRemessa::c240)
+        return {24, 29, QString()};
+    return {395, 400, QStringLiteral("12345678")};
+}
+
 } // namespace doda

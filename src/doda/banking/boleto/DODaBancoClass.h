@@ -16,6 +16,15 @@ class TDODaBoleto;
 class TDODaCedente;
 class TDODaTitulo;
 
+// How a return file of a layout closes: where its trailer counts the file's records, and the
+// record types (column 1 of a CNAB 400 record) that may stand between header and trailer. In
+// CNAB 240 the record types are fixed by the layout (lot header, detail, lot trailer).
+struct TDODaFechamentoRetorno {
+    int ContagemInicio = 0;
+    int ContagemFim = 0;
+    QString TiposDetalhe;
+};
+
 class TDODaBancoClass {
 public:
     explicit TDODaBancoClass(TDODaBanco* AOwner);
@@ -134,6 +143,10 @@ public:
     virtual void LerArquivoRetornoCNAB400(const QStringList& linhas);
     virtual void LerArquivoRetornoCNAB240(const QStringList& linhas);
     virtual void LerDadosPixRetorno(TDODaTitulo& titulo, const QString& linha);
+    // CNAB 400: the trailer's sequence number (columns 395 to 400) counts the records, and any
+    // record type 1 to 8 may stand between header and trailer. CNAB 240: the file trailer's
+    // record count (columns 24 to 29).
+    virtual TDODaFechamentoRetorno FechamentoRetorno(TDODaLayoutRemessa layout) const;
     virtual double CalcularValorMoraJuros(const TDODaTitulo& titulo);
     virtual double ValorMulta(const TDODaTitulo& titulo);
     virtual QString NomeArquivoRemessa();

@@ -536,7 +536,18 @@ int TDODaBanco::AjustarNossoNumero(const QString& carteira, const QString& nosso
     return FBancoClass->AjustarNossoNumero(carteira, nossoNumero, convenio);
 }
 
-QString TDODaBanco::CodigoBarras44(const TDODaTitulo& titulo) const { return FBancoClass->CodigoBarras44(titulo); }
+// A barcode is 44 digits whatever the layout builds it from: one made of an empty or short field
+// (the payee's agency, account or operation left blank) would be read by no bank, so it is refused
+// rather than printed.
+QString TDODaBanco::CodigoBarras44(const TDODaTitulo& titulo) const
+{
+    const QString codigo = FBancoClass->CodigoBarras44(titulo);
+    if (codigo.size() != 44 || OnlyNumber(codigo) != codigo)
+        throw EDODaBoleto(QStringLiteral("O código de barras do banco %1 - %2 tem de ter 44 dígitos: \"%3\" "
+                                         "(confira agência, conta, convênio e operação do cedente)")
+                              .arg(IntToStrZero(Numero(), 3), Nome(), codigo));
+    return codigo;
+}
 
 QString TDODaBanco::LinhaDigitavel(const QString& codigoBarras, const TDODaTitulo& titulo) const
 {
@@ -855,6 +866,77 @@ QString TextoRetorno(const QByteArray& bytes)
 
 } // namespace
 
+// The closing record of a return file: the trailer must end the file and count what stands before
+// it, and every record type must fit its place. A file cut short or with a record lost or damaged
+// is refused before any slip is read from it.
+void TDODaBoleto::ConferirFechamentoRetorno(const QStringList& linhas, const QString& nome) const
+{
+    const TDODaFechamentoRetorno regra = FBanco->BancoClass().FechamentoRetorno(LayoutRemessa);
+    const bool c240 = LayoutRemessa == TDODaLayoutRemessa::c240;
+    const int colunaTipo = c240 ? 8 : 1;
+    auto erro = [&nome](const QString& texto) { return EDODaBoleto(nome + QStringLiteral("\r\n") + texto); };
+
+    // The records and the file line each stands on; blank lines count for nothing.
+    QList<qsizetype> registros;
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        if (!TrimCtrl(linhas.at(i)).isEmpty())
+            registros << i;
+    auto tipo = [&](qsizetype r) { return linhas.at(registros.at(r)).mid(colunaTipo - 1, 1); };
+    auto numero = [&](qsizetype r, int inicio, int fim, bool& ok) {
+        const QString campo = linhas.at(registros.at(r)).mid(inicio - 1, fim - inicio + 1);
+        ok = !campo.trimmed().isEmpty() && OnlyNumber(campo) == campo;
+        return ok ? campo.toLongLong() : 0;
+    };
+
+    const qsizetype total = registros.size();
+    if (total < 2 || tipo(total - 1) != QLatin1String("9"))
+        throw EDODaBoleto(NomeArqRetorno + QStringLiteral(": a última linha não é o trailer do arquivo de retorno"));
+
+    qsizetype lotes = 0, inicioLote = -1;
+    for (qsizetype r = 1; r < total - 1; ++r) {
+        const QString t = tipo(r);
+        const qsizetype linha = registros.at(r) + 1;
+        if (!c240) {
+            if (!regra.TiposDetalhe.contains(t) || t.isEmpty())
+                throw erro(QStringLiteral("Linha %1: tipo de registro \"%2\" inválido.").arg(linha).arg(t));
+            continue;
+        }
+        // A lot opens with its header (or, in a file without lot headers, with its first
+        // detail) and closes with its trailer, which counts the lot's records. The file
+        // trailer's record count guards a lot that ends without its own trailer.
+        if (t == QLatin1String("1") || (inicioLote < 0 && (t == QLatin1String("3") || t == QLatin1String("5")))) {
+            inicioLote = r;
+            ++lotes;
+        } else if (t != QLatin1String("3") && t != QLatin1String("5")) {
+            throw erro(QStringLiteral("Linha %1: tipo de registro \"%2\" inválido.").arg(linha).arg(t));
+        }
+        if (t == QLatin1String("5")) {
+            bool ok = false;
+            const qint64 contados = numero(r, 18, 23, ok);
+            if (!ok || contados != r - inicioLote + 1)
+                throw erro(QStringLiteral("Linha %1: o trailer do lote conta %2 registros, mas o lote tem %3.")
+                               .arg(linha)
+                               .arg(ok ? QString::number(contados) : QStringLiteral("?"))
+                               .arg(r - inicioLote + 1));
+            inicioLote = -1;
+        }
+    }
+    bool ok = false;
+    const qint64 contados = numero(total - 1, regra.ContagemInicio, regra.ContagemFim, ok);
+    if (!ok || contados != total)
+        throw erro(QStringLiteral("O trailer do arquivo conta %1 registros, mas o arquivo tem %2: "
+                                  "arquivo de retorno incompleto ou alterado.")
+                       .arg(ok ? QString::number(contados) : QStringLiteral("?"))
+                       .arg(total));
+    if (c240) {
+        const qint64 lotesContados = numero(total - 1, 18, 23, ok);
+        if (!ok || lotesContados != lotes)
+            throw erro(QStringLiteral("O trailer do arquivo conta %1 lotes, mas o arquivo tem %2.")
+                           .arg(ok ? QString::number(lotesContados) : QStringLiteral("?"))
+                           .arg(lotes));
+    }
+}
+
 void TDODaBoleto::LerRetorno(QIODevice* Stream)
 {
     QByteArray bytes;
@@ -928,6 +1010,8 @@ void TDODaBoleto::LerRetorno(QIODevice* Stream)
                                      : QStringLiteral("0");
         FBanco->SetTipoCobranca(GetTipoCobranca(StrToIntDef(bancoArquivo, 0), carteira));
     }
+
+    ConferirFechamentoRetorno(linhas, nome);
 
     // The layout reads into an empty list; a file it refuses or fails on leaves the slips the
     // component held before, not a half-read list.

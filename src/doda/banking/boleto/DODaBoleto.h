@@ -338,7 +338,8 @@ private:
     TDODaBoletoWSFiltroConsulta FFiltro;
 };
 
-class TConfiguracoes {
+// The slip component's settings (its own class: the fiscal documents' settings are another).
+class TConfiguracoesBoleto {
 public:
     TDODaWebService& WebService() { return FWebService; }
 
@@ -424,7 +425,7 @@ public:
 
     TDODaBanco& Banco() { return *FBanco; }
     TDODaCedente& Cedente() { return *FCedente; }
-    TConfiguracoes& Configuracoes() { return FConfiguracoes; }
+    TConfiguracoesBoleto& Configuracoes() { return FConfiguracoes; }
     TDODaLayoutRemessa LayoutRemessa = TDODaLayoutRemessa::c400;
     // Called with the facade as sender after the bank layout was replaced.
     std::function<void(TDODaBanco*)> OnQuandoAlterarBanco;
@@ -481,11 +482,14 @@ public:
     static TDODaTipoCobranca GetTipoCobranca(int NumeroBanco, const QString& Carteira = QString());
 
 private:
+    // Refuses a return file whose closing record does not close what stands before it.
+    void ConferirFechamentoRetorno(const QStringList& linhas, const QString& nome) const;
+
     friend class TDODaBoletoFCClass;
     TDODaBoletoFCClass* FDODaBoletoFC = nullptr;
     std::unique_ptr<TDODaCedente> FCedente;
     std::unique_ptr<TDODaBanco> FBanco;
-    TConfiguracoes FConfiguracoes;
+    TConfiguracoesBoleto FConfiguracoes;
     std::vector<std::unique_ptr<TDODaTitulo>> FListadeBoletos;
     TListaDODaBoletoRetornoWS FListaRetornoWeb;
 };

@@ -190,11 +190,18 @@ QString FormatarCNPJ(const QString& document)
     return s.mid(0, 2) + u'.' + s.mid(2, 3) + u'.' + s.mid(5, 3) + u'/' + s.mid(8, 4) + u'-' + s.mid(12, 2);
 }
 
-QString MaiusculasAZ(QString texto)
+QString Maiusculas(QString texto)
 {
-    for (QChar& c : texto)
-        if (c >= u'a' && c <= u'z')
+    for (QChar& c : texto) {
+        if (c >= u'a' && c <= u'z') {
             c = QChar(c.unicode() - 32);
+        } else if (c.unicode() >= 0x80 && c.isLower()) {
+            const QChar maiuscula = c.toUpper();
+            if (maiuscula.unicode() < 0x100 || maiuscula == QChar(0x0178) || maiuscula == QChar(0x0160)
+                || maiuscula == QChar(0x017D) || maiuscula == QChar(0x0152))
+                c = maiuscula;
+        }
+    }
     return texto;
 }
 

@@ -47,9 +47,10 @@ qint64 RoundToEven(double value);
 // Whole cents of an amount, halves to even.
 qint64 CurrencyToCents(platform::Currency value);
 
-// The text with the letters a to z upper-cased; accented letters stay as they are (bank records
-// that upper-case their texts change only these).
-QString MaiusculasAZ(QString texto);
+// The text with its letters upper-cased, accented ones included ("José" gives "JOSÉ"), one
+// character for one, so that a record keeps its width. A letter whose capital lies beyond
+// Windows-1252 (a bank file's character set) stays as it is.
+QString Maiusculas(QString texto);
 // True for an amount above zero.
 inline bool Positivo(platform::Currency valor) { return valor > platform::Currency(); }
 

@@ -168,6 +168,12 @@ void TDODaBRCode::SetTxId(const QString& value)
     AdditionalDataField.SetTagValue(5, t);
 }
 
+void TDODaBRCode::CheckTxId(const QString& txId)
+{
+    if (txId.size() > 25 && !IgnoreErrors)
+        throw EDODaPixException(QStringLiteral("Chave TxId excede %1 Caracteres").arg(25));
+}
+
 void TDODaBRCode::Missing(const QString& field) const
 {
     if (!IgnoreErrors)

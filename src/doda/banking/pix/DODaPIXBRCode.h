@@ -69,7 +69,9 @@ public:
 
     void Clear() override;
     virtual void LoadDefaults();
-    virtual void CheckTxId(const QString& txId) {}
+    // A static code carries its txid in the code itself: at most 25 characters ("Chave TxId excede
+    // 25 Caracteres" unless IgnoreErrors is set).
+    virtual void CheckTxId(const QString& txId);
 
     int PayloadFormatIndicator() const;
     void SetPayloadFormatIndicator(int value);

@@ -134,6 +134,17 @@ void CampoXmlDecimal(TTipoCampoXml tipo, const QVariant& valor, int& min, int& m
     const QString mascara = QStringLiteral("0.") + QString(casas, u'0');
     const QString excessoMsg = QStringLiteral("Numero máximo de casas decimais permitidas ") + QString::number(casas);
 
+    // A number that is no number (NaN) or infinite has no decimal form: the field is refused with
+    // an alert and written as it came, so the document fails its schema instead of carrying 0.
+    bool numerico = EhNumero(valor);
+    const double v = numerico ? valor.toDouble() : CampoXmlTexto(valor, true).trimmed().toDouble(&numerico);
+    if (numerico && !std::isfinite(v)) {
+        r.Alertas << QStringLiteral("Conteúdo inválido");
+        r.Conteudo = std::isnan(v) ? QStringLiteral("NaN") : (v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF"));
+        r.Vazio = false;
+        return;
+    }
+
     if (!arvore) {
         bool ok = false;
         double numero = valor.isNull() ? 0.0 : valor.toDouble(&ok);

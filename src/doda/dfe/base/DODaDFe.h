@@ -53,6 +53,9 @@ public:
     virtual void AcharArquivoSchema(const QString& nomeSchema, double& versao, QString& arquivoSchema);
     virtual QString NomeModeloDFe() const;
     virtual QString UriNamespace() const;
+    // The package of the installation's Schemas folder that holds this document's schemas (for
+    // example "nfe/PL_010_V1.30"); empty when the installation ships none.
+    virtual QString PacoteSchemas() const { return QString(); }
     virtual double ObterVersaoServico(const QString& modelo, const QString& uf, TDODaTipoAmbiente ambiente,
                                       const QString& servico, double versaoBase);
     virtual QString ObterURLServico(const QString& modelo, const QString& uf, TDODaTipoAmbiente ambiente,

@@ -612,8 +612,16 @@ QString TArquivosConf::PathSalvar() const
 
 QString TArquivosConf::PathSchemas() const
 {
-    if (FPathSchemas.isEmpty() && FConfiguracoes->Owner())
+    if (FPathSchemas.isEmpty() && FConfiguracoes->Owner()) {
         FPathSchemas = ApplicationPath() + QStringLiteral("Schemas");
+        // An installation keeps its programs in Bin and ships the schemas beside it, one folder
+        // per package (Schemas/nfe/PL_010_V1.30): without a Schemas folder of its own the
+        // component takes its package there.
+        const QString pacote = FConfiguracoes->Owner()->PacoteSchemas();
+        const QString instalado = ApplicationPath() + QStringLiteral("../Schemas/") + pacote;
+        if (!QDir(FPathSchemas).exists() && !pacote.isEmpty() && QDir(instalado).exists())
+            FPathSchemas = QDir(instalado).absolutePath();
+    }
     FPathSchemas = PathWithDelim(FPathSchemas.trimmed());
     return FPathSchemas;
 }

@@ -105,16 +105,26 @@ QString SubstituirTudo(QString texto, const QString& de, const QString& para)
 
 // Signature ------------------------------------------------------------------------------------
 
+QString TSignature::AlgoritmoAssinatura() const
+{
+    return SignatureMethod.isEmpty() ? kDSig + QStringLiteral("rsa-sha1") : SignatureMethod;
+}
+
+QString TSignature::AlgoritmoDigest() const
+{
+    return DigestMethod.isEmpty() ? kDSig + QStringLiteral("sha1") : DigestMethod;
+}
+
 QString TSignature::MontarXml() const
 {
     return QStringLiteral("<Signature xmlns=\"") + kDSig + QStringLiteral("\"") + IdSignature + QStringLiteral(">") +
            QStringLiteral("<SignedInfo>") + QStringLiteral("<CanonicalizationMethod Algorithm=\"") + kXmlBaseC14N +
-           QStringLiteral("\" />") + QStringLiteral("<SignatureMethod Algorithm=\"") + kDSig +
-           QStringLiteral("rsa-sha1\" />") + QStringLiteral("<Reference URI=\"") + URI + QStringLiteral("\">") +
+           QStringLiteral("\" />") + QStringLiteral("<SignatureMethod Algorithm=\"") + AlgoritmoAssinatura() +
+           QStringLiteral("\" />") + QStringLiteral("<Reference URI=\"") + URI + QStringLiteral("\">") +
            QStringLiteral("<Transforms>") + QStringLiteral("<Transform Algorithm=\"") + kDSig +
            QStringLiteral("enveloped-signature\" />") + QStringLiteral("<Transform Algorithm=\"") + kXmlBaseC14N +
            QStringLiteral("\" />") + QStringLiteral("</Transforms>") + QStringLiteral("<DigestMethod Algorithm=\"") +
-           kDSig + QStringLiteral("sha1\"/>") + QStringLiteral("<DigestValue>") + DigestValue +
+           AlgoritmoDigest() + QStringLiteral("\"/>") + QStringLiteral("<DigestValue>") + DigestValue +
            QStringLiteral("</DigestValue>") + QStringLiteral("</Reference>") + QStringLiteral("</SignedInfo>") +
            QStringLiteral("<SignatureValue") + IdSignatureValue + QStringLiteral(">") + SignatureValue +
            QStringLiteral("</SignatureValue>") + QStringLiteral("<KeyInfo>") + QStringLiteral("<X509Data>") +
@@ -139,6 +149,12 @@ void LerAssinatura(const TDODaXmlNode* node, TSignature& signature)
     signature.X509Certificate =
         x509Data ? ConteudoDoNo(x509Data->Filhos().BuscarNomeLocal(QStringLiteral("X509Certificate")), tcxTexto).toString()
                  : QString();
+    const auto algoritmo = [](const TDODaXmlNode* pai, const char* nome) {
+        const TDODaXmlNode* no = pai ? pai->Filhos().BuscarNomeLocal(QLatin1String(nome)) : nullptr;
+        return no ? LerAtributo(no->Atributos().Buscar(QStringLiteral("Algorithm"))) : QString();
+    };
+    signature.SignatureMethod = algoritmo(signedInfo, "SignatureMethod");
+    signature.DigestMethod = algoritmo(reference, "DigestMethod");
 }
 
 // Typed reading --------------------------------------------------------------------------------

@@ -55,14 +55,21 @@ public:
     QString X509Certificate;
     QString IdSignature;      // put into the Signature start tag after its namespace, unchanged
     QString IdSignatureValue; // put into the SignatureValue start tag after its name, unchanged
+    // The algorithms of a signature read from a document (URIs of SignatureMethod and DigestMethod);
+    // empty gives RSA-SHA1 and SHA-1, the algorithms the documents are signed with by default.
+    QString SignatureMethod;
+    QString DigestMethod;
+
+    QString AlgoritmoAssinatura() const;
+    QString AlgoritmoDigest() const;
 
     void Assign(const TSignature& source) { *this = source; }
     // The whole Signature element as text, values inserted without escaping.
     QString MontarXml() const;
 };
 
-// Fills URI, DigestValue, SignatureValue and X509Certificate from a Signature element; nothing
-// happens when the node is absent.
+// Fills URI, DigestValue, SignatureValue, X509Certificate and the two algorithms from a Signature
+// element; nothing happens when the node is absent.
 void LerAssinatura(const TDODaXmlNode* node, TSignature& signature);
 
 // The node's trimmed text converted by the field type: QString for the texts, int for tcxInteiro,

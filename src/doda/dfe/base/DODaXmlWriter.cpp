@@ -108,9 +108,11 @@ std::unique_ptr<TDODaXmlNode> TDODaXmlWriter::EscreverCampo(TTipoCampoXml tipo, 
         no = CriarElemento(tag);
     } else if (ocorrencia == 1 || !vazio) {
         no = CriarElemento(tag);
-        no->SetConteudo(normalizar ? TratarTexto(opcoes.RetirarEspacos, conteudo, opcoes.RetirarAcentos, true,
+        QString texto = normalizar ? TratarTexto(opcoes.RetirarEspacos, conteudo, opcoes.RetirarAcentos, true,
                                                  opcoes.QuebraLinha)
-                                   : conteudo);
+                                   : conteudo;
+        if (normalizar && opcoes.SomenteLatin1) texto = TextoLatin1(texto);
+        no->SetConteudo(texto);
         if (!atributo.isEmpty()) {
             const QStringList partes = DividirAtributo(atributo);
             no->DefinirAtributo(partes.value(0).trimmed(), partes.value(1).trimmed());
@@ -163,7 +165,7 @@ std::unique_ptr<TDODaXmlNode> TDODaXmlWriter::CriarNoAssinatura(const TSignature
     TDODaXmlNode* signedInfo = raiz->AdicionarFilho(QStringLiteral("SignedInfo"));
     signedInfo->AdicionarFilho(QStringLiteral("CanonicalizationMethod"))->DefinirAtributo(QStringLiteral("Algorithm"), kXmlWriterC14N);
     signedInfo->AdicionarFilho(QStringLiteral("SignatureMethod"))
-        ->DefinirAtributo(QStringLiteral("Algorithm"), kXmlWriterDSig + QStringLiteral("rsa-sha1"));
+        ->DefinirAtributo(QStringLiteral("Algorithm"), signature.AlgoritmoAssinatura());
     TDODaXmlNode* reference = signedInfo->AdicionarFilho(QStringLiteral("Reference"));
     reference->DefinirAtributo(QStringLiteral("URI"), signature.URI);
     TDODaXmlNode* transforms = reference->AdicionarFilho(QStringLiteral("Transforms"));
@@ -171,7 +173,7 @@ std::unique_ptr<TDODaXmlNode> TDODaXmlWriter::CriarNoAssinatura(const TSignature
         ->DefinirAtributo(QStringLiteral("Algorithm"), kXmlWriterDSig + QStringLiteral("enveloped-signature"));
     transforms->AdicionarFilho(QStringLiteral("Transform"))->DefinirAtributo(QStringLiteral("Algorithm"), kXmlWriterC14N);
     reference->AdicionarFilho(QStringLiteral("DigestMethod"))
-        ->DefinirAtributo(QStringLiteral("Algorithm"), kXmlWriterDSig + QStringLiteral("sha1"));
+        ->DefinirAtributo(QStringLiteral("Algorithm"), signature.AlgoritmoDigest());
     reference->AdicionarFilho(QStringLiteral("DigestValue"))->SetConteudo(signature.DigestValue);
     raiz->AdicionarFilho(QStringLiteral("SignatureValue"))->SetConteudo(signature.SignatureValue);
     raiz->AdicionarFilho(QStringLiteral("KeyInfo"))

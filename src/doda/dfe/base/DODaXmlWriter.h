@@ -26,6 +26,7 @@ public:
     bool RetirarAcentos = true;           // remove accents in normalised texts
     bool IdentarXML = false;              // set from the settings; not read by the base
     bool SuprimirDecimais = false;        // write whole decimal values without decimals
+    bool SomenteLatin1 = false;           // normalised texts limited to Latin-1 (TextoLatin1)
     QString FormatoAlerta = QStringLiteral("TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.");
     QString QuebraLinha = QStringLiteral(";"); // what line breaks inside normalised texts become
 };

@@ -47,6 +47,7 @@ public:
     std::unique_ptr<TConfiguracoes> CriarConfiguracoes() override;
     QString NomeSchemaDoServico(const QString& servico) const override;
     QString NomeModeloDFe() const override;
+    QString PacoteSchemas() const override { return QStringLiteral("nfe/PL_010_V1.30"); }
     QString UriNamespace() const override;
     // Reloading the table also forgets the QR-code addresses read from it.
     void CarregarIniServicos(bool apenasSeNaoCarregado = true) override;

@@ -54,7 +54,12 @@ QString DataHoraComFuso(const QDateTime& dt, const QString& uf)
 TEventoNFe::TEventoNFe() = default;
 TEventoNFe::~TEventoNFe() = default;
 
-std::unique_ptr<TDODaXmlWriterOptions> TEventoNFe::CriarOpcoes() { return std::make_unique<TDODaXmlWriterOptions>(); }
+std::unique_ptr<TDODaXmlWriterOptions> TEventoNFe::CriarOpcoes()
+{
+    auto opcoes = std::make_unique<TDODaXmlWriterOptions>();
+    opcoes->SomenteLatin1 = true; // the events' schemas allow Latin-1 only, as the NF-e's
+    return opcoes;
+}
 
 void TEventoNFe::Campo(TDODaXmlNode* pai, TTipoCampoXml tipo, const char* id, const char* tag, int min, int max,
                        int ocorrencia, const QVariant& valor, const QString& descricao)
@@ -204,7 +209,9 @@ TEventoNFe::TNo TEventoNFe::EscreverDetCCe(int i)
     const TDetEvento& d = *Evento->GetItem(i)->InfEvento->detEvento;
     TNo det = NovoDetEvento(i, "HP19");
     Campo(det.get(), tcxTexto, "HP20", "xCorrecao", 15, 1000, 1, d.xCorrecao);
-    Campo(det.get(), tcxTexto, "HP20a", "xCondUso", 1, 5000, 1, d.xCondUso());
+    // The conditions of use are fixed text: a letter whose model lost them still carries them.
+    const QString condUso = d.xCondUso().trimmed().isEmpty() ? kCondicaoUsoCCe : d.xCondUso();
+    Campo(det.get(), tcxTexto, "HP20a", "xCondUso", 1, 5000, 1, condUso);
     return det;
 }
 

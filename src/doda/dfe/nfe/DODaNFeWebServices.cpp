@@ -573,22 +573,8 @@ void TNFeRetRecepcao::Limpar()
         tpAmb = NFe()->Configuracoes().WebServices().Ambiente;
         cUF = NFe()->Configuracoes().WebServices().UFCodigo();
     }
-    if (RetornoRecibo && NotasFiscais) {
-        for (int i = 0; i < RetornoRecibo->ProtDFe->Count(); ++i) {
-            if (NotaFiscal* n = DocumentoDaChave(NotasFiscais, RetornoRecibo->ProtDFe->GetItem(i)->chDFe)) {
-                TProcDFe& p = *n->NFe->protNFe;
-                p.verAplic.clear();
-                p.chDFe.clear();
-                p.dhRecbto = QDateTime();
-                p.nProt.clear();
-                p.digVal.clear();
-                p.cStat = 0;
-                p.xMotivo.clear();
-                p.cMsg = 0;
-                p.xMsg.clear();
-            }
-        }
-    }
+    // The protocols an earlier answer gave the documents stay theirs: a new query starts from
+    // a new answer, it does not take an authorisation away.
     RetornoRecibo = std::make_unique<TRetConsReciDFe>(QStringLiteral("NFe"));
 }
 

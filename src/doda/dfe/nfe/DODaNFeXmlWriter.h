@@ -30,6 +30,9 @@ enum class TGerarAssinatura : std::uint8_t { gaSempre, gaNunca, gaSomenteAssinad
 
 class TNFeXmlWriterOptions : public TDODaXmlWriterOptions {
 public:
+    // The NF-e schema allows Latin-1 only: typographic quotes, dashes and the like are turned
+    // into characters it accepts.
+    TNFeXmlWriterOptions() { SomenteLatin1 = true; }
     bool CompletarNumeroEndereco = false;
     bool GerarIPINaoTributado = true;
     bool NormatizarMunicipios = false;

@@ -327,12 +327,20 @@ void TNFeXmlWriter::IcmsCST(TDODaXmlNode& g, const TICMS& icms)
         if (p10) g.AnexarFilho(Campo(tcxDecimal2, "N14", "pRedBC", 1, 5, 0, V(icms.pRedBC), "Percentual da Redução de BC"));
         g.AnexarFilho(pICMS(1));
         g.AnexarFilho(vICMS(1));
+        if (icms.CST == cstPart10) {
+            // Group ICMSPart: the FCP of the ST after the ST, the exemption after UFST; the group
+            // has no own-operation FCP and no ST exemption.
+            BlocoST(g, icms, false);
+            BlocoFCPST(g, icms, false);
+            BlocoPart(g, icms);
+            if (v400) BlocoDeson(g, icms, false);
+            break;
+        }
         BlocoFCP(g, icms, false, "N17a", "N17b", "N17c");
         BlocoST(g, icms, false);
         BlocoFCPST(g, icms, false);
         if (p10) BlocoPart(g, icms);
         BlocoSTDeson(g, icms);
-        if (v400 && icms.CST == cstPart10) BlocoDeson(g, icms, false);
         break;
     }
     case cst20:
@@ -409,7 +417,7 @@ void TNFeXmlWriter::IcmsCST(TDODaXmlNode& g, const TICMS& icms)
             g.AnexarFilho(modBC(1));
             g.AnexarFilho(vBC(1));
             g.AnexarFilho(pRedBC(0));
-            g.AnexarFilho(cBenefRBC());
+            if (e90) g.AnexarFilho(cBenefRBC());
             g.AnexarFilho(pICMS(1));
             if (v400 && e90 && (Pos(icms.vICMSOp) || Pos(icms.pDif) || Pos(icms.vICMSDif))) {
                 g.AnexarFilho(Campo(tcxDecimal2, "N16b", "vICMSOp", 1, 15, 1, V(icms.vICMSOp), "Valor do ICMS"));
@@ -419,11 +427,13 @@ void TNFeXmlWriter::IcmsCST(TDODaXmlNode& g, const TICMS& icms)
             g.AnexarFilho(vICMS(1));
         }
         if (e90) BlocoFCP(g, icms, true, "N17a", "N17b", "N17c");
-        BlocoFCPDif(g, icms);
+        if (e90) BlocoFCPDif(g, icms);
         if (Pos(icms.vBCST) || Pos(icms.vICMSST) || Pos(icms.pICMSST)) BlocoST(g, icms, true);
-        if (e90) BlocoFCPST(g, icms, true);
-        if (Layout310) BlocoDeson(g, icms, false);
+        // ICMSPart takes the FCP of the ST too, and its exemption only after UFST.
+        BlocoFCPST(g, icms, true);
+        if (e90 && Layout310) BlocoDeson(g, icms, false);
         if (!icms.UFST.isEmpty() || icms.pBCOp != Currency() || !e90) BlocoPart(g, icms);
+        if (!e90 && v400) BlocoDeson(g, icms, false);
         if (e90) BlocoSTDeson(g, icms);
         break;
     }

@@ -6,6 +6,8 @@
 
 #include <QBuffer>
 
+#include "BancoTeste.h"
+
 #include <gtest/gtest.h>
 
 using namespace doda;
@@ -64,7 +66,7 @@ TEST(BancoAsaas, FilesAreRefused)
     QString t(400, u' ');
     t[0] = u'9';
     QBuffer in;
-    in.setData((h + QStringLiteral("\r\n") + t + QStringLiteral("\r\n")).toLatin1());
+    in.setData((doda::teste::FecharRetorno({h, t}).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
     in.open(QIODevice::ReadOnly);
     boleto.NomeArqRetorno = QStringLiteral("asaas.ret");
     EXPECT_EQ(MessageOf<EDODaBoletoAsaasException>([&] { boleto.LerRetorno(&in); }),

@@ -56,9 +56,18 @@ TEST(BancoBRB, FreeFieldDigitsAndPrintedFields)
     }
     EXPECT_EQ(boleto.Banco().AgenciaCodigoCedenteFormatado(boleto.ListadeBoletos(0)), QStringLiteral("000-001.123.456-7"));
 
-    // A slip number of seven digits does not fit the key's six: refused, never cut.
-    TDODaTitulo& longo = Titulo(boleto, QStringLiteral("1234567"));
-    EXPECT_TRUE(MessageOf<EDODaBoleto>([&] { brb.MontarCampoLivreBRB(longo); }).contains(QStringLiteral("Nosso número")));
+    // A slip number of seven digits does not fit the key's six: refused, never cut, with BRB's
+    // own limit in the message, however long the number (digits, not a 32-bit integer).
+    for (const char* nosso : {"1234567", "2147483648", "000000123456"}) {
+        TDODaTitulo& t = Titulo(boleto, QLatin1String(nosso));
+        if (QLatin1String(nosso) == QLatin1String("000000123456")) {
+            EXPECT_EQ(brb.MontarCampoLivreBRB(t), QStringLiteral("0000011234567112345607044"));
+            continue;
+        }
+        EXPECT_EQ(MessageOf<EDODaBoleto>([&] { brb.MontarCampoLivreBRB(t); }),
+                  QStringLiteral("O nosso número %1 não cabe nos 6 dígitos que o BRB reserva a ele no código de barras")
+                      .arg(QLatin1String(nosso)));
+    }
     boleto.Cedente().Modalidade = QStringLiteral(" ");
     EXPECT_EQ(MessageOf<platform::Exception>([&] { boleto.Banco().CodigoBarras44(boleto.ListadeBoletos(0)); }),
               QStringLiteral("Campo Modalidade não informado, impossivel continuar."));
@@ -125,7 +134,7 @@ TEST(BancoBRB, ReturnReader)
     const QString trailer = linha({{1, QStringLiteral("9")}});
     auto ler = [](TDODaBoleto& boleto, const QStringList& linhas) {
         QBuffer in;
-        in.setData((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        in.setData((doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
         in.open(QIODevice::ReadOnly);
         boleto.NomeArqRetorno = QStringLiteral("brb.ret");
         boleto.LerRetorno(&in);

@@ -252,7 +252,7 @@ TEST(BancoBTGPactual, ReturnColumnsAndRefusals)
     const QString trailer = QStringLiteral("20899999") + QString(232, u' ');
     auto ler = [&](const QStringList& linhas) {
         QBuffer in;
-        in.setData((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        in.setData((doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
         in.open(QIODevice::ReadOnly);
         boleto.NomeArqRetorno = QStringLiteral("btg.ret");
         boleto.LerRetorno(&in);

@@ -111,7 +111,7 @@ TEST(BancoBocomBBM, ReturnOnlyUnderBank107)
     TDODaBoleto boleto;
     TDODaBancoClass& b = Bocom(boleto);
     QBuffer in;
-    in.setData((h + QStringLiteral("\r\n") + t + QStringLiteral("\r\n")).toLatin1());
+    in.setData((doda::teste::FecharRetorno({h, t}).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
     in.open(QIODevice::ReadOnly);
     boleto.NomeArqRetorno = QStringLiteral("bocom.ret");
     EXPECT_EQ(MessageOf<platform::Exception>([&] { boleto.LerRetorno(&in); }),

@@ -56,7 +56,7 @@ QString Col(const QString& l, int de, int ate)
 
 QString Ret(const QStringList& linhas)
 {
-    return linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 QString Header(const QString& banco = QStringLiteral("336"))
@@ -99,7 +99,7 @@ QString Trailer()
 void Ler(TDODaBoleto& boleto, const QStringList& linhas)
 {
     QBuffer in;
-    in.setData(Ret(linhas).toLatin1());
+    in.setData(Ret(doda::teste::FecharRetorno(linhas)).toLatin1());
     in.open(QIODevice::ReadOnly);
     boleto.NomeArqRetorno = QStringLiteral("c6.ret");
     boleto.LerRetorno(&in);

@@ -224,7 +224,7 @@ TEST(BancoCaixaSICOB, Cnab400Remittance)
     const QString& d = l.at(1);
     EXPECT_EQ(Col(d, 1, 1), QStringLiteral("7")); // a seven-character convênio
     EXPECT_EQ(Col(d, 63, 73), QStringLiteral("0000000000 "));
-    EXPECT_EQ(Col(d, 77, 106).trimmed(), QStringLiteral("PAGAR ATé O VENCIMENTO"));
+    EXPECT_EQ(Col(d, 77, 106).trimmed(), QStringLiteral("PAGAR ATÉ O VENCIMENTO"));
     EXPECT_EQ(Col(d, 107, 110), QStringLiteral("1101"));
     EXPECT_EQ(Col(d, 148, 149), QStringLiteral("00"));
     EXPECT_EQ(Col(d, 157, 158), QStringLiteral("07"));
@@ -338,7 +338,7 @@ TEST(BancoCaixaSICOB, ReturnWithoutTrailerIsRefused)
     Sicob(boleto);
     Titulo(boleto, "CS", "5", 1);
     boleto.NomeArqRetorno = QStringLiteral("ret.txt");
-    QByteArray bytes = Retorno400("02", "00", "CS").mid(0, 2).join(QStringLiteral("\r\n")).toLatin1();
+    QByteArray bytes = doda::teste::FecharRetorno(Retorno400("02", "00", "CS").mid(0, 2)).join(QStringLiteral("\r\n")).toLatin1();
     QBuffer arquivo(&bytes);
     arquivo.open(QIODevice::ReadOnly);
     EXPECT_EQ(MessageOf<EDODaBoleto>([&] { boleto.LerRetorno(&arquivo); }),

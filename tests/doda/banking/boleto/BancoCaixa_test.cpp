@@ -169,10 +169,10 @@ TEST(BancoCaixa, Cnab400Remittance)
     EXPECT_EQ(Col(d, 157, 160), QStringLiteral("0100"));
     EXPECT_EQ(Col(d, 392, 394), QStringLiteral("051"));
     EXPECT_EQ(Col(d, 358, 367), QStringLiteral("0000000300"));
-    EXPECT_EQ(Col(d, 235, 238), QStringLiteral("JOãO"));
+    EXPECT_EQ(Col(d, 235, 238), QStringLiteral("JOÃO"));
     EXPECT_EQ(t.Instrucao1, QStringLiteral("01"));
     EXPECT_EQ(Col(l.at(2), 1, 1), QStringLiteral("2"));
-    EXPECT_EQ(Col(l.at(2), 143, 182), QStringLiteral("NãO RECEBER APóS O VENCIMENTO           "));
+    EXPECT_EQ(Col(l.at(2), 143, 182), QStringLiteral("NÃO RECEBER APÓS O VENCIMENTO           "));
     EXPECT_EQ(Col(l.at(3), 1, 28), QStringLiteral("302000123456789091234123456") + QStringLiteral("0"));
     EXPECT_EQ(Col(l.at(3), 54, 69), QStringLiteral("JOAO@EXAMPLE.COM"));
     EXPECT_EQ(Col(l.at(4), 1, 394), QStringLiteral("9") + QString(393, u' '));
@@ -438,7 +438,7 @@ TEST(BancoCaixa, ReturnFilesRefusedOrFailed)
     // Through the component: a file that fails leaves the slips the component held.
     boleto.LimparListadeBoletos();
     boleto.AdicionarTitulo().SeuNumero = QStringLiteral("ANTES");
-    const QByteArray bytes = Retorno240({modalidade}).join(QStringLiteral("\r\n")).toLatin1();
+    const QByteArray bytes = doda::teste::FecharRetorno(Retorno240({modalidade})).join(QStringLiteral("\r\n")).toLatin1();
     QBuffer b;
     b.setData(bytes);
     b.open(QIODevice::ReadOnly);

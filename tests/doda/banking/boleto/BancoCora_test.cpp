@@ -6,6 +6,8 @@
 
 #include <QBuffer>
 
+#include "BancoTeste.h"
+
 #include <gtest/gtest.h>
 
 using namespace doda;
@@ -81,7 +83,7 @@ TEST(BancoCora, FilesAreRefused)
         if (largura == 240)
             t.replace(0, 8, QStringLiteral("40399999"));
         QBuffer in;
-        in.setData((h + QStringLiteral("\r\n") + t + QStringLiteral("\r\n")).toLatin1());
+        in.setData((doda::teste::FecharRetorno({h, t}).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
         in.open(QIODevice::ReadOnly);
         boleto.NomeArqRetorno = QStringLiteral("cora.ret");
         EXPECT_EQ(MessageOf<EDODaBoletoCoraException>([&] { boleto.LerRetorno(&in); }),

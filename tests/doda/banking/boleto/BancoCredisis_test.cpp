@@ -53,7 +53,7 @@ QStringList Remessa(TDODaBoleto& boleto, TDODaLayoutRemessa layout)
 
 void Ler(TDODaBoleto& boleto, const QStringList& linhas)
 {
-    QByteArray bytes = linhas.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
+    QByteArray bytes = doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
     QBuffer in(&bytes);
     in.open(QIODevice::ReadOnly);
     boleto.NomeArqRetorno = QStringLiteral("RET.TXT");

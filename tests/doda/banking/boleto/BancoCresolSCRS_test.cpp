@@ -58,7 +58,7 @@ QString Col(const QString& linha, int de, int ate)
 void Ler(TDODaBoleto& boleto, const QStringList& linhas)
 {
     QBuffer in;
-    in.setData(linhas.join(QStringLiteral("\r\n")).toLatin1());
+    in.setData(doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")).toLatin1());
     in.open(QIODevice::ReadOnly);
     boleto.NomeArqRetorno = QStringLiteral("retorno.ret");
     boleto.LerRetorno(&in);
@@ -118,7 +118,7 @@ TEST(BancoCresolSCRS, Cnab400Remittance)
     EXPECT_EQ(Col(d, 109, 110), QStringLiteral("20"));
     EXPECT_EQ(Col(d, 148, 149), QStringLiteral("02"));
     EXPECT_EQ(Col(d, 174, 179), QStringLiteral("150524"));
-    EXPECT_EQ(Col(d, 235, 238), QStringLiteral("JOSé"));
+    EXPECT_EQ(Col(d, 235, 238), QStringLiteral("JOSÉ"));
     EXPECT_EQ(Col(d, 395, 400), QStringLiteral("000002"));
     const QString& m = linhas.at(2);
     EXPECT_EQ(Col(m, 1, 5), QStringLiteral("2DOIS"));

@@ -71,7 +71,7 @@ QString Col(const QString& linha, int de, int ate)
 void Ler(TDODaBoleto& boleto, const QStringList& linhas)
 {
     QBuffer in;
-    in.setData(linhas.join(QStringLiteral("\r\n")).toLatin1());
+    in.setData(doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")).toLatin1());
     in.open(QIODevice::ReadOnly);
     boleto.NomeArqRetorno = QStringLiteral("retorno.ret");
     boleto.LerRetorno(&in);
@@ -206,7 +206,7 @@ TEST(BancoDaycoval, RemittanceRecordsByModality)
         // No discount date: zeros, while the amount is still written.
         EXPECT_EQ(Col(l[1], 174, 192), QStringLiteral("000000" "0000000000500"));
         EXPECT_EQ(Col(l[1], 219, 234), QStringLiteral("0233000167000101"));
-        EXPECT_EQ(Col(l[1], 235, 264).trimmed(), QStringLiteral("COMéRCIO SERRANO")); // only a to z are upper-cased
+        EXPECT_EQ(Col(l[1], 235, 264).trimmed(), QStringLiteral("COMÉRCIO SERRANO")); // only a to z are upper-cased
         EXPECT_EQ(Col(l[1], 327, 334), QStringLiteral("01310100"));
         // Four message lines of six, upper-cased.
         EXPECT_EQ(Col(l[2], 1, 5), QStringLiteral("20UM "));

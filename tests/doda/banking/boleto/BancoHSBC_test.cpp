@@ -49,7 +49,7 @@ QString Linha400(std::initializer_list<std::pair<int, QString>> campos)
 
 QByteArray Arquivo(const QStringList& linhas)
 {
-    return (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+    return (doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
 }
 
 void Ler(TDODaBoleto& boleto, const QByteArray& dados)

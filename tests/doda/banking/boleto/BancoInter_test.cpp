@@ -70,7 +70,7 @@ QStringList Detalhe(TDODaBoleto& boleto, TDODaTitulo& t)
 void Ler(TDODaBoleto& boleto, const QStringList& linhas)
 {
     QBuffer in;
-    in.setData((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    in.setData((doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
     in.open(QIODevice::ReadOnly);
     boleto.NomeArqRetorno = QStringLiteral("ret.txt");
     boleto.LerRetorno(&in);
@@ -208,8 +208,8 @@ TEST(BancoInter, DetailColumns)
     EXPECT_EQ(Col(l, 237, 260), QStringLiteral("COMERCIO DE PAES        "));
     EXPECT_EQ(Col(l, 277, 316), QStringLiteral("RUA DAS FLORES 12 SAO PAULO").leftJustified(40));
     EXPECT_EQ(Col(l, 317, 324), QStringLiteral("01000100"));
-    // Only the letters a to z are upper-cased.
-    EXPECT_EQ(Col(l, 325, 394), QStringLiteral("NãO RECEBER APóS 30 DIAS").leftJustified(70));
+    // Accented letters are upper-cased too.
+    EXPECT_EQ(Col(l, 325, 394), QStringLiteral("NÃO RECEBER APÓS 30 DIAS").leftJustified(70));
 
     const struct {
         const char* especie;

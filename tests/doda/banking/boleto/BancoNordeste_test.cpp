@@ -80,7 +80,7 @@ const QString kTrailer = Linha400({{1, QStringLiteral("9")}});
 void Ler(TDODaBoleto& boleto, const QStringList& linhas)
 {
     QBuffer in;
-    in.setData((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    in.setData((doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
     in.open(QIODevice::ReadOnly);
     boleto.NomeArqRetorno = QStringLiteral("bnb.ret");
     boleto.LerRetorno(&in);

@@ -105,7 +105,7 @@ TEST(BancoPineBradesco, ReturnOfBank643ReadsBothNossoNumeros)
     QString trailer = Linha(400);
     Put(trailer, 1, QStringLiteral("9"));
     QBuffer in;
-    in.setData((QStringList{h, d, trailer}.join(QStringLiteral("\r\n"))).toLatin1());
+    in.setData((doda::teste::FecharRetorno({h, d, trailer}).join(QStringLiteral("\r\n"))).toLatin1());
     in.open(QIODevice::ReadOnly);
     boleto.NomeArqRetorno = QStringLiteral("retorno.ret");
     boleto.LerRetorno(&in);

@@ -67,7 +67,7 @@ QString Col(const QString& linha, int de, int ate)
 void Ler(TDODaBoleto& boleto, const QStringList& linhas)
 {
     QBuffer in;
-    in.setData(linhas.join(QStringLiteral("\r\n")).toLatin1());
+    in.setData(doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")).toLatin1());
     in.open(QIODevice::ReadOnly);
     boleto.NomeArqRetorno = QStringLiteral("retorno.ret");
     boleto.LerRetorno(&in);
@@ -183,7 +183,7 @@ TEST(BancoPine, RemittanceRecords)
     EXPECT_EQ(Col(l[6], 111, 120), QStringLiteral("SEU-B     "));
     EXPECT_EQ(Col(l[6], 148, 149), QStringLiteral("05"));
     EXPECT_EQ(Col(l[6], 327, 334), QStringLiteral("     123"));
-    EXPECT_EQ(Col(l[7], 3, 71).trimmed(), QStringLiteral("Só UMA"));
+    EXPECT_EQ(Col(l[7], 3, 71).trimmed(), QStringLiteral("SÓ UMA"));
     EXPECT_EQ(Col(l[8], 1, 1), QStringLiteral("9"));
 
     // A beneficiary that lets the bank issue: eleven zeros and code 1.

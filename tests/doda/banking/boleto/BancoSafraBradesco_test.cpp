@@ -134,7 +134,7 @@ TEST(BancoSafraBradesco, ReturnBankMotiveAndRefusals)
     const QString trailer = Linha({{1, QStringLiteral("9")}});
     auto ler = [](TDODaBoleto& boleto, const QStringList& linhas) {
         QBuffer in;
-        in.setData((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        in.setData((doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
         in.open(QIODevice::ReadOnly);
         boleto.NomeArqRetorno = QStringLiteral("safra.ret");
         boleto.LerRetorno(&in);

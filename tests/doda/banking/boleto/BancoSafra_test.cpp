@@ -201,7 +201,7 @@ TEST(BancoSafra, ReturnReadersRefuseWhatIsNotTheirs)
     };
     auto ler = [](TDODaBoleto& boleto, const QStringList& linhas) {
         QBuffer in;
-        in.setData((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        in.setData((doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
         in.open(QIODevice::ReadOnly);
         boleto.NomeArqRetorno = QStringLiteral("safra.ret");
         boleto.LerRetorno(&in);

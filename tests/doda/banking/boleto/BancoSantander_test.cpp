@@ -354,7 +354,7 @@ TEST(BancoSantander, Cnab400ReturnReadsDetails)
               QStringLiteral("ret.txtnão é um arquivo de retorno do BANCO SANTANDER"));
 
     // Through the component: the file of bank 353 is Santander's when the payee is read from it.
-    QByteArray bytes = Retorno400(QStringLiteral("353")).join(QStringLiteral("\r\n")).toLatin1();
+    QByteArray bytes = doda::teste::FecharRetorno(Retorno400(QStringLiteral("353"))).join(QStringLiteral("\r\n")).toLatin1();
     QBuffer arquivo(&bytes);
     arquivo.open(QIODevice::ReadOnly);
     boleto.LeCedenteRetorno = true;
@@ -460,7 +460,7 @@ TEST(BancoSantander, RefusedReturnKeepsSlipsAndWidth)
         EXPECT_EQ(boleto.ListadeBoletos(0).NossoNumero(), QStringLiteral("000000000077"));
         EXPECT_EQ(s.TamanhoMaximoNossoNum, 12);
     }
-    QByteArray bytes = linhas.mid(0, 2).join(QStringLiteral("\r\n")).toLatin1();
+    QByteArray bytes = doda::teste::FecharRetorno(linhas.mid(0, 2)).join(QStringLiteral("\r\n")).toLatin1();
     QBuffer arquivo(&bytes);
     arquivo.open(QIODevice::ReadOnly);
     EXPECT_EQ(MessageOf<EDODaBoleto>([&] { boleto.LerRetorno(&arquivo); }),

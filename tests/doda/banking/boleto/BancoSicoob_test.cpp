@@ -397,7 +397,7 @@ TEST(BancoSicoob, ReturnWithoutTrailerIsRefused)
     boleto.NomeArqRetorno = QStringLiteral("ret.txt");
     QStringList linhas = Retorno240("0000001234567");
     linhas.removeLast();
-    QByteArray bytes = linhas.join(QStringLiteral("\r\n")).toLatin1();
+    QByteArray bytes = doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")).toLatin1();
     QBuffer arquivo(&bytes);
     arquivo.open(QIODevice::ReadOnly);
     EXPECT_EQ(MessageOf<EDODaBoleto>([&] { boleto.LerRetorno(&arquivo); }),

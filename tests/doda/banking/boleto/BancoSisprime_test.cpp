@@ -63,7 +63,7 @@ QString Col(const QString& linha, int de, int ate)
 void Ler(TDODaBoleto& boleto, const QStringList& linhas)
 {
     QBuffer in;
-    in.setData(linhas.join(QStringLiteral("\r\n")).toLatin1());
+    in.setData(doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")).toLatin1());
     in.open(QIODevice::ReadOnly);
     boleto.NomeArqRetorno = QStringLiteral("retorno.ret");
     boleto.LerRetorno(&in);

@@ -179,7 +179,7 @@ TEST(BancoSofisaSantander, ReturnReading)
     const QString trailer = QStringLiteral("9") + QString(399, u' ');
     auto ler = [&](TDODaBoleto& boleto, const QStringList& linhas) {
         QBuffer in;
-        in.setData((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        in.setData((doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
         in.open(QIODevice::ReadOnly);
         boleto.NomeArqRetorno = QStringLiteral("sofisa.ret");
         boleto.LerRetorno(&in);

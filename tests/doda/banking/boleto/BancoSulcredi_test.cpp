@@ -116,7 +116,7 @@ TEST(BancoSulcredi, ReturnReader)
     Sulcredi(boleto);
     auto ler = [&](const QStringList& linhas) {
         QBuffer in;
-        in.setData((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        in.setData((doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
         in.open(QIODevice::ReadOnly);
         boleto.NomeArqRetorno = QStringLiteral("sulcredi.ret");
         boleto.LerRetorno(&in);

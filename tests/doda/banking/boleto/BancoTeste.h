@@ -25,6 +25,50 @@ inline QString Linha(int width) { return QString(width, u' '); }
 
 inline QDate Dia(int y, int m, int d) { return QDate(y, m, d); }
 
+// A return file made in a test closes as a bank's does: the blank record counts of its trailers
+// are filled in (the CNAB 400 trailer's sequence number; the CNAB 240 lot trailers' and the file
+// trailer's counts). Counts already written stay, so a test may still write a wrong one; an entry
+// holding several lines is split into them.
+inline QStringList FecharRetorno(const QStringList& entrada)
+{
+    QStringList linhas;
+    for (const QString& e : entrada)
+        linhas += e.split(QStringLiteral("\r\n"));
+    qsizetype ultima = -1;
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        if (!linhas.at(i).trimmed().isEmpty())
+            ultima = i;
+    const auto vazio = [](const QString& l, int col, int n) { return l.mid(col - 1, n).trimmed().isEmpty(); };
+    const auto numero = [](qsizetype v, int n) { return QString::number(v).rightJustified(n, u'0'); };
+    qsizetype registros = 0, lotes = 0, inicioLote = -1;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        QString& l = linhas[i];
+        if (l.trimmed().isEmpty())
+            continue;
+        ++registros;
+        if (l.size() == 400 && i == ultima && l.startsWith(u'9') && vazio(l, 395, 6))
+            Put(l, 395, numero(registros, 6));
+        if (l.size() != 240 || registros == 1)
+            continue;
+        const QChar tipo = l.at(7);
+        if (tipo == u'1' || (inicioLote < 0 && (tipo == u'3' || tipo == u'5'))) {
+            inicioLote = registros;
+            ++lotes;
+        }
+        if (tipo == u'5') {
+            if (vazio(l, 18, 6))
+                Put(l, 18, numero(registros - inicioLote + 1, 6));
+            inicioLote = -1;
+        } else if (tipo == u'9' && i == ultima) {
+            if (vazio(l, 18, 6))
+                Put(l, 18, numero(lotes, 6));
+            if (vazio(l, 24, 6))
+                Put(l, 24, numero(registros, 6));
+        }
+    }
+    return linhas;
+}
+
 // The base layout with bank 237's constants (not the Bradesco layout: the tests here exercise the
 // base operations).
 class TBancoTeste : public TDODaBancoClass {

@@ -62,7 +62,7 @@ QString Col(const QString& linha, int de, int ate)
 void Ler(TDODaBoleto& boleto, const QStringList& linhas)
 {
     QBuffer in;
-    in.setData(linhas.join(QStringLiteral("\r\n")).toLatin1());
+    in.setData(doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")).toLatin1());
     in.open(QIODevice::ReadOnly);
     boleto.NomeArqRetorno = QStringLiteral("ret.txt");
     boleto.LerRetorno(&in);

@@ -269,7 +269,7 @@ TEST(BancoUnicredRS, ReturnWithoutTrailerOrWithHostileValuesKeepsTheSlips)
     Titulo(boleto, "1", "1", "1.00");
     auto ler = [&boleto](const QStringList& linhas) {
         QBuffer in;
-        in.setData(linhas.join(QStringLiteral("\r\n")).toLatin1());
+        in.setData(doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")).toLatin1());
         in.open(QIODevice::ReadOnly);
         boleto.NomeArqRetorno = QStringLiteral("ret.txt");
         boleto.LerRetorno(&in);

@@ -92,7 +92,7 @@ TEST(BancoUnicredSC, Cnab400DetailFineMessageAndIssuer)
     EXPECT_EQ(Col(l[1], 315, 334), QStringLiteral("PRIMEIRA LIN88500-12"));
     EXPECT_EQ(Col(l[2], 1, 8), QStringLiteral("2SEGUNDA"));
     EXPECT_EQ(Col(l[3], 66, 70), QStringLiteral("00000"));
-    EXPECT_EQ(Col(l[3], 315, 326), QStringLiteral("Só ESTA     "));
+    EXPECT_EQ(Col(l[3], 315, 326), QStringLiteral("SÓ ESTA     "));
 
     boleto.Cedente().ResponEmissao = TDODaResponEmissao::tbBancoEmite;
     EXPECT_EQ(Col(Remessa(boleto).at(1), 71, 82), QString(12, u'0'));

@@ -69,9 +69,14 @@ TEST(BancoVortx, DigitsFreeFieldAndPrintedFields)
     TDODaTitulo& setenta = Titulo(boleto, QStringLiteral("77"));
     EXPECT_EQ(boleto.Banco().CodigoBarras44(setenta).mid(19), QStringLiteral("0012") + QStringLiteral("0000123456") + QStringLiteral("00000000077"));
     EXPECT_EQ(boleto.Banco().AgenciaCodigoCedenteFormatado(t), QStringLiteral("0012/123456-7"));
-    // A number beyond 32 bits cannot be numbered.
-    TDODaTitulo& grande = Titulo(boleto, QStringLiteral("2147483648"));
-    EXPECT_FALSE(MessageOf<platform::Exception>([&] { b.CalcularDigitoNossoNumero(grande); }).isEmpty());
+    // The numbers are digits, not 32-bit integers: an 11-digit nosso número beyond 2,147,483,647
+    // is numbered and printed like any other.
+    TDODaTitulo& grande = Titulo(boleto, QStringLiteral("98765432109"));
+    EXPECT_EQ(boleto.Banco().CodigoBarras44(grande).mid(19), QStringLiteral("0012") + QStringLiteral("0000123456") + QStringLiteral("98765432109"));
+    EXPECT_EQ(boleto.Banco().NossoNumeroFormatado(grande), QStringLiteral("98765432109-") + b.CalcularDigitoNossoNumero(grande));
+    TDODaTitulo& limite = Titulo(boleto, QStringLiteral("2147483648"));
+    EXPECT_EQ(boleto.Banco().CodigoBarras44(limite).mid(33), QStringLiteral("02147483648"));
+
 }
 
 TEST(BancoVortx, DetailChecksAndColumns)
@@ -159,7 +164,7 @@ TEST(BancoVortx, ReturnAndCodeTables)
     TDODaBancoClass& b = Vortx(boleto);
     auto ler = [&](const QStringList& linhas) {
         QBuffer in;
-        in.setData((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        in.setData((doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
         in.open(QIODevice::ReadOnly);
         boleto.NomeArqRetorno = QStringLiteral("vortx.ret");
         boleto.LerRetorno(&in);

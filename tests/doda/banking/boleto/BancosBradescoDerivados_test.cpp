@@ -123,7 +123,7 @@ TEST(BancosBradescoDerivados, ReturnSwitchesByBankNumber)
         Put(h, 77, QLatin1String(c.numero));
         Put(t, 1, QStringLiteral("9"));
         QBuffer in;
-        in.setData((h + QStringLiteral("\r\n") + t + QStringLiteral("\r\n")).toLatin1());
+        in.setData((doda::teste::FecharRetorno({h, t}).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
         in.open(QIODevice::ReadOnly);
         boleto.NomeArqRetorno = QStringLiteral("r.ret");
         boleto.LerRetorno(&in);

@@ -479,3 +479,62 @@ TEST(BancosCodigoBarras, RandomSlipsGiveValidBarcodesAndTypeableLines)
         }
     }
 }
+
+// A layout that builds its barcode by joining the payee's and the slip's fields gives no 30- or
+// 31-digit "barcode" when they are empty: the slip is refused, not printed with a code no bank
+// reads.
+TEST(BancosCodigoBarras, EmptyPayeeOrOperationIsRefusedNotPrinted)
+{
+    for (const TDODaTipoCobranca tipo :
+         {TDODaTipoCobranca::cobDaycoval, TDODaTipoCobranca::cobUniprimeNortePR, TDODaTipoCobranca::cobBancoPine,
+          TDODaTipoCobranca::cobBancoPineBradesco, TDODaTipoCobranca::cobBancoSisprime}) {
+        TDODaBoleto boleto;
+        boleto.Banco().SetTipoCobranca(tipo);
+        TDODaTitulo& t = boleto.AdicionarTitulo();
+        t.SetVencimento(QDate(2025, 4, 10));
+        t.SetValorDocumento(platform::Currency(150));
+        EXPECT_THROW(boleto.Banco().CodigoBarras44(t), EDODaBoleto) << TipoCobrancaToStr(tipo).toStdString();
+    }
+
+    // Daycoval with the payee filled in but no operation.
+    TDODaBoleto boleto;
+    boleto.Banco().SetTipoCobranca(TDODaTipoCobranca::cobDaycoval);
+    TDODaCedente& ced = boleto.Cedente();
+    ced.SetAgencia(QStringLiteral("1234"));
+    ced.AgenciaDigito = QStringLiteral("5");
+    ced.SetConta(QStringLiteral("1234567"));
+    ced.ContaDigito = QStringLiteral("8");
+    TDODaTitulo& t = boleto.AdicionarTitulo();
+    t.SetCarteira(QStringLiteral("121"));
+    t.SetNossoNumero(QStringLiteral("0000012345"));
+    t.SetVencimento(QDate(2025, 4, 10));
+    t.SetValorDocumento(platform::Currency(150));
+    EXPECT_THROW(boleto.Banco().CodigoBarras44(t), EDODaBoleto);
+    ced.Operacao = QStringLiteral("7654321");
+    EXPECT_EQ(boleto.Banco().CodigoBarras44(t).size(), 44);
+}
+
+// The registering service of Banco do Brasil numbers slips under a 7-digit agreement only, and
+// says so instead of failing on the width of the free field.
+TEST(BancosCodigoBarras, BancoDoBrasilApiNeedsASevenDigitAgreement)
+{
+    TDODaBoleto boleto;
+    boleto.Banco().SetTipoCobranca(TDODaTipoCobranca::cobBancoDoBrasilAPI);
+    boleto.Cedente().SetAgencia(QStringLiteral("3210"));
+    boleto.Cedente().SetConta(QStringLiteral("98765"));
+    boleto.Cedente().Convenio = QStringLiteral("1234567");
+    TDODaTitulo& t = boleto.AdicionarTitulo();
+    t.SetCarteira(QStringLiteral("17"));
+    t.SetNossoNumero(QStringLiteral("0000012345"));
+    t.SetVencimento(QDate(2025, 4, 10));
+    t.SetValorDocumento(platform::Currency(150));
+    boleto.Cedente().Convenio = QStringLiteral("123456");
+    try {
+        boleto.Banco().CodigoBarras44(t);
+        ADD_FAILURE() << "a 6-digit agreement was accepted";
+    } catch (const EDODaBoleto& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Banco do Brasil API requer o Convênio do Cedente com 7 dígitos (informado: \"123456\")."));
+    }
+    boleto.Cedente().Convenio = QStringLiteral("1234567");
+    EXPECT_EQ(boleto.Banco().CodigoBarras44(t).size(), 44);
+}

@@ -4,6 +4,7 @@
 #include "doda/banking/boleto/DODaBancoClass.h"
 #include "doda/banking/boleto/DODaBoleto.h"
 #include "doda/banking/boleto/DODaBoletoTipos.h"
+#include "doda/banking/boleto/DODaBoletoUtil.h"
 #include "support/golden.h"
 #include "support/scoped_state.h"
 
@@ -272,8 +273,85 @@ TEST_P(BankFiles, WritesTheExpectedFiles)
     }
 }
 
+// Every sample return file is refused once it lost a detail record, its closing record or the
+// record type of a detail: a file that reads one payment fewer, or a payment as something else,
+// without a word is never accepted.
+TEST_P(BankFiles, ReturnFilesThatLostARecordAreRefused)
+{
+    const QString folder = Folder(GetParam());
+    TDODaTipoCobranca kind{};
+    ASSERT_TRUE(StrToTipoCobranca(QString::fromStdString(GetParam()), kind));
+    const QStringList returns = QDir(folder).entryList({QStringLiteral("*.ret")}, QDir::Files);
+    if (returns.isEmpty())
+        return; // this kind has no sample return file
+    for (const QString& file : returns) {
+        SCOPED_TRACE(file.toStdString());
+        QFile in(folder + QLatin1Char('/') + file);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = in.readAll().split('\n');
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        const bool cnab240 = lines.first().size() - (lines.first().endsWith('\r') ? 1 : 0) == 240;
+        // The first detail record: CNAB 400 line 2; CNAB 240 the first segment (type 3).
+        qsizetype detail = 1;
+        while (cnab240 && detail < lines.size() && lines.at(detail).at(7) != '3')
+            ++detail;
+        ASSERT_LT(detail, lines.size() - 1);
+
+        const auto read = [&](const QList<QByteArray>& changed) {
+            TDODaBoleto boleto;
+            boleto.Banco().SetTipoCobranca(kind);
+            Load(folder + QStringLiteral("/titulos.ini"), boleto);
+            boleto.NomeArqRetorno = file;
+            boleto.LeCedenteRetorno = true; // the payee check is not what is tried here
+            QBuffer buffer;
+            buffer.setData(changed.join('\n') + '\n');
+            buffer.open(QIODevice::ReadOnly);
+            try {
+                boleto.LerRetorno(&buffer);
+            } catch (const platform::Exception& e) {
+                return e.message();
+            }
+            return QString();
+        };
+        EXPECT_EQ(read(lines), QString()) << "the intact file reads";
+
+        QList<QByteArray> withoutDetail = lines;
+        withoutDetail.removeAt(detail);
+        EXPECT_TRUE(read(withoutDetail).contains(QStringLiteral("conta"))) << read(withoutDetail).toStdString();
+
+        QList<QByteArray> cut = lines;
+        cut.removeLast();
+        EXPECT_EQ(read(cut), file + QStringLiteral(": a última linha não é o trailer do arquivo de retorno"));
+
+        QList<QByteArray> damaged = lines;
+        damaged[detail][cnab240 ? 7 : 0] = 'X';
+        const QString damagedMessage = read(damaged);
+        EXPECT_TRUE(damagedMessage.contains(QStringLiteral("Linha %1: tipo de registro \"X\" inválido.").arg(detail + 1)))
+            << damagedMessage.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, BankFiles, ::testing::ValuesIn(testsupport::FixtureFolders(QStringLiteral("banking"))),
                          [](const auto& info) { return info.param; });
+
+// A layout that upper-cases its records upper-cases accented letters too; with accent removal
+// the plain capitals remain.
+TEST(BankFilesText, UpperCaseCoversAccentedLetters)
+{
+    for (const bool semAcentos : {false, true}) {
+        TDODaBoleto boleto;
+        boleto.Banco().SetTipoCobranca(TDODaTipoCobranca::cobCaixaEconomica);
+        ASSERT_NO_FATAL_FAILURE(Load(Folder("cobCaixaEconomica") + QStringLiteral("/titulos.ini"), boleto));
+        boleto.ListadeBoletos(0).Sacado().NomeSacado = QStringLiteral("José Padaria");
+        boleto.RemoveAcentosArqRemessa = semAcentos;
+        const QByteArray file = Remittance(boleto, TDODaLayoutRemessa::c400, 1);
+        const QByteArray esperado = semAcentos ? QByteArray("JOSE PADARIA") : QByteArray("JOS\xC9 PADARIA");
+        EXPECT_TRUE(file.contains(esperado)) << semAcentos;
+        EXPECT_FALSE(file.contains("Jos")) << semAcentos;
+    }
+    EXPECT_EQ(DODaBoletoUtil::Maiusculas(QStringLiteral("ação ñ ÿ µ")), QStringLiteral("AÇÃO Ñ Ÿ µ"));
+}
 
 // The comparison itself: a changed byte is reported by file, line and column; a missing expected
 // file fails; equal bytes pass.

@@ -273,7 +273,7 @@ QString Retorno400()
     QString t = Linha(400);
     Put(t, 1, QStringLiteral("9201237"));
     linhas << t;
-    return linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 QString Retorno240()
@@ -332,7 +332,7 @@ QString Retorno240()
     QString a = Linha(240);
     Put(a, 1, QStringLiteral("23799999"));
     linhas << l << a;
-    return linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return doda::teste::FecharRetorno(linhas).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 QString Dump(TDODaBoleto& boleto)

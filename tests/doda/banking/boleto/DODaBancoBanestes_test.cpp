@@ -114,7 +114,7 @@ TEST(BancoBanestes, Cnab400Records)
     EXPECT_EQ(Col(l[1], 157, 160), QStringLiteral("0600"));
     EXPECT_EQ(Col(l[1], 174, 179), QStringLiteral("000000"));
     EXPECT_EQ(Col(l[1], 219, 220), QStringLiteral("01"));
-    EXPECT_EQ(Col(l[1], 235, 244), QString::fromUtf8("MARIA JOãO")); // a-z raised, accents left
+    EXPECT_EQ(Col(l[1], 235, 244), QString::fromUtf8("MARIA JOÃO")); // accented letters raised too
     EXPECT_EQ(Col(l[2], 157, 160), QStringLiteral("P610"));
     EXPECT_EQ(Col(l[3], 108, 108), QStringLiteral("0"));
     EXPECT_EQ(Col(l[3], 174, 179), QStringLiteral("020100"));

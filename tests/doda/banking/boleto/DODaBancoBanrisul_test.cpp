@@ -107,7 +107,7 @@ TEST(BancoBanrisul, Cnab400Records)
     EXPECT_EQ(Col(d, 63, 72), QStringLiteral("22832563") + TDODaBanrisul::CalcularDigitoDuplo(QStringLiteral("22832563")));
     EXPECT_EQ(Col(d, 108, 110), QStringLiteral("101"));
     EXPECT_EQ(Col(d, 148, 161), QStringLiteral("08N00000023180"));
-    EXPECT_EQ(Col(d, 235, 238), QString::fromUtf8("JOãO"));
+    EXPECT_EQ(Col(d, 235, 238), QString::fromUtf8("JOÃO"));
     EXPECT_EQ(Col(d, 322, 334), QStringLiteral("0200590010000"));
     EXPECT_EQ(Col(d, 370, 371), QStringLiteral("  "));
     EXPECT_EQ(Col(l[2], 157, 158), QStringLiteral("09"));

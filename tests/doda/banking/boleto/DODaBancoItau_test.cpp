@@ -120,7 +120,7 @@ TEST(BancoItau, Cnab400DetailRecords)
     EXPECT_EQ(Col(d, 108, 149), QStringLiteral("I01NF-100    10042400000001234563410000001"));
     EXPECT_EQ(Col(d, 150, 160), QStringLiteral("N0503240000"));
     EXPECT_EQ(Col(d, 219, 234), QStringLiteral("0100012345678909"));
-    EXPECT_EQ(Col(d, 235, 247), QString::fromUtf8("JOSé DA SILVA")); // a-z only are raised
+    EXPECT_EQ(Col(d, 235, 247), QString::fromUtf8("JOSÉ DA SILVA")); // accented letters raised too
     EXPECT_EQ(Col(d, 327, 334), QStringLiteral("29100000"));
     EXPECT_EQ(Col(d, 392, 400), QStringLiteral("00 000002"));
 

@@ -298,7 +298,7 @@ QString Trailer400()
 void Ler(TDODaBoleto& boleto, const QStringList& linhas)
 {
     QByteArray bytes;
-    for (const QString& l : linhas)
+    for (const QString& l : FecharRetorno(linhas))
         bytes += platform::ToCp1252(l) + "\r\n";
     QBuffer b;
     b.setData(bytes);

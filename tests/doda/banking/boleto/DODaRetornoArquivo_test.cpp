@@ -19,10 +19,11 @@ using namespace doda::teste;
 
 namespace {
 
+// The file's bytes, its trailers' record counts filled in as a bank writes them.
 QByteArray Arquivo(const QStringList& linhas, bool utf8 = false)
 {
     QByteArray out;
-    for (const QString& l : linhas) out += (utf8 ? l.toUtf8() : platform::ToCp1252(l)) + "\r\n";
+    for (const QString& l : FecharRetorno(linhas)) out += (utf8 ? l.toUtf8() : platform::ToCp1252(l)) + "\r\n";
     return out;
 }
 
@@ -301,9 +302,11 @@ TEST(DODaRetornoArquivo, Cnab400PayeeChecksAndFilesWithoutDetails)
     PrepararBoleto(boleto);
     boleto.AdicionarTitulo();
 
-    // Header only, and header and trailer: no slips, nothing taken from the trailer.
-    Ler(boleto, Arquivo({Header400()}));
-    EXPECT_EQ(boleto.ListadeBoletosCount(), 0);
+    // Header only: a file cut before its trailer, refused, the slips held before kept. Header and
+    // trailer: no slips, nothing taken from the trailer.
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { Ler(boleto, Arquivo({Header400()})); }),
+              QStringLiteral(": a última linha não é o trailer do arquivo de retorno"));
+    EXPECT_EQ(boleto.ListadeBoletosCount(), 1);
     boleto.LeCedenteRetorno = true;
     Ler(boleto, Arquivo({Header400(), Trailer400()}));
     EXPECT_EQ(boleto.ListadeBoletosCount(), 0);

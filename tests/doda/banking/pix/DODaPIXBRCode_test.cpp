@@ -105,9 +105,19 @@ TEST(DODaPIXBRCode, TxIdCheckOfTheDynamicCode)
     qr.SetTxId(shortTxId);
     EXPECT_EQ(qr.TxId(), shortTxId);
 
-    TDODaBRCode plain; // no check on the base class
+    // The static code: a txid of up to 25 characters; a longer one is refused, not written into
+    // a code the payer's bank turns down.
+    TDODaBRCode plain;
     plain.SetTxId(shortTxId);
     EXPECT_EQ(plain.TxId(), shortTxId);
+    const QString txid25 = QString(25, u'A');
+    plain.SetTxId(txid25);
+    EXPECT_EQ(plain.TxId(), txid25);
+    EXPECT_EQ(MessageOf<EDODaPixException>([&] { plain.SetTxId(txid25 + u'B'); }), QStringLiteral("Chave TxId excede 25 Caracteres"));
+    EXPECT_EQ(plain.TxId(), txid25);
+    plain.IgnoreErrors = true;
+    plain.SetTxId(txid25 + u'B');
+    EXPECT_EQ(plain.TxId(), txid25 + u'B');
 }
 
 TEST(DODaPIXBRCode, AmountAndTemplates)

@@ -16,8 +16,7 @@ using namespace doda;
 
 namespace {
 
-// The NF-e 4.00 package in the shared folder beside the checkout (see the schemas' README; a
-// worktree under /work/wt finds the one beside the main checkout), or empty.
+// The NF-e 4.00 package the installation ships (install/Schemas, see its README).
 QString PastaSchemas()
 {
     return testsupport::SharedSchemasFolder(QStringLiteral("nfe/PL_009_V4"));
@@ -47,7 +46,7 @@ TEST(DFePedidosSchemas, StatusReceiptAndRegisterRequestsMatchThePublishedSchemas
 {
     ORDAVO_REQUIRE(!QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty(), "xmllint not installed");
     const QString pasta = PastaSchemas();
-    if (pasta.isEmpty()) GTEST_SKIP() << "the published schemas are not beside this checkout";
+    ASSERT_FALSE(pasta.isEmpty()) << "the schemas of install/Schemas are missing";
 
     TConsStatServ status(QStringLiteral("4.00"), kNFe, QString(), true);
     status.cUF = 35;

@@ -5,6 +5,8 @@
 
 #include <QDate>
 #include <QDateTime>
+
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace doda;
@@ -89,4 +91,20 @@ TEST(DODaCampoXml, DateThatIsNoDate)
     const TCampoXml r = FormatarCampo(tcxData, QStringLiteral("ontem"), 10, 10, op);
     EXPECT_TRUE(r.Vazio);
     EXPECT_EQ(r.Conteudo, QStringLiteral("1899-12-30"));
+}
+
+// A decimal that is no number or is infinite is refused with an alert, in both writers, and
+// never written as zero.
+TEST(DODaCampoXml, NotANumberOrInfiniteDecimalIsRefused)
+{
+    const QVariant valores[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(), QStringLiteral("nan")};
+    for (const QVariant& valor : valores) {
+        for (const TEscritorXml escritor : {TEscritorXml::exArvore, TEscritorXml::exGerador}) {
+            const TCampoXml r = Formatar({tcxDecimal2, valor, 1, 15, false, u'.', "", ""}, escritor);
+            EXPECT_EQ(r.Alertas, QStringList{QStringLiteral("Conteúdo inválido")}) << valor.toString().toStdString();
+            EXPECT_FALSE(r.Conteudo.contains(u'0')) << r.Conteudo.toStdString();
+            EXPECT_FALSE(r.Vazio);
+        }
+    }
 }

@@ -205,7 +205,7 @@ TEST(TProcDFe, JoinedSignedDocumentMatchesThePublishedSchema)
 {
     ORDAVO_REQUIRE(!QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty(), "xmllint not installed");
     const QString pasta = testsupport::SharedSchemasFolder(QStringLiteral("nfe/PL_010_V1.30"));
-    if (pasta.isEmpty()) GTEST_SKIP() << "the published schemas are not beside this checkout";
+    ASSERT_FALSE(pasta.isEmpty()) << "the schemas of install/Schemas are missing";
 
     auto proc = NovoProc();
     proc->XmlDFe = Fixture("nfe-assinada.xml");

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace doda;
@@ -100,6 +102,9 @@ TEST(DODaXmlWriter, EscreverCampoAlerts)
          QStringLiteral("Conteúdo inválido")},
         {tcxDecimal2, 1, 3, 1, 12.5, "<t>12.50</t>", QStringLiteral("Tamanho maior que o máximo permitido [12.5]")},
         {tcxDecimal2, 1, 15, 1, 1.234, "<t>1.23</t>", QStringLiteral("Numero máximo de casas decimais permitidas 2")},
+        // a decimal that is no number is refused, never written as 0.00
+        {tcxDecimal2, 1, 15, 0, std::numeric_limits<double>::quiet_NaN(), "<t>NaN</t>", QStringLiteral("Conteúdo inválido")},
+        {tcxDecimal4, 1, 15, 1, std::numeric_limits<double>::infinity(), "<t>INF</t>", QStringLiteral("Conteúdo inválido")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.msg.toStdString());
@@ -210,6 +215,26 @@ TEST(DODaXmlWriter, SignatureElementReadsBack)
     EXPECT_EQ(lida.DigestValue, s.DigestValue);
     EXPECT_EQ(lida.SignatureValue, s.SignatureValue);
     EXPECT_EQ(lida.X509Certificate, s.X509Certificate);
+
+    // A stored signature made with SHA-256 is written back with SHA-256, by both writers.
+    const QString rsaSha256 = QStringLiteral("http://www.w3.org/2001/04/xmldsig-more#rsa-sha256");
+    const QString sha256 = QStringLiteral("http://www.w3.org/2001/04/xmlenc#sha256");
+    QString sha256Xml = xml;
+    sha256Xml.replace(QStringLiteral("http://www.w3.org/2000/09/xmldsig#rsa-sha1"), rsaSha256)
+        .replace(QStringLiteral("http://www.w3.org/2000/09/xmldsig#sha1"), sha256);
+    ASSERT_NE(sha256Xml, xml);
+    TDODaXmlDocument doc256;
+    doc256.CarregarTexto(sha256Xml);
+    TSignature lida256;
+    LerAssinatura(doc256.Raiz(), lida256);
+    Escritor w2;
+    w2.Prefixo = QStringLiteral("ns1");
+    const QString reescrita = w2.Xml(w2.CriarNoAssinatura(lida256));
+    EXPECT_EQ(reescrita, sha256Xml);
+    const QString montada = lida256.MontarXml();
+    EXPECT_TRUE(montada.contains(QStringLiteral("<SignatureMethod Algorithm=\"") + rsaSha256 + u'"')) << montada.toStdString();
+    EXPECT_TRUE(montada.contains(QStringLiteral("<DigestMethod Algorithm=\"") + sha256 + u'"')) << montada.toStdString();
+    EXPECT_FALSE(montada.contains(QStringLiteral("sha1")));
 }
 
 namespace {

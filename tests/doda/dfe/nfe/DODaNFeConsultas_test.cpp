@@ -51,7 +51,7 @@ TEST(TConsSitNFe, RequestIsTheQueryElementAndMatchesItsSchema)
                                   "</tpAmb><xServ>CONSULTAR</xServ><chNFe>")
                        + kChave + QStringLiteral("</chNFe></consSitNFe>"));
     ORDAVO_REQUIRE(TemPrograma("xmllint"), "xmllint not installed");
-    if (PastaSchemas().isEmpty()) GTEST_SKIP() << "the published schemas are not beside this checkout";
+    ASSERT_FALSE(PastaSchemas().isEmpty()) << "the schemas of install/Schemas are missing";
     QString saida;
     EXPECT_TRUE(ValidoNoSchema(xml, QStringLiteral("consSitNFe_v4.00.xsd"), saida)) << saida.toStdString();
 }

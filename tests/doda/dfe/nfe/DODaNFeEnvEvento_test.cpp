@@ -287,12 +287,30 @@ TEST(TEventoNFe, AccentsAreKeptFromTheFirstEventThatKeepsThemOn)
     EXPECT_TRUE(ev.Xml.contains(QStringLiteral("<descEvento>Cancelamento Conciliação Financeira</descEvento>")));
 }
 
+// A correction letter whose model holds no conditions of use (never set, or blank) still carries
+// the fixed text: never an empty xCondUso written with only an alert.
+TEST(TEventoNFe, CorrectionLetterWithoutConditionsOfUseGetsTheFixedText)
+{
+    for (const char* condicoes : {static_cast<const char*>(nullptr), "   "}) {
+        TEventoNFe ev;
+        TInfEvento& inf = NovoEvento(ev, teCCe);
+        inf.detEvento->xCorrecao = QStringLiteral("Corrigido o endereco de entrega");
+        if (condicoes) {
+            inf.detEvento->SetxCondUso(QLatin1String(condicoes));
+        }
+        const QString xml = Montar(ev);
+        EXPECT_EQ(Elementos(xml, QStringLiteral("xCondUso")),
+                  QStringList{QStringLiteral("<xCondUso>") + kCondicaoUsoCCe + QStringLiteral("</xCondUso>")});
+        EXPECT_FALSE(TemAlerta(ev, QStringLiteral("xCondUso"))) << ev.ListaDeAlertas.join(u'\n').toStdString();
+    }
+}
+
 // One signed batch of the types from `de` on (at most 20) checked against the batch schema, and
 // each of its detail groups against the type's own schema; the batch raises no alert.
 void ValidarLote(size_t de, size_t ate)
 {
     ORDAVO_REQUIRE(TemPrograma("xmllint"), "xmllint not installed");
-    if (PastaSchemas().isEmpty()) GTEST_SKIP() << "the published schemas are not beside this checkout";
+    ASSERT_FALSE(PastaSchemas().isEmpty()) << "the schemas of install/Schemas are missing";
     TEventoNFe ev;
     for (size_t i = de; i < ate; ++i) {
         TInfEvento& inf = NovoEvento(ev, kTiposComDetalhe[i].tipo);

@@ -97,7 +97,7 @@ TEST(TinutNFe, SignedRequestMatchesTheSchemaAndXmlsec1)
     QString alterado = assinado;
     alterado.replace(QStringLiteral("<nNFFin>20<"), QStringLiteral("<nNFFin>21<"));
     EXPECT_FALSE(AssinaturaValida(ca, QStringLiteral("infInut"), alterado, saida));
-    if (PastaSchemas().isEmpty()) GTEST_SKIP() << "the published schemas are not beside this checkout";
+    ASSERT_FALSE(PastaSchemas().isEmpty()) << "the schemas of install/Schemas are missing";
     EXPECT_TRUE(ValidoNoSchema(assinado, QStringLiteral("inutNFe_v4.00.xsd"), saida)) << saida.toStdString();
 }
 

@@ -117,7 +117,7 @@ struct ServicosNFe : ::testing::Test {
 
     void SetUp() override
     {
-        if (Schemas().isEmpty()) GTEST_SKIP() << "schemas of ../shared/schemas absent";
+        ASSERT_FALSE(Schemas().isEmpty()) << "the schemas of install/Schemas are missing";
         const QString ca = nfeescrita::Pki::Instancia().ca.WritePem(dir.path());
         CertServidor().WritePem(dir.path());
         srv = std::make_unique<Autoridade>(CertServidor().CertPath(dir.path()), CertServidor().KeyPath(dir.path()), ca);
@@ -309,6 +309,14 @@ TEST_F(ServicosNFe, AsynchronousBatchIsPolledWithItsReceipt)
     EXPECT_TRUE(Ler(docs + u'/' + n->NumID() + QStringLiteral("-nfe.xml")).contains(QStringLiteral("<nfeProc")));
     EXPECT_TRUE(Existe(QStringLiteral("15-env-lot.xml")));
     EXPECT_TRUE(Existe(QStringLiteral("15-rec.xml")));
+
+    // The next batch starts from a new answer: the protocol this one gave stays with the document.
+    const QString protocolo = n->NFe->protNFe->nProt;
+    ASSERT_FALSE(protocolo.isEmpty());
+    nfe.Servicos->RetRecepcao->Limpar();
+    EXPECT_EQ(n->NFe->protNFe->nProt, protocolo);
+    EXPECT_EQ(n->NFe->protNFe->cStat, 100);
+    EXPECT_TRUE(n->Confirmada());
 }
 
 TEST_F(ServicosNFe, PollingAttempts)

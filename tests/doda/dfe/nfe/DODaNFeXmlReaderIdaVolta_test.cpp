@@ -91,7 +91,7 @@ TEST(TNFeXmlReaderIdaVolta, ReadingAndWritingGivesEveryFileBack)
 
 TEST(TNFeXmlReaderIdaVolta, SignedFixturesPassTheSchema)
 {
-    if (Schema400().isEmpty() || Schema310().isEmpty()) GTEST_SKIP() << "the published schemas are not beside this checkout";
+    ASSERT_FALSE(Schema400().isEmpty() || Schema310().isEmpty()) << "the schemas of install/Schemas are missing";
     for (const FixtureLeitura& f : kFixturesLeitura) {
         SCOPED_TRACE(f.arquivo);
         const QString assinado =

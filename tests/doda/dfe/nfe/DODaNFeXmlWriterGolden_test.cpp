@@ -199,7 +199,7 @@ TEST(TNFeXmlWriterGolden, DocumentsMatchTheHandWrittenFiles)
 TEST(TNFeXmlWriterGolden, SignedDocumentsPassTheSchemaAndXmlsec)
 {
     ORDAVO_REQUIRE(XmlsecInstalado(), "xmlsec1 not installed");
-    if (Schema400().isEmpty()) GTEST_SKIP() << "the published schemas are not beside this checkout";
+    ASSERT_FALSE(Schema400().isEmpty()) << "the schemas of install/Schemas are missing";
     for (const CasoGolden& c : kCasos) {
         SCOPED_TRACE(c.arquivo);
         TNFe nfe;

@@ -394,6 +394,70 @@ TEST(TNFeXmlWriter, IcmsGroupByCstAndCsosn)
     }
 }
 
+// Group ICMSPart takes the FCP of the ST right after the ST and the relief after UFST; it has no
+// place for the own operation's FCP, so that is left out. Without relief the document passes both
+// layouts; with it, the current one (the older has no relief in this group).
+TEST(TNFeXmlWriter, IcmsPartPlacesFcpAndReliefWhereTheLayoutTakesThem)
+{
+    for (const TCSTIcms cst : {TCSTIcms::cstPart10, TCSTIcms::cstPart90}) {
+        for (const bool desonerado : {false, true}) {
+            SCOPED_TRACE(std::string(cst == TCSTIcms::cstPart10 ? "Part10" : "Part90") + (desonerado ? " relief" : ""));
+            TNFe nfe;
+            PreencherNFe(nfe, 55, 4.00);
+            TICMS& i = *(*nfe.det)[0]->imposto->ICMS;
+            i.CST = cst;
+            i.UFST = QStringLiteral("RJ");
+            i.pBCOp = Currency(50);
+            i.vBCST = Currency(10);
+            i.pICMSST = Currency(18);
+            i.vICMSST = Currency(1.8);
+            i.vBCFCPST = Currency(10);
+            i.pFCPST = Currency(2);
+            i.vFCPST = Currency(0.2);
+            i.vBCFCP = Currency(21);
+            i.pFCP = Currency(2);
+            i.vFCP = Currency(0.42);
+            if (desonerado) {
+                i.vICMSDeson = Currency(1);
+                i.motDesICMS = TdfeMotivoDesoneracaoICMS::mdiOutros;
+            }
+            QStringList alertas;
+            const QString xml = Escrever(nfe, &alertas);
+            const QString grupo = Elemento(xml, QStringLiteral("ICMSPart"));
+            ASSERT_FALSE(grupo.isEmpty()) << xml.toStdString();
+            EXPECT_LT(grupo.indexOf(QStringLiteral("<vICMSST>")), grupo.indexOf(QStringLiteral("<vBCFCPST>"))) << grupo.toStdString();
+            EXPECT_LT(grupo.indexOf(QStringLiteral("<vFCPST>")), grupo.indexOf(QStringLiteral("<pBCOp>"))) << grupo.toStdString();
+            EXPECT_FALSE(grupo.contains(QStringLiteral("<vFCP>"))) << grupo.toStdString();
+            if (desonerado) {
+                EXPECT_LT(grupo.indexOf(QStringLiteral("</UFST>")), grupo.indexOf(QStringLiteral("<vICMSDeson>")))
+                    << grupo.toStdString();
+            }
+            EXPECT_TRUE(AssinadoEValido(xml, Schema400()));
+            if (!desonerado) {
+                EXPECT_TRUE(AssinadoEValido(xml, Schema400Classico()));
+            }
+        }
+    }
+}
+
+// The schema allows Latin-1 text only: typographic quotes, dashes and the ellipsis become the
+// plain characters, as the Pix fields do, and the document passes both layouts.
+TEST(TNFeXmlWriter, TypographicCharactersBecomeOnesTheSchemaAllows)
+{
+    TNFe nfe;
+    PreencherNFe(nfe);
+    (*nfe.det)[0]->prod->xProd = QStringLiteral("CAF\u00c9 \u201cEXPRESSO\u201d \u2013 D\u2019OURO\u2026");
+    nfe.infAdic->infCpl = QStringLiteral("ENTREGA \u2014 PORT\u00c3O \u2018B\u2019 \U0001F600");
+    QStringList alertas;
+    const QString xml = Escrever(nfe, &alertas);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<xProd>CAFE \"EXPRESSO\" - D'OURO...</xProd>")))
+        << Elemento(xml, QStringLiteral("prod")).toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral(" - PORT"))) << Elemento(xml, QStringLiteral("infAdic")).toStdString();
+    EXPECT_FALSE(xml.contains(QChar(0x201C)) || xml.contains(QChar(0x2013)) || xml.contains(QChar(0x2026)));
+    EXPECT_TRUE(AssinadoEValido(xml, Schema400()));
+    EXPECT_TRUE(AssinadoEValido(xml, Schema400Classico()));
+}
+
 TEST(TNFeXmlWriter, IcmsForcingOptionsFollowTheEnvironment)
 {
     TNFe nfe;
@@ -567,7 +631,7 @@ TEST(TNFeXmlWriter, SignedDocumentsPassTheSchemaAndXmlsec)
 {
     ORDAVO_REQUIRE(XmlsecInstalado(), "xmlsec1 not installed");
     const QString schema = Schema400();
-    if (schema.isEmpty()) GTEST_SKIP() << "the published schemas are not beside this checkout";
+    ASSERT_FALSE(schema.isEmpty()) << "the schemas of install/Schemas are missing";
 
     TNFe nfe;
     PreencherNFe(nfe, 55, 4.00, 3);

@@ -32,7 +32,7 @@ struct Componente : ::testing::Test {
     TDODaNFe nfe;
     void SetUp() override
     {
-        if (Schemas().isEmpty()) GTEST_SKIP() << "schemas of ../shared/schemas absent";
+        ASSERT_FALSE(Schemas().isEmpty()) << "the schemas of install/Schemas are missing";
         Configurar(nfe, dir.path(), TabelaServicos(dir.path(), {{QStringLiteral("{BASE}"), QStringLiteral("https://sefaz.teste")},
                                                               {QStringLiteral("{SILENCIOSO}"), QStringLiteral("https://mudo.teste")}}));
     }
@@ -347,7 +347,7 @@ TEST_F(Componente, DocumentListRefusesForeignCertificateAndEmptyId)
 
 TEST(NFeTabelaServicos, TheBuiltInTableRedirectsToSharedAuthorisersAndHoldsPlaceholders)
 {
-    if (Schemas().isEmpty()) GTEST_SKIP() << "schemas of ../shared/schemas absent";
+    ASSERT_FALSE(Schemas().isEmpty()) << "the schemas of install/Schemas are missing";
     QTemporaryDir dir;
     TDODaNFe nfe;
     nfe.Configuracoes().Arquivos().SetPathSchemas(Schemas());

@@ -18,8 +18,7 @@ namespace nfeescrita {
 
 using namespace doda;
 
-// The published package of the shared folder beside the checkout (a worktree under /work/wt finds
-// the one beside the main checkout), or empty.
+// The published package as the installation ships it (install/Schemas).
 inline QString PastaSchemas(const QString& pacote) { return testsupport::SharedSchemasFolder(QStringLiteral("nfe/") + pacote); }
 
 // Layout 4.00 with the tax-reform groups.

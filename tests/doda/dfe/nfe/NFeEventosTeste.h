@@ -1,6 +1,6 @@
 #pragma once
 // What the event, voiding and query document tests share: sample keys, the published schema
-// folder beside the checkout, and the two outside oracles (xmllint for schemas, xmlsec1 for
+// folder of the installation tree (install/Schemas), and the two outside oracles (xmllint for schemas, xmlsec1 for
 // signatures).
 #include "support/TestPki.h"
 #include "support/shared_schemas.h"
@@ -23,7 +23,7 @@ inline const QString kNFeNs = QStringLiteral("http://www.portalfiscal.inf.br/nfe
 inline const QString kCnpj = QStringLiteral("11222333000181");
 inline const QString kSenha = QStringLiteral("t3ste");
 
-// The NF-e 4.00 package with the event schemas (PL_010), or empty when it is not beside the checkout.
+// The NF-e 4.00 package with the event schemas (PL_010) the installation ships.
 inline QString PastaSchemas() { return testsupport::SharedSchemasFolder(QStringLiteral("nfe/PL_010_V1.30")); }
 
 inline bool TemPrograma(const char* nome) { return !QStandardPaths::findExecutable(QString::fromLatin1(nome)).isEmpty(); }
