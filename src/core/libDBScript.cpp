@@ -65,7 +65,7 @@ const QSet<QString>& TablesWithoutLog()
               "PRODUTOCATEGORIA", "PRODUTOFABRICANTE", "PRODUTOSETOR", "PRODUTOTOQUECATEG", "PRODUTOUNIDADE",
               "DASHBOARD", "DOCEMITIDO", "FROTAKM", "IBPT", "IMPORTA", "LEMBRETE", "LOGDB", "LOGSIS", "LOGSPEED",
               "LOGDFE", "PDVLOG", "PRODUTOESTOQUE", "PRODUTOEMPRESA", "SEMAFORO", "SISTEMA", "SISTEMADELETE",
-              "USUARIOLOGADO"})
+              "USUARIOLOGADO", "USUARIOACESSO"})
             s.insert(QString::fromLatin1(n));
         return s;
     }();
