@@ -455,7 +455,6 @@ TdmDados*& CurrentDm()
     return dm;
 }
 
-const QString kIDDEFAULT = QStringLiteral("IDDEFAULT");
 const QString kIDCHECKOUT = QStringLiteral("IDCHECKOUT");
 
 } // namespace
