@@ -2,6 +2,7 @@
 // (aim: under 1.5 s) against the connection and structure check alone, and the refresh cycle of the
 // main window (aim: under 200 ms) against its notice counts alone.
 #include "BenchFirebird.h"
+#include "support/initial_code_prompt.h"
 #include "app/datamodule.h"
 #include "app/formPrincipal.h"
 #include "app/libApplication.h"
@@ -41,10 +42,7 @@ bool PrepareInstallation()
         if (seg.open(QIODevice::WriteOnly)) seg.write("[PADRAO]\r\nsegmento=gsComercio\r\n");
         seg.close();
         ordavo::FileSetExeDir(root + QStringLiteral("/Bin"));
-        ordavo::SetAccessCodePrompt([](const QString&, QString& code) {
-            code = QStringLiteral("USUARIO123");
-            return true;
-        });
+        ordavo::SetAccessCodePrompt(testsupport::InitialCodePrompt());
         ordavo::SetParams({});
         std::unique_ptr<QWidget> first = ordavo::ApplicationStart();
         const bool ok = first != nullptr;

@@ -455,7 +455,6 @@ TdmDados*& CurrentDm()
     return dm;
 }
 
-const QString kIDDEFAULT = QStringLiteral("IDDEFAULT");
 const QString kIDCHECKOUT = QStringLiteral("IDCHECKOUT");
 
 } // namespace
@@ -571,12 +570,9 @@ bool TdmDados::StartDatabase()
     const QString segmento = seg_novobanco().trimmed();
     if (segmento.isEmpty()) return false;
     const TAcessoInicial acesso = AcessoInicial();
-    QString admin, usuario;
-    Manager->CryptSHA512(acesso.Administrador, admin);
-    Manager->CryptSHA512(acesso.Usuario, usuario);
-    // A blank code leaves its user without one (the digest of nothing is never stored).
-    if (acesso.Administrador.isEmpty()) admin.clear();
-    if (acesso.Usuario.isEmpty()) usuario.clear();
+    // A blank code leaves its user without one; the others are stored salted for this database.
+    const QString admin = AccessCodeStoredForm(Manager.get(), acesso.Administrador);
+    const QString usuario = AccessCodeStoredForm(Manager.get(), acesso.Usuario);
     if (!Manager->ExecuteSQL(QStringLiteral("EXECUTE PROCEDURE SP_STARTDATABASE(") + DBQuotedStr(segmento) +
                              QStringLiteral(", ") + DBQuotedStr(admin) + QStringLiteral(", ") + DBQuotedStr(usuario) +
                              u')'))
@@ -711,7 +707,8 @@ TStartFailure TdmDados::Sequence()
         return Fail(sfPontoRecusado, QStringLiteral("ponto rápido não autorizado!"));
     }
     if (FindParam(QStringLiteral("TOOLS")) || FindParam(QStringLiteral("CLOUDSINCRO"))) {
-        usuario.LoggedUserKey = usuario.LoggedCompanyKey = usuario.LoggedEmployeeKey = kIDDEFAULT;
+        // The user named for the unattended modes, else a log-in (never a session without permissions).
+        if (!usuario.LoginServico() && !usuario.Login()) return Fail(sfLogin, QStringLiteral("Nenhum usuário entrou no sistema."));
         StartupLog(QStringLiteral("aplicando login ao banco de dados"), 1);
         LoginDatabase();
         return sfNenhuma;

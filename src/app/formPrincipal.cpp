@@ -709,7 +709,10 @@ void TfrPrincipal::itSQLClick()
 
 void TfrPrincipal::itSizeClick()
 {
-    platform::traced([&] { FirebirdAnalise(); });
+    DatabaseReport(QStringLiteral("{MAI-BANCODADOS}"), [] {
+        FirebirdAnalise();
+        return QString();
+    });
 }
 
 void TfrPrincipal::DatabaseReport(const QString& key, const std::function<QString()>& report)

@@ -1,6 +1,7 @@
 // The data tools of a case: record count, duplicating a record with its sub-rows, and the export
 // and import of records as XML and CSV files.
 #include "case/libCaseData.h"
+#include "case/libCasePermissao.h"
 #include "case/libCaseField.h"
 #include "case/libCaseForm.h"
 #include "case/libCaseItems.h"
@@ -242,6 +243,28 @@ TField* ImportColumn(TCaseForm& aCase, const QString& name)
     return aCase.DataObject() ? aCase.DataObject()->FieldByName(f->ViewName()) : nullptr;
 }
 
+std::function<bool(const QString&)>& PermissionCheck()
+{
+    static std::function<bool(const QString&)> check;
+    return check;
+}
+
+// The caption of the field `name` when the file may not write it for the logged user; else empty.
+QString BlockedImportField(TCaseForm& aCase, const QString& name)
+{
+    TCaseField* f = aCase.FieldByName(name.trimmed());
+    if (!f || f->Has(TCaseFieldOption::cfoCalculated) || !f->GetActive()) return {};
+    const QString key = QStringLiteral("{") + aCase.ID + u'-' + f->GetID() + u'}';
+    if (!CasePermissionBlocked(key)) return {};
+    return f->DISPLAYNAME.isEmpty() ? f->GetID() : f->DISPLAYNAME;
+}
+
+QString BlockedImportMessage(const QString& caption)
+{
+    return QStringLiteral("A importação foi recusada: o usuário não tem permissão para alterar o campo \"") + caption +
+           QStringLiteral("\"!");
+}
+
 QString KeyOfWritten(TCaseForm& aCase)
 {
     TField* key = aCase.DataObject() ? aCase.DataObject()->FieldByName(aCase.KEYFIELD) : nullptr;
@@ -459,6 +482,40 @@ void ImportXmlRecords(TXmlImport& run, TCaseForm& target, const xmlNode* element
         throw;
     }
     run.Importer->DoEvent(target.ID, TCaseEventCode::cevImportModule, cepAfter, &target);
+}
+
+// The first field of the XML's records (their look-ups and sub-records included) that the logged
+// user may not change; empty when none.
+QString BlockedXmlField(TCaseForm& target, const xmlNode* element, int depth)
+{
+    if (depth > kMaxImportDepth) return {};
+    if (!target.Started) target.Start();
+    for (const xmlNode* record : ChildElements(element)) {
+        for (const xmlNode* c : ChildElements(record)) {
+            const QString n = ElementName(c);
+            if (n == QStringLiteral("lookuplist")) {
+                for (const xmlNode* l : ChildElements(c)) {
+                    TCaseField* f = target.FieldByName(ElementName(l));
+                    if (!f || !f->LookupCase) continue;
+                    const QString blocked = BlockedXmlField(*f->LookupCase, l, depth + 1);
+                    if (!blocked.isEmpty()) return blocked;
+                }
+            } else if (n == QStringLiteral("subdetaillist")) {
+                for (const xmlNode* d : ChildElements(c)) {
+                    const int index = target.FindByID(ElementName(d), 6);
+                    if (index < 0) continue;
+                    TCaseSubdetail* sub = target.Subdetails[std::size_t(index)].get();
+                    if (!sub->Active || !sub->SubCase) continue;
+                    const QString blocked = BlockedXmlField(*sub->SubCase, d, depth + 1);
+                    if (!blocked.isEmpty()) return blocked;
+                }
+            } else {
+                const QString blocked = BlockedImportField(target, n);
+                if (!blocked.isEmpty()) return blocked;
+            }
+        }
+    }
+    return {};
 }
 
 // Reads an import file whole, bounded.
@@ -703,6 +760,16 @@ bool TCaseForm::ExportXML(const QString& fileName, bool allRecords, bool silent)
     return true;
 }
 
+void SetCasePermissionCheck(std::function<bool(const QString& key)> check)
+{
+    PermissionCheck() = std::move(check);
+}
+
+bool CasePermissionBlocked(const QString& key)
+{
+    return PermissionCheck() && PermissionCheck()(key);
+}
+
 bool TCaseForm::ImportXML(const QString& fileName, bool silent)
 {
     if (!Started) Start();
@@ -728,6 +795,8 @@ bool TCaseForm::ImportXML(const QString& fileName, bool silent)
                           QStringLiteral("XML fora de padrão, node esperado é \"") + ID +
                               QStringLiteral("\", porém o encontrado foi \"") + rootName + QStringLiteral("\"!") + kCRLF +
                               QStringLiteral("Talvez estes xml não tenha sido gerado deste módulo."));
+        const QString blocked = BlockedXmlField(*this, root, 0);
+        if (!blocked.isEmpty()) return Refuse(silent, QStringLiteral("ImportXML"), BlockedImportMessage(blocked));
         const QString key = ChooseImportKey(*this, silent, false);
         if (key.isEmpty()) return false;
         progress.Start(QStringLiteral("Importando Dados"), int(ChildElements(root).size()));
@@ -812,11 +881,15 @@ bool TCaseForm::ImportCSV(const QString& fileName, bool silent)
             return Refuse(silent, QStringLiteral("ImportCSV"),
                           QStringLiteral("O arquivo csv precisa ter ao menos 2 linhas, sendo a primeira com o nome dos "
                                          "campos!"));
+        const QStringList header = CsvSplit(QString::fromUtf8(lines[0]));
+        for (const QString& name : header) {
+            const QString blocked = BlockedImportField(*this, name);
+            if (!blocked.isEmpty()) return Refuse(silent, QStringLiteral("ImportCSV"), BlockedImportMessage(blocked));
+        }
         const QString chosen = ChooseImportKey(*this, silent, true);
         if (chosen.isEmpty()) return false;
         const int total = int(lines.size()) - 1;
         progress.Start(QStringLiteral("Importando Dados"), total);
-        const QStringList header = CsvSplit(QString::fromUtf8(lines[0]));
         for (int i = 1; i < lines.size(); ++i) {
             if (progress.Shown())
                 progress.Status(QStringLiteral("Importando registro ") + QString::number(i) + QStringLiteral(" de ") +

@@ -149,8 +149,16 @@ void TOvAbstractManager::LoadConnectionFromFile(const QString& file)
         Host = IniLoadString(f, kSection, QStringLiteral("Host"), Host);
         UserName = IniLoadString(f, kSection, QStringLiteral("Username"), UserName);
         Port = IniLoadInteger(f, kSection, QStringLiteral("Port"), Port);
-        if (IniValueExists(f, kSection, QStringLiteral("Password")))
-            Password = Decrypt(IniLoadString(f, kSection, QStringLiteral("Password"), QString()));
+        if (IniValueExists(f, kSection, QStringLiteral("Password"))) {
+            // An older version's value (under the built-in key) is stored again under the installation's.
+            const QString stored = IniLoadString(f, kSection, QStringLiteral("Password"), QString());
+            bool old = false;
+            Password = SecretDecrypt(stored, &old);
+            if (old) {
+                Password = Decrypt(stored);
+                if (!Password.isEmpty()) IniSaveSecretText(f, kSection, QStringLiteral("Password"), Password);
+            }
+        }
     });
 }
 
@@ -164,7 +172,7 @@ void TOvAbstractManager::SaveConnectionToFile(const QString& file)
         }
         IniSaveSecret(f, kSection, QStringLiteral("Database"), Database);
         IniSaveSecret(f, kSection, QStringLiteral("Host"), Host);
-        IniSaveSecret(f, kSection, QStringLiteral("Password"), Encrypt(Password));
+        IniSaveSecretText(f, kSection, QStringLiteral("Password"), Password);
         IniSaveSecret(f, kSection, QStringLiteral("Username"), UserName);
         IniSaveSecret(f, kSection, QStringLiteral("Port"), QString::number(Port));
     });

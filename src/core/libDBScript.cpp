@@ -43,7 +43,7 @@ const QSet<QString>& SystemTables()
         QStringLiteral("SISTEMADELETE"), QStringLiteral("AJUSTE"),     QStringLiteral("SEMAFORO"),
         QStringLiteral("FISCALNUMERO"), QStringLiteral("IMPORTA"),     QStringLiteral("LOGDB"),
         QStringLiteral("LOGSIS"),      QStringLiteral("LOGSPEED"),     QStringLiteral("LOGDFE"),
-        QStringLiteral("PDVLOG"),      QStringLiteral("USUARIOLOGADO")};
+        QStringLiteral("PDVLOG"),      QStringLiteral("USUARIOLOGADO"), QStringLiteral("USUARIOACESSO")};
     return names;
 }
 
@@ -65,7 +65,7 @@ const QSet<QString>& TablesWithoutLog()
               "PRODUTOCATEGORIA", "PRODUTOFABRICANTE", "PRODUTOSETOR", "PRODUTOTOQUECATEG", "PRODUTOUNIDADE",
               "DASHBOARD", "DOCEMITIDO", "FROTAKM", "IBPT", "IMPORTA", "LEMBRETE", "LOGDB", "LOGSIS", "LOGSPEED",
               "LOGDFE", "PDVLOG", "PRODUTOESTOQUE", "PRODUTOEMPRESA", "SEMAFORO", "SISTEMA", "SISTEMADELETE",
-              "USUARIOLOGADO"})
+              "USUARIOLOGADO", "USUARIOACESSO"})
             s.insert(QString::fromLatin1(n));
         return s;
     }();

@@ -129,7 +129,7 @@ TMailAccount MailLoadAccount()
         a.Porta = IniValueExists(kFile, kSection, QStringLiteral("porta")) ? MailLoadString(QStringLiteral("porta"))
                                                                             : QStringLiteral("587");
         a.Usuario = MailLoadString(QStringLiteral("usuario"));
-        a.Senha = DecryptDouble(MailLoadString(QStringLiteral("senha")));
+        a.Senha = IniLoadSecretText(kFile, kSection, QStringLiteral("senha"));
         a.SSL = MailLoadBool(QStringLiteral("ssl"));
         a.TLS = MailLoadBool(QStringLiteral("tls"));
         return a;
@@ -144,7 +144,7 @@ void MailSaveAccount(const TMailAccount& a)
         MailSaveString(QStringLiteral("smtp"), a.Smtp);
         MailSaveString(QStringLiteral("porta"), a.Porta);
         MailSaveString(QStringLiteral("usuario"), a.Usuario);
-        MailSaveString(QStringLiteral("senha"), EncryptDouble(a.Senha));
+        IniSaveSecretText(kFile, kSection, QStringLiteral("senha"), a.Senha);
         MailSaveBool(QStringLiteral("ssl"), a.SSL);
         MailSaveBool(QStringLiteral("tls"), a.TLS);
     });

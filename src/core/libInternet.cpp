@@ -1,4 +1,5 @@
 #include "core/libInternet.h"
+#include "platform/net/NetLimites.h"
 
 #include "core/libfiles.h"
 #include "core/libhtml.h"
@@ -61,6 +62,9 @@ class HttpGet {
 public:
     std::function<bool(const char* data, size_t size)> sink;
     QByteArray userAgent;
+    // Bounds of the whole exchange; 0: the network client's defaults.
+    qint64 maxBytes = 0;
+    int totalMs = 0;
 
     void Run(const QString& url)
     {
@@ -71,6 +75,8 @@ public:
         request.TimeOutConexao = InternetTimeout();
         request.TimeOutOcioso = InternetTimeout();
         request.UserAgent = userAgent;
+        request.MaxResposta = maxBytes;
+        request.TimeOutTotal = totalMs;
         long status = 0;
         bool sinkFailed = false;
         request.AoReceber = [&](long code, const char* data, size_t size) {
@@ -90,6 +96,9 @@ public:
             throw platform::Exception(QStringLiteral("O servidor respondeu com o status HTTP %1").arg(status));
         if (result.Ocioso)
             throw platform::Exception(QStringLiteral("Tempo esgotado: nenhum dado recebido em %1 ms").arg(InternetTimeout()));
+        if (result.Excedeu)
+            throw platform::Exception(QStringLiteral("A resposta passou do limite de %1 bytes")
+                                          .arg(maxBytes > 0 ? maxBytes : platform::cNetRespostaMaxPadrao));
         if (sinkFailed) throw platform::Exception(QStringLiteral("Falha ao gravar os dados recebidos"));
         if (!result.Ok()) throw platform::Exception(result.Erro);
         if (result.Status != 200)
@@ -198,6 +207,9 @@ bool TDownloader::DownloadFile(const QString& url, const QString& fileName)
     stream.OnWriteStream = [this](TDownloadStream& sender, std::int64_t position) { DoOnWriteStream(sender, position); };
 
     HttpGet get;
+    // A file (an installer, a program) may be large and slow: bounded all the same.
+    get.maxBytes = qint64(2) * 1024 * 1024 * 1024;
+    get.totalMs = 60 * 60 * 1000;
     get.sink = [&](const char* data, size_t size) { return stream.Write(data, qint64(size)) == qint64(size); };
     get.Run(url);
     if (!target->commit())

@@ -1,5 +1,7 @@
 #include "core/libcrypt.h"
 
+#include "core/libfiles.h"
+#include "core/libinifile.h"
 #include "core/liblog.h"
 #include "core/libtext.h"
 #include "platform/base/Exceptions.h"
@@ -13,6 +15,7 @@
 #include <QRandomGenerator>
 
 #include <openssl/crypto.h>
+#include <openssl/evp.h>
 
 #include <array>
 #include <cstdint>
@@ -315,6 +318,96 @@ QString EncryptSha1(const QString& text, int digitsPerByte)
             out += QString::number(quint8(byte), 16).toUpper().rightJustified(digitsPerByte, u'0');
         return out;
     });
+}
+
+namespace {
+const QString kAccessCodePrefix = QStringLiteral("$pbkdf2-sha512$");
+const QString kSecretPrefix = QStringLiteral("$k1$");
+
+QString SecretKey()
+{
+    const QString key = InstallationKey(FileDirConfigura() + QStringLiteral("chave_segredos.key"));
+    if (key.isEmpty()) throw platform::Exception(QStringLiteral("A chave dos segredos da instalação não está disponível!"));
+    return key;
+}
+} // namespace
+
+QString SecretEncrypt(const QString& text)
+{
+    return platform::traced(QString(), [&]() -> QString {
+        if (text.isEmpty()) return QString();
+        const QString body = EncryptDouble(text, SecretKey());
+        if (body.isEmpty()) throw platform::Exception(QStringLiteral("Não foi possível cifrar o segredo!"));
+        return kSecretPrefix + body;
+    });
+}
+
+QString SecretDecrypt(const QString& stored, bool* old)
+{
+    if (old) *old = false;
+    return platform::traced(QString(), [&]() -> QString {
+        if (stored.isEmpty()) return QString();
+        if (stored.startsWith(kSecretPrefix)) return DecryptDouble(stored.mid(kSecretPrefix.size()), SecretKey());
+        if (old) *old = true;
+        return DecryptDouble(stored);
+    });
+}
+
+QString IniLoadSecretText(const QString& file, const QString& section, const QString& key)
+{
+    return platform::traced(QString(), [&]() -> QString {
+        bool old = false;
+        const QString text = SecretDecrypt(IniLoadString(file, section, key, QString()), &old);
+        if (old && !text.isEmpty()) IniSaveSecretText(file, section, key, text);
+        return text;
+    });
+}
+
+void IniSaveSecretText(const QString& file, const QString& section, const QString& key, const QString& text)
+{
+    platform::traced([&] {
+        const QString stored = SecretEncrypt(text);
+        if (!text.isEmpty() && stored.isEmpty())
+            throw platform::Exception(QStringLiteral("O segredo não foi gravado: a chave da instalação falhou!"));
+        IniSaveSecret(file, section, key, stored);
+    });
+}
+
+QString AccessCodeDigest(const QString& code, const QByteArray& salt, int iterations)
+{
+    return platform::traced(QString(), [&]() -> QString {
+        if (iterations < 1000) throw platform::Exception(QStringLiteral("Número de iterações inválido!"));
+        if (salt.isEmpty()) throw platform::Exception(QStringLiteral("Sal do código de acesso ausente!"));
+        QByteArray bytes = code.toUtf8();
+        std::array<unsigned char, 64> out{};
+        const int ok = PKCS5_PBKDF2_HMAC(bytes.constData(), int(bytes.size()),
+                                         reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
+                                         iterations, EVP_sha512(), int(out.size()), out.data());
+        OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+        if (ok != 1) throw platform::Exception(QStringLiteral("Não foi possível calcular o resumo do código de acesso!"));
+        const QByteArray encoded = QByteArray(reinterpret_cast<const char*>(out.data()), qsizetype(out.size()))
+                                       .toBase64(QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals);
+        OPENSSL_cleanse(out.data(), out.size());
+        return kAccessCodePrefix + QString::number(iterations) + u'$' + QString::fromLatin1(encoded);
+    });
+}
+
+QString NewAccessCodeSalt()
+{
+    QByteArray random(16, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(random.data()),
+                                          random.size() / qsizetype(sizeof(quint32)));
+    return QString::fromLatin1(random.toHex().toUpper());
+}
+
+int AccessCodeIterations(const QString& stored)
+{
+    if (!stored.startsWith(kAccessCodePrefix)) return 0;
+    const qsizetype end = stored.indexOf(u'$', kAccessCodePrefix.size());
+    if (end < 0) return 0;
+    bool ok = false;
+    const int n = stored.mid(kAccessCodePrefix.size(), end - kAccessCodePrefix.size()).toInt(&ok);
+    return ok && n > 0 ? n : 0;
 }
 
 } // namespace ordavo

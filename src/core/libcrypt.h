@@ -48,4 +48,29 @@ QString DecryptDouble(const QString& text, const QString& key = QString());
 // least `digitsPerByte` digits (with 1, a byte below 16 gives one digit: 20 to 40 characters).
 QString EncryptSha1(const QString& text, int digitsPerByte);
 
+// ---- the installation's secrets
+// Every secret this installation stores (passwords of the settings files, codes) is enciphered with
+// its own key, "chave_segredos.key" of the "Configura" folder (made on first use), never with the
+// built-in key: the stored form is "$k1$" + EncryptDouble(text, that key). Empty stays empty.
+QString SecretEncrypt(const QString& text);
+// Its inverse. A value without the prefix was written under the built-in key by an older version: it
+// is read with that key and `old` is set, so that the caller stores it again.
+QString SecretDecrypt(const QString& stored, bool* old = nullptr);
+// A secret of a settings file: read (one of an older version is stored again under the
+// installation's key at once) and written (the file readable by its owner only).
+QString IniLoadSecretText(const QString& file, const QString& section, const QString& key);
+void IniSaveSecretText(const QString& file, const QString& section, const QString& key, const QString& text);
+
+// ---- access codes
+// A stored access code: PBKDF2-HMAC-SHA512 of the code's UTF-8 bytes with the installation's salt,
+// written as "$pbkdf2-sha512$" + iterations + "$" + the 64 bytes in Base64 without padding (108
+// characters for the default count). The salt is the same for every user of one database, so that
+// the code alone still finds its user by equality; another installation's salt gives another value.
+constexpr int kAccessCodeIterations = 100000;
+QString AccessCodeDigest(const QString& code, const QByteArray& salt, int iterations = kAccessCodeIterations);
+// 16 random bytes for a new installation's salt, as 32 hexadecimal digits.
+QString NewAccessCodeSalt();
+// The iteration count of a stored value in the form above; 0 when it is in no such form.
+int AccessCodeIterations(const QString& stored);
+
 } // namespace ordavo

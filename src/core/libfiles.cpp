@@ -75,7 +75,12 @@ QString FolderOf(Folder folder)
         path = State().paths[folder];
     }
     if (path.trimmed().isEmpty()) path = FileDirUpExe(0);
-    if (!path.isEmpty() && !QFileInfo(path).isDir()) QDir().mkpath(path);
+    if (!path.isEmpty() && !QFileInfo(path).isDir() && QDir().mkpath(path)) {
+        // The database, the settings with their secrets, the logs and the temporary files are the
+        // owner's only.
+        if (folder == kDados || folder == kConfigura || folder == kLogs || folder == kTemp)
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
     return path;
 }
 

@@ -360,9 +360,7 @@ const QString kPasswordKey = QStringLiteral("senha");
 void FirebirdLoadSettings()
 {
     traced([&] {
-        const QString stored = IniLoadString(kSettingsFile, kSettingsSection, kPasswordKey, QString());
-        if (stored.isEmpty()) return;
-        const QString password = DecryptDouble(stored);
+        const QString password = IniLoadSecretText(kSettingsFile, kSettingsSection, kPasswordKey);
         if (password.isEmpty()) return;
         TFirebirdDefaults defaults = FirebirdDefaults();
         defaults.Password = password;
@@ -373,7 +371,7 @@ void FirebirdLoadSettings()
 void FirebirdSaveAdminPassword(const QString& password)
 {
     traced([&] {
-        IniSaveSecret(kSettingsFile, kSettingsSection, kPasswordKey, EncryptDouble(password));
+        IniSaveSecretText(kSettingsFile, kSettingsSection, kPasswordKey, password);
         TFirebirdDefaults defaults = FirebirdDefaults();
         defaults.Password = password;
         SetFirebirdDefaults(defaults);
@@ -594,6 +592,9 @@ void FirebirdCreateDatabase()
         FileWrite(file, script);
         FirebirdExecuteScript(file);
         QFile::remove(file);
+        // The database file is the owner's only.
+        if (QFileInfo::exists(FirebirdDatabasePath()))
+            QFile::setPermissions(FirebirdDatabasePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     });
 }
 

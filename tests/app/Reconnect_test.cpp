@@ -4,6 +4,7 @@
 // session is registered on the new attachment.
 #include "app/datamodule.h"
 #include "app/fresh_install.h"
+#include "support/initial_code_prompt.h"
 #include "app/libApplication.h"
 #include "business/entities/people/uniDataPessoa.h"
 #include "business/entities/people/uniDataUsuario.h"
@@ -76,10 +77,7 @@ TEST_F(ReconnectTest, ServerStoppedAndStartedAgainBringsTheRecordsAndTheSessionB
         settings.SaveConnectionToFile();
     }
     SetParams({});
-    SetAccessCodePrompt([](const QString&, QString& code) {
-        code = QStringLiteral("USUARIO123");
-        return true;
-    });
+    SetAccessCodePrompt(testsupport::InitialCodePrompt());
     int failure = 0;
     form = ApplicationStart(&failure);
     ASSERT_TRUE(form) << failure << " " << install.Read(QStringLiteral("Logs/inicializa.txt")).toStdString();

@@ -4,6 +4,7 @@
 #include "app/datamodule.h"
 #include "app/formPrincipal.h"
 #include "app/fresh_install.h"
+#include "support/initial_code_prompt.h"
 #include "app/libApplication.h"
 #include "app/uniDataExecutaSql.h"
 #include "business/entities/people/uniDataPessoa.h"
@@ -37,8 +38,6 @@ using namespace ordavo;
 
 namespace {
 
-const QString kCodigo = QStringLiteral("USUARIO123");
-
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -48,10 +47,7 @@ protected:
         Prepare();
         FileSetExeDir(install.root + QStringLiteral("/Bin"));
         SetParams({});
-        SetAccessCodePrompt([](const QString&, QString& code) {
-            code = kCodigo;
-            return true;
-        });
+        SetAccessCodePrompt(testsupport::InitialCodePrompt());
         int failure = 0;
         form = ApplicationStart(&failure);
         ASSERT_TRUE(form) << failure;

@@ -19,6 +19,7 @@
 #include "ui/libDialogs.h"
 #include "ui/libInterface.h"
 #include "app/fresh_install.h"
+#include "support/initial_code_prompt.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -124,6 +125,22 @@ ORDAVO_CHILD_ROLE(FirstStart)
             QTest::mouseClick(login->btAcessa, Qt::LeftButton);
             return true;
         },
+        // the initial code is replaced before the main window opens: the new code, then again
+        [] {
+            auto* login = dynamic_cast<TfrUsuLogin*>(QApplication::activeModalWidget());
+            if (!login || login->pnTitle->text() != QStringLiteral("Novo Código de Acesso")) return false;
+            Say(QStringLiteral("login: ") + login->pnTitle->text() + (MainWindow() ? QStringLiteral(" (main window open)") : QString()));
+            QTest::keyClicks(login->edSenha, QStringLiteral("USUARIO1234"));
+            QTest::mouseClick(login->btAcessa, Qt::LeftButton);
+            return true;
+        },
+        [] {
+            auto* login = dynamic_cast<TfrUsuLogin*>(QApplication::activeModalWidget());
+            if (!login || login->pnTitle->text() != QStringLiteral("Confirme o Novo Código de Acesso")) return false;
+            QTest::keyClicks(login->edSenha, QStringLiteral("USUARIO1234"));
+            QTest::mouseClick(login->btAcessa, Qt::LeftButton);
+            return true;
+        },
         [] {
             TfrPrincipal* w = MainWindow();
             if (!w) return false;
@@ -220,10 +237,7 @@ ORDAVO_CHILD_ROLE(PontoStart)
 ORDAVO_CHILD_ROLE(MainWindowHold)
 {
     EnterInstall({});
-    SetAccessCodePrompt([](const QString&, QString& code) {
-        code = QStringLiteral("USUARIO123");
-        return true;
-    });
+    SetAccessCodePrompt(testsupport::InitialCodePrompt());
     int failure = 0;
     std::unique_ptr<QWidget> form = ApplicationStart(&failure);
     if (!form) return failure;
@@ -267,6 +281,12 @@ TEST(RealStart, FreshFolderCreatesTheDatabaseLogsInAndOpensTheMainWindow)
     ASSERT_EQ(rc, 0) << out.toStdString();
     EXPECT_TRUE(install.Exists(QStringLiteral("Dados/DBGESTAO.FDB")));
     EXPECT_TRUE(Has(out, QStringLiteral("login: Acesso ao Sistema"))) << out.toStdString();
+    // the initial code is replaced before the main window opens, and leaves the settings file
+    EXPECT_TRUE(Has(out, QStringLiteral("login: Novo Código de Acesso\n"))) << out.toStdString();
+    EXPECT_LT(out.indexOf(QStringLiteral("login: Novo Código de Acesso")), out.indexOf(QStringLiteral("modules: ")));
+    const QString inicial = install.Read(QStringLiteral("Configura/acessoinicial.ini"));
+    EXPECT_FALSE(inicial.contains(QStringLiteral("USUARIO123"))) << inicial.toStdString();
+    EXPECT_FALSE(inicial.contains(QStringLiteral("ADMIN123"))) << inicial.toStdString();
     EXPECT_TRUE(Has(out, QStringLiteral("modules: TWZXUVY"))) << out.toStdString();
     EXPECT_TRUE(Has(out, QStringLiteral("session: IDDEFAULT|IDDEFAULT|IDDEFAULT|<null>"))) << out.toStdString();
     EXPECT_TRUE(Has(out, QStringLiteral("people opened: yes"))) << out.toStdString();
@@ -412,8 +432,8 @@ TEST(RealStart, DISABLED_ScreenshotMain)
     ASSERT_TRUE(install.ok);
     FileSetExeDir(install.root + QStringLiteral("/Bin"));
     SetParams({});
-    SetAccessCodePrompt([](const QString&, QString& code) {
-        code = QStringLiteral("ADMIN123");
+    SetAccessCodePrompt([](const QString& title, QString& code) {
+        code = title == QLatin1String("Acesso ao Sistema") ? QStringLiteral("ADMIN123") : QStringLiteral("ADMIN1234");
         return true;
     });
     int failure = 0;

@@ -3,6 +3,7 @@
 // a query in the grid and its printed list.
 #include "app/formPrincipal.h"
 #include "app/fresh_install.h"
+#include "support/initial_code_prompt.h"
 #include "app/libApplication.h"
 #include "app/uniDataExecutaSql.h"
 #include "business/entities/people/uniDataUsuario.h"
@@ -105,10 +106,7 @@ protected:
         ASSERT_TRUE(install.PutDatabase());
         FileSetExeDir(install.root + QStringLiteral("/Bin"));
         SetParams({});
-        SetAccessCodePrompt([](const QString&, QString& code) {
-            code = QStringLiteral("USUARIO123");
-            return true;
-        });
+        SetAccessCodePrompt(testsupport::InitialCodePrompt());
         int failure = 0;
         form = ApplicationStart(&failure);
         ASSERT_TRUE(form) << failure;

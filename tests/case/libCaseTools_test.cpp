@@ -1,6 +1,7 @@
 // The data tools of a case over an embedded database: cloning with sub-rows, and records going out
 // to XML and CSV files and coming back, with and without the silent switch.
 #include "case/case_db.h"
+#include "case/libCasePermissao.h"
 #include "case/case_empresa.h"
 #include "case/case_view.h"
 #include "support/message_of.h"
@@ -300,6 +301,49 @@ TEST_F(Pastas, RefusalsRaiseOrAnswerInSilentMode)
     }
     EXPECT_TRUE(two.Phases(TCaseEventCode::cevExport).isEmpty());
     EXPECT_TRUE(two.Phases(TCaseEventCode::cevImport).isEmpty());
+}
+
+TEST_F(Pastas, ImportsRefuseAFileNamingAFieldTheUserMayNotChange)
+{
+    SetCasePermissionCheck([](const QString& key) {
+        return key == QLatin1String("{PASTA-PAS_OBS}") || key == QLatin1String("{PASTAITEM-PIT_DESCR}");
+    });
+    struct Row {
+        const char* file;
+        QByteArray text;
+        const char* field;
+    } rows[] = {
+        {"obs.csv", "PAS_ID;PAS_NOME;PAS_OBS;\r\nP1;Primeira;alterada;\r\nP9;Nova;x;\r\n", "Observação"},
+        {"obs.xml",
+         "<?xml version=\"1.0\"?><PASTA><record><PAS_ID>P9</PAS_ID><PAS_NOME>Nova</PAS_NOME></record>"
+         "<record><PAS_ID>P1</PAS_ID><PAS_OBS>alterada</PAS_OBS></record></PASTA>",
+         "Observação"},
+        {"item.xml",
+         "<?xml version=\"1.0\"?><PASTA><record><PAS_ID>P1</PAS_ID><PAS_NOME>Primeira</PAS_NOME><subdetaillist><ITENS>"
+         "<record><PIT_ID>I1</PIT_ID><PIT_DESCR>trocada</PIT_DESCR></record></ITENS></subdetaillist></record></PASTA>",
+         "Descrição"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        const QString file = File(QString::fromLatin1(row.file));
+        WriteAll(file, row.text);
+        const bool csv = file.endsWith(QLatin1String(".csv"));
+        const QString message = MessageOf<platform::Exception>(
+            [&] { csv ? pasta->ImportCSV(file, false) : pasta->ImportXML(file, false); });
+        EXPECT_TRUE(message.contains(QLatin1String("\"") + QString::fromUtf8(row.field) + u'"')) << message.toStdString();
+        EXPECT_FALSE(csv ? pasta->ImportCSV(file, true) : pasta->ImportXML(file, true)) << "silent: answered";
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PASTA")), 2) << "nothing written";
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PASTA WHERE PAS_ID = 'P1' AND PAS_OBS = 'linha 1' || "
+                                       "ASCII_CHAR(13) || ASCII_CHAR(10) || 'linha 2; fim'")),
+                  1);
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PASTAITEM WHERE PIT_DESCR = 'caneta'")), 1);
+        EXPECT_FALSE(pasta->Importing);
+    }
+    // a file that names only fields the user may change still comes in
+    WriteAll(File(QStringLiteral("nome.csv")), "PAS_ID;PAS_NOME;\r\nP2;Renomeada;\r\n");
+    EXPECT_TRUE(pasta->ImportCSV(File(QStringLiteral("nome.csv")), true));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PASTA WHERE PAS_ID = 'P2' AND PAS_NOME = 'Renomeada'")), 1);
+    SetCasePermissionCheck({});
 }
 
 TEST_F(Pastas, AVetoedExportOrImportTouchesNoFile)

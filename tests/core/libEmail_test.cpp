@@ -161,7 +161,8 @@ TEST_F(LibEmail, ServerRefusalIsShownAndThePasswordIsNeverWritten)
     EXPECT_FALSE(ini.contains(kPassword.toUtf8()));
     const QString stored = IniLoadString("email.ini", "email", "senha", "");
     EXPECT_FALSE(stored.isEmpty());
-    EXPECT_EQ(DecryptDouble(stored), kPassword);
+    EXPECT_NE(DecryptDouble(stored), kPassword) << "not under the built-in key";
+    EXPECT_EQ(SecretDecrypt(stored), kPassword);
     EXPECT_TRUE(OwnerOnly(Ini()));
     EXPECT_FALSE(TraceBuffer().contains(kPassword));
     for (const QString& m : shown + errors) EXPECT_FALSE(m.contains(kPassword)) << m.toStdString();

@@ -211,3 +211,93 @@ TEST_F(LibCrypt, InstallationKeyIsMadeOnceOwnerOnlyAndDiffersBetweenInstallation
     EXPECT_EQ(reported.size(), 2);
     EXPECT_FALSE(reported.join(QString()).contains(key));
 }
+
+// ---- the installation's secrets
+
+#include "core/libDBManager.h"
+#include "core/libEmail.h"
+#include "core/libfirebird.h"
+#include "core/libinifile.h"
+#include "support/temp_install.h"
+
+namespace {
+
+class Secrets : public testsupport::TempInstall {};
+
+// Every value of the file's lines, as stored.
+QStringList StoredValues(const QString& file)
+{
+    QStringList values;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return values;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const qsizetype eq = line.indexOf('=');
+        if (eq > 0) values << QString::fromUtf8(line.mid(eq + 1)).trimmed();
+    }
+    return values;
+}
+
+} // namespace
+
+TEST_F(Secrets, SettingsFilesHoldNothingTheBuiltInKeyReadsAndOldValuesAreStoredAgain)
+{
+    const QString secret = QStringLiteral("S3gr3do'ç");
+    struct Writer {
+        const char* file;
+        std::function<void()> write;
+        std::function<QString()> read;
+    } writers[] = {
+        {"email.ini",
+         [&] {
+             TMailAccount a;
+             a.Email = QStringLiteral("loja@exemplo.com.br");
+             a.Senha = secret;
+             MailSaveAccount(a);
+         },
+         [] { return MailLoadAccount().Senha; }},
+        {"firebird.ini", [&] { FirebirdSaveAdminPassword(secret); },
+         [] {
+             FirebirdLoadSettings();
+             return FirebirdDefaults().Password;
+         }},
+        {"conexao.ini",
+         [&] {
+             TOvZeosFirebirdManager m;
+             m.Password = secret;
+             m.SaveConnectionToFile(QString());
+         },
+         [] {
+             TOvZeosFirebirdManager m;
+             m.LoadConnectionFromFile(QString());
+             return m.Password;
+         }},
+    };
+    const TFirebirdDefaults saved = FirebirdDefaults();
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.file);
+        const QString file = FileDirConfigura() + QString::fromLatin1(w.file);
+        w.write();
+        const QStringList values = StoredValues(file);
+        ASSERT_FALSE(values.isEmpty());
+        for (const QString& v : values) {
+            EXPECT_FALSE(v.contains(secret));
+            EXPECT_NE(DecryptDouble(v), secret);
+            EXPECT_NE(Decrypt(v), secret);
+            EXPECT_NE(DecryptDouble(v.mid(4)), secret) << "not even without the prefix";
+        }
+        EXPECT_EQ(w.read(), secret);
+    }
+    SetFirebirdDefaults(saved);
+
+    // a file of the previous version, under the built-in key, is read and stored again
+    IniSaveSecret(QStringLiteral("email.ini"), QStringLiteral("email"), QStringLiteral("senha"), EncryptDouble(secret));
+    EXPECT_EQ(MailLoadAccount().Senha, secret);
+    const QString again = IniLoadString(QStringLiteral("email.ini"), QStringLiteral("email"), QStringLiteral("senha"), QString());
+    EXPECT_TRUE(again.startsWith(QStringLiteral("$k1$"))) << again.toStdString();
+    EXPECT_NE(DecryptDouble(again), secret);
+    EXPECT_EQ(MailLoadAccount().Senha, secret);
+
+    // another installation's key reads nothing of this one's values
+    ASSERT_TRUE(QFile::remove(FileDirConfigura() + QStringLiteral("chave_segredos.key")));
+    EXPECT_NE(IniLoadSecretText(QStringLiteral("email.ini"), QStringLiteral("email"), QStringLiteral("senha")), secret);
+}

@@ -35,6 +35,11 @@ TEST_F(LibFiles, FoldersLieUnderTheParentOfTheProgramFolderAndAreCreatedOnDemand
         EXPECT_TRUE(QFileInfo(root + name).isDir()) << name.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(root + "Chromium")); // no getter asks for it
+    // the database, the settings, the logs and the temporary files are made for their owner only
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const char* name : {"Dados", "Configura", "Logs", "Temp"})
+        EXPECT_EQ(QFileInfo(root + name).permissions() & others, QFileDevice::Permissions()) << name;
     EXPECT_EQ(FileDirUpExe(0), root + "Bin/");
     EXPECT_EQ(FileDirUpExe(1), root);
 }

@@ -38,10 +38,10 @@ void TCaseLogSIS::OnCaseEvent(TCaseForm& sender, const QString& name, TCaseEvent
         DetalhesLog(*this);
 }
 
-void TCaseLogSIS::AddLog(const QString& operacao, const QString& modulo, const QString& detalhes)
+void TCaseLogSIS::AddLog(const QString& operacao, const QString& modulo, const QString& detalhes, bool sempre)
 {
     platform::traced([&] {
-        if (GetConfigValueInt(QStringLiteral("cfgLogApagarDias")) <= 0) return;
+        if (!sempre && GetConfigValueInt(QStringLiteral("cfgLogApagarDias")) <= 0) return;
         QString texto = QStringLiteral("IP: ") + sys_netip() + QStringLiteral("\r\n") + detalhes;
         if (texto.size() > LogSisMaxDetalhes) {
             texto.truncate(LogSisMaxDetalhes);

@@ -19,8 +19,9 @@ public:
 
     // One LOGSIS row: the operation, the module (a case's form name) and the detail, which is
     // stored after "IP: ", this computer's addresses and a line break, cut to 15000 characters.
-    // Nothing is written while "cfgLogApagarDias" is 0 or less. Errors are reported, never raised.
-    void AddLog(const QString& operacao, const QString& modulo, const QString& detalhes);
+    // Nothing is written while "cfgLogApagarDias" is 0 or less, unless `sempre` (refused access
+    // codes and the like are always written). Errors are reported, never raised.
+    void AddLog(const QString& operacao, const QString& modulo, const QString& detalhes, bool sempre = false);
 
 private:
     void OnCaseEvent(TCaseForm& sender, const QString& name, TCaseEventCode code, int phase, TCaseObject* obj);

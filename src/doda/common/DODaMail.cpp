@@ -201,6 +201,9 @@ void TDODaMail::Send()
     const int timeout = TimeOut > 0 ? TimeOut : 60000;
     request.TimeOutConexao = timeout;
     request.TimeOutOcioso = timeout;
+    // A message with attachments may take a while to go, but never for ever (a server that
+    // answers a byte now and then is cut here).
+    request.TimeOutTotal = std::max(10 * 60 * 1000, timeout);
 
     if (!Username.isEmpty()) {
         request.Usuario = Username.toUtf8();

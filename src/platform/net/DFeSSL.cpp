@@ -1,8 +1,13 @@
 #include "platform/net/DFeSSL.h"
+#include "platform/net/DFeVerificacao.h"
+#include "platform/net/NetLimites.h"
+
+#include <algorithm>
 
 #include "platform/base/Cnpj.h"
 #include "platform/net/XmlLeitura.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -351,6 +356,46 @@ QString onlyCnpjChars(const QString& s) {
     return r;
 }
 
+// The CNPJ a certificate names: the ICP-Brasil other name 2.16.76.1.3.3, else the part of the
+// common name after ":".
+QString cnpjOfCert(X509* x509) {
+    QString result;
+    auto* gens = static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(x509, NID_subject_alt_name, nullptr, nullptr));
+    if (gens != nullptr) {
+        ASN1_OBJECT* oid = OBJ_txt2obj("2.16.76.1.3.3", 1);
+        for (int i = 0; i < sk_GENERAL_NAME_num(gens) && result.isEmpty(); ++i) {
+            const GENERAL_NAME* g = sk_GENERAL_NAME_value(gens, i);
+            if (g->type != GEN_OTHERNAME || OBJ_cmp(g->d.otherName->type_id, oid) != 0)
+                continue;
+            const ASN1_TYPE* v = g->d.otherName->value;
+            switch (v->type) {
+            case V_ASN1_OCTET_STRING:
+            case V_ASN1_UTF8STRING:
+            case V_ASN1_PRINTABLESTRING:
+            case V_ASN1_IA5STRING:
+            case V_ASN1_T61STRING:
+            case V_ASN1_VISIBLESTRING: {
+                const ASN1_STRING* str = v->value.asn1_string;
+                result = onlyCnpjChars(QString::fromLatin1(reinterpret_cast<const char*>(ASN1_STRING_get0_data(str)),
+                                                    ASN1_STRING_length(str)));
+                break;
+            }
+            default: break;
+            }
+        }
+        ASN1_OBJECT_free(oid);
+        GENERAL_NAMES_free(gens);
+    }
+    if (result.isEmpty()) {
+        const QString cn = nameEntry(X509_get_subject_name(x509), NID_commonName);
+        const qsizetype colon = cn.indexOf(QLatin1Char(':'));
+        if (colon >= 0)
+            result = onlyCnpjChars(cn.mid(colon + 1));
+    }
+    return result;
+}
+
+
 // One exchange of the transport: the request goes to a client, the answer and the error text come
 // back as the transport reports them ("Erro de comunicação (code): detail").
 struct ExchangeResult {
@@ -488,8 +533,8 @@ void TDFeSSL::CarregarCertificado() {
         s.Method = "GET";
         s.CABundle = m_caBundle;
         s.TLS13 = m_sslType == TSSLType::LT_TLSv1_3;
-        s.TimeOutConexao = m_timeOut;
-        s.TimeOutTotal = m_timeOut;
+        s.TimeOutConexao = DFeTimeOutEfetivo(m_timeOut);
+        s.TimeOutTotal = DFeTimeOutEfetivo(m_timeOut);
         s.MaxResposta = kMaxPFX;
         ExchangeResult r = doExchange(client(), s);
         if (r.internal != 0)
@@ -541,6 +586,10 @@ void TDFeSSL::CarregarCertificado() {
     m_cert = std::move(cert);
 }
 
+int DFeTimeOutEfetivo(int timeOut) {
+    return std::clamp(timeOut, cSSLTimeOutMinimo, cSSLTimeOutMaximo);
+}
+
 void TDFeSSL::CarregarCertificadoSeNecessario() {
     if (!CertificadoLido())
         CarregarCertificado();
@@ -572,40 +621,7 @@ QString TDFeSSL::CertRazaoSocial() {
 
 QString TDFeSSL::CertCNPJ() {
     requireCert();
-    QString result;
-    auto* gens = static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(m_cert->x509, NID_subject_alt_name, nullptr, nullptr));
-    if (gens != nullptr) {
-        ASN1_OBJECT* oid = OBJ_txt2obj("2.16.76.1.3.3", 1);
-        for (int i = 0; i < sk_GENERAL_NAME_num(gens) && result.isEmpty(); ++i) {
-            const GENERAL_NAME* g = sk_GENERAL_NAME_value(gens, i);
-            if (g->type != GEN_OTHERNAME || OBJ_cmp(g->d.otherName->type_id, oid) != 0)
-                continue;
-            const ASN1_TYPE* v = g->d.otherName->value;
-            switch (v->type) {
-            case V_ASN1_OCTET_STRING:
-            case V_ASN1_UTF8STRING:
-            case V_ASN1_PRINTABLESTRING:
-            case V_ASN1_IA5STRING:
-            case V_ASN1_T61STRING:
-            case V_ASN1_VISIBLESTRING: {
-                const ASN1_STRING* s = v->value.asn1_string;
-                result = onlyCnpjChars(QString::fromLatin1(reinterpret_cast<const char*>(ASN1_STRING_get0_data(s)),
-                                                           ASN1_STRING_length(s)));
-                break;
-            }
-            default: break;
-            }
-        }
-        ASN1_OBJECT_free(oid);
-        GENERAL_NAMES_free(gens);
-    }
-    if (result.isEmpty()) {
-        const QString cn = nameEntry(X509_get_subject_name(m_cert->x509), NID_commonName);
-        const qsizetype colon = cn.indexOf(QLatin1Char(':'));
-        if (colon >= 0)
-            result = onlyCnpjChars(cn.mid(colon + 1));
-    }
-    return result;
+    return cnpjOfCert(m_cert->x509);
 }
 
 QDateTime TDFeSSL::CertDataVenc() {
@@ -903,6 +919,232 @@ bool TDFeSSL::VerificarAssinatura(const QString& ConteudoXML, QString& MsgErro, 
     return ok;
 }
 
+// ---- received documents --------------------------------------------------------------------------
+
+namespace {
+
+const char* const kDsigNs = "http://www.w3.org/2000/09/xmldsig#";
+
+QString localName(xmlNodePtr n) {
+    return n && n->name ? QString::fromUtf8(reinterpret_cast<const char*>(n->name)) : QString();
+}
+
+// The first child element of that local name.
+xmlNodePtr firstChild(xmlNodePtr parent, const QString& name) {
+    for (xmlNodePtr c = parent ? parent->children : nullptr; c != nullptr; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && localName(c) == name)
+            return c;
+    return nullptr;
+}
+
+// The element at a path of local names from the document element ("NFe/infNFe").
+xmlNodePtr byPath(xmlNodePtr root, const QString& path) {
+    const QStringList steps = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (steps.isEmpty() || root == nullptr || localName(root) != steps.first())
+        return nullptr;
+    xmlNodePtr n = root;
+    for (qsizetype i = 1; i < steps.size() && n != nullptr; ++i)
+        n = firstChild(n, steps[i]);
+    return n;
+}
+
+bool isDsig(xmlNodePtr n, const char* name) {
+    return n != nullptr && n->type == XML_ELEMENT_NODE && n->ns != nullptr &&
+           xmlStrEqual(n->ns->href, BAD_CAST kDsigNs) && xmlStrEqual(n->name, BAD_CAST name);
+}
+
+QList<xmlNodePtr> dsigChildren(xmlNodePtr parent, const char* name) {
+    QList<xmlNodePtr> r;
+    for (xmlNodePtr c = parent ? parent->children : nullptr; c != nullptr; c = c->next)
+        if (isDsig(c, name))
+            r << c;
+    return r;
+}
+
+// The transforms a received DF-e may use: the enveloped signature and canonicalisation.
+bool allowedTransform(const QString& uri) {
+    static const QStringList allowed{
+        QStringLiteral("http://www.w3.org/2000/09/xmldsig#enveloped-signature"),
+        QStringLiteral("http://www.w3.org/TR/2001/REC-xml-c14n-20010315"),
+        QStringLiteral("http://www.w3.org/TR/2001/REC-xml-c14n-20010315#WithComments"),
+        QStringLiteral("http://www.w3.org/2001/10/xml-exc-c14n#"),
+        QStringLiteral("http://www.w3.org/2001/10/xml-exc-c14n#WithComments")};
+    return allowed.contains(uri);
+}
+
+X509* certFromBase64(const QString& text) {
+    QString clean = text;
+    clean.remove(QRegularExpression(QStringLiteral("\\s")));
+    const QByteArray der = QByteArray::fromBase64(clean.toLatin1());
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(der.constData());
+    return der.isEmpty() ? nullptr : d2i_X509(nullptr, &p, long(der.size()));
+}
+
+// The authorities of the folder; a file may hold several PEM certificates or one DER certificate.
+int loadTrusted(X509_STORE* store, const QString& folder) {
+    int count = 0;
+    if (folder.trimmed().isEmpty())
+        return 0;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
+    for (const QFileInfo& fi : files) {
+        if (fi.size() > 1024 * 1024)
+            continue;
+        QFile f(fi.filePath());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = f.readAll();
+        BIO* bio = BIO_new_mem_buf(bytes.constData(), int(bytes.size()));
+        int inFile = 0;
+        while (X509* x = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) {
+            if (X509_STORE_add_cert(store, x) == 1)
+                ++inFile;
+            X509_free(x);
+        }
+        BIO_free(bio);
+        if (inFile == 0) {
+            const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+            if (X509* x = d2i_X509(nullptr, &p, long(bytes.size()))) {
+                if (X509_STORE_add_cert(store, x) == 1)
+                    ++inFile;
+                X509_free(x);
+            }
+        }
+        count += inFile;
+    }
+    ERR_clear_error();
+    return count;
+}
+
+} // namespace
+
+TStatusAssinatura VerificarAssinaturaRecebida(const QString& ConteudoXML, const QString& caminho,
+                                              const QString& caminhoCNPJ, const QString& pastaConfiaveis,
+                                              QString& MsgErro) {
+    MsgErro.clear();
+    initOpenSsl();
+    initXmlSec();
+    DocGuard doc;
+    doc.doc = parseXml(ConteudoXML, MsgErro);
+    if (doc.doc == nullptr)
+        return TStatusAssinatura::saInvalida;
+    xmlNodePtr root = xmlDocGetRootElement(doc.doc);
+    auto refuse = [&](const QString& why) {
+        MsgErro = why;
+        return TStatusAssinatura::saInvalida;
+    };
+
+    // The element the reader reads, found as the reader finds it.
+    xmlNodePtr lido = byPath(root, caminho);
+    if (lido == nullptr)
+        return refuse(QStringLiteral("Elemento <%1> não encontrado").arg(caminho));
+    const QString id = attrValue(lido, QStringLiteral("Id"));
+    if (id.isEmpty())
+        return refuse(QStringLiteral("O elemento <%1> não tem Id").arg(caminho));
+    if (countWithId(root, QStringLiteral("Id"), id) != 1)
+        return refuse(QStringLiteral("O Id \"%1\" se repete no documento").arg(id));
+
+    // Its signature stands beside it and covers it, and nothing else.
+    const QList<xmlNodePtr> assinaturas = dsigChildren(lido->parent, "Signature");
+    if (assinaturas.size() != 1)
+        return refuse(QStringLiteral("Assinatura não encontrada junto ao elemento <%1>").arg(caminho));
+    xmlNodePtr signNode = assinaturas.first();
+    const QList<xmlNodePtr> signedInfo = dsigChildren(signNode, "SignedInfo");
+    const QList<xmlNodePtr> refs = signedInfo.size() == 1 ? dsigChildren(signedInfo.first(), "Reference") : QList<xmlNodePtr>();
+    if (refs.size() != 1)
+        return refuse(QStringLiteral("A assinatura deve ter uma única referência"));
+    if (attrValue(refs.first(), QStringLiteral("URI")) != QLatin1Char('#') + id)
+        return refuse(QStringLiteral("A assinatura não se refere ao elemento <%1>").arg(caminho));
+    const QList<xmlNodePtr> transformsList = dsigChildren(refs.first(), "Transforms");
+    for (xmlNodePtr transforms : transformsList)
+        for (xmlNodePtr t = transforms->children; t != nullptr; t = t->next) {
+            if (t->type != XML_ELEMENT_NODE)
+                continue;
+            const QString uri = attrValue(t, QStringLiteral("Algorithm"));
+            if (!isDsig(t, "Transform") || !allowedTransform(uri))
+                return refuse(QStringLiteral("Transformação não aceita na assinatura: %1").arg(uri));
+        }
+
+    // Integrity, with the certificate the document carries.
+    registerId(doc.doc, lido, QStringLiteral("Id"));
+    {
+        XmlSecErrorScope errors;
+        xmlSecKeysMngrPtr mngr = xmlSecKeysMngrCreate();
+        if (mngr == nullptr || xmlSecCryptoAppDefaultKeysMngrInit(mngr) < 0) {
+            if (mngr != nullptr)
+                xmlSecKeysMngrDestroy(mngr);
+            return refuse(QStringLiteral("Erro ao preparar a verificação da assinatura: ") + errors.text());
+        }
+        xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
+        ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
+        const int rc = xmlSecDSigCtxVerify(ctx, signNode);
+        const bool ok = rc >= 0 && ctx->status == xmlSecDSigStatusSucceeded;
+        const QString why = rc < 0 ? QStringLiteral("Erro ao verificar a assinatura: ") + errors.text()
+                                   : QStringLiteral("Assinatura inválida: o documento foi alterado após a assinatura");
+        xmlSecDSigCtxDestroy(ctx);
+        xmlSecKeysMngrDestroy(mngr);
+        if (!ok)
+            return refuse(why);
+    }
+
+    // The signer: the first certificate of KeyInfo; the others may be its intermediates.
+    QList<X509*> certs;
+    forEachElement(signNode, [&](xmlNodePtr n) {
+        if (isDsig(n, "X509Certificate")) {
+            xmlChar* text = xmlNodeGetContent(n);
+            if (X509* x = certFromBase64(QString::fromUtf8(reinterpret_cast<const char*>(text))))
+                certs << x;
+            xmlFree(text);
+        }
+        return true;
+    });
+    struct CertsGuard {
+        QList<X509*>& list;
+        ~CertsGuard() {
+            for (X509* x : list)
+                X509_free(x);
+        }
+    } certsGuard{certs};
+    if (certs.isEmpty())
+        return refuse(QStringLiteral("A assinatura não traz o certificado do assinante"));
+    X509* signer = certs.first();
+
+    if (!caminhoCNPJ.isEmpty()) {
+        xmlNodePtr n = lido;
+        for (const QString& step : caminhoCNPJ.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+            n = n ? firstChild(n, step) : nullptr;
+        xmlChar* text = n ? xmlNodeGetContent(n) : nullptr;
+        const QString emitente = text ? onlyCnpjChars(QString::fromUtf8(reinterpret_cast<const char*>(text))) : QString();
+        xmlFree(text);
+        const QString doCertificado = cnpjOfCert(signer);
+        if (emitente.isEmpty() || doCertificado != emitente)
+            return refuse(QStringLiteral("O CNPJ do certificado (%1) não é o do emitente (%2)").arg(doCertificado, emitente));
+    }
+
+    X509_STORE* store = X509_STORE_new();
+    X509_STORE_CTX* ctx = X509_STORE_CTX_new();
+    STACK_OF(X509)* untrusted = sk_X509_new_null();
+    for (qsizetype i = 1; i < certs.size(); ++i)
+        sk_X509_push(untrusted, certs[i]);
+    bool trusted = false;
+    QString why;
+    if (loadTrusted(store, pastaConfiaveis) == 0) {
+        why = QStringLiteral("nenhuma autoridade confiável em \"%1\"").arg(pastaConfiaveis);
+    } else if (store && ctx && X509_STORE_CTX_init(ctx, store, signer, untrusted) == 1) {
+        trusted = X509_verify_cert(ctx) == 1;
+        if (!trusted)
+            why = QString::fromUtf8(X509_verify_cert_error_string(X509_STORE_CTX_get_error(ctx)));
+    }
+    sk_X509_free(untrusted);
+    X509_STORE_CTX_free(ctx);
+    X509_STORE_free(store);
+    ERR_clear_error();
+    if (!trusted) {
+        MsgErro = QStringLiteral("Assinatura válida, porém o certificado do assinante não é confiável: ") + why;
+        return TStatusAssinatura::saNaoConfiavel;
+    }
+    return TStatusAssinatura::saValida;
+}
+
 // ---- schema validation -------------------------------------------------------------------------
 
 namespace {
@@ -1019,10 +1261,8 @@ QByteArray TDFeSSL::runExchange(TDFeHTTP& req) {
     setup->CABundle = m_caBundle;
     setup->TLS13 = m_sslType == TSSLType::LT_TLSv1_3;
     setup->MaxResposta = kMaxResposta;
-    if (m_timeOut > 0) {
-        setup->TimeOutConexao = m_timeOut;
-        setup->TimeOutTotal = m_timeOut;
-    }
+    setup->TimeOutConexao = DFeTimeOutEfetivo(m_timeOut);
+    setup->TimeOutTotal = DFeTimeOutEfetivo(m_timeOut);
     if (!m_proxyHost.trimmed().isEmpty()) {
         setup->ProxyHost = m_proxyHost;
         setup->ProxyPort = m_proxyPort;
@@ -1067,7 +1307,7 @@ QByteArray TDFeSSL::runExchange(TDFeHTTP& req) {
             shared->result = std::move(res);
             shared->done = true;
         }).detach();
-        const int seconds = std::max(1, (m_timeOut + 999) / 1000);
+        const int seconds = std::max(1, (DFeTimeOutEfetivo(m_timeOut) + 999) / 1000);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         bool done = false;
         for (;;) {

@@ -1,4 +1,5 @@
 #include "platform/net/NetClient.h"
+#include "platform/net/NetLimites.h"
 
 #include <curl/curl.h>
 #include <openssl/crypto.h>
@@ -79,12 +80,19 @@ struct Transfer {
     TNetResult* result = nullptr;
     std::chrono::steady_clock::time_point lastProgress;
     curl_off_t lastBytes = -1;
+    qint64 maxBytes = cNetRespostaMaxPadrao;
+    qint64 received = 0;
 
     static size_t OnBody(char* data, size_t size, size_t count, void* arg)
     {
         auto* t = static_cast<Transfer*>(arg);
         const size_t n = size * count;
         t->lastProgress = std::chrono::steady_clock::now();
+        if (t->received + qint64(n) > t->maxBytes) {
+            t->result->Excedeu = true;
+            return 0;
+        }
+        t->received += qint64(n);
         if (t->request->AoReceber) {
             long status = 0;
             curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
@@ -93,10 +101,6 @@ struct Transfer {
                 return 0;
             }
             return n;
-        }
-        if (t->request->MaxResposta > 0 && t->result->Body.size() + qint64(n) > t->request->MaxResposta) {
-            t->result->Excedeu = true;
-            return 0;
         }
         t->result->Body.append(data, qsizetype(n));
         return n;
@@ -198,7 +202,10 @@ TNetResult TNetClient::Executar(const TNetRequest& q)
     case TNetProtocolo::npWeb:
     case TNetProtocolo::npConectar:
         curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // What began over TLS stays over TLS (a POST answered by a 307 to http:// is not re-sent).
+        curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR,
+                         q.URL.trimmed().startsWith(QLatin1String("https:"), Qt::CaseInsensitive) ? "https"
+                                                                                                 : "http,https");
         break;
     case TNetProtocolo::npSmtp:
         curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
@@ -244,11 +251,15 @@ TNetResult TNetClient::Executar(const TNetRequest& q)
 
     // Time-outs.
     if (q.TimeOutConexao > 0) curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(q.TimeOutConexao));
-    if (q.TimeOutTotal > 0) curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(q.TimeOutTotal));
+    // A server that drips its answer is cut at the total time.
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(q.TimeOutTotal > 0 ? q.TimeOutTotal : cNetTempoTotalPadrao));
     Transfer t;
     t.curl = c;
     t.request = &q;
     t.result = &r;
+    t.maxBytes = q.MaxResposta > 0 ? q.MaxResposta : cNetRespostaMaxPadrao;
+    // An answer that announces a larger size is refused before its body comes.
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.maxBytes));
     t.lastProgress = std::chrono::steady_clock::now();
     if (q.TimeOutOcioso > 0) {
         curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
@@ -339,6 +350,7 @@ TNetResult TNetClient::Executar(const TNetRequest& q)
     curl_easy_getinfo(c, CURLINFO_NAMELOOKUP_TIME_T, &lookup);
     r.TempoConexao = double(connect) / 1e6;
     r.TempoResolucao = double(lookup) / 1e6;
+    if (rc == CURLE_FILESIZE_EXCEEDED) r.Excedeu = true;
     if (rc != CURLE_OK) {
         r.InternalErrorCode = CodeOf(rc, r);
         r.Erro = errbuf[0] != 0 ? QString::fromUtf8(errbuf).trimmed() : QString::fromUtf8(curl_easy_strerror(rc));

@@ -4,11 +4,14 @@
 #include <httplib.h>
 
 #include "platform/net/DFeSSL.h"
+#include "platform/net/DFeVerificacao.h"
+#include "platform/net/NetLimites.h"
 #include "support/TestPki.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -336,6 +339,88 @@ TEST_F(DFeSSLTest, RepeatedIdsAreRefusedBySignerAndVerifier) {
     EXPECT_FALSE(xmlsecVerifies(caFile, c.infElement, writeText(path(QStringLiteral("dup.xml")), signedXml)));
 }
 
+TEST_F(DFeSSLTest, ReceivedDocumentsAreCheckedWhereTheReaderLooksAndAgainstTheTrustStore) {
+    using S = platform::TStatusAssinatura;
+    QString trusted;
+    const auto verify = [&](const QString& xml, const QString& caminho, QString& msg) {
+        return platform::VerificarAssinaturaRecebida(xml, caminho, QStringLiteral("emit/CNPJ"), trusted, msg);
+    };
+    const auto nfeOf = [](const QString& cnpj) {
+        return QStringLiteral("<NFe xmlns=\"%1\"><infNFe Id=\"NFe35261211222333000181550010000001231123456783\" "
+                              "versao=\"4.00\"><emit><CNPJ>%2</CNPJ><xNome>%3</xNome></emit><vNF>10.00</vNF>"
+                              "</infNFe></NFe>")
+            .arg(kNfeNs, cnpj, kNome);
+    };
+    const QString signedXml = ssl.Assinar(nfeOf(kCnpj), QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    const QString confiaveis = path(QStringLiteral("confiaveis"));
+    const QString outras = path(QStringLiteral("outras"));
+    ASSERT_TRUE(QDir().mkpath(confiaveis) && QDir().mkpath(outras));
+    pki().ca.WritePem(confiaveis);
+    pki().otherCa.WritePem(outras);
+    trusted = confiaveis;
+    QString msg;
+    EXPECT_EQ(verify(signedXml, QStringLiteral("NFe/infNFe"), msg),
+              S::saValida)
+        << msg.toStdString();
+    const QString proc = QStringLiteral("<nfeProc xmlns=\"%1\" versao=\"4.00\">%2</nfeProc>").arg(kNfeNs, signedXml);
+    EXPECT_EQ(verify(proc, QStringLiteral("nfeProc/NFe/infNFe"), msg),
+              S::saValida)
+        << msg.toStdString();
+
+    // the signed infNFe (with or without its signature) moved aside, a forged one where the reader looks
+    const qsizetype from = signedXml.indexOf(QStringLiteral("<infNFe "));
+    const qsizetype to = signedXml.indexOf(QStringLiteral("</infNFe>")) + 9;
+    const QString signedInf = signedXml.mid(from, to - from);
+    const QString signature = signedXml.mid(to, signedXml.lastIndexOf(QStringLiteral("</NFe>")) - to);
+    QString forged = signedInf;
+    forged.replace(kNome, QStringLiteral("EMPRESA FALSA")).replace(QStringLiteral("10.00"), QStringLiteral("1.00"));
+    QString forgedOtherId = forged;
+    forgedOtherId.replace(QStringLiteral("Id=\"NFe3526"), QStringLiteral("Id=\"NFe9926"));
+    const QString open = QStringLiteral("<NFe xmlns=\"%1\">").arg(kNfeNs);
+    const struct {
+        const char* name;
+        QString xml;
+    } attacks[] = {
+        {"moved into another element, signature left beside the forged one",
+         open + QStringLiteral("<extra>") + signedInf + QStringLiteral("</extra>") + forgedOtherId + signature +
+             QStringLiteral("</NFe>")},
+        {"moved with its signature",
+         open + QStringLiteral("<extra>") + signedInf + signature + QStringLiteral("</extra>") + forgedOtherId +
+             QStringLiteral("</NFe>")},
+        {"the forged one with the signed one's Id",
+         open + QStringLiteral("<extra>") + signedInf + QStringLiteral("</extra>") + forged + signature +
+             QStringLiteral("</NFe>")},
+        {"a transform that selects what is signed",
+         QString(signedXml).replace(
+             QStringLiteral("<Transforms>"),
+             QStringLiteral("<Transforms><Transform Algorithm=\"http://www.w3.org/TR/1999/REC-xpath-19991116\">"
+                            "<XPath>1</XPath></Transform>"))},
+    };
+    for (const auto& a : attacks) {
+        SCOPED_TRACE(a.name);
+        ASSERT_TRUE(a.xml.contains(QStringLiteral("<Signature")));
+        EXPECT_EQ(verify(a.xml, QStringLiteral("NFe/infNFe"), msg),
+                  S::saInvalida);
+        EXPECT_FALSE(msg.isEmpty());
+    }
+
+    // a sound signature by a certificate of another company than the issuer
+    const QString otherIssuer = ssl.Assinar(nfeOf(QStringLiteral("99888777000166")), QStringLiteral("NFe"),
+                                            QStringLiteral("infNFe"));
+    EXPECT_EQ(verify(otherIssuer, QStringLiteral("NFe/infNFe"), msg),
+              S::saInvalida);
+    EXPECT_TRUE(msg.contains(QStringLiteral("CNPJ"))) << msg.toStdString();
+
+    // the same document, its signer outside the trust store (or none configured)
+    for (const QString& folder : {outras, path(QStringLiteral("vazia")), QString()}) {
+        SCOPED_TRACE(folder.toStdString());
+        trusted = folder;
+        EXPECT_EQ(verify(signedXml, QStringLiteral("NFe/infNFe"), msg),
+                  S::saNaoConfiavel);
+        EXPECT_TRUE(msg.contains(QStringLiteral("não é confiável"))) << msg.toStdString();
+    }
+}
+
 TEST_F(DFeSSLTest, CanonicalisationErrorsReachTheExceptionNotTheErrorOutput) {
     // Canonical XML 1.0 refuses a relative namespace URI.
     const QString xml = QStringLiteral("<NFe xmlns=\"relativo\"><infNFe Id=\"NFe1\"><a>1</a></infNFe></NFe>");
@@ -432,8 +517,9 @@ public:
             res.status = 500;
             res.set_content("<Fault>falha interna</Fault>", "application/soap+xml");
         });
+        // a server that never answers in time (it gives up when the test ends)
         server().Post("/lento", [this](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 150 && !stopping; ++i)
+            for (int i = 0; i < 500 && !stopping; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             res.set_content("<tarde/>", "text/xml");
         });
@@ -518,16 +604,30 @@ TEST_F(DFeSSLHttpsTest, UntrustedServerAndMissingClientCertificateAreRefused) {
     EXPECT_NE(ssl.InternalErrorCode(), 0);
 }
 
-TEST_F(DFeSSLHttpsTest, TimeOutMapsTo10060) {
-    ssl.SetTimeOut(300);
+TEST(DFeSSLTimeOut, ZeroOrOutOfRangeMeansTheFloorOrTheCeiling) {
+    const std::pair<int, int> cases[] = {{0, 5000},      {-1, 5000},       {300, 5000},      {5000, 5000},
+                                         {60000, 60000}, {300000, 300000}, {900000, 300000}};
+    for (const auto& [given, effective] : cases) EXPECT_EQ(platform::DFeTimeOutEfetivo(given), effective) << given;
+}
+
+// A fiscal call with time-out 0 to a server that never answers ends with the time-out error
+// within the floor (the exchange on the calling thread, then on a send thread of its own).
+TEST_F(DFeSSLHttpsTest, TimeOutZeroEndsAtTheFloorWith10060) {
+    ssl.SetTimeOut(0);
+    QElapsedTimer clock;
+    clock.start();
     const QString msg = MessageOf<EDFeSSLException>([&] { ssl.Enviar(QStringLiteral("<x/>"), server->url("/lento"), QString()); });
     EXPECT_EQ(ssl.InternalErrorCode(), platform::cSSLErroTimeOut) << msg.toStdString();
     EXPECT_EQ(ssl.HTTPResultCode(), 0);
+    EXPECT_GE(clock.elapsed(), platform::cSSLTimeOutMinimo - 100);
+    EXPECT_LT(clock.elapsed(), platform::cSSLTimeOutMinimo + 3000);
+}
 
+TEST_F(DFeSSLHttpsTest, TimeOutOnTheSendThreadMapsTo10060) {
+    ssl.SetTimeOut(300);
     ssl.SetTimeOutPorThread(true);
     const QString threaded = MessageOf<EDFeSSLException>([&] { ssl.Enviar(QStringLiteral("<x/>"), server->url("/lento"), QString()); });
-    EXPECT_TRUE(threaded.startsWith(QStringLiteral("Erro na thread de envio: ") + msg.left(msg.indexOf(QLatin1Char(':')))))
-        << threaded.toStdString();
+    EXPECT_TRUE(threaded.startsWith(QStringLiteral("Erro na thread de envio: "))) << threaded.toStdString();
     EXPECT_EQ(ssl.InternalErrorCode(), platform::cSSLErroTimeOut);
 }
 

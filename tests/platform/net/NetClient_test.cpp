@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include "platform/net/NetClient.h"
+#include "platform/net/NetLimites.h"
 #include "support/TestPki.h"
 #include "support/local_server.h"
 #include "support/net_servers.h"
@@ -263,6 +264,71 @@ TEST_F(NetClientTest, SecretsReachNeitherATemporaryFileNorTheErrorText)
     ASSERT_FALSE(r.Ok());
     EXPECT_FALSE(r.Erro.contains(QString::fromLatin1(password))) << r.Erro.toStdString();
     EXPECT_FALSE(r.Erro.contains(QStringLiteral("PRIVATE KEY"))) << r.Erro.toStdString();
+}
+
+TEST_F(NetClientTest, AClientLeftAtItsDefaultsStopsAHugeAnswerAtTheDefaultCeiling)
+{
+    testsupport::LocalHttpServer http;
+    constexpr size_t kGiga = size_t(1) << 30;
+    const std::string chunk(1 << 20, 'x');
+    // one gigabyte, sent as chunks (no length known beforehand) and with its length announced
+    const auto provider = [chunk](size_t offset, httplib::DataSink& sink) {
+        if (offset >= kGiga) {
+            sink.done();
+            return true;
+        }
+        return sink.write(chunk.data(), chunk.size());
+    };
+    http.server().Get("/aos-pedacos", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", provider);
+    });
+    http.server().Get("/anunciado", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(kGiga, "text/plain", [chunk](size_t, size_t, httplib::DataSink& sink) {
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    for (const char* path : {"/aos-pedacos", "/anunciado"}) {
+        SCOPED_TRACE(path);
+        TNetRequest q;
+        q.URL = http.Url(QLatin1String(path));
+        for (bool streamed : {false, true}) {
+            qint64 received = 0;
+            if (streamed)
+                q.AoReceber = [&](long, const char*, size_t size) {
+                    received += qint64(size);
+                    return true;
+                };
+            const TNetResult r = client.Executar(q);
+            EXPECT_FALSE(r.Ok());
+            EXPECT_TRUE(r.Excedeu) << r.Erro.toStdString();
+            EXPECT_LE(r.Body.size() + received, cNetRespostaMaxPadrao);
+        }
+    }
+}
+
+TEST_F(NetClientTest, AnHttpsPostIsNeverSentOnToPlainHttp)
+{
+    testsupport::LocalHttpServer http;
+    http.server().Post("/ws", [](const httplib::Request&, httplib::Response& res) { res.set_content("claro", "text/plain"); });
+    Https https(dir.path());
+    const std::string target = http.Url(QStringLiteral("/ws")).toStdString();
+    https.server().Post("/ws", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(target, 307); });
+    https.server().Post("/seguro", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect("/fim", 307); });
+    https.server().Post("/fim", [](const httplib::Request& req, httplib::Response& res) { res.set_content(req.body, "text/plain"); });
+
+    TNetRequest q = Get(https.Url(QStringLiteral("/ws")));
+    q.Method = "POST";
+    q.Body = "<segredo/>";
+    q.SeguirRedirecionamentos = true;
+    const TNetResult r = client.Executar(q);
+    EXPECT_FALSE(r.Ok());
+    EXPECT_TRUE(http.Requests().empty()) << "the body went out in the clear";
+
+    // a redirection that stays on https is followed
+    q.URL = https.Url(QStringLiteral("/seguro"));
+    const TNetResult ok = client.Executar(q);
+    ASSERT_TRUE(ok.Ok()) << ok.Erro.toStdString();
+    EXPECT_EQ(ok.Body, QByteArray("<segredo/>"));
 }
 
 TEST_F(NetClientTest, AnswerLongerThanTheLimitIsRefused)

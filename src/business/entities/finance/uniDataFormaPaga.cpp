@@ -391,7 +391,7 @@ TFormaPagaPix TCaseFormaPaga::ConfiguraPix(const QString& pasta)
         pix.ProxyHost = IniLoadString(internet, QStringLiteral("proxy"), QStringLiteral("host"), QString());
         pix.ProxyPort = IniLoadString(internet, QStringLiteral("proxy"), QStringLiteral("port"), QString());
         pix.ProxyUser = IniLoadString(internet, QStringLiteral("proxy"), QStringLiteral("user"), QString());
-        pix.ProxyPass = DecryptDouble(IniLoadString(internet, QStringLiteral("proxy"), QStringLiteral("pass"), QString()));
+        pix.ProxyPass = IniLoadSecretText(internet, QStringLiteral("proxy"), QStringLiteral("pass"));
         pix.PSP = psp;
         pix.RecebedorCEP = GetValueStr(QStringLiteral("FOR_PIX_RECEBEDORCEP"));
         pix.RecebedorCidade = GetValueStr(QStringLiteral("FOR_PIX_RECEBEDORCIDADE"));

@@ -1,7 +1,9 @@
 #include "business/entities/people/uniDataUsuario.h"
+#include "case/libCasePermissao.h"
 #include "business/entities/people/uniDataPessoa.h"
 
 #include "business/entities/uniDataEmpresa.h"
+#include "business/entities/uniDataLogSIS.h"
 #include "business/entities/uniSegmentosCase.h"
 #include "business/screens/dialogs/formUsuPermissao.h"
 #include "business/screens/dialogs/formusulogin.h"
@@ -13,9 +15,12 @@
 #include "core/libAjustes.h"
 #include "core/libDB.h"
 #include "core/libDBManager.h"
+#include "core/libDBQuery.h"
 #include "core/libEnum.h"
+#include "core/libfiles.h"
 #include "core/libcrypt.h"
 #include "core/libinifile.h"
+#include "core/libsystem.h"
 #include "core/uniSegmentos.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/traced.h"
@@ -49,6 +54,9 @@ const QString kSenhaDuplicada = QStringLiteral(
 const QString kCheckoutFile = QStringLiteral("checkout.ini");
 const QString kCheckoutSection = QStringLiteral("checkout");
 const QString kCheckoutKey = QStringLiteral("codigo");
+const QString kServicoFile = QStringLiteral("servicos.ini");
+const QString kServicoSection = QStringLiteral("login");
+const QString kServicoKey = QStringLiteral("usuario");
 
 TAccessCodePrompt& Prompt()
 {
@@ -56,10 +64,108 @@ TAccessCodePrompt& Prompt()
     return prompt;
 }
 
-// The SHA-512 of the code's UTF-8 bytes, 128 upper-case hexadecimal digits.
+// The SHA-512 of the code's UTF-8 bytes, 128 upper-case hexadecimal digits: the form of the
+// previous version, still found once and then stored anew.
 QString Sha512(const QString& code)
 {
     return QString::fromLatin1(QCryptographicHash::hash(code.toUtf8(), QCryptographicHash::Sha512).toHex().toUpper());
+}
+
+// ---- table USUARIOACESSO: the salt of the access codes, the wrong codes of each station and the
+// users whose code is still the installation's initial one
+
+const QString kAcessoTabela = QStringLiteral("USUARIOACESSO");
+const QString kAcessoSal = QStringLiteral("SAL");
+const QString kAcessoEstacao = QStringLiteral("ESTACAO-");
+const QString kAcessoInicial = QStringLiteral("INICIAL-");
+const QString kAcessoInicialFile = QStringLiteral("acessoinicial.ini");
+const QString kAcessoInicialSection = QStringLiteral("acesso");
+// Wrong codes in a row after which each new try waits, and the longest wait, in seconds.
+constexpr int kFalhasLivres = 3;
+constexpr int kEsperaMaxima = 30;
+
+using platform::data::TFieldType;
+
+TOvAbstractManager* UsuDb(TCaseManager* manager)
+{
+    TOvAbstractManager* db = manager ? manager->DBManager() : nullptr;
+    if (!db) throw platform::Exception(QStringLiteral("Nenhum gerenciador de banco de dados definido!"));
+    return db;
+}
+
+// A database of an older version gets the table on first use.
+void UsuGaranteTabela(TOvAbstractManager* db)
+{
+    if (DBTableExists(db, kAcessoTabela)) return;
+    const QString sql = FileRead(FileDirSQL() + QStringLiteral("tb_usuarioacesso.sql")).trimmed();
+    if (sql.isEmpty() || !db->ExecuteSQL(sql))
+        throw platform::Exception(QStringLiteral("Não foi possível criar a tabela ") + kAcessoTabela + u'!');
+}
+
+QString UsuAcessoValor(TOvAbstractManager* db, const QString& chave, int* falhas = nullptr)
+{
+    std::unique_ptr<platform::data::TSQLQuery> query = db->CreateQuery(
+        QStringLiteral("SELECT UAC_VALOR, UAC_FALHAS FROM USUARIOACESSO WHERE UAC_CHAVE = :CHAVE"), false, true);
+    if (!query) throw platform::Exception(QStringLiteral("Não foi possível consultar os usuários!"));
+    query->ParamByName(QStringLiteral("CHAVE")).SetAsString(chave);
+    query->Open();
+    QString value;
+    if (falhas) *falhas = 0;
+    if (!query->IsEmpty()) {
+        value = query->Fields()[0].AsString();
+        if (falhas) *falhas = query->Fields()[1].AsInteger();
+    }
+    query->Close();
+    return value;
+}
+
+void UsuAcessoGrava(TOvAbstractManager* db, const QString& chave, const QString& valor, int falhas)
+{
+    if (!db->ExecuteSQLParams(QStringLiteral("UPDATE OR INSERT INTO USUARIOACESSO (UAC_CHAVE, UAC_VALOR, UAC_FALHAS, "
+                                             "UAC_DATAHORA) VALUES (:CHAVE, :VALOR, :FALHAS, CURRENT_TIMESTAMP) "
+                                             "MATCHING (UAC_CHAVE)"),
+                              {QStringLiteral("CHAVE"), QStringLiteral("VALOR"), QStringLiteral("FALHAS")},
+                              {chave, valor, falhas}, {TFieldType::ftString, TFieldType::ftString, TFieldType::ftInteger}))
+        throw platform::Exception(QStringLiteral("Não foi possível gravar o controle de acesso!"));
+}
+
+void UsuAcessoApaga(TOvAbstractManager* db, const QString& chave)
+{
+    db->ExecuteSQLParams(QStringLiteral("DELETE FROM USUARIOACESSO WHERE UAC_CHAVE = :CHAVE"), {QStringLiteral("CHAVE")},
+                         {chave}, {TFieldType::ftString});
+}
+
+// The database's salt, made with the first access code it stores.
+QByteArray UsuSal(TOvAbstractManager* db)
+{
+    UsuGaranteTabela(db);
+    QString salt = UsuAcessoValor(db, kAcessoSal);
+    if (salt.isEmpty()) {
+        // Two stations making it at once: the first one's stays.
+        db->ExecuteSQLParams(QStringLiteral("INSERT INTO USUARIOACESSO (UAC_CHAVE, UAC_VALOR) SELECT CAST(:CHAVE AS "
+                                            "VARCHAR(100)), CAST(:VALOR AS VARCHAR(200)) FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM USUARIOACESSO WHERE "
+                                            "UAC_CHAVE = :CHAVE2)"),
+                             {QStringLiteral("CHAVE"), QStringLiteral("VALOR"), QStringLiteral("CHAVE2")},
+                             {kAcessoSal, NewAccessCodeSalt(), kAcessoSal},
+                             {TFieldType::ftString, TFieldType::ftString, TFieldType::ftString});
+        salt = UsuAcessoValor(db, kAcessoSal);
+    }
+    if (salt.isEmpty()) throw platform::Exception(QStringLiteral("O sal dos códigos de acesso não foi gravado!"));
+    return salt.toLatin1();
+}
+
+// The wait before the next try after `falhas` wrong codes in a row: none for the first three,
+// then 1, 2, 4 ... seconds, at most 30.
+int UsuEspera(int falhas)
+{
+    if (falhas < kFalhasLivres) return 0;
+    const int n = falhas - kFalhasLivres;
+    return n >= 5 ? kEsperaMaxima : std::min(kEsperaMaxima, 1 << n);
+}
+
+QString UsuEstacao()
+{
+    return kAcessoEstacao + sys_computername().toUpper();
 }
 
 // ---- the fixed catalogue entries
@@ -270,6 +376,15 @@ bool IsOneOf(const QString& id, std::initializer_list<const char*> ids)
 
 // ---------------------------------------------------------------------------------------------
 
+QString AccessCodeStoredForm(TOvAbstractManager* db, const QString& code)
+{
+    if (code.isEmpty()) return QString();
+    if (!db) throw platform::Exception(QStringLiteral("Nenhum gerenciador de banco de dados definido!"));
+    const QString digest = AccessCodeDigest(code, UsuSal(db));
+    if (digest.isEmpty()) throw platform::Exception(QStringLiteral("Não foi possível calcular o resumo do código de acesso!"));
+    return digest;
+}
+
 void SetAccessCodePrompt(TAccessCodePrompt prompt)
 {
     Prompt() = std::move(prompt);
@@ -278,14 +393,13 @@ void SetAccessCodePrompt(TAccessCodePrompt prompt)
 QString CheckoutAccessCode()
 {
     return traced(QString(), [&] {
-        const QString stored = IniLoadString(kCheckoutFile, kCheckoutSection, kCheckoutKey, QString());
-        return stored.isEmpty() ? QString() : DecryptDouble(stored);
+        return IniLoadSecretText(kCheckoutFile, kCheckoutSection, kCheckoutKey);
     });
 }
 
 void SaveCheckoutAccessCode(const QString& code)
 {
-    traced([&] { IniSaveSecret(kCheckoutFile, kCheckoutSection, kCheckoutKey, EncryptDouble(code)); });
+    traced([&] { IniSaveSecretText(kCheckoutFile, kCheckoutSection, kCheckoutKey, code); });
 }
 
 TCaseUsuario::TCaseUsuario(TCaseManager* manager) : FManager(manager)
@@ -320,7 +434,10 @@ bool TCaseUsuario::ExecuteSave()
         return TCaseForm::ExecuteSave();
     } catch (const platform::data::ESQLError& e) {
         // the server names the constraint in its message
-        if (e.message().contains(QLatin1String("UQ_USUARIO_SENHA"), Qt::CaseInsensitive)) Refuse(kSenhaDuplicada);
+        if (e.message().contains(QLatin1String("UQ_USUARIO_SENHA"), Qt::CaseInsensitive)) {
+            LogCodigoDuplicado(GetValueStr(QStringLiteral("USU_NOME")));
+            Refuse(kSenhaDuplicada);
+        }
         throw;
     }
 }
@@ -331,10 +448,9 @@ bool TCaseUsuario::FindDigest(const QString& digest, QString& key, QString& stor
 {
     key.clear();
     stored.clear();
-    TOvAbstractManager* db = Manager ? Manager->DBManager() : nullptr;
-    if (!db) throw platform::Exception(QStringLiteral("Nenhum gerenciador de banco de dados definido!"));
+    TOvAbstractManager* db = UsuDb(Manager);
     std::unique_ptr<platform::data::TSQLQuery> query = db->CreateQuery(
-        QStringLiteral("SELECT USU_UUID, USU_PASSWORD FROM USUARIO WHERE UPPER(USU_PASSWORD) = :DIGEST"), false, true);
+        QStringLiteral("SELECT USU_UUID, USU_PASSWORD FROM USUARIO WHERE USU_PASSWORD = :DIGEST"), false, true);
     if (!query) throw platform::Exception(QStringLiteral("Não foi possível consultar os usuários!"));
     query->ParamByName(QStringLiteral("DIGEST")).SetAsString(digest);
     query->Open();
@@ -351,71 +467,239 @@ bool TCaseUsuario::FindDigest(const QString& digest, QString& key, QString& stor
     return !key.isEmpty();
 }
 
+bool TCaseUsuario::LocateCode(const QString& code, QString& key)
+{
+    key.clear();
+    if (code.isEmpty()) return false;
+    TOvAbstractManager* db = UsuDb(Manager);
+    const QString digest = AccessCodeStoredForm(db, code);
+    QString stored;
+    if (FindDigest(digest, key, stored)) return true;
+    // The forms of earlier versions (SHA-512, then SHA-1): found once, then stored in the current one.
+    QString old = Sha512(code);
+    if (!FindDigest(old, key, stored)) {
+        old = EncryptSha1(code, 1);
+        if (!FindDigest(old, key, stored)) return false;
+    }
+    if (!db->ExecuteSQLParams(
+            QStringLiteral("UPDATE USUARIO SET USU_PASSWORD = :NOVO WHERE USU_UUID = :CHAVE AND USU_PASSWORD = :ANTIGO"),
+            {QStringLiteral("NOVO"), QStringLiteral("CHAVE"), QStringLiteral("ANTIGO")}, {digest, key, old},
+            {TFieldType::ftString, TFieldType::ftString, TFieldType::ftString}))
+        throw platform::Exception(QStringLiteral("Não foi possível atualizar o resumo da senha do usuário!"));
+    return true;
+}
+
 bool TCaseUsuario::FindUser(const QString& code)
 {
     return traced(false, [&] {
         Start();
-        if (code.isEmpty()) return false;
-        const QString digest = Sha512(code);
-        QString key, stored;
-        if (!FindDigest(digest, key, stored)) {
-            const QString legacy = EncryptSha1(code, 1);
-            if (!FindDigest(legacy, key, stored)) return false;
-            // The legacy row is upgraded in place to the SHA-512 digest.
-            TOvAbstractManager* db = Manager->DBManager();
-            if (!db->ExecuteSQLParams(
-                    QStringLiteral("UPDATE USUARIO SET USU_PASSWORD = :NOVO WHERE USU_PASSWORD = :ANTIGO"),
-                    {QStringLiteral("NOVO"), QStringLiteral("ANTIGO")}, {digest, legacy},
-                    {platform::data::TFieldType::ftString, platform::data::TFieldType::ftString}))
-                throw platform::Exception(QStringLiteral("Não foi possível atualizar o resumo da senha do usuário!"));
-        }
+        QString key;
+        if (!LocateCode(code, key)) return false;
         OpenDataset(QStringLiteral("WHERE USU_UUID = ") + DBQuotedStr(key));
         return GetKeyValue() == key;
     });
 }
 
+int TCaseUsuario::EsperaLogin()
+{
+    return traced(0, [&] {
+        Start();
+        TOvAbstractManager* db = UsuDb(Manager);
+        UsuGaranteTabela(db);
+        int falhas = 0;
+        UsuAcessoValor(db, UsuEstacao(), &falhas);
+        return UsuEspera(falhas);
+    });
+}
+
+void TCaseUsuario::RegistraTentativa(bool aceita, const QString& onde)
+{
+    traced([&] {
+        TOvAbstractManager* db = UsuDb(Manager);
+        UsuGaranteTabela(db);
+        const QString estacao = UsuEstacao();
+        int falhas = 0;
+        UsuAcessoValor(db, estacao, &falhas);
+        if (aceita) {
+            if (falhas > 0) UsuAcessoGrava(db, estacao, QString(), 0);
+            return;
+        }
+        UsuAcessoGrava(db, estacao, QString(), falhas + 1);
+        // The code typed is never written anywhere.
+        CaseLogSIS().AddLog(QStringLiteral("ACESSO RECUSADO"), QStringLiteral("USUÁRIOS"),
+                            onde + QStringLiteral(": código de acesso inválido na estação ") + sys_computername() +
+                                QStringLiteral(" (") + QString::number(falhas + 1) +
+                                QStringLiteral(" tentativa(s) seguida(s))"),
+                            true);
+    });
+}
+
+bool TCaseUsuario::FindTyped(const QString& code, const QString& onde)
+{
+    const bool found = FindUser(code);
+    RegistraTentativa(found, onde);
+    return found;
+}
+
 bool TCaseUsuario::AskCode(const QString& title, QString& code)
 {
     code.clear();
+    const int espera = EsperaLogin();
     if (Prompt()) return Prompt()(title, code);
     TfrUsuLogin dialog(QApplication::activeWindow());
     dialog.pnTitle->setText(title);
+    dialog.SetEspera(espera);
     if (dialog.exec() != QDialog::Accepted) return false;
     code = dialog.edSenha->text();
     return true;
+}
+
+void TCaseUsuario::FillSession()
+{
+    LoggedUserKey = GetKeyValue();
+    LoggedCompanyKey = GetValueStr(QStringLiteral("EMP_UUID"));
+    LoggedEmployeeKey = GetValueStr(QStringLiteral("FUN_UUID"));
+    LoggedUserName = GetValueStr(QStringLiteral("USU_NOME"));
+    LoggedPermissions = GetValueStr(QStringLiteral("USU_PERM"));
+    LoggedInternalId = GetValueStr(QStringLiteral("USU_IDINTERNO"));
+
+    TCaseEmpresa& empresa = CaseEmpresa();
+    empresa.OpenLogged();
+    QString segmento;
+    if (empresa.DataObject() && empresa.DataObject()->Active())
+        segmento = empresa.GetValueStr(QStringLiteral("EMP_SEGMENTO"));
+    seg_setatual(TOvEnumHelper<TGestaoSegmento>::StringToEnum(segmento));
+
+    // What every grid's menu offers this user: the column chooser and the exports.
+    GridColumnsBlocked = BlockedModule(QStringLiteral("{OUT-OCULTAREXIBIRCOLUNAS}"), false);
+    GridExportBlocked = BlockedModule(QStringLiteral("{OUT-EXPORTARGRIDS}"), false) || ExportBlocked;
+
+    if (!AccessList.empty()) CreateListPermissions();
+}
+
+void TCaseUsuario::MarcaAcessoInicial()
+{
+    TOvAbstractManager* db = UsuDb(Manager);
+    QStringList names;
+    QStringList codes;
+    for (const char* name : {"administrador", "usuario"}) {
+        const QString n = QString::fromLatin1(name);
+        const QString code = IniLoadString(kAcessoInicialFile, kAcessoInicialSection, n, QString()).trimmed();
+        if (code.isEmpty()) continue;
+        names << n;
+        codes << code;
+    }
+    if (codes.isEmpty()) return;
+    // Only once the database holds their digests (the start procedure made its users).
+    if (DBGetValueInteger(db, QStringLiteral("SELECT COUNT(USU_UUID) FROM USUARIO")) <= 0) return;
+    UsuGaranteTabela(db);
+    for (const QString& code : codes) {
+        QString key;
+        if (LocateCode(code, key)) UsuAcessoGrava(db, kAcessoInicial + key, QString(), 0);
+    }
+    for (const QString& n : names) IniDropValue(kAcessoInicialFile, kAcessoInicialSection, n);
+}
+
+int TCaseUsuario::OutrosComCodigo(const QString& code, const QString& key)
+{
+    TOvAbstractManager* db = UsuDb(Manager);
+    std::unique_ptr<platform::data::TSQLQuery> query =
+        db->CreateQuery(QStringLiteral("SELECT COUNT(USU_UUID) FROM USUARIO WHERE USU_PASSWORD IN (:D1, :D2, :D3) AND "
+                                       "USU_UUID <> :CHAVE"),
+                        false, true);
+    if (!query) throw platform::Exception(QStringLiteral("Não foi possível consultar os usuários!"));
+    query->ParamByName(QStringLiteral("D1")).SetAsString(AccessCodeStoredForm(db, code));
+    query->ParamByName(QStringLiteral("D2")).SetAsString(Sha512(code));
+    query->ParamByName(QStringLiteral("D3")).SetAsString(EncryptSha1(code, 1));
+    query->ParamByName(QStringLiteral("CHAVE")).SetAsString(key);
+    query->Open();
+    const int count = query->IsEmpty() ? 0 : query->Fields()[0].AsInteger();
+    query->Close();
+    return count;
+}
+
+void TCaseUsuario::LogCodigoDuplicado(const QString& usuario)
+{
+    CaseLogSIS().AddLog(QStringLiteral("CÓDIGO DE ACESSO RECUSADO"), QStringLiteral("USUÁRIOS"),
+                        QStringLiteral("Outro usuário já usa o código de acesso informado para o usuário ") + usuario +
+                            QStringLiteral("; pedido por ") +
+                            (LoggedUserName.isEmpty() ? usuario : LoggedUserName) + QStringLiteral(" (") +
+                            (LoggedUserKey.isEmpty() ? QStringLiteral("sem sessão") : LoggedUserKey) + u')',
+                        true);
+}
+
+bool TCaseUsuario::TrocaCodigoInicial(const QString& key, const QString& inicial)
+{
+    TOvAbstractManager* db = UsuDb(Manager);
+    UsuGaranteTabela(db);
+    if (DBGetValueInteger(db, QStringLiteral("SELECT COUNT(*) FROM USUARIOACESSO WHERE UAC_CHAVE = ") +
+                                  DBQuotedStr(kAcessoInicial + key)) <= 0)
+        return true;
+    const QString nome = GetValueStr(QStringLiteral("USU_NOME"));
+    for (;;) {
+        QString novo, confirma;
+        if (!AskCode(QStringLiteral("Novo Código de Acesso"), novo)) return false;
+        if (!AskCode(QStringLiteral("Confirme o Novo Código de Acesso"), confirma)) return false;
+        if (novo != confirma) {
+            DialogError(QStringLiteral("Os códigos informados não conferem!"));
+            continue;
+        }
+        if (novo == inicial) {
+            DialogError(QStringLiteral("O novo código de acesso deve ser diferente do código inicial!"));
+            continue;
+        }
+        if (OutrosComCodigo(novo, key) > 0) {
+            LogCodigoDuplicado(nome);
+            DialogError(kSenhaDuplicada);
+            continue;
+        }
+        if (!db->ExecuteSQLParams(QStringLiteral("UPDATE USUARIO SET USU_PASSWORD = :NOVO WHERE USU_UUID = :CHAVE"),
+                                  {QStringLiteral("NOVO"), QStringLiteral("CHAVE")},
+                                  {AccessCodeStoredForm(db, novo), key},
+                                  {TFieldType::ftString, TFieldType::ftString}))
+            throw platform::Exception(QStringLiteral("Não foi possível gravar o novo código de acesso!"));
+        UsuAcessoApaga(db, kAcessoInicial + key);
+        novo.fill(u' ');
+        confirma.fill(u' ');
+        OpenDataset(QStringLiteral("WHERE USU_UUID = ") + DBQuotedStr(key));
+        return GetKeyValue() == key;
+    }
 }
 
 bool TCaseUsuario::Login()
 {
     return traced(false, [&] {
         Start();
+        MarcaAcessoInicial();
         QString code;
         for (;;) {
             if (!AskCode(QStringLiteral("Acesso ao Sistema"), code)) return false;
-            if (FindUser(code)) break;
+            if (FindTyped(code, QStringLiteral("Acesso ao Sistema"))) break;
             DialogError(kSenhaInvalida);
         }
+        // A code that is still the installation's initial one is changed before anything opens.
+        const bool changed = TrocaCodigoInicial(GetKeyValue(), code);
         code.fill(u' ');
         code.clear();
-        LoggedUserKey = GetKeyValue();
-        LoggedCompanyKey = GetValueStr(QStringLiteral("EMP_UUID"));
-        LoggedEmployeeKey = GetValueStr(QStringLiteral("FUN_UUID"));
-        LoggedUserName = GetValueStr(QStringLiteral("USU_NOME"));
-        LoggedPermissions = GetValueStr(QStringLiteral("USU_PERM"));
-        LoggedInternalId = GetValueStr(QStringLiteral("USU_IDINTERNO"));
+        if (!changed) return false;
+        FillSession();
+        return true;
+    });
+}
 
-        TCaseEmpresa& empresa = CaseEmpresa();
-        empresa.OpenLogged();
-        QString segmento;
-        if (empresa.DataObject() && empresa.DataObject()->Active())
-            segmento = empresa.GetValueStr(QStringLiteral("EMP_SEGMENTO"));
-        seg_setatual(TOvEnumHelper<TGestaoSegmento>::StringToEnum(segmento));
-
-        // What every grid's menu offers this user: the column chooser and the exports.
-        GridColumnsBlocked = BlockedModule(QStringLiteral("{OUT-OCULTAREXIBIRCOLUNAS}"), false);
-        GridExportBlocked = BlockedModule(QStringLiteral("{OUT-EXPORTARGRIDS}"), false) || ExportBlocked;
-
-        if (!AccessList.empty()) CreateListPermissions();
+bool TCaseUsuario::LoginServico()
+{
+    return traced(false, [&] {
+        Start();
+        const QString nome =
+            IniLoadString(kServicoFile, kServicoSection, kServicoKey, QString()).trimmed();
+        if (nome.isEmpty()) return false;
+        OpenDataset(QStringLiteral("WHERE USU_UUID = ") + DBQuotedStr(nome) + QStringLiteral(" OR USU_NOME = ") +
+                    DBQuotedStr(nome));
+        // One user of that name, and never the self-checkout user.
+        auto* read = DataObject() ? DataObject()->ReadDataset() : nullptr;
+        if (!read || read->IsEmpty() || read->RecordCount() != 1 || GetKeyValue() == kCheckout) return false;
+        FillSession();
         return true;
     });
 }
@@ -428,7 +712,7 @@ bool TCaseUsuario::LoginModule(const QString& key)
         Start();
         QString code;
         if (AskCode(QStringLiteral("Acesso ao Módulo/Função"), code)) {
-            if (!FindUser(code)) {
+            if (!FindTyped(code, QStringLiteral("Acesso ao Módulo/Função"))) {
                 DialogError(kSenhaInvalida);
             } else {
                 result = !BlockedModulePermissions(key, GetValueStr(QStringLiteral("USU_PERM")));
@@ -447,7 +731,7 @@ bool TCaseUsuario::LoginDesenvolvedor()
         Start();
         QString code;
         if (!AskCode(QStringLiteral("Acesso do Desenvolvedor"), code)) return false;
-        if (!FindUser(code)) {
+        if (!FindTyped(code, QStringLiteral("Acesso do Desenvolvedor"))) {
             DialogError(QStringLiteral("Código ou senha de acesso inválida!"));
             return false;
         }
@@ -469,7 +753,7 @@ void TCaseUsuario::CreateCheckoutUser()
         // Without a configured code the user has none (nobody logs on with it).
         const QString code = CheckoutAccessCode();
         if (code.isEmpty()) SetValueNull(QStringLiteral("USU_PASSWORD"));
-        else SetValueStr(QStringLiteral("USU_PASSWORD"), Sha512(code));
+        else SetValueStr(QStringLiteral("USU_PASSWORD"), AccessCodeStoredForm(UsuDb(Manager), code));
         SetValueStr(QStringLiteral("EMP_UUID"), kDefault);
         SetValueStr(QStringLiteral("FUN_UUID"), kDefault);
         CreateListPermissions();
@@ -673,23 +957,35 @@ void TCaseUsuario::CheckAccessCode()
         SetValueNull(QStringLiteral("USU_PASSWORD"));
         return;
     }
-    const bool changed = field->GetValueEdited();
-    if (changed) SetValueStr(QStringLiteral("USU_PASSWORD"), Sha512(GetValueStr(QStringLiteral("USU_PASSWORD"))));
-    // Another user holding the same digest; the row itself does not count (a changed code equal
-    // to the user's own current code passes).
-    TOvAbstractManager* db = Manager ? Manager->DBManager() : nullptr;
-    if (!db) throw platform::Exception(QStringLiteral("Nenhum gerenciador de banco de dados definido!"));
+    TOvAbstractManager* db = UsuDb(Manager);
+    const QString key = GetValueStr(QStringLiteral("USU_UUID"));
+    if (field->GetValueEdited()) {
+        const QString typed = GetValueStr(QStringLiteral("USU_PASSWORD"));
+        // Another user holding the same code, in any stored form; the row itself does not count (a
+        // changed code equal to the user's own current code passes).
+        if (OutrosComCodigo(typed, key) > 0) {
+            LogCodigoDuplicado(GetValueStr(QStringLiteral("USU_NOME")));
+            Refuse(kSenhaDuplicada);
+        }
+        SetValueStr(QStringLiteral("USU_PASSWORD"), AccessCodeStoredForm(db, typed));
+        // A code set here is no longer the installation's initial one.
+        UsuGaranteTabela(db);
+        UsuAcessoApaga(db, kAcessoInicial + key);
+        return;
+    }
     std::unique_ptr<platform::data::TSQLQuery> query = db->CreateQuery(
         QStringLiteral("SELECT COUNT(USU_UUID) FROM USUARIO WHERE USU_PASSWORD = :DIGEST AND USU_UUID <> :CHAVE"), false,
         true);
     if (!query) throw platform::Exception(QStringLiteral("Não foi possível consultar os usuários!"));
     query->ParamByName(QStringLiteral("DIGEST")).SetAsString(GetValueStr(QStringLiteral("USU_PASSWORD")));
-    query->ParamByName(QStringLiteral("CHAVE")).SetAsString(GetValueStr(QStringLiteral("USU_UUID")));
+    query->ParamByName(QStringLiteral("CHAVE")).SetAsString(key);
     query->Open();
     const int count = query->IsEmpty() ? 0 : query->Fields()[0].AsInteger();
     query->Close();
-    if (count > 0)
+    if (count > 0) {
+        LogCodigoDuplicado(GetValueStr(QStringLiteral("USU_NOME")));
         Refuse(kSenhaDuplicada);
+    }
 }
 
 bool TCaseUsuario::BlockedOrAsk(const QString& key)
@@ -834,6 +1130,8 @@ void InstallUsuarioServices()
     ajustes.BlockedModule = [](const QString& key, bool ask) { return CaseUsuario().BlockedModule(key, ask); };
     SetAjusteServices(ajustes);
     SetScreenEditorPermissionCheck([] { return CaseUsuario().LoggedUserKey == QLatin1String("QZUNKREV"); });
+    // The imports honour the field keys as the edit screen and the mass change do.
+    SetCasePermissionCheck([](const QString& key) { return CaseUsuario().BlockedModule(key, false); });
     TPessoaServices pessoas;
     pessoas.LoggedEmployeeKey = [] { return CaseUsuario().LoggedEmployeeKey; };
     pessoas.LoginDesenvolvedor = [] { return CaseUsuario().LoginDesenvolvedor(); };

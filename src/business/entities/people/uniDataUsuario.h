@@ -66,11 +66,19 @@ public:
 
     // ---- access codes
     // True when a user with this access code exists; the case is then positioned on that user's
-    // row. A row still holding the legacy digest of the code is upgraded to the SHA-512 digest.
-    // An error reads as "not found".
+    // row. A row still holding a digest of an earlier version (SHA-512, SHA-1) is stored anew in
+    // the salted form. An error reads as "not found".
     bool FindUser(const QString& code);
-    // The start-up login: asks until a user is found or the person cancels.
+    // The start-up login: asks until a user is found or the person cancels. A user whose code is
+    // still the installation's initial one sets a new code first (cancelled: false).
     bool Login();
+    // The session of the unattended modes: the user named in "servicos.ini" (section "login", key
+    // "usuario": the user's key or name), with that user's permissions. False when none is named or the
+    // name is not one user's: the caller asks for a log-in instead.
+    bool LoginServico();
+    // The wait, in seconds, before this station may try another code: 0 for the first three wrong
+    // codes in a row, then 1, 2, 4 ... up to 30. The count is kept per station in the database.
+    int EsperaLogin();
     // Another person's access code unlocks the function named by the key (one key or a ";"-list).
     bool LoginModule(const QString& key);
     // The logged user is the master user, or the person types the master user's code.
@@ -101,6 +109,20 @@ private:
     // The access-code question; false when cancelled.
     bool AskCode(const QString& title, QString& code);
     bool BlockedOrAsk(const QString& key);
+    // The user key of the code (stored in the current form, an earlier one upgraded); false when none.
+    bool LocateCode(const QString& code, QString& key);
+    // A typed code was accepted or refused at this station (refusals are logged, never the code).
+    void RegistraTentativa(bool aceita, const QString& onde);
+    // FindUser of a code a person typed, the try counted for this station.
+    bool FindTyped(const QString& code, const QString& onde);
+    void FillSession();
+    // The initial codes still in "acessoinicial.ini" mark their users and leave the file.
+    void MarcaAcessoInicial();
+    // A marked user sets a new code; true when none was needed or it was set.
+    bool TrocaCodigoInicial(const QString& key, const QString& inicial);
+    // Users other than `key` holding `code` in any stored form.
+    int OutrosComCodigo(const QString& code, const QString& key);
+    void LogCodigoDuplicado(const QString& usuario);
 
     TCaseManager* FManager;
     QString FInsertPermissions;
@@ -110,6 +132,12 @@ private:
 
 // The global user case (created on first use, lives for the whole run).
 TCaseUsuario& CaseUsuario();
+
+class TOvAbstractManager;
+
+// The stored form of an access code in this database (its salt made on first use); empty for an
+// empty code. Raises when it cannot be computed.
+QString AccessCodeStoredForm(TOvAbstractManager* db, const QString& code);
 
 // The access-code question the three access routines ask: title, code typed; false when
 // cancelled. The default shows the login dialog; tests and the checkout screens may replace it.

@@ -136,13 +136,13 @@ TGTINConsulta ConsultaGTINRegistro(const QString& gtin)
     const QString cert = CaseEmpresa().GetCertFileName();
     const QString pfx = IniLoadString(cert, QStringLiteral("certificado"), QStringLiteral("ArquivoPFX"), QString());
     if (!pfx.isEmpty() && QFileInfo::exists(pfx)) ssl.SetArquivoPFX(pfx);
-    ssl.SetSenha(DecryptDouble(IniLoadString(cert, QStringLiteral("certificado"), QStringLiteral("Senha"), QString())));
+    ssl.SetSenha(IniLoadSecretText(cert, QStringLiteral("certificado"), QStringLiteral("Senha")));
     ssl.SetUseCertificateHTTP(true);
     ssl.SetCABundle(IniLoadString(internet, QStringLiteral("gtin"), QStringLiteral("cabundle"), QString()));
     ssl.SetProxyHost(IniLoadString(internet, QStringLiteral("proxy"), QStringLiteral("host"), QString()));
     ssl.SetProxyPort(IniLoadString(internet, QStringLiteral("proxy"), QStringLiteral("port"), QString()));
     ssl.SetProxyUser(IniLoadString(internet, QStringLiteral("proxy"), QStringLiteral("user"), QString()));
-    ssl.SetProxyPass(DecryptDouble(IniLoadString(internet, QStringLiteral("proxy"), QStringLiteral("pass"), QString())));
+    ssl.SetProxyPass(IniLoadSecretText(internet, QStringLiteral("proxy"), QStringLiteral("pass")));
     bool ok = false;
     const int timeout = IniLoadString(internet, QStringLiteral("conexao"), QStringLiteral("timeout"), QStringLiteral("15"))
                             .toInt(&ok);

@@ -9,6 +9,7 @@
 #include "ui/libicons.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -72,11 +73,22 @@ TfrUsuLogin::TfrUsuLogin(QWidget* parent) : QDialog(parent)
     connect(btAcessa, &QPushButton::clicked, this, [this] { btAcessaClick(); });
     connect(btCancela, &QPushButton::clicked, this, [this] { btCancelaClick(); });
 
+    lbEspera = new QLabel(this);
+    lbEspera->setObjectName(QStringLiteral("lbEspera"));
+    lbEspera->setWordWrap(true);
+    lbEspera->hide();
+    FTimer.setSingleShot(true);
+    connect(&FTimer, &QTimer::timeout, this, [this] {
+        btAcessa->setEnabled(true);
+        lbEspera->hide();
+    });
+
     auto* body = new QHBoxLayout;
     body->addWidget(imSeguranca, 0, Qt::AlignTop);
     auto* code = new QVBoxLayout;
     code->addWidget(lbSenha);
     code->addWidget(edSenha);
+    code->addWidget(lbEspera);
     code->addStretch();
     body->addLayout(code, 1);
 
@@ -112,8 +124,25 @@ void TfrUsuLogin::showEvent(QShowEvent* event)
     edSenha->setFocus();
 }
 
+void TfrUsuLogin::SetEspera(int segundos)
+{
+    FEspera = std::max(0, segundos);
+    if (FEspera == 0) {
+        FTimer.stop();
+        btAcessa->setEnabled(true);
+        lbEspera->hide();
+        return;
+    }
+    lbEspera->setText(QStringLiteral("Várias tentativas inválidas: aguarde %1 segundo(s) para tentar novamente.")
+                          .arg(FEspera));
+    lbEspera->show();
+    btAcessa->setEnabled(false);
+    FTimer.start(FEspera * 1000);
+}
+
 void TfrUsuLogin::btAcessaClick()
 {
+    if (Aguardando()) return;
     if (edSenha->text().trimmed().isEmpty()) {
         edSenha->setFocus();
         DialogError(QStringLiteral("Informe o código ou senha de acesso!"));

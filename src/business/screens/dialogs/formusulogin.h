@@ -7,8 +7,12 @@
 // "ACESSA F2" (also Enter and F2) closes with Accepted only when the trimmed code is not empty,
 // else it shows "Informe o código ou senha de acesso!" and stays open; "CANCELA ESC" (also Esc)
 // closes with Rejected. The code is read from edSenha as typed, without trimming.
+//
+// After several wrong codes at this station the caller sets a wait: "ACESSA F2" stays disabled
+// (and Enter and F2 do nothing) until it has passed, while a line says so.
 #include <QDialog>
 #include <QList>
+#include <QTimer>
 
 class QLabel;
 class QLineEdit;
@@ -26,6 +30,13 @@ public:
     QLineEdit* edSenha = nullptr;
     QPushButton* btAcessa = nullptr;
     QPushButton* btCancela = nullptr;
+    QLabel* lbEspera = nullptr;
+
+    // The wait before a code is accepted, in seconds (0: none).
+    void SetEspera(int segundos);
+    int Espera() const { return FEspera; }
+    // True while the wait has not passed.
+    bool Aguardando() const { return FTimer.isActive(); }
 
     void btAcessaClick();
     void btCancelaClick();
@@ -43,6 +54,8 @@ private:
     // Keys pressed while this window had them: a key-up whose key-down went to another window
     // (the Enter that closed an error box) does nothing here.
     QList<int> FPressed;
+    int FEspera = 0;
+    QTimer FTimer;
 };
 
 } // namespace ordavo

@@ -5,6 +5,8 @@
 
 #include "doda/dfe/base/DODaUtil.h"
 
+#include <libxml/xmlreader.h>
+
 #include <cstring>
 
 namespace doda {
@@ -12,6 +14,41 @@ namespace doda {
 namespace {
 
 QString NFeXmlReaderU(const char* texto) { return QString::fromUtf8(texto); }
+
+const char* const kNFeXmlReaderNamespace = "http://www.portalfiscal.inf.br/nfe";
+
+// Counts the items (det under infNFe) in one streaming pass before the document is built, so that
+// a text of thousands of items stops at the first one past the layout's limit. A text the stream
+// cannot read is left to the document's own parse, which reports it.
+void NFeXmlReaderContaItens(const QString& texto, int maximo)
+{
+    const QByteArray utf8 = texto.toUtf8();
+    xmlTextReaderPtr r = xmlReaderForMemory(utf8.constData(), int(utf8.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+    if (!r) return;
+    int itens = 0;
+    int profundidadeInfNFe = -1;
+    bool excedeu = false;
+    while (!excedeu && xmlTextReaderRead(r) == 1) {
+        if (xmlTextReaderNodeType(r) != XML_READER_TYPE_ELEMENT) continue;
+        const xmlChar* local = xmlTextReaderConstLocalName(r);
+        if (!local) continue;
+        const int profundidade = xmlTextReaderDepth(r);
+        if (xmlStrEqual(local, BAD_CAST "infNFe"))
+            profundidadeInfNFe = profundidade;
+        else if (profundidadeInfNFe >= 0 && profundidade == profundidadeInfNFe + 1 && xmlStrEqual(local, BAD_CAST "det"))
+            excedeu = ++itens > maximo;
+    }
+    xmlFreeTextReader(r);
+    if (excedeu)
+        throw EDODaException(NFeXmlReaderU("Número de itens (det) maior que o máximo permitido: %1").arg(maximo));
+}
+
+// The element is in the portal's namespace (the layout's only one).
+bool NFeXmlReaderNoPortal(const TDODaXmlNode* no)
+{
+    const xmlNodePtr h = no ? no->Handle() : nullptr;
+    return h && h->ns && h->ns->href && xmlStrEqual(h->ns->href, BAD_CAST kNFeXmlReaderNamespace);
+}
 
 // A date of the conversion that stands for "no date" (empty text, year 0000) becomes the null value.
 bool SemData(const QDateTime& d) { return !d.isValid() || d.date() == QDate(1899, 12, 30) || d.date().year() <= 0; }
@@ -128,10 +165,15 @@ bool TNFeXmlReader::LerXml()
     if (Arquivo.size() > TamanhoMaximo)
         throw EDODaException(NFeXmlReaderU("Arquivo xml da NF-e maior que o tamanho máximo de %1 caracteres.").arg(TamanhoMaximo));
 
+    NFeXmlReaderContaItens(Arquivo, MaximoItens);
     Documento().Limpar();
     Documento().CarregarTexto(Arquivo);
     No raiz = Documento().Raiz();
     if (!raiz) throw EDODaException(NFeXmlReaderU("Arquivo xml incorreto."));
+    // A document of another namespace (or of none) is not an NF-e, whatever its names say.
+    if (!NFeXmlReaderNoPortal(raiz))
+        throw EDODaException(NFeXmlReaderU("Arquivo xml fora do namespace da NF-e (%1).")
+                                 .arg(QString::fromLatin1(kNFeXmlReaderNamespace)));
 
     No documento = raiz;
     const QString nomeRaiz = raiz->GetNome();
@@ -141,6 +183,9 @@ bool TNFeXmlReader::LerXml()
     }
     if (!documento) return true;
 
+    if (!NFeXmlReaderNoPortal(documento))
+        throw EDODaException(NFeXmlReaderU("Arquivo xml fora do namespace da NF-e (%1).")
+                                 .arg(QString::fromLatin1(kNFeXmlReaderNamespace)));
     No infNFe = Filho(documento, "infNFe");
     if (!infNFe) throw EDODaException(NFeXmlReaderU("Arquivo xml incorreto."));
     const TDODaXmlAttribute* id = infNFe->Atributos().Buscar(QStringLiteral("Id"));

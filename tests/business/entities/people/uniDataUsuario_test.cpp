@@ -2,11 +2,13 @@
 // look-up with the legacy digest upgrade, the login and the two secondary access checks, the
 // key test and the per-event test, the catalogue, the record rules and the self-checkout user.
 #include "business/entities/people/usuario_db.h"
+#include "case/libCasePermissao.h"
 #include "case/libCaseField.h"
 #include "case/libCaseItems.h"
 #include "core/libAjustes.h"
 #include "core/libcrypt.h"
 #include "core/libfiles.h"
+#include "core/libinifile.h"
 #include "platform/base/Exceptions.h"
 #include "ui/libControls.h"
 #include "ui/libDialogs.h"
@@ -47,9 +49,8 @@ TEST_F(UsuarioTest, LegacyDigestLogsOnAndIsUpgradedInPlace)
     ASSERT_TRUE(Usuario().FindUser(QStringLiteral("1234")));
     EXPECT_EQ(Usuario().GetKeyValue(), QStringLiteral("U1"));
     const QString upgraded = Stored(QStringLiteral("U1"));
-    EXPECT_EQ(upgraded.size(), 128);
-    EXPECT_TRUE(upgraded.startsWith(QStringLiteral("D404559F602EAB6F"))) << upgraded.toStdString();
-    EXPECT_EQ(upgraded, Sha512(QStringLiteral("1234")));
+    EXPECT_TRUE(upgraded.startsWith(QStringLiteral("$pbkdf2-sha512$100000$"))) << upgraded.toStdString();
+    EXPECT_EQ(upgraded, StoredForm(QStringLiteral("1234")));
 
     // found by the new digest next time
     ASSERT_TRUE(Usuario().FindUser(QStringLiteral("1234")));
@@ -135,7 +136,163 @@ TEST_F(UsuarioTest, StartProcedureMakesTheMasterAndTheDefaultUserOnce)
     EXPECT_EQ(Usuario().GetValueStr(QStringLiteral("USU_IDINTERNO")), QStringLiteral("IDDEFAULT"));
     Exec(QStringLiteral("EXECUTE PROCEDURE SP_STARTDATABASE('gsPizzaria', 'A', 'B')"));
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM USUARIO")), 2);
-    EXPECT_EQ(Stored(QStringLiteral("QZUNKREV")), Sha512(usuariotest::kMasterCode));
+    EXPECT_EQ(Stored(QStringLiteral("QZUNKREV")), StoredForm(usuariotest::kMasterCode)) << "upgraded by the log-in";
+}
+
+TEST(AccessCodeDigest, StoredFormIsSaltedSlowAndSelfDescribing)
+{
+    // Expected values from an independent PBKDF2 (the openssl command line), 100000 iterations.
+    struct Row {
+        const char* salt;
+        const char* base64;
+    } rows[] = {
+        {"00112233445566778899AABBCCDDEEFF",
+         "ZhpzePHyT5BCGpp+8boSD4BCRgAC3LR5z2mkwTWejaBrSwJpb1h5kwFdC1XqqRjpNHwgUYPLvUzmCeY4Lc5k8Q"},
+        {"FFEEDDCCBBAA99887766554433221100",
+         "xSRMCZ2DbBkBuUQ+8Mngr6YVI/BxR8m5bJGBofGF8z/+DraxsKaQiY3s9qR82NpuekNq0usrsCDdBcdIRORPwg"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.salt);
+        const QString stored = AccessCodeDigest(QStringLiteral("ABC123"), QByteArray(row.salt));
+        EXPECT_EQ(stored, QStringLiteral("$pbkdf2-sha512$100000$") + QLatin1String(row.base64));
+        EXPECT_LE(stored.size(), 128) << "fits the column";
+        EXPECT_NE(stored, Sha512(QStringLiteral("ABC123")));
+        EXPECT_EQ(AccessCodeIterations(stored), 100000);
+    }
+    EXPECT_EQ(AccessCodeIterations(Sha512(QStringLiteral("ABC123"))), 0);
+    EXPECT_TRUE(AccessCodeDigest(QStringLiteral("ABC123"), QByteArray("sal"), 10).isEmpty()) << "too few iterations";
+}
+
+TEST_F(UsuarioTest, EachInstallationStoresTheSameCodeDifferently)
+{
+    const QString first = StoredForm(QStringLiteral("ABC123"));
+    EXPECT_EQ(first, StoredForm(QStringLiteral("ABC123"))) << "one salt for the whole database";
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM USUARIOACESSO WHERE UAC_CHAVE = 'SAL' AND "
+                                   "CHAR_LENGTH(UAC_VALOR) = 32")),
+              1);
+    // another fresh installation's database makes a salt of its own
+    Exec(QStringLiteral("DELETE FROM USUARIOACESSO"));
+    const QString second = StoredForm(QStringLiteral("ABC123"));
+    EXPECT_NE(first, second);
+    for (const QString& stored : {first, second}) {
+        EXPECT_TRUE(stored.startsWith(QStringLiteral("$pbkdf2-sha512$"))) << stored.toStdString();
+        EXPECT_FALSE(stored.contains(Sha512(QStringLiteral("ABC123")), Qt::CaseInsensitive));
+    }
+}
+
+TEST_F(UsuarioTest, DigestsOfTheLastVersionLogOnOnceAndAreStoredAnew)
+{
+    // the database of the last version: one user with the SHA-512 form, one with the SHA-1 form
+    Exec(QStringLiteral("UPDATE USUARIO SET USU_PASSWORD = NULL"));
+    AddUser(QStringLiteral("U1"), QStringLiteral("ANA"), Sha512(QStringLiteral("ANA1")));
+    AddUser(QStringLiteral("U2"), QStringLiteral("BIA"), EncryptSha1(QStringLiteral("BIA1"), 1));
+    const struct {
+        QString code, key, stored;
+    } users[] = {{QStringLiteral("ANA1"), QStringLiteral("U1"), StoredForm(QStringLiteral("ANA1"))},
+                 {QStringLiteral("BIA1"), QStringLiteral("U2"), StoredForm(QStringLiteral("BIA1"))}};
+    for (int round = 0; round < 2; ++round)
+        for (const auto& u : users) {
+            SCOPED_TRACE(u.code.toStdString());
+            Answers = {u.code};
+            ASSERT_TRUE(Usuario().Login());
+            EXPECT_EQ(Usuario().LoggedUserKey, u.key);
+            EXPECT_EQ(Stored(u.key), u.stored);
+        }
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM USUARIO WHERE USU_PASSWORD NOT STARTING WITH "
+                                   "'$pbkdf2-sha512$100000$'")),
+              0);
+}
+
+TEST_F(UsuarioTest, WrongCodesInARowMakeTheStationWaitLongerAndLeaveNoCode)
+{
+    AddUser(QStringLiteral("U1"), QStringLiteral("ANA"), StoredForm(QStringLiteral("ANA1")));
+    // the wait before the next try after n wrong codes in a row (the first ones typed, the longer
+    // runs set in the station's count)
+    const int waits[] = {0, 0, 0, 1, 2, 4, 8, 16, 30, 30, 30};
+    EXPECT_EQ(Usuario().EsperaLogin(), 0);
+    for (int n = 1; n < int(std::size(waits)); ++n) {
+        if (n <= 3) {
+            Answers = {QStringLiteral("ERRADO%1").arg(n)};
+            EXPECT_FALSE(Usuario().LoginModule(QStringLiteral("{X}")));
+        } else {
+            Exec(QStringLiteral("UPDATE USUARIOACESSO SET UAC_FALHAS = %1 WHERE UAC_CHAVE STARTING WITH 'ESTACAO-'").arg(n));
+        }
+        EXPECT_EQ(Usuario().EsperaLogin(), waits[n]) << n;
+    }
+    const QStringList refused = LogRows(QStringLiteral("ACESSO RECUSADO"));
+    EXPECT_EQ(refused.size(), 3);
+    for (const QString& row : refused) EXPECT_FALSE(row.contains(QLatin1String("ERRADO"))) << row.toStdString();
+    // a right code clears the station's count
+    Answers = {QStringLiteral("ANA1")};
+    ASSERT_TRUE(Usuario().Login());
+    EXPECT_EQ(Usuario().EsperaLogin(), 0);
+    EXPECT_EQ(LogRows(QStringLiteral("ACESSO RECUSADO")).size(), 3);
+}
+
+TEST_F(UsuarioTest, InitialCodeIsChangedAtTheFirstLogInAndLeavesTheSettingsFile)
+{
+    const QString file = FileDirConfigura() + QStringLiteral("acessoinicial.ini");
+    {
+        QFile ini(file);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[acesso]\r\nadministrador=ADMIN123\r\nusuario=USUARIO123\r\n");
+    }
+    // the database of a fresh installation holds the digests of the file's codes
+    Exec(QStringLiteral("UPDATE USUARIO SET USU_PASSWORD = ") + DBQuotedStr(StoredForm(QStringLiteral("ADMIN123"))) +
+         QStringLiteral(" WHERE USU_UUID = 'QZUNKREV'"));
+    Exec(QStringLiteral("UPDATE USUARIO SET USU_PASSWORD = ") + DBQuotedStr(Sha512(QStringLiteral("USUARIO123"))) +
+         QStringLiteral(" WHERE USU_UUID = 'IDDEFAULT'"));
+    AddUser(QStringLiteral("U1"), QStringLiteral("ANA"), StoredForm(QStringLiteral("ANA1")));
+
+    // the new code: the two typings differ, the initial code again, another user's code, then good
+    Answers = {QStringLiteral("ADMIN123"), QStringLiteral("NOVO1"), QStringLiteral("NOVO2"),
+               QStringLiteral("ADMIN123"), QStringLiteral("ADMIN123"), QStringLiteral("ANA1"),
+               QStringLiteral("ANA1"),     QStringLiteral("NOVO1"), QStringLiteral("NOVO1")};
+    ASSERT_TRUE(Usuario().Login());
+    EXPECT_EQ(Titles, (QStringList{"Acesso ao Sistema", "Novo Código de Acesso", "Confirme o Novo Código de Acesso",
+                                   "Novo Código de Acesso", "Confirme o Novo Código de Acesso", "Novo Código de Acesso",
+                                   "Confirme o Novo Código de Acesso", "Novo Código de Acesso",
+                                   "Confirme o Novo Código de Acesso"}));
+    EXPECT_EQ(Dialogs(), (QStringList{"Os códigos informados não conferem!",
+                                      "O novo código de acesso deve ser diferente do código inicial!", kDuplicada}));
+    EXPECT_EQ(Usuario().LoggedUserKey, QStringLiteral("QZUNKREV"));
+    EXPECT_EQ(Stored(QStringLiteral("QZUNKREV")), StoredForm(QStringLiteral("NOVO1")));
+    EXPECT_EQ(LogRows(QStringLiteral("CÓDIGO DE ACESSO RECUSADO")).size(), 1);
+    QFile ini(file);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray left = ini.readAll();
+    EXPECT_FALSE(left.contains("ADMIN123")) << left.toStdString();
+    EXPECT_FALSE(left.contains("USUARIO123")) << left.toStdString();
+
+    // the next log-in asks nothing more; the default user still has its initial code to change,
+    // and cancelling that change logs nobody in
+    Titles.clear();
+    Answers = {QStringLiteral("NOVO1")};
+    ASSERT_TRUE(Usuario().Login());
+    EXPECT_EQ(Titles, QStringList{"Acesso ao Sistema"});
+    Answers = {QStringLiteral("USUARIO123"), QString()};
+    EXPECT_FALSE(Usuario().Login());
+    EXPECT_EQ(Usuario().LoggedUserKey, QStringLiteral("QZUNKREV"));
+    EXPECT_FALSE(Usuario().FindUser(QStringLiteral("ADMIN123")));
+}
+
+TEST_F(UsuarioTest, UnattendedModesRunAsTheNamedUser)
+{
+    AddUser(QStringLiteral("U1"), QStringLiteral("ROBO"), QString(), QStringLiteral("{PRODUTO-PRO_PRECO}"));
+    const QString file = FileDirConfigura() + QStringLiteral("servicos.ini");
+    QFile::remove(file);
+    EXPECT_FALSE(Usuario().LoginServico()) << "nobody named";
+    for (const char* named : {"ROBO", "U1"}) {
+        IniSaveString(QStringLiteral("servicos.ini"), QStringLiteral("login"), QStringLiteral("usuario"),
+                      QString::fromLatin1(named));
+        Usuario().LoggedPermissions.clear();
+        ASSERT_TRUE(Usuario().LoginServico()) << named;
+        EXPECT_EQ(Usuario().LoggedUserKey, QStringLiteral("U1"));
+        EXPECT_EQ(Usuario().LoggedPermissions, QStringLiteral("{PRODUTO-PRO_PRECO}"));
+    }
+    IniSaveString(QStringLiteral("servicos.ini"), QStringLiteral("login"), QStringLiteral("usuario"),
+                  QStringLiteral("NINGUEM"));
+    EXPECT_FALSE(Usuario().LoginServico());
 }
 
 TEST_F(UsuarioTest, LoginModuleMessagesAndResult)
@@ -285,6 +442,14 @@ TEST_F(UsuarioTest, ServicesOfTheLowerLayersAskTheUsersModule)
     Usuario().LoggedUserKey = QStringLiteral("QZUNKREV");
     EXPECT_TRUE(ScreenEditorAllowed());
     SetScreenEditorPermissionCheck({});
+
+    // the imports ask the same test, without asking anyone
+    Usuario().LoggedPermissions = QStringLiteral("{PRODUTO-PRO_PRECO}");
+    Titles.clear();
+    EXPECT_TRUE(CasePermissionBlocked(QStringLiteral("{PRODUTO-PRO_PRECO}")));
+    EXPECT_FALSE(CasePermissionBlocked(QStringLiteral("{PRODUTO-PRO_NOME}")));
+    EXPECT_TRUE(Titles.isEmpty());
+    SetCasePermissionCheck({});
 }
 
 // ---- the catalogue
@@ -442,7 +607,7 @@ TEST_F(UsuarioRulesTest, NewUserStartsWithTheSelectedUsersKeys)
     Usuario().SetValueStr(QStringLiteral("USU_PASSWORD"), QStringLiteral("CAIO1"));
     ASSERT_TRUE(Save());
     EXPECT_EQ(Value(QStringLiteral("SELECT USU_PASSWORD FROM USUARIO WHERE USU_NOME = 'CAIO'")),
-              Sha512(QStringLiteral("CAIO1")));
+              StoredForm(QStringLiteral("CAIO1")));
     EXPECT_EQ(Value(QStringLiteral("SELECT USU_PERM FROM USUARIO WHERE USU_NOME = 'CAIO'")), QStringLiteral("{X}"));
 
     // with no user listed a new one starts free
@@ -471,7 +636,7 @@ TEST_F(UsuarioRulesTest, AnotherUsersCodeIsRefusedAndTheEditStaysOpen)
     Usuario().CaptureOldValues(false);
     Usuario().SetValueStr(QStringLiteral("USU_PASSWORD"), QStringLiteral("ANA1"));
     EXPECT_TRUE(Save());
-    EXPECT_EQ(Stored(QStringLiteral("U1")), Sha512(QStringLiteral("ANA1")));
+    EXPECT_EQ(Stored(QStringLiteral("U1")), StoredForm(QStringLiteral("ANA1")));
 }
 
 TEST_F(UsuarioRulesTest, TheDatabaseRefusesASecondUserWithTheSameDigest)
@@ -525,7 +690,7 @@ TEST_F(UsuarioRulesTest, CheckoutUserIsMadeOnceBlockedOnEverything)
     for (const auto& e : Usuario().AccessList) all += e->Key;
     EXPECT_EQ(perm, all);
     EXPECT_TRUE(perm.contains(QLatin1String("{PDV-ACAO-CANCELA}")));
-    EXPECT_EQ(Stored(QStringLiteral("IDCHECKOUT")), Sha512(QStringLiteral("9999")));
+    EXPECT_EQ(Stored(QStringLiteral("IDCHECKOUT")), StoredForm(QStringLiteral("9999")));
     EXPECT_EQ(Value(QStringLiteral("SELECT USU_NOME || EMP_UUID || FUN_UUID || USU_IDINTERNO FROM USUARIO WHERE "
                                    "USU_UUID = 'IDCHECKOUT'")),
               QStringLiteral("SELF CKECKOUTIDDEFAULTIDDEFAULTIDCHECKOUT"));
@@ -535,7 +700,7 @@ TEST_F(UsuarioRulesTest, CheckoutUserIsMadeOnceBlockedOnEverything)
     Usuario().CreateCheckoutUser();
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM USUARIO WHERE USU_IDINTERNO = 'IDCHECKOUT'")), 1);
     EXPECT_EQ(Value(QStringLiteral("SELECT USU_PERM FROM USUARIO WHERE USU_UUID = 'IDCHECKOUT'")), QStringLiteral("{A}"));
-    EXPECT_EQ(Stored(QStringLiteral("IDCHECKOUT")), Sha512(QStringLiteral("9999")));
+    EXPECT_EQ(Stored(QStringLiteral("IDCHECKOUT")), StoredForm(QStringLiteral("9999")));
 }
 
 } // namespace

@@ -27,7 +27,8 @@ protected:
     void SetUp() override
     {
         casetest::StructureDbTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(Structure({"tb_sistema.sql", "tb_empresa.sql", "tb_usuario.sql", "tb_funcionario.sql", "tb_pessoa.sql",
+        ASSERT_NO_FATAL_FAILURE(Structure({"tb_sistema.sql", "tb_empresa.sql", "tb_usuario.sql", "tb_usuarioacesso.sql",
+                                           "tb_logsis.sql", "tb_funcionario.sql", "tb_pessoa.sql",
                                            "sp_startdatabase.sql"}));
         ASSERT_NO_FATAL_FAILURE(Installed({"usuario.xml", "empresa.xml"}));
         Exec(QStringLiteral("EXECUTE PROCEDURE SP_STARTDATABASE('gsPizzaria', '") + Sha512(kMasterCode) +
@@ -85,6 +86,17 @@ protected:
              QStringLiteral(", 'IDDEFAULT', 'FUNC-") + key + QStringLiteral("')"));
     }
     ordavo::TCaseUsuario& Usuario() { return ordavo::CaseUsuario(); }
+    // The stored form of a code in this database.
+    QString StoredForm(const QString& code) { return ordavo::AccessCodeStoredForm(db.Manager.get(), code); }
+    // The operation log's rows of one operation, details in order.
+    QStringList LogRows(const QString& operacao)
+    {
+        QStringList rows;
+        auto q = manager.OpenQuery(QStringLiteral("SELECT LOS_DETALHES FROM LOGSIS WHERE LOS_OPERACAO = ") +
+                                   ordavo::DBQuotedStr(operacao));
+        for (; !q->Eof(); q->Next()) rows << q->Fields()[0].AsString();
+        return rows;
+    }
 
     // Codes the question answers, in order; a null text cancels.
     QStringList Answers;

@@ -105,4 +105,56 @@ TEST_F(LoginThroughDialogTest, WrongCodeThenRightCode)
     EXPECT_EQ(Usuario().LoggedUserKey, QStringLiteral("U1"));
 }
 
+// Three wrong codes typed into the real dialog: the fourth dialog waits before taking a code, and
+// the log holds three refusals without any code typed.
+TEST_F(LoginThroughDialogTest, ThreeWrongCodesMakeTheFourthTryWait)
+{
+    SetAccessCodePrompt({});
+    AddUser(QStringLiteral("U1"), QStringLiteral("ANA"), StoredForm(QStringLiteral("ABC")));
+    QStringList typed{QStringLiteral("errado1"), QStringLiteral("errado2"), QStringLiteral("errado3")};
+    int espera = -1;
+    bool aguardando = false, acessaHabilitado = true;
+    QString aviso;
+    std::function<void()> answer = [&] {
+        TfrUsuLogin* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = dynamic_cast<TfrUsuLogin*>(w); d && d->isVisible()) dialog = d;
+        if (!dialog) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        if (typed.isEmpty()) {
+            // the fourth dialog: what it shows, then Enter (refused while waiting) and Esc
+            espera = dialog->Espera();
+            aguardando = dialog->Aguardando();
+            acessaHabilitado = dialog->btAcessa->isEnabled();
+            aviso = dialog->lbEspera->isVisible() ? dialog->lbEspera->text() : QString();
+            QTest::keyClicks(dialog->edSenha, QStringLiteral("abc"));
+            QTest::keyClick(dialog->edSenha, Qt::Key_Return);
+            if (dialog->isVisible()) QTest::keyClick(dialog->edSenha, Qt::Key_Escape);
+            return;
+        }
+        QTest::keyClicks(dialog->edSenha, typed.takeFirst());
+        QTest::keyClick(dialog->edSenha, Qt::Key_Return);
+        QTimer::singleShot(10, answer);
+    };
+    QTimer::singleShot(10, answer);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    guard.start(8000);
+    EXPECT_FALSE(Usuario().Login()) << "the code typed while waiting is not taken";
+    EXPECT_GE(espera, 1);
+    EXPECT_TRUE(aguardando);
+    EXPECT_FALSE(acessaHabilitado);
+    EXPECT_FALSE(aviso.isEmpty());
+    EXPECT_EQ(Dialogs(), QStringList(3, QStringLiteral("Senha de acesso inválida!")));
+    const QStringList refused = LogRows(QStringLiteral("ACESSO RECUSADO"));
+    EXPECT_EQ(refused.size(), 3);
+    for (const QString& row : refused) EXPECT_FALSE(row.contains(QLatin1String("ERRADO"), Qt::CaseInsensitive));
+    EXPECT_TRUE(Usuario().LoggedUserKey.isEmpty());
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "doda/dfe/base/DODaDFeComumRetornos.h"
 #include "doda/dfe/base/DODaDFeUtil.h"
 #include "doda/dfe/base/DODaDFeWebService.h"
+#include "platform/net/NetLimites.h"
 #include "support/TestPki.h"
 #include "support/local_server.h"
 #include "support/net_servers.h"
@@ -344,26 +345,36 @@ TEST_F(WebServiceHttps, Tls11ServerIsRefused)
     EXPECT_EQ(antigo.Hits("/"), 0);
 }
 
-TEST_F(WebServiceHttps, SilentServerRaisesConnectionTimeOutWithinTheTimeOut)
+// A server that never answers: the call ends with the time-out error within the time-out, which is
+// never below the floor (0 or 800 ms wait the floor), on the calling thread or a thread of its own.
+void SilentServerTimesOut(TDODaDFe& dfe, int timeOut, bool porThread)
 {
     testsupport::SilentServer mudo;
-    dfe.Configuracoes().WebServices().SetTimeOut(800);
+    dfe.Configuracoes().WebServices().SetTimeOut(timeOut);
+    dfe.Configuracoes().WebServices().SetTimeOutPorThread(porThread);
     TStatusTeste ws(&dfe);
     ws.Endereco = QStringLiteral("https://127.0.0.1:%1/ws").arg(mudo.port);
-    for (const bool porThread : {false, true}) {
-        dfe.Configuracoes().WebServices().SetTimeOutPorThread(porThread);
-        QElapsedTimer relogio;
-        relogio.start();
-        try {
-            ws.ExecutarChamada();
-            ADD_FAILURE() << "sem erro";
-        } catch (const EDODaDFeExceptionTimeOut& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Connection Time Out"));
-        }
-        EXPECT_GE(relogio.elapsed(), 750) << porThread;
-        EXPECT_LT(relogio.elapsed(), 2500) << porThread;
-        EXPECT_EQ(dfe.SSL().InternalErrorCode(), 10060) << porThread;
+    QElapsedTimer relogio;
+    relogio.start();
+    try {
+        ws.ExecutarChamada();
+        ADD_FAILURE() << "sem erro";
+    } catch (const EDODaDFeExceptionTimeOut& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Connection Time Out"));
     }
+    EXPECT_GE(relogio.elapsed(), platform::cSSLTimeOutMinimo - 100);
+    EXPECT_LT(relogio.elapsed(), platform::cSSLTimeOutMinimo + 2500);
+    EXPECT_EQ(dfe.SSL().InternalErrorCode(), 10060);
+}
+
+TEST_F(WebServiceHttps, SilentServerRaisesConnectionTimeOutWithinTheTimeOut)
+{
+    SilentServerTimesOut(dfe, 0, false);
+}
+
+TEST_F(WebServiceHttps, SilentServerRaisesConnectionTimeOutOnTheSendThreadToo)
+{
+    SilentServerTimesOut(dfe, 800, true);
 }
 
 TEST_F(WebServiceHttps, ProxyOfTheSettingsCarriesTheExchangeAndItsPasswordIsSavedNowhere)

@@ -9,6 +9,7 @@
 #include "NFeComponenteComum.h"
 #include "doda/dfe/base/DODaDFeDistribuicao.h"
 #include "doda/dfe/base/DODaDFeUtil.h"
+#include "platform/net/NetLimites.h"
 #include "doda/dfe/nfe/DODaDFeDANFeReport.h"
 #include "doda/dfe/nfe/DODaNFeWebServices.h"
 #include "support/local_server.h"
@@ -357,12 +358,13 @@ TEST_F(ServicosNFe, UnconfirmedAndDeniedDocuments)
 TEST_F(ServicosNFe, TimeOutThenOfflineContingency)
 {
     TrocarTabela(Tabela({{QStringLiteral("{BASE}/autorizacao"), QStringLiteral("{SILENCIOSO}/autorizacao")}}));
+    // a time-out under the floor waits the floor, never for ever
     nfe.Configuracoes().WebServices().SetTimeOut(300);
     NotaFiscal* n = Nova(65);
     QElapsedTimer t;
     t.start();
     ESPERA_ERRO(EDODaDFeExceptionTimeOut, nfe.Enviar(QStringLiteral("1"), false, true), "Connection Time Out");
-    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_LT(t.elapsed(), platform::cSSLTimeOutMinimo + 2000);
 
     TIde& ide = *n->NFe->ide;
     ide.tpEmis = TDODaTipoEmissao::teOffLine;

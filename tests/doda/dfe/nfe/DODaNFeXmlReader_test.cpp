@@ -2,6 +2,8 @@
 // elements leave, the codes it converts strictly or leniently, and hostile texts.
 #include "NFeLeituraComum.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace doda;
@@ -105,6 +107,13 @@ TEST(TNFeXmlReader, EntryFailuresNameTheirCause)
     semId.replace(QStringLiteral(" Id=\"NFe35261211222333000181550010000001231123456783\""), QString());
     QString versaoRuim = Documento().Texto();
     versaoRuim.replace(QStringLiteral("versao=\"4.00\""), QStringLiteral("versao=\"quatro\""));
+    const QString portal = QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
+    QString semNamespace = Documento().Texto();
+    semNamespace.replace(portal, QString());
+    QString outroNamespace = Documento().Texto();
+    outroNamespace.replace(portal, QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe/falsa\""));
+    const QString foraDoPortal =
+        QStringLiteral("Arquivo xml fora do namespace da NF-e (http://www.portalfiscal.inf.br/nfe).");
     const struct {
         const char* caso;
         QString xml;
@@ -114,6 +123,13 @@ TEST(TNFeXmlReader, EntryFailuresNameTheirCause)
         {"no infNFe", semInf, QStringLiteral("Arquivo xml incorreto.")},
         {"no Id", semId, QStringLiteral("Não encontrei o atributo: Id")},
         {"version not a number", versaoRuim, QStringLiteral("\"quatro\" is not a valid floating point value")},
+        {"no namespace", semNamespace, foraDoPortal},
+        {"another namespace", outroNamespace, foraDoPortal},
+        {"processed, the document in another namespace",
+         QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">") +
+             QString(outroNamespace).remove(QRegularExpression(QStringLiteral("^<\\?xml[^>]*>"))) +
+             QStringLiteral("</nfeProc>"),
+         foraDoPortal},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -284,6 +300,9 @@ TEST(TNFeXmlReader, HostileTextsFailClearly)
     Documento muitosItens;
     muitosItens.itens.clear();
     for (int i = 0; i <= TNFeXmlReader::MaximoItens; ++i) muitosItens.itens += QStringLiteral("<det/>");
+    Documento milItens;
+    milItens.itens.clear();
+    for (int i = 0; i < 5000; ++i) milItens.itens += QStringLiteral("<det nItem=\"1\"><prod><cProd>1</cProd></prod></det>");
     const struct {
         const char* caso;
         QString xml;
@@ -300,6 +319,7 @@ TEST(TNFeXmlReader, HostileTextsFailClearly)
         {"truncated document", doc.left(doc.size() / 2), ""},
         {"too large", QString(TNFeXmlReader::TamanhoMaximo + 1, u' '), "tamanho máximo"},
         {"more items than the layout allows", muitosItens.Texto(), "máximo permitido: 990"},
+        {"thousands of items, counted while reading", milItens.Texto(), "máximo permitido: 990"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
