@@ -164,7 +164,8 @@ bool TCTeXmlReader::LerXml()
     No documento = raiz;
     const QString nome = raiz->GetNome();
     static const char* const kEnvelopes[][2] = {
-        {"cteProc", "CTe"}, {"cteOSProc", "CTeOS"}, {"cteSimpProc", "CTeSimp"}, {"GTVeProc", "GTVe"}};
+        {"cteProc", "CTe"}, {"cteOSProc", "CTeOS"}, {"cteSimpProc", "CTeSimp"}, {"cteProcSimp", "CTeSimp"},
+        {"GTVeProc", "GTVe"}};
     for (const auto& [envelope, doc] : kEnvelopes) {
         if (nome == QLatin1String(envelope)) {
             LerProtCTe(Filho(raiz, "protCTe"));
@@ -925,7 +926,9 @@ void TCTeXmlReader::LerRodo(No no, TRodo& r)
     r.veic->Clear();
     for (No v : Filhos(no, "veic")) {
         TVeicCollectionItem& item = *r.veic->New();
-        item.cInt = QString::number(Inteiro(v, "cInt"));
+        // The vehicle's internal code as a number ("0012" is 12); a missing one stays empty, so
+        // that writing the document again does not invent a code 0.
+        item.cInt = Texto(v, "cInt").isEmpty() ? QString() : QString::number(Inteiro(v, "cInt"));
         item.RENAVAM = Texto(v, "RENAVAM");
         item.placa = Texto(v, "placa");
         item.tara = Inteiro(v, "tara");

@@ -198,15 +198,18 @@ struct CasoGolden {
     const char* raiz;     // element signed
     const char* schema;   // of PL_CTe_400 (nullptr: layout 3.00, goldens only)
     const char* modal;    // schema of the infModal child
-    bool rtc;             // also against PL_CTe_400_RTC
+    bool rtc;             // against PL_CTe_400_RTC (the document has IBS/CBS groups)
+    // Schema of the processed document. The simplified CT-e's envelope is "cteSimpProc", the name
+    // the stored files carry; the published schema names it "cteProcSimp" (the reader takes both).
+    const char* proc;
 };
 
 inline const CasoGolden kGoldens[] = {
-    {"cte-400-rodoviario.xml", GoldenRodo400, "CTe", "cte_v4.00.xsd", "cteModalRodoviario_v4.00.xsd", true},
-    {"cteos-400-passageiros.xml", GoldenOSPassageiros, "CTeOS", "cteOS_v4.00.xsd", "cteModalRodoviarioOS_v4.00.xsd", false},
-    {"gtve-400.xml", GoldenGTVe, "GTVe", "GTVe_v4.00.xsd", nullptr, false},
-    {"ctesimp-400.xml", GoldenSimplificado, "CTeSimp", "cteSimp_v4.00.xsd", "cteModalRodoviario_v4.00.xsd", false},
-    {"cte-300-aereo.xml", GoldenAereo300, "CTe", nullptr, nullptr, false},
+    {"cte-400-rodoviario.xml", GoldenRodo400, "CTe", "cte_v4.00.xsd", "cteModalRodoviario_v4.00.xsd", true, "procCTe_v4.00.xsd"},
+    {"cteos-400-passageiros.xml", GoldenOSPassageiros, "CTeOS", "cteOS_v4.00.xsd", "cteModalRodoviarioOS_v4.00.xsd", false, "procCTeOS_v4.00.xsd"},
+    {"gtve-400.xml", GoldenGTVe, "GTVe", "GTVe_v4.00.xsd", nullptr, false, "procGTVe_v4.00.xsd"},
+    {"ctesimp-400.xml", GoldenSimplificado, "CTeSimp", "cteSimp_v4.00.xsd", "cteModalRodoviario_v4.00.xsd", false, nullptr},
+    {"cte-300-aereo.xml", GoldenAereo300, "CTe", nullptr, nullptr, false, nullptr},
 };
 
 } // namespace cteteste

@@ -159,6 +159,16 @@ inline void Ler(TCTe& cte, const QString& xml)
     r.LerXml();
 }
 
+// Written, read into a new model and written again: the two texts must be the same.
+inline QString IdaEVolta(TCTe& cte)
+{
+    const QString primeiro = Escrever(cte);
+    TCTe lido;
+    Ler(lido, primeiro);
+    const QString segundo = Escrever(lido);
+    return primeiro == segundo ? QString() : QStringLiteral("first:\n") + primeiro + QStringLiteral("\nsecond:\n") + segundo;
+}
+
 struct PkiCTe {
     testpki::Ca ca = testpki::MakeCa();
     testpki::A1 a1 = testpki::MakeA1(ca, QStringLiteral("11222333000181"), QStringLiteral("TRANSPORTES TESTE LTDA"),

@@ -2,6 +2,7 @@
 // rules, the lists it fills from scratch, and hostile texts refused before the model is touched.
 #include "CTeGoldens.h"
 
+#include "support/golden.h"
 #include "support/message_of.h"
 
 #include <gtest/gtest.h>
@@ -171,4 +172,35 @@ TEST(TCTeXmlReader, HostileTextsFailBeforeTheModelIsTouched)
         EXPECT_EQ(cte.infCTeNorm->infDoc->infNFe->Count(), 0);
         EXPECT_TRUE(cte.infCte->Id.isEmpty());
     }
+}
+
+TEST(TCTeXmlReader, ProcessedFileFromTheAuthority)
+{
+    QFile f(testsupport::FixtureRoot(QStringLiteral("cte-reader")) + QStringLiteral("/cteproc-400-rodoviario.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TCTe cte;
+    Ler(cte, QString::fromUtf8(f.readAll()));
+    EXPECT_EQ(cte.infCte->Id, QStringLiteral("CTe35261211222333000181570010000001231123456788"));
+    EXPECT_EQ(cte.procCTe->nProt, QStringLiteral("135260000000001"));
+    EXPECT_EQ(cte.procCTe->xMotivo, QStringLiteral("Autorizado o uso do CT-e"));
+    EXPECT_EQ(cte.procCTe->dhRecbto, QDateTime(QDate(2026, 12, 17), QTime(10, 31, 5)));
+    EXPECT_EQ(cte.ide->toma03->toma, TdcteTomador::tmRemetente);
+    EXPECT_EQ(cte.compl_->Entrega->TipoData, TdcteTipoDataPeriodo::tdNaData);
+    EXPECT_EQ(cte.compl_->Entrega->comData->dProg, QDate(2026, 12, 18));
+    EXPECT_EQ(cte.rem->IE, QStringLiteral("ISENTO"));
+    EXPECT_EQ(cte.dest->CNPJCPF, QStringLiteral("11144477735"));
+    EXPECT_EQ(cte.vPrest->Comp->Count(), 1);
+    EXPECT_EQ((*cte.infCTeNorm->infCarga->infQ)[0]->qCarga, Currency(120.5));
+    EXPECT_DOUBLE_EQ(cte.imp->IBSCBS->gIBSCBS->gCBS->vCBS, 1.35);
+    EXPECT_EQ(cte.infCTeNorm->rodo->RNTRC, QStringLiteral("12345678"));
+    EXPECT_TRUE(cte.infCTeSupl->qrCodCTe.startsWith(QStringLiteral("https://")));
+
+    // Written again with the protocol: the same document in the same envelope.
+    QString erro;
+    f.seek(0);
+    EXPECT_EQ(testsupport::FirstDifference(Canonico(f.readAll(), erro),
+                                           Canonico(Escrever(cte).toUtf8().replace(
+                                                        "<infProt>", "<infProt Id=\"CTe135260000000001\">"),
+                                                    erro)),
+              QString());
 }

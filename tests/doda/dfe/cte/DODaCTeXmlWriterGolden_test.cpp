@@ -65,6 +65,20 @@ TEST(TCTeXmlWriterGolden, SignedDocumentsPassTheSchemasAndXmlsec)
         }
         QString saida;
         EXPECT_TRUE(XmlsecAceita(assinado, saida)) << saida.toStdString();
+
+        // The processed document of the signed text and an authorisation protocol.
+        TProcCTe proc;
+        proc.XMLCTe = assinado;
+        proc.Versao = QStringLiteral("4.00");
+        proc.XMLProtocolo = QStringLiteral(
+            "<protCTe versao=\"4.00\"><infProt><tpAmb>1</tpAmb><verAplic>SP-CTe-2026</verAplic><chCTe>%1</chCTe>"
+            "<dhRecbto>2026-12-17T10:31:05-03:00</dhRecbto><nProt>135260000000001</nProt>"
+            "<digVal>3aGLnJ4pUqXvN6Nf0xEo1bQw8sY=</digVal><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo>"
+            "</infProt></protCTe>").arg(ChaveDoDocumento(cte));
+        ASSERT_TRUE(proc.GerarXML());
+        if (c.proc)
+            EXPECT_TRUE(XmllintAceita(proc.Gerador->ArquivoFormatoXML.toUtf8(), SchemaCTe(c.proc, c.rtc), erros))
+                << erros.toStdString();
         // One changed byte inside the signed part breaks the signature.
         QString alterado = assinado;
         const qsizetype p = alterado.indexOf(QStringLiteral("<natOp>")) + 7;

@@ -186,6 +186,7 @@ TEST(TCTeXmlWriter, ListsOverTheirLimitAreWrittenWithOneAlert)
         QStringList alertas;
         const QString xml = Escrever(cte, &alertas);
         EXPECT_EQ(xml.count(QString::fromUtf8(c.tag)), c.esperados);
+        EXPECT_EQ(IdaEVolta(cte), QString());
         const QString mensagem = QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
                                  QString::fromUtf8(c.maximo);
         int n = 0;
@@ -254,6 +255,7 @@ TEST(TCTeXmlWriter, TaxesOneRowPerCase)
         const QString xml = Escrever(cte);
         EXPECT_TRUE(xml.contains(QString::fromUtf8(c.contem))) << xml.toStdString();
         if (c.naoContem) EXPECT_FALSE(xml.contains(QString::fromUtf8(c.naoContem)));
+        EXPECT_EQ(IdaEVolta(cte), QString());
     }
 }
 
@@ -366,6 +368,7 @@ TEST(TCTeXmlWriter, ContentAndModalsOneRowPerCase)
         const QString xml = Escrever(cte);
         if (c.contem) EXPECT_TRUE(xml.contains(QString::fromUtf8(c.contem))) << xml.toStdString();
         if (c.naoContem) EXPECT_FALSE(xml.contains(QString::fromUtf8(c.naoContem))) << xml.toStdString();
+        EXPECT_EQ(IdaEVolta(cte), QString());
     }
 }
 
