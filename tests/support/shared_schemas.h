@@ -10,8 +10,8 @@ namespace testsupport {
 // The absolute path of schemas/<package> (for example "nfe/PL_010_V1.30"), or empty when absent.
 inline QString SharedSchemasFolder(const QString& package)
 {
-    for (const QString& base : {testsupport::SourceDir() + QStringLiteral("/../shared/schemas/"),
-                                testsupport::SourceDir() + QStringLiteral("/../../shared/schemas/")})
+    for (const QString& base : {QString(testsupport::SourceDir() + QStringLiteral("/../shared/schemas/")),
+                                QString(testsupport::SourceDir() + QStringLiteral("/../../shared/schemas/"))})
         if (QDir(base + package).exists()) return QDir(base + package).absolutePath();
     return QString();
 }

@@ -615,46 +615,35 @@ void TCTeXmlWriter::AjustarMunicipio(int& cMun, QString& xMun, QString& uf, int 
     }
 }
 
+void TCTeXmlWriter::EscreverLogradouro(TDODaXmlNode& no, const QString& xLgr, const QString& nro, const QString& xCpl,
+                                       const QString& xBairro, int cMun, QString xMun, int CEP, QString uf, int cPais)
+{
+    AjustarMunicipio(cMun, xMun, uf, cPais);
+    no.AnexarFilho(Campo(tcxTexto, "C05", "xLgr", 2, 60, 1, xLgr, "Logradouro"));
+    no.AnexarFilho(Campo(tcxTexto, "C06", "nro", 1, 60, 1, AjustarNumeroEndereco(OpcoesCTe().CompletarNumeroEndereco, nro),
+                         "Número do Logradouro"));
+    no.AnexarFilho(Campo(tcxTexto, "C07", "xCpl", 1, 60, 0, xCpl, "Complemento"));
+    no.AnexarFilho(Campo(tcxTexto, "C08", "xBairro", 2, 60, 1, xBairro, "Bairro"));
+    no.AnexarFilho(Campo(tcxInteiro, "C09", "cMun", 7, 7, 1, cMun, "Código IBGE do município"));
+    if (!CodigoMunicipioValido(cMun)) Alerta("C09", "cMun", "Código IBGE do município", "Conteúdo inválido");
+    no.AnexarFilho(Campo(tcxTexto, "C10", "xMun", 2, 60, 1, xMun, "Nome do município"));
+    no.AnexarFilho(Campo(tcxInteiro, "C12", "CEP", 8, 8, 1, CEP, "CEP"));
+    no.AnexarFilho(Campo(tcxTexto, "C11", "UF", 2, 2, 1, uf, "Sigla da UF"));
+    ConferirUF(uf, "C11", "UF", "Sigla da UF");
+}
+
 TCTeXmlWriter::No TCTeXmlWriter::EscreverEnderEmit(const char* nome, TEnderEmit& e, const char* idFone)
 {
-    int cMun = e.cMun;
-    QString xMun = e.xMun;
-    QString uf = e.UF;
-    AjustarMunicipio(cMun, xMun, uf, 1058);
     No no = CriarElemento(UCTeW(nome));
-    no->AnexarFilho(Campo(tcxTexto, "C05", "xLgr", 2, 60, 1, e.xLgr, "Logradouro"));
-    no->AnexarFilho(Campo(tcxTexto, "C06", "nro", 1, 60, 1,
-                          AjustarNumeroEndereco(OpcoesCTe().CompletarNumeroEndereco, e.nro), "Número do Logradouro"));
-    no->AnexarFilho(Campo(tcxTexto, "C07", "xCpl", 1, 60, 0, e.xCpl, "Complemento"));
-    no->AnexarFilho(Campo(tcxTexto, "C08", "xBairro", 2, 60, 1, e.xBairro, "Bairro"));
-    no->AnexarFilho(Campo(tcxInteiro, "C09", "cMun", 7, 7, 1, cMun, "Código IBGE do município"));
-    if (!CodigoMunicipioValido(cMun)) Alerta("C09", "cMun", "Código IBGE do município", "Conteúdo inválido");
-    no->AnexarFilho(Campo(tcxTexto, "C10", "xMun", 2, 60, 1, xMun, "Nome do município"));
-    no->AnexarFilho(Campo(tcxInteiro, "C12", "CEP", 8, 8, 1, e.CEP, "CEP"));
-    no->AnexarFilho(Campo(tcxTexto, "C11", "UF", 2, 2, 1, uf, "Sigla da UF"));
-    ConferirUF(uf, "C11", "UF", "Sigla da UF");
+    EscreverLogradouro(*no, e.xLgr, e.nro, e.xCpl, e.xBairro, e.cMun, e.xMun, e.CEP, e.UF, 1058);
     no->AnexarFilho(Campo(tcxTexto, idFone, "fone", 7, 12, 0, OnlyNumber(e.fone), "Telefone"));
     return no;
 }
 
 TCTeXmlWriter::No TCTeXmlWriter::EscreverEndereco(const QString& nome, TEndereco& e)
 {
-    int cMun = e.cMun;
-    QString xMun = e.xMun;
-    QString uf = e.UF;
-    AjustarMunicipio(cMun, xMun, uf, e.cPais);
     No no = CriarElemento(nome);
-    no->AnexarFilho(Campo(tcxTexto, "C05", "xLgr", 2, 60, 1, e.xLgr, "Logradouro"));
-    no->AnexarFilho(Campo(tcxTexto, "C06", "nro", 1, 60, 1,
-                          AjustarNumeroEndereco(OpcoesCTe().CompletarNumeroEndereco, e.nro), "Número do Logradouro"));
-    no->AnexarFilho(Campo(tcxTexto, "C07", "xCpl", 1, 60, 0, e.xCpl, "Complemento"));
-    no->AnexarFilho(Campo(tcxTexto, "C08", "xBairro", 2, 60, 1, e.xBairro, "Bairro"));
-    no->AnexarFilho(Campo(tcxInteiro, "C09", "cMun", 7, 7, 1, cMun, "Código IBGE do município"));
-    if (!CodigoMunicipioValido(cMun)) Alerta("C09", "cMun", "Código IBGE do município", "Conteúdo inválido");
-    no->AnexarFilho(Campo(tcxTexto, "C10", "xMun", 2, 60, 1, xMun, "Nome do município"));
-    no->AnexarFilho(Campo(tcxInteiro, "C12", "CEP", 8, 8, 1, e.CEP, "CEP"));
-    no->AnexarFilho(Campo(tcxTexto, "C11", "UF", 2, 2, 1, uf, "Sigla da UF"));
-    ConferirUF(uf, "C11", "UF", "Sigla da UF");
+    EscreverLogradouro(*no, e.xLgr, e.nro, e.xCpl, e.xBairro, e.cMun, e.xMun, e.CEP, e.UF, e.cPais);
     no->AnexarFilho(Campo(tcxInteiro, "C13", "cPais", 4, 4, 0, e.cPais, "Código do País"));
     no->AnexarFilho(Campo(tcxTexto, "C15", "xPais", 2, 60, 0, e.xPais, "Nome do País"));
     return no;

@@ -75,6 +75,10 @@ private:
     void EscreverObs(TDODaXmlNode& compl_, const TObsContCollection& lista, const char* tag, const char* descricao);
     No EscreverEmit();
     No EscreverEnderEmit(const char* nome, TEnderEmit& e, const char* idFone);
+    // The address elements every address group shares, "xLgr" to "UF" ("CEP" before "UF"), with
+    // the municipality adjusted for the country.
+    void EscreverLogradouro(TDODaXmlNode& no, const QString& xLgr, const QString& nro, const QString& xCpl,
+                            const QString& xBairro, int cMun, QString xMun, int CEP, QString uf, int cPais);
     No EscreverTomaOS();
     No EscreverParte(const char* nome, QString cnpjcpf, const QString& ie, const QString& xNome, const QString* xFant,
                      const QString& fone, const QString* isuf, const char* nomeEndereco, TEndereco& e,

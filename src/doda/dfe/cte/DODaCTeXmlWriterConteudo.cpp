@@ -909,22 +909,8 @@ TCTeXmlWriter::Nos TCTeXmlWriter::EscreverFerroEnv()
                 Alerta("#12", "IE", "Inscrição Estadual", "Conteúdo inválido");
         }
         no->AnexarFilho(Campo(tcxTexto, "#13", "xNome", 2, 60, 1, f->xNome, "Razão social ou Nome"));
-        int cMun = e.cMun;
-        QString xMun = e.xMun;
-        QString uf = e.UF;
-        AjustarMunicipio(cMun, xMun, uf, 1058);
         No end = CriarElemento(QStringLiteral("enderFerro"));
-        end->AnexarFilho(Campo(tcxTexto, "C05", "xLgr", 2, 60, 1, e.xLgr, "Logradouro"));
-        end->AnexarFilho(Campo(tcxTexto, "C06", "nro", 1, 60, 1,
-                               AjustarNumeroEndereco(OpcoesCTe().CompletarNumeroEndereco, e.nro), "Número do Logradouro"));
-        end->AnexarFilho(Campo(tcxTexto, "C07", "xCpl", 1, 60, 0, e.xCpl, "Complemento"));
-        end->AnexarFilho(Campo(tcxTexto, "C08", "xBairro", 2, 60, 1, e.xBairro, "Bairro"));
-        end->AnexarFilho(Campo(tcxInteiro, "C09", "cMun", 7, 7, 1, cMun, "Código IBGE do município"));
-        if (!CodigoMunicipioValido(cMun)) Alerta("C09", "cMun", "Código IBGE do município", "Conteúdo inválido");
-        end->AnexarFilho(Campo(tcxTexto, "C10", "xMun", 2, 60, 1, xMun, "Nome do município"));
-        end->AnexarFilho(Campo(tcxInteiro, "C12", "CEP", 8, 8, 1, e.CEP, "CEP"));
-        end->AnexarFilho(Campo(tcxTexto, "C11", "UF", 2, 2, 1, uf, "Sigla da UF"));
-        ConferirUF(uf, "C11", "UF", "Sigla da UF");
+        EscreverLogradouro(*end, e.xLgr, e.nro, e.xCpl, e.xBairro, e.cMun, e.xMun, e.CEP, e.UF, 1058);
         no->AnexarFilho(std::move(end));
         nos.push_back(std::move(no));
     }
