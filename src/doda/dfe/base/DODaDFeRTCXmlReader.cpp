@@ -272,6 +272,10 @@ void TDFeRTCXmlReader::LerIBSCBS(const TDODaXmlNode* no, TIBSCBS& g)
     }
 }
 
+void TDFeRTCXmlReader::LerGIBSCBS(const TDODaXmlNode* no, TgIBSCBS& g) { doda::LerGIBSCBS(no, g); }
+
+void TDFeRTCXmlReader::LerGEstornoCred(const TDODaXmlNode* no, TgEstornoCred& g) { LerEstornoCred(no, g); }
+
 void TDFeRTCXmlReader::LerIS(const TDODaXmlNode* no, TgIS& g)
 {
     if (!no) return;

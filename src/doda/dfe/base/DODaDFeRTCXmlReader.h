@@ -18,6 +18,10 @@ public:
     void LerIS(const TDODaXmlNode* no, TgIS& g);
     void LerIBSCBSTot(const TDODaXmlNode* no, TIBSCBSTot& g);
     void LerISTot(const TDODaXmlNode* no, TISTot& g);
+    // The value groups of an IBS/CBS group and the credit reversal, for readers of other document
+    // kinds that carry their own IBS/CBS group.
+    void LerGIBSCBS(const TDODaXmlNode* no, TgIBSCBS& g);
+    void LerGEstornoCred(const TDODaXmlNode* no, TgEstornoCred& g);
 };
 
 } // namespace doda

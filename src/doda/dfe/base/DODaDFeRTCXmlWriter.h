@@ -36,8 +36,13 @@ public:
     std::unique_ptr<TDODaXmlNode> GerarISTot(const TISTot& g);
     std::unique_ptr<TDODaXmlNode> GerarIBSCBSTot(const TIBSCBSTot& g);
 
-private:
+protected:
+    // The value groups of an IBS/CBS group and the credit reversal, shared with writers of other
+    // document kinds that carry their own IBS/CBS group.
     std::unique_ptr<TDODaXmlNode> GerarGIBSCBS(const TgIBSCBS& g);
+    std::unique_ptr<TDODaXmlNode> GerarGEstornoCred(const TgEstornoCred& g);
+
+private:
     std::unique_ptr<TDODaXmlNode> GerarGIBSUF(const TgIBSUFValores& g);
     std::unique_ptr<TDODaXmlNode> GerarGIBSMun(const TgIBSMunValores& g);
     std::unique_ptr<TDODaXmlNode> GerarGCBS(const TgCBSValores& g);
@@ -55,7 +60,6 @@ private:
     std::unique_ptr<TDODaXmlNode> GerarGpBioDiferencaCBS(const TgpBioDiferencaCBS& g);
     std::unique_ptr<TDODaXmlNode> GerarGTransfCred(const TgTransfCred& g);
     std::unique_ptr<TDODaXmlNode> GerarGAjusteCompet(const TgAjusteCompet& g);
-    std::unique_ptr<TDODaXmlNode> GerarGEstornoCred(const TgEstornoCred& g);
     std::unique_ptr<TDODaXmlNode> GerarGCredPresOper(const TgCredPresOper& g);
     std::unique_ptr<TDODaXmlNode> GerarGCredPres(const QString& nome, const TgIBSCBSCredPres& g);
     std::unique_ptr<TDODaXmlNode> GerarGCredPresIBSZFM(const TCredPresIBSZFM& g);
