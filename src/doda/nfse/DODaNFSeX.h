@@ -31,7 +31,7 @@ public:
     // The current provider, or null (no municipality bound, or no class for the settings).
     IDODaNFSeXProvider* Provider() const { return FProvider.get(); }
     TNotasFiscais& NotasFiscais() { return *FNotasFiscais; }
-    TWebServices& WebService() { return FWebService; }
+    DODaNFSeXWebserviceResponse::TWebServices& WebService() { return FWebService; }
 
     // 0 idle; the workflows set the others. A change fires OnStatusChange.
     int Status() const { return FStatus; }
@@ -80,7 +80,7 @@ private:
 
     std::unique_ptr<IDODaNFSeXProvider> FProvider;
     std::unique_ptr<TNotasFiscais> FNotasFiscais;
-    TWebServices FWebService;
+    DODaNFSeXWebserviceResponse::TWebServices FWebService;
     int FStatus = 0;
 };
 

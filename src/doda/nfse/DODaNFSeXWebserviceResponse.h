@@ -259,7 +259,9 @@ struct TNFSeParamsResponse {
     void Clear() { *this = TNFSeParamsResponse(); }
 };
 
-// One response per service, held by the component.
+// One response per service, held by the component. The NF-e component has a class of the same name
+// in this namespace; this one lives in a namespace of its unit so that the two never share a symbol.
+namespace DODaNFSeXWebserviceResponse {
 class TWebServices {
 public:
     TNFSeEmiteResponse Gerar;
@@ -279,5 +281,6 @@ public:
     TNFSeConsultarSeqRpsResponse ConsultarSeqRps;
     TNFSeObterDANFSEResponse ObterDANFSE;
 };
+} // namespace DODaNFSeXWebserviceResponse
 
 } // namespace doda
