@@ -1,6 +1,7 @@
 // Asten, layout 2.02: every request carries the issuer's authorisation key in a "Token" element
 // (after the issuer of a lot, at the end of the "Prestador" of a query, before the municipality of
 // a cancellation); operations hold their header and data in "parameters"; no client certificate.
+#include "doda/nfse/DODaNFSeXGravarXmlABRASFv2.h"
 #include "doda/nfse/providers/DODaNFSeXProvedoresABRASF.h"
 
 #include <QRegularExpression>
@@ -72,6 +73,7 @@ const TSoapPerfil& PerfilAsten202()
                                  QStringLiteral("parameters")};
         });
         p.AjustarMensagem = AstenToken;
+        p.OpcoesEscritor = [](TNFSeW_ABRASFv2& w, const TConfigGeral&) { w.OcorrToken = 1; };
         return p;
     }();
     return perfil;

@@ -2,6 +2,7 @@
 // default declarations are taken out and its root gets Citta's operation name under the prefix
 // "nfse" (lots wrap each RPS in "<rps>"); withholding codes of its own are read back.
 #include "doda/nfse/DODaNFSeXClass.h"
+#include "doda/nfse/DODaNFSeXGravarXmlABRASFv2.h"
 #include "doda/nfse/providers/DODaNFSeXProvedoresABRASF.h"
 
 namespace doda {
@@ -47,6 +48,7 @@ const TSoapPerfil& PerfilCitta203()
         p.Operacoes = abrasf::Operacoes([](const abrasf::TServico& s) {
             return TSoapOperacao{s.Metodo, QString(), QString(), QString(), false, s.Operacao, {}};
         });
+        p.OpcoesEscritor = [](TNFSeW_ABRASFv2& w, const TConfigGeral&) { w.GerarIDRps = true; };
         p.AjustarEnvio = [](TDODaNFSeProviderABRASFv2Perfil&, TNFSeWebserviceResponse& r, TMetodo metodo) {
             QString& x = r.ArquivoEnvio;
             x.remove(QStringLiteral(" xmlns=\"") + abrasf::kNameSpaceABRASF + u'"');

@@ -1,5 +1,6 @@
 // Fisco, layout 2.03: SOAP 1.2, the message as CDATA inside "nfse:xml"; every default declaration
 // of the ABRASF namespace is taken out of the finished message; answer dates written day first.
+#include "doda/nfse/DODaNFSeXGravarXmlABRASFv2.h"
 #include "doda/nfse/providers/DODaNFSeXProvedoresABRASF.h"
 
 namespace doda {
@@ -25,6 +26,12 @@ const TSoapPerfil& PerfilFisco203()
             return TSoapOperacao{s.Metodo, op, QString(), QStringLiteral("nfse:xml"), false, op,
                                  {op + QStringLiteral("Result"), resposta}};
         });
+        // Two-place rate; the description and the municipality in their second places.
+        p.OpcoesEscritor = [](TNFSeW_ABRASFv2& w, const TConfigGeral&) {
+            w.FormatoAliq = TTipoCampoXml::tcxDecimal2;
+            w.OcorrDiscriminacao = w.OcorrCodigoMunicipio = -1;
+            w.OcorrDiscriminacao2 = w.OcorrCodigoMunicipio2 = 1;
+        };
         p.AjustarEnvio = [](TDODaNFSeProviderABRASFv2Perfil&, TNFSeWebserviceResponse& r, TMetodo) {
             r.ArquivoEnvio.remove(QStringLiteral(" xmlns=\"") + abrasf::kNameSpaceABRASF + u'"');
         };
