@@ -77,6 +77,13 @@ QString TDODaNFSeX::MascararSegredos(const QString& texto)
         const QString escapado = EscaparTextoJson(segredo);
         if (escapado != segredo)
             r.replace(escapado, QString(escapado.size(), u'*'));
+        // As written into an XML message, and once more inside an escaped SOAP body.
+        QString xml = segredo;
+        xml.replace(u'&', QLatin1String("&amp;")).replace(u'<', QLatin1String("&lt;")).replace(u'>', QLatin1String("&gt;"));
+        for (int vez = 0; vez < 2 && xml != segredo; ++vez) {
+            r.replace(xml, QString(xml.size(), u'*'));
+            xml.replace(u'&', QLatin1String("&amp;")).replace(u'<', QLatin1String("&lt;")).replace(u'>', QLatin1String("&gt;"));
+        }
     }
     return r;
 }

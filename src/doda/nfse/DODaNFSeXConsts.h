@@ -51,6 +51,7 @@ inline constexpr TCodigoMensagem X133{"X133", "Geral.CNPJPrefeitura não informa
 inline constexpr TCodigoMensagem X134{"X134", "Número da NFSe ou RPS não informado."};
 inline constexpr TCodigoMensagem X135{"X135", "Número da NFSe Substituta não informado."};
 inline constexpr TCodigoMensagem X136{"X136", "Data de Recibo não informada."};
+inline constexpr TCodigoMensagem X141{"X141", "Número do Lote inválido: "};
 inline constexpr TCodigoMensagem X137{"X137", "CNPJ do Prestador não informado."};
 inline constexpr TCodigoMensagem X201{"X201", "WebService retornou um XML vazio."};
 inline constexpr TCodigoMensagem X202{"X202", "Lista de NFSe não encontrada! (ListaNfse)"};

@@ -30,12 +30,12 @@ QString TextoDe(const TDODaXmlNode* no, const char* nome)
     return f ? f->GetConteudo().trimmed() : QString();
 }
 
-QDateTime DataHoraDe(const TDODaXmlNode* no, const char* nome)
+QDateTime DataHoraDe(const TDODaXmlNode* no, const char* nome, TTipoCampoXml tipo)
 {
     const TDODaXmlNode* f = Filho(no, nome);
     if (!f || f->GetConteudo().trimmed().isEmpty())
         return {};
-    return ConteudoDoNo(f, tcxDataHora).toDateTime();
+    return ConteudoDoNo(f, tipo).toDateTime();
 }
 
 QString SemQuebras(const QString& xml)
@@ -80,6 +80,7 @@ void TDODaNFSeProviderABRASFv2::Configuracao()
     ConfigMsgDados.Rps.DocElemento = QStringLiteral("Rps");
     ConfigMsgDados.DadosCabecalho = GerarCabecalho(QString());
     ConfigMsgDados.NameSpaceNoLote = false;
+    FormatoDataRecebimento = FormatoDataEmissao = FormatoDataHora = TTipoCampoXml::tcxDataHora;
 }
 
 std::unique_ptr<TNFSeWClass> TDODaNFSeProviderABRASFv2::NovoGeradorXml(TNFSe& nfse)
@@ -129,6 +130,11 @@ QString TDODaNFSeProviderABRASFv2::Pagina(const QString& p1, int pagina) const
 
 template <class F>
 void TDODaNFSeProviderABRASFv2::LerResposta(TNFSeWebserviceResponse& r, F&& ler)
+{
+    LerDocumento(r, std::forward<F>(ler));
+}
+
+void TDODaNFSeProviderABRASFv2::LerDocumento(TNFSeWebserviceResponse& r, const std::function<void(TNo)>& ler)
 {
     if (r.ArquivoRetorno.isEmpty()) {
         Erro(r, X201);
@@ -287,7 +293,7 @@ void TDODaNFSeProviderABRASFv2::TratarRetornoEmitir(TNFSeEmiteResponse& r)
 {
     LerResposta(r, [&](TNo raiz) {
         ProcessarMensagemErros(raiz, r);
-        r.Data = DataHoraDe(raiz, "DataRecebimento");
+        r.Data = DataHoraDe(raiz, "DataRecebimento", FormatoDataRecebimento);
         r.Protocolo = TextoDe(raiz, "Protocolo");
         if (r.ModoEnvio != TmodoEnvio::meLoteSincrono && r.ModoEnvio != TmodoEnvio::meUnitario)
             return;
@@ -310,7 +316,7 @@ void TDODaNFSeProviderABRASFv2::TratarRetornoEmitir(TNFSeEmiteResponse& r)
             r.ChaveAcesso = TextoDe(inf, "ChaveAcesso");
             r.NumeroNota = TextoDe(inf, "Numero");
             r.CodigoVerificacao = TextoDe(inf, "CodigoVerificacao");
-            r.Data = DataHoraDe(inf, "DataEmissao");
+            r.Data = DataHoraDe(inf, "DataEmissao", FormatoDataEmissao);
             const TDODaXmlNode* d = Filho(inf, "DeclaracaoPrestacaoServico");
             if (!d)
                 d = Filho(inf, "Rps");
@@ -362,7 +368,7 @@ void TDODaNFSeProviderABRASFv2::LerCancelamento(TNo composto, TNFSeWebserviceRes
     if (!k)
         k = Filho(d, "ConfirmacaoCancelamento");
     if (k) {
-        r.DataCanc = DataHoraDe(k, "DataHora");
+        r.DataCanc = DataHoraDe(k, "DataHora", FormatoDataHora);
         r.SucessoCanc = r.DataCanc.isValid();
     }
     r.DescSituacao.clear();
@@ -392,7 +398,7 @@ bool TDODaNFSeProviderABRASFv2::LerUmaNFSe(TNo nfse, TNo composto, TNFSeWebservi
         return false;
     const QString numero = TextoDe(inf, "Numero");
     const QString codigo = TextoDe(inf, "CodigoVerificacao");
-    const QDateTime data = DataHoraDe(inf, "DataEmissao");
+    const QDateTime data = DataHoraDe(inf, "DataEmissao", FormatoDataEmissao);
     const TDODaXmlNode* id = comIdentificacaoPropria ? Filho(inf, "IdentificacaoRps") : nullptr;
     if (!id) {
         const TDODaXmlNode* d = Filho(inf, "DeclaracaoPrestacaoServico");
@@ -544,7 +550,7 @@ void TDODaNFSeProviderABRASFv2::TratarRetornoConsultaNFSeporRps(TNFSeConsultaNFS
             return;
         r.NumeroNota = TextoDe(inf, "Numero");
         r.CodigoVerificacao = TextoDe(inf, "CodigoVerificacao");
-        r.Data = DataHoraDe(inf, "DataEmissao");
+        r.Data = DataHoraDe(inf, "DataEmissao", FormatoDataEmissao);
         TNotasFiscaisNFSe& notas = AOwner->NotasFiscais();
         TNotaFiscal* nota = notas.LocalizarPorNFSe(r.NumeroNota);
         if (!nota) {
@@ -816,7 +822,7 @@ void TDODaNFSeProviderABRASFv2::TratarRetornoCancelaNFSe(TNFSeCancelaNFSeRespons
         else if (const TDODaXmlNode* k2 = Filho(n, "ConfirmacaoCancelamento"))
             n = k2;
         TRetCancelamento& rc = *r.RetCancelamento;
-        rc.DataHora = DataHoraDe(n, "DataHora");
+        rc.DataHora = DataHoraDe(n, "DataHora", FormatoDataHora);
         const TDODaXmlNode* pedido = Filho(n, "Pedido");
         if (!pedido)
             pedido = Filho(n, "PedidoCancelamento");
@@ -943,7 +949,7 @@ void TDODaNFSeProviderABRASFv2::TratarRetornoSubstituiNFSe(TNFSeSubstituiNFSeRes
             return;
         if (const TDODaXmlNode* inf = Filho(Filho(c, "Nfse"), "InfNfse")) {
             r.CodigoVerificacao = TextoDe(inf, "CodigoVerificacao");
-            r.Data = DataHoraDe(inf, "DataEmissao");
+            r.Data = DataHoraDe(inf, "DataEmissao", FormatoDataEmissao);
         }
         const TDODaXmlNode* b = Filho(s, "NfseSubstituidora");
         if (!b) {

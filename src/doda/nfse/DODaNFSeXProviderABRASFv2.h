@@ -6,6 +6,8 @@
 // configuration and names its writer, reader and web-service client.
 #include "doda/nfse/DODaNFSeXProviderBase.h"
 
+#include <functional>
+
 namespace doda {
 
 class TDODaXmlNode;
@@ -29,6 +31,8 @@ public:
     virtual void ProcessarMensagemErros(TNo raiz, TNFSeWebserviceResponse& r,
                                         const QString& lista = QStringLiteral("ListaMensagemRetorno"),
                                         const QString& mensagem = QStringLiteral("MensagemRetorno"));
+    // An empty answer gives "X201"; else the answer parsed and read, any exception giving "X999".
+    void LerDocumento(TNFSeWebserviceResponse& r, const std::function<void(TNo)>& ler);
 
 protected:
     // Credentials the provider requires ("X125" for an empty authorisation key); false stops the

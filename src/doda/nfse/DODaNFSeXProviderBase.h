@@ -155,6 +155,12 @@ public:
     TConfigAssinar ConfigAssinar;
     TConfigSchemas ConfigSchemas;
     QString NameSpacePadrao;
+    // How the answer dates are read (the lot's "DataRecebimento", an NFS-e's "DataEmissao", a
+    // cancellation's "DataHora"): kinds of ConteudoDoNo, left as text here and set by the families
+    // and by the systems that write their dates otherwise.
+    TTipoCampoXml FormatoDataRecebimento = TTipoCampoXml::tcxTexto;
+    TTipoCampoXml FormatoDataEmissao = TTipoCampoXml::tcxTexto;
+    TTipoCampoXml FormatoDataHora = TTipoCampoXml::tcxTexto;
 
 protected:
     // Per service: the request (messages in Erros for bad request data) and the answer. The base

@@ -604,12 +604,23 @@ TDODaNFSeXWebserviceSoap11::TDODaNFSeXWebserviceSoap11(TDODaNFSeX* owner, TMetod
     MimeType = mimeType;
 }
 
+QString TDODaNFSeXWebservice::MontarEnvelopeSoap(bool soap12, const QString& msg, const QString& soapAction,
+                                                const QString& cabecalho, const QStringList& nameSpaces)
+{
+    const QString r = EnvelopeSoap(soap12 ? kSoap12 : kSoap11, msg, cabecalho, nameSpaces);
+    if (soap12) {
+        MimeType += QStringLiteral(";action=\"") + soapAction + u'"';
+        TomarHttpClient();
+    } else {
+        DefinirCabecalho(TomarHttpClient().HeaderReq, QStringLiteral("SOAPAction"), soapAction);
+    }
+    return r;
+}
+
 QString TDODaNFSeXWebserviceSoap11::MontarEnvelope(const QString& msg, const QString& soapAction,
                                                    const QString& cabecalho, const QStringList& nameSpaces)
 {
-    const QString r = EnvelopeSoap(kSoap11, msg, cabecalho, nameSpaces);
-    DefinirCabecalho(TomarHttpClient().HeaderReq, QStringLiteral("SOAPAction"), soapAction);
-    return r;
+    return MontarEnvelopeSoap(false, msg, soapAction, cabecalho, nameSpaces);
 }
 
 TDODaNFSeXWebserviceSoap12::TDODaNFSeXWebserviceSoap12(TDODaNFSeX* owner, TMetodo metodo, const QString& url,
@@ -622,10 +633,7 @@ TDODaNFSeXWebserviceSoap12::TDODaNFSeXWebserviceSoap12(TDODaNFSeX* owner, TMetod
 QString TDODaNFSeXWebserviceSoap12::MontarEnvelope(const QString& msg, const QString& soapAction,
                                                    const QString& cabecalho, const QStringList& nameSpaces)
 {
-    const QString r = EnvelopeSoap(kSoap12, msg, cabecalho, nameSpaces);
-    MimeType += QStringLiteral(";action=\"") + soapAction + u'"';
-    TomarHttpClient();
-    return r;
+    return MontarEnvelopeSoap(true, msg, soapAction, cabecalho, nameSpaces);
 }
 
 TDODaNFSeXWebserviceMisto1::TDODaNFSeXWebserviceMisto1(TDODaNFSeX* owner, TMetodo metodo, const QString& url,

@@ -109,6 +109,9 @@ public:
 
 protected:
     [[noreturn]] void NaoImplementado(const QString& servico);
+    // The SOAP 1.1 or 1.2 envelope of the message, its action set as that version carries it.
+    QString MontarEnvelopeSoap(bool soap12, const QString& msg, const QString& soapAction, const QString& cabecalho,
+                               const QStringList& nameSpaces);
     // The HTTP object of the component's HTTPS client, taken and cleared by MontarEnvelope.
     platform::TDFeHTTP& TomarHttpClient();
     // The provider's general configuration.

@@ -33,9 +33,11 @@ inline QByteArray Ler(const QString& arquivo)
 
 // The component with the ABRASF table, bound to the municipality.
 inline void Preparar(TDODaNFSeX& nfse, const QString& pasta, int municipio,
-                     const QString& url = QStringLiteral("https://127.0.0.1:9"))
+                     const QString& url = QStringLiteral("https://127.0.0.1:9"), bool homologacao = false)
 {
     nfseteste::Preparar(nfse, pasta, url);
+    if (homologacao)
+        nfse.Configuracoes().WebServices().Ambiente = TDODaTipoAmbiente::taHomologacao;
     QString texto = QString::fromUtf8(Ler(Fixture(QStringLiteral("abrasf2/municipios.ini"))));
     texto.replace(QStringLiteral("%URL%"), url);
     const QString tabela = pasta + QStringLiteral("/abrasf2.ini");

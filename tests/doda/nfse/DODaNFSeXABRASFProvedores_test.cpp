@@ -47,14 +47,14 @@ const Pki& PkiTeste()
 // The municipal systems: every provider path answers with the answer of the current case.
 class Prefeitura : public testsupport::LocalHttpsServer {
 public:
+    // Without a CA the server asks no client certificate (the systems that take none).
     Prefeitura(const QString& crt, const QString& key, const QString& ca) : LocalHttpsServer(crt, key, ca)
     {
         const auto responder = [this](const httplib::Request&, httplib::Response& res) {
             std::lock_guard<std::mutex> trava(FTrava);
             res.set_content(FResposta.toStdString(), "text/xml; charset=utf-8");
         };
-        server().Post("/ADPM", responder);
-        server().Post("/Agape", responder);
+        server().Post(R"(/[A-Za-z0-9]+)", responder);
     }
     ~Prefeitura() { Stop(); }
     void Responder(const QByteArray& resposta)
@@ -128,12 +128,16 @@ TEST_P(ProvedoresABRASF, CasosDoFixture)
     const bool temXmlsec = !QStandardPaths::findExecutable(QStringLiteral("xmlsec1")).isEmpty();
     ORDAVO_REQUIRE(temXmlsec, "xmlsec1 not installed");
     platform::TMemIniFile casos(QString::fromUtf8(Ler(Fixture(pasta + QStringLiteral("/casos.ini")))));
-    const int municipio = casos.ReadInteger(QStringLiteral("Provedor"), QStringLiteral("Municipio"), 0);
+    const QString secaoProvedor = QStringLiteral("Provedor");
+    const int municipio = casos.ReadInteger(secaoProvedor, QStringLiteral("Municipio"), 0);
+    // The systems that take no client certificate are served by a server that asks none.
+    const bool semCertificado = casos.ReadBool(secaoProvedor, QStringLiteral("SemCertificado"), false);
 
     QTemporaryDir dir;
     const QString caPem = PkiTeste().ca.WritePem(dir.path());
     PkiTeste().srv.WritePem(dir.path());
-    Prefeitura servidor(PkiTeste().srv.CertPath(dir.path()), PkiTeste().srv.KeyPath(dir.path()), caPem);
+    Prefeitura servidor(PkiTeste().srv.CertPath(dir.path()), PkiTeste().srv.KeyPath(dir.path()),
+                        semCertificado ? QString() : caPem);
     ASSERT_GT(servidor.port, 0);
 
     for (const QString& caso : casos.ReadSections()) {
@@ -145,8 +149,32 @@ TEST_P(ProvedoresABRASF, CasosDoFixture)
 
         QTemporaryDir pastaCaso;
         TDODaNFSeX nfse;
-        Preparar(nfse, pastaCaso.path(), municipio, servidor.Url(QString()));
+        Preparar(nfse, pastaCaso.path(), municipio, servidor.Url(QString()),
+                 casos.ReadString(secaoProvedor, QStringLiteral("Ambiente"), QString()) == QLatin1String("Homologacao"));
         ASSERT_NE(nfse.Provider(), nullptr);
+        // The issuer's credentials of the provider's cases (an empty value included).
+        TEmitenteConfNFSe& emitente = nfse.Configuracoes().Geral().Emitente;
+        for (const auto& [chave, campo] : {std::pair{"WSUser", &emitente.WSUser}, std::pair{"WSSenha", &emitente.WSSenha},
+                                           std::pair{"WSChaveAcesso", &emitente.WSChaveAcesso},
+                                           std::pair{"WSChaveAutoriz", &emitente.WSChaveAutoriz}}) {
+            const QString nome = QString::fromLatin1(chave);
+            if (casos.ValueExists(caso, nome))
+                *campo = casos.ReadString(caso, nome, QString());
+            else if (casos.ValueExists(secaoProvedor, nome))
+                *campo = casos.ReadString(secaoProvedor, nome, QString());
+        }
+        // The test schema where the provider looks for its schema files (the family's "nfse.xsd" in
+        // the provider's version folder, and the folders the case list names).
+        const TGeralConfNFSe& geral = nfse.Configuracoes().Geral();
+        QStringList schemas = casos.ReadString(secaoProvedor, QStringLiteral("Schemas"), QString()).split(u',', Qt::SkipEmptyParts);
+        schemas << geral.xProvedor() + u'/' + VersaoNFSeToStr(geral.Versao()) + QStringLiteral("/nfse.xsd");
+        for (const QString& destino : schemas) {
+            const QString arquivo = pastaCaso.path() + QStringLiteral("/Schemas/") + destino.trimmed();
+            QDir().mkpath(QFileInfo(arquivo).path());
+            QFile::copy(Fixture(casos.ReadString(secaoProvedor, QStringLiteral("SchemaArquivo"),
+                                                 QStringLiteral("abrasf2/nfse.xsd"))),
+                        arquivo);
+        }
         nfse.SSL().SetCABundle(caPem);
         nfse.Configuracoes().Certificados().SetDadosPFX(PkiTeste().a1.pfx);
         nfse.Configuracoes().Certificados().SetSenha(QStringLiteral("1234"));
@@ -158,15 +186,27 @@ TEST_P(ProvedoresABRASF, CasosDoFixture)
         canc.NumeroNFSe = QStringLiteral("55");
         canc.CodigoCancelamento = QStringLiteral("1");
         canc.CodigoMunicipio = 3106200;
+        canc.MotivoCancelamento = QStringLiteral("Erro na emissão");
+        canc.CodigoVerificacao = QStringLiteral("CV55");
+        canc.ChaveNFSe = QStringLiteral("31062002211222333000181000000000000055");
         const QString servico = valor("Servico");
         if (servico == QLatin1String("Emitir")) {
             const bool unitario = valor("Modo") == QLatin1String("meUnitario");
-            PreencherRps(nfse.NotasFiscais().New()->NFSe(), unitario ? QStringLiteral("102") : QStringLiteral("101"));
+            const int quantidade = std::max(1, casos.ReadInteger(caso, QStringLiteral("QuantidadeRps"), 1));
+            for (int i = 0; i < quantidade; ++i) {
+                TNFSe& n = nfse.NotasFiscais().New()->NFSe();
+                PreencherRps(n, i > 0 ? QString::number(103 + i) : unitario ? QStringLiteral("102") : QStringLiteral("101"));
+                if (casos.ReadBool(caso, QStringLiteral("SimplesNacional"), false)) {
+                    n.OptanteSimplesNacional = TnfseSimNao::snSim;
+                    n.Servico.Valores.Aliquota = 0;
+                    n.Servico.Valores.ValorIss = 0;
+                }
+            }
             const QStringList modos{QStringLiteral("meAutomatico"), QStringLiteral("meLoteAssincrono"),
                                     QStringLiteral("meLoteSincrono"), QStringLiteral("meUnitario")};
             ASSERT_TRUE(modos.contains(valor("Modo"))) << valor("Modo").toStdString();
             const auto modo = static_cast<TmodoEnvio>(modos.indexOf(valor("Modo")));
-            nfse.Emitir(QStringLiteral("7"), modo, false);
+            nfse.Emitir(casos.ReadString(caso, QStringLiteral("Lote"), QStringLiteral("7")), modo, false);
             r = &nfse.WebService().Emite;
         } else if (servico == QLatin1String("ConsultarNFSeporRps")) {
             nfse.ConsultarNFSeporRps(QStringLiteral("101"), QStringLiteral("A1"), QStringLiteral("1"));
@@ -216,17 +256,26 @@ TEST_P(ProvedoresABRASF, CasosDoFixture)
         // The request as the server saw it.
         const std::vector<testsupport::RecordedRequest> pedidos = servidor.Requests();
         if (pedidos.size() > antes) {
-            const testsupport::RecordedRequest& pedido = pedidos.back();
+            // The case's first request (an asynchronous lot is followed by its lot query).
+            const testsupport::RecordedRequest& pedido = pedidos[antes];
             const QString corpo = QString::fromStdString(pedido.body);
-            EXPECT_EQ(pedido.clientCommonName, "EMPRESA TESTE LTDA:11222333000181");
+            EXPECT_EQ(pedido.clientCommonName, semCertificado ? "" : "EMPRESA TESTE LTDA:11222333000181");
             if (temAcao) {
                 EXPECT_EQ(QString::fromStdString(pedido.Header("SOAPAction")).remove(u'"'), valor("Acao"));
             }
             if (!valor("Autorizacao").isEmpty()) {
                 EXPECT_EQ(QString::fromStdString(pedido.Header("Authorization")), valor("Autorizacao"));
             }
-            if (!valor("Contem").isEmpty()) {
-                EXPECT_TRUE(corpo.contains(valor("Contem"))) << corpo.toStdString();
+            for (const char* chave : {"Contem", "Contem2", "Contem3"}) {
+                if (!valor(chave).isEmpty()) {
+                    EXPECT_TRUE(corpo.contains(valor(chave))) << chave << ": " << corpo.toStdString();
+                }
+            }
+            if (!valor("NaoContem").isEmpty()) {
+                EXPECT_FALSE(corpo.contains(valor("NaoContem"))) << corpo.toStdString();
+            }
+            if (!valor("ContentType").isEmpty()) {
+                EXPECT_EQ(QString::fromStdString(pedido.Header("Content-Type")), valor("ContentType"));
             }
             testsupport::ExpectGolden(Fixture(pasta + u'/' + caso + QStringLiteral("-envio.xml")),
                                       SemAssinaturas(corpo).toUtf8());
@@ -239,6 +288,18 @@ TEST_P(ProvedoresABRASF, CasosDoFixture)
             QString saida;
             EXPECT_TRUE(AssinaturaValida(caPem, valor("Assinado"), r->ArquivoEnvio, saida))
                 << saida.toStdString() << r->ArquivoEnvio.toStdString();
+        }
+        // Dates of the answer, read in the provider's date format (day of the month given).
+        if (!valor("Data").isEmpty()) {
+            EXPECT_EQ(r->Data.date().toString(Qt::ISODate), valor("Data"));
+        }
+        if (!valor("DataCancelamento").isEmpty()) {
+            const auto* c = dynamic_cast<TNFSeCancelaNFSeResponse*>(r);
+            const QDateTime data = c ? c->RetCancelamento->DataHora : r->DataCanc;
+            EXPECT_EQ(data.date().toString(Qt::ISODate), valor("DataCancelamento"));
+        }
+        if (casos.ValueExists(caso, QStringLiteral("Situacao"))) {
+            EXPECT_EQ(r->DescSituacao, valor("Situacao"));
         }
         if (!valor("Salva").isEmpty()) {
             TNotaFiscal* nota = nfse.NotasFiscais().LocalizarPorRps(valor("Salva"));

@@ -2,6 +2,8 @@
 // table, the binding of a municipality in the settings, and the provider factory.
 #include "NFSeTeste.h"
 
+#include "doda/nfse/DODaNFSeXProviderABRASFv2.h"
+
 #include "doda/nfse/DODaNFSeXWebserviceResponse.h"
 #include "platform/base/IniFile.h"
 
@@ -138,7 +140,8 @@ TEST_F(Vinculo, VersionsAndOwnApiSwitch)
     Geral().SetCodigoMunicipio(4106902); // "APIPropria:" with version 2.00
     EXPECT_EQ(Geral().Versao(), TVersaoNFSe::ve200);
     EXPECT_FALSE(Geral().APIPropria());
-    EXPECT_EQ(nfse.Provider(), nullptr); // the row has no class registered for 2.00
+    // Without the own API (2.00 turns it off) the system is served by its ABRASF 2.x class.
+    EXPECT_NE(dynamic_cast<TDODaNFSeProviderABRASFv2*>(nfse.Provider()), nullptr);
 
     Geral().SetCodigoMunicipio(4106903); // 1.01 in the municipality: own API
     EXPECT_EQ(Geral().Versao(), TVersaoNFSe::ve101);

@@ -5,11 +5,102 @@ namespace doda {
 void RegistrarProvedoresABRASF()
 {
     static const bool feito = [] {
-        RegistrarPerfil(QStringLiteral("TDODaNFSeProviderADPM203"), PerfilADPM());
-        RegistrarPerfil(QStringLiteral("TDODaNFSeProviderAgape200"), PerfilAgape());
+        const std::pair<const char*, const TSoapPerfil& (*)()> perfis[] = {
+            {"TDODaNFSeProviderADPM203", &PerfilADPM},
+            {"TDODaNFSeProviderAgape200", &PerfilAgape},
+            {"TDODaNFSeProviderAbaco204", &PerfilAbaco204},
+            {"TDODaNFSeProviderABase201", &PerfilABase201},
+            {"TDODaNFSeProviderActcon201", &PerfilActcon201},
+            {"TDODaNFSeProviderActcon202", &PerfilActcon202},
+            {"TDODaNFSeProviderAdm201", &PerfilAdm201},
+            {"TDODaNFSeProviderAEG202", &PerfilAEG202},
+            {"TDODaNFSeProviderAsten202", &PerfilAsten202},
+            {"TDODaNFSeProviderBWSistemas200", &PerfilBWSistemas200},
+            {"TDODaNFSeProviderCitta203", &PerfilCitta203},
+            {"TDODaNFSeProviderCoplan201", &PerfilCoplan201},
+            {"TDODaNFSeProviderDataSmart202", &PerfilDataSmart202},
+            {"TDODaNFSeProviderDeISS203", &PerfilDeISS203},
+            {"TDODaNFSeProviderDesenvolve203", &PerfilDesenvolve203},
+            {"TDODaNFSeProviderEloTech203", &PerfilEloTech203},
+            {"TDODaNFSeProvidereReceita202", &PerfileReceita202},
+            {"TDODaNFSeProviderEtherium203", &PerfilEtherium203},
+            {"TDODaNFSeProviderEtherium204", &PerfilEtherium204},
+            {"TDODaNFSeProviderfintelISS200", &PerfilfintelISS200},
+            {"TDODaNFSeProviderfintelISS202", &PerfilfintelISS202},
+            {"TDODaNFSeProviderfintelISS204", &PerfilfintelISS204},
+            {"TDODaNFSeProviderFiorilli200", &PerfilFiorilli200},
+            {"TDODaNFSeProviderFisco203", &PerfilFisco203},
+            {"TDODaNFSeProviderFuturize202", &PerfilFuturize202},
+            {"TDODaNFSeProviderGestaoISS202", &PerfilGestaoISS202},
+        };
+        for (const auto& [nome, perfil] : perfis)
+            RegistrarPerfil(QString::fromLatin1(nome), perfil());
         return true;
     }();
     (void)feito;
 }
+
+namespace abrasf {
+
+const std::vector<TServico>& Servicos()
+{
+    static const std::vector<TServico> servicos = {
+        {TMetodo::tmRecepcionar, QStringLiteral("RecepcionarLoteRps"), QStringLiteral("EnviarLoteRpsResposta")},
+        {TMetodo::tmRecepcionarSincrono, QStringLiteral("RecepcionarLoteRpsSincrono"),
+         QStringLiteral("EnviarLoteRpsSincronoResposta")},
+        {TMetodo::tmGerar, QStringLiteral("GerarNfse"), QStringLiteral("GerarNfseResposta")},
+        {TMetodo::tmConsultarLote, QStringLiteral("ConsultarLoteRps"), QStringLiteral("ConsultarLoteRpsResposta")},
+        {TMetodo::tmConsultarNFSePorRps, QStringLiteral("ConsultarNfsePorRps"), QStringLiteral("ConsultarNfseRpsResposta")},
+        {TMetodo::tmConsultarNFSePorFaixa, QStringLiteral("ConsultarNfsePorFaixa"),
+         QStringLiteral("ConsultarNfseFaixaResposta")},
+        {TMetodo::tmConsultarNFSeServicoPrestado, QStringLiteral("ConsultarNfseServicoPrestado"),
+         QStringLiteral("ConsultarNfseServicoPrestadoResposta")},
+        {TMetodo::tmConsultarNFSeServicoTomado, QStringLiteral("ConsultarNfseServicoTomado"),
+         QStringLiteral("ConsultarNfseServicoTomadoResposta")},
+        {TMetodo::tmCancelarNFSe, QStringLiteral("CancelarNfse"), QStringLiteral("CancelarNfseResposta")},
+        {TMetodo::tmSubstituirNFSe, QStringLiteral("SubstituirNfse"), QStringLiteral("SubstituirNfseResposta")},
+    };
+    return servicos;
+}
+
+std::vector<TSoapOperacao> Operacoes(const std::function<TSoapOperacao(const TServico&)>& linha)
+{
+    std::vector<TSoapOperacao> r;
+    for (const TServico& s : Servicos())
+        r.push_back(linha(s));
+    return r;
+}
+
+void Alterar(std::vector<TSoapOperacao>& ops, TMetodo metodo, const std::function<void(TSoapOperacao&)>& f)
+{
+    for (TSoapOperacao& op : ops)
+        if (op.Metodo == metodo)
+            f(op);
+}
+
+void Remover(std::vector<TSoapOperacao>& ops, std::initializer_list<TMetodo> metodos)
+{
+    std::erase_if(ops, [&](const TSoapOperacao& op) {
+        return std::find(metodos.begin(), metodos.end(), op.Metodo) != metodos.end();
+    });
+}
+
+TSoapOperacao OperacaoRequest(const TServico& s)
+{
+    return {s.Metodo,
+            s.Operacao + QStringLiteral("Request"),
+            QStringLiteral("nfseCabecMsg"),
+            QStringLiteral("nfseDadosMsg"),
+            true,
+            s.Operacao,
+            {QStringLiteral("outputXML"), s.Resposta}};
+}
+
+bool EhLote(TMetodo metodo)
+{
+    return metodo == TMetodo::tmRecepcionar || metodo == TMetodo::tmRecepcionarSincrono;
+}
+
+} // namespace abrasf
 
 } // namespace doda

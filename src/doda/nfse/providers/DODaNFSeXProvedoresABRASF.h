@@ -1,14 +1,70 @@
 #pragma once
 // The ABRASF 2.x providers that are profiles of the table-driven client: their registration with
-// the provider factory (done once, on the factory's first use).
+// the provider factory (done once, on the factory's first use), and the pieces their profiles share.
 #include "doda/nfse/DODaNFSeXSoapPerfil.h"
+
+#include <functional>
+#include <initializer_list>
 
 namespace doda {
 
 const TSoapPerfil& PerfilADPM();
 const TSoapPerfil& PerfilAgape();
+const TSoapPerfil& PerfilAbaco204();
+const TSoapPerfil& PerfilABase201();
+const TSoapPerfil& PerfilActcon201();
+const TSoapPerfil& PerfilActcon202();
+const TSoapPerfil& PerfilAdm201();
+const TSoapPerfil& PerfilAEG202();
+const TSoapPerfil& PerfilAsten202();
+const TSoapPerfil& PerfilBWSistemas200();
+const TSoapPerfil& PerfilCitta203();
+const TSoapPerfil& PerfilCoplan201();
+const TSoapPerfil& PerfilDataSmart202();
+const TSoapPerfil& PerfilDeISS203();
+const TSoapPerfil& PerfilDesenvolve203();
+const TSoapPerfil& PerfilEloTech203();
+const TSoapPerfil& PerfileReceita202();
+const TSoapPerfil& PerfilEtherium203();
+const TSoapPerfil& PerfilEtherium204();
+const TSoapPerfil& PerfilfintelISS200();
+const TSoapPerfil& PerfilfintelISS202();
+const TSoapPerfil& PerfilfintelISS204();
+const TSoapPerfil& PerfilFiorilli200();
+const TSoapPerfil& PerfilFisco203();
+const TSoapPerfil& PerfilFuturize202();
+const TSoapPerfil& PerfilGestaoISS202();
 
 // Registers every profile under its factory class name (safe to call more than once).
 void RegistrarProvedoresABRASF();
+
+namespace abrasf {
+
+// The ABRASF 2.x namespace of messages and of most web services.
+inline const QString kNameSpaceABRASF = QStringLiteral("http://www.abrasf.org.br/nfse.xsd");
+
+// One ABRASF 2.x service with the names most systems give its operation and its answer.
+struct TServico {
+    TMetodo Metodo;
+    QString Operacao; // "RecepcionarLoteRps", "GerarNfse", ...
+    QString Resposta; // "EnviarLoteRpsResposta", "GerarNfseResposta", ...
+};
+
+// The ten services of the family, in the order of the web-service tables.
+const std::vector<TServico>& Servicos();
+// One row per service, made by the function.
+std::vector<TSoapOperacao> Operacoes(const std::function<TSoapOperacao(const TServico&)>& linha);
+// Changes the row of a service.
+void Alterar(std::vector<TSoapOperacao>& ops, TMetodo metodo, const std::function<void(TSoapOperacao&)>& f);
+// Drops the rows of the services (they are then not offered).
+void Remover(std::vector<TSoapOperacao>& ops, std::initializer_list<TMetodo> metodos);
+// The row of the common ABRASF 2.x web service: "<op>Request" holding "nfseCabecMsg" and
+// "nfseDadosMsg", both escaped, the answer under "outputXML".
+TSoapOperacao OperacaoRequest(const TServico& s);
+
+// The service methods of a lot in one of its two modes.
+bool EhLote(TMetodo metodo);
+
+} // namespace abrasf
 
 } // namespace doda
