@@ -70,7 +70,7 @@ Currency TIbptTexto::IbptAdd(const QString& codigo, const QString& codigoEx, con
 QString TIbptTexto::IbptGetText(const QString& textoAtual) const
 {
     const QString espacos = QStringLiteral("     ");
-    auto parte = [&](Currency x, const char* nome) {
+    auto parte = [&](Currency x, const char* nome) -> QString {
         QString r = IbptMoeda(x);
         if (FTotal.raw() != 0)
             r += QStringLiteral(" (") +
