@@ -261,6 +261,26 @@ TEST_F(NfeRegistro, ApproximateTaxesPerItemRoundedAndOneSentence)
     EXPECT_TRUE(texto.endsWith(QStringLiteral(", Fonte: IBPT/FECOMERCIO RJ K1"))) << texto.toStdString();
 }
 
+TEST_F(NfeRegistro, FuelOriginStateCodeFromItsAbbreviation)
+{
+    const QString nota = NotaSalva(55);
+    Exec(QStringLiteral("INSERT INTO NFEDET (NDE_UUID, NFE_UUID, NDE_DET_NITEM) VALUES ('I1', ") + DBQuotedStr(nota) +
+         QStringLiteral(", 1)"));
+    TCaseNfeDetOrigComb& origem = *nfe->CaseDetOrigComb;
+    origem.Start();
+    origem.OpenDataset();
+    for (const auto& [digitado, codigo] : {std::pair{"SP", "35"}, std::pair{"ZZ", "0"}}) {
+        ASSERT_TRUE(origem.DataObject()->Append());
+        origem.SetDefaultValues();
+        origem.SetValueStr(QStringLiteral("NDE_UUID"), QStringLiteral("I1"));
+        DialogTestAnswer(mrOk, QString::fromLatin1(digitado));
+        TCaseField* f = origem.FieldByName(QStringLiteral("NDO_COMB_ORIGCOMB_CUFORIG"));
+        origem.DoEvent(f->GetID(), TCaseEventCode::cevFieldButton, cepAfter, f);
+        EXPECT_EQ(origem.GetValueStr(QStringLiteral("NDO_COMB_ORIGCOMB_CUFORIG")), QString::fromLatin1(codigo));
+        origem.DataObject()->Cancel();
+    }
+}
+
 // ---- fiscal numbering
 
 class NumeracaoFiscal : public nfetest::NfeDbTest {};

@@ -1,7 +1,9 @@
 #include "business/fiscal/records/nfe/uniDataNfeGrupos.h"
 
 #include "business/fiscal/integration/uniDodaEnums.h"
+#include "business/fiscal/integration/libibge.h"
 #include "case/libCaseManager.h"
+#include "ui/libDialogs.h"
 
 namespace ordavo {
 
@@ -16,8 +18,9 @@ void TCaseNfeGrupo::Start()
 {
     if (Started) return;
     Manager = FManager ? FManager : CaseMainManager();
-    OnEvent = [](TCaseForm& sender, const QString& name, TCaseEventCode code, int phase, TCaseObject* obj) {
+    OnEvent = [this](TCaseForm& sender, const QString& name, TCaseEventCode code, int phase, TCaseObject* obj) {
         CaseGlobalEvent(sender, name, code, phase, obj);
+        if (code == TCaseEventCode::cevFieldButton && phase == cepAfter) FieldButton(name);
     };
     TCaseForm::Start();
     FillLists();
@@ -62,6 +65,16 @@ void TCaseNfeDetArma::FillLists()
 void TCaseNfeDetOrigComb::FillLists()
 {
     CaseListaEnum<TindImport>(*this, QStringLiteral("NDO_COMB_ORIGCOMB_INDIMPORT"));
+}
+
+void TCaseNfeDetOrigComb::FieldButton(const QString& campo)
+{
+    if (campo != QLatin1String("NDO_COMB_ORIGCOMB_CUFORIG")) return;
+    QString uf;
+    if (!DialogInputString(QStringLiteral("Capturar Código do IBGE"), QStringLiteral("Informe a UF para captura:"),
+                           QString(), uf))
+        return;
+    SetValueInteger(campo, IbgeCodigoUFInt(uf, false));
 }
 
 } // namespace ordavo

@@ -22,6 +22,8 @@ public:
 
 protected:
     virtual void FillLists() {}
+    // After a field's button was pressed in the edit screen.
+    virtual void FieldButton(const QString& campo) {}
 
 private:
     TCaseManager* FManager;
@@ -123,6 +125,8 @@ public:
 
 protected:
     void FillLists() override;
+    // The state code of the origin asked by its abbreviation (the field's button).
+    void FieldButton(const QString& campo) override;
 };
 
 // Fills a field's choice list with the captions and identifiers of an enumeration's values, all
