@@ -13,6 +13,7 @@
 #include "business/entities/uniDataEmpresa.h"
 #include "business/entities/uniDataLogDB.h"
 #include "business/entities/uniDataLogSIS.h"
+#include "business/fiscal/records/nfe/uniDataNfe.h"
 #include "business/entities/uniDataLogSpeed.h"
 #include "business/entities/uniSegmentosCase.h"
 #include "business/screens/dialogs/formSobre.h"
@@ -588,6 +589,10 @@ void TfrPrincipal::ModuleClick(QChar code)
             break;
         case 'X':
             CaseVenda().ExecuteView();
+            break;
+        case 'V':
+            // the fiscal module opens the NF-e / NFC-e list
+            CaseNfe().ExecuteView();
             break;
         case 'j':
             if (!Allowed(QStringLiteral("{PON-BATERPONTO}"))) return;
