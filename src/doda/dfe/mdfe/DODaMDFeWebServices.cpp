@@ -143,6 +143,22 @@ void TMDFeWebService::Encerrar()
     if (FMDFe) FMDFe->SetStatus(0);
 }
 
+void TMDFeWebService::DefinirURLDaLista(TManifestos* manifestos, TVersaoMDFe versao, int& cUF, TDODaTipoAmbiente& tpAmb)
+{
+    TConfiguracoesMDFe& c = ConfiguracoesMDFe();
+    if (manifestos && manifestos->Count() > 0) {
+        const TIde& ide = *manifestos->GetItem(0)->MDFe->ide;
+        cUF = ide.cUF;
+        if (c.WebServices().Ambiente != ide.tpAmb)
+            throw EDODaMDFeException(QStringLiteral("Ambiente do XML (tpAmb) é diferente do configurado no Componente "
+                                                    "(Configuracoes.WebServices.Ambiente)"));
+    } else {
+        cUF = c.WebServices().UFCodigo();
+    }
+    tpAmb = c.WebServices().Ambiente;
+    BuscarServico(CodigoUFparaUF(cUF), tpAmb, VersaoMDFeToDbl(versao));
+}
+
 QString TMDFeWebService::GerarVersaoDadosSoap()
 {
     if (VersaoDados.isEmpty()) VersaoDados = FMDFe->LerVersaoDeParams(Layout);
@@ -274,19 +290,8 @@ void TMDFeRecepcao::DefinirServicoEAction()
 
 void TMDFeRecepcao::DefinirURL()
 {
-    TConfiguracoesMDFe& c = ConfiguracoesMDFe();
-    if (FManifestos && FManifestos->Count() > 0) {
-        const TIde& ide = *FManifestos->GetItem(0)->MDFe->ide;
-        cUF = ide.cUF;
-        if (c.WebServices().Ambiente != ide.tpAmb)
-            throw EDODaMDFeException(QStringLiteral("Ambiente do XML (tpAmb) é diferente do configurado no Componente "
-                                                    "(Configuracoes.WebServices.Ambiente)"));
-    } else {
-        cUF = c.WebServices().UFCodigo();
-    }
-    tpAmb = c.WebServices().Ambiente;
     Layout = TLayOutMDFe::LayMDFeRecepcaoSinc;
-    BuscarServico(CodigoUFparaUF(cUF), tpAmb, VersaoMDFeToDbl(VersaoDF));
+    DefinirURLDaLista(FManifestos, VersaoDF, cUF, tpAmb);
 }
 
 void TMDFeRecepcao::DefinirDadosMsg()
@@ -427,20 +432,8 @@ void TMDFeRetRecepcao::DefinirServicoEAction()
 
 void TMDFeRetRecepcao::DefinirURL()
 {
-    TConfiguracoesMDFe& c = ConfiguracoesMDFe();
-    if (FManifestos && FManifestos->Count() > 0) {
-        const TIde& ide = *FManifestos->GetItem(0)->MDFe->ide;
-        cUF = ide.cUF;
-        if (c.WebServices().Ambiente != ide.tpAmb)
-            throw EDODaMDFeException(QStringLiteral("Ambiente do XML (tpAmb) é diferente do configurado no Componente "
-                                                    "(Configuracoes.WebServices.Ambiente)"));
-    } else {
-        cUF = c.WebServices().UFCodigo();
-    }
-    tpAmb = c.WebServices().Ambiente;
     Layout = TLayOutMDFe::LayMDFeRetRecepcao;
-    BuscarServico(CodigoUFparaUF(cUF), tpAmb,
-                  VersaoMDFeToDbl(MDFeWsVersaoDoPrimeiro(FManifestos, c.Geral().VersaoDF)));
+    DefinirURLDaLista(FManifestos, MDFeWsVersaoDoPrimeiro(FManifestos, ConfiguracoesMDFe().Geral().VersaoDF), cUF, tpAmb);
 }
 
 void TMDFeRetRecepcao::DefinirDadosMsg()
@@ -578,20 +571,8 @@ void TMDFeRecibo::DefinirServicoEAction()
 
 void TMDFeRecibo::DefinirURL()
 {
-    TConfiguracoesMDFe& c = ConfiguracoesMDFe();
-    if (FManifestos && FManifestos->Count() > 0) {
-        const TIde& ide = *FManifestos->GetItem(0)->MDFe->ide;
-        cUF = ide.cUF;
-        if (c.WebServices().Ambiente != ide.tpAmb)
-            throw EDODaMDFeException(QStringLiteral("Ambiente do XML (tpAmb) é diferente do configurado no Componente "
-                                                    "(Configuracoes.WebServices.Ambiente)"));
-    } else {
-        cUF = c.WebServices().UFCodigo();
-    }
-    tpAmb = c.WebServices().Ambiente;
     Layout = TLayOutMDFe::LayMDFeRetRecepcao;
-    BuscarServico(CodigoUFparaUF(cUF), tpAmb,
-                  VersaoMDFeToDbl(MDFeWsVersaoDoPrimeiro(FManifestos, c.Geral().VersaoDF)));
+    DefinirURLDaLista(FManifestos, MDFeWsVersaoDoPrimeiro(FManifestos, ConfiguracoesMDFe().Geral().VersaoDF), cUF, tpAmb);
 }
 
 void TMDFeRecibo::DefinirDadosMsg()

@@ -40,6 +40,9 @@ protected:
     void ServicoEAction(const QString& servico, const QString& sufixoAcao);
     // The address and version of the table for the layout, the state letters and the environment.
     void BuscarServico(const QString& uf, TDODaTipoAmbiente ambiente, double versao);
+    // The state and environment of the first manifest of the list (the configured ones without one;
+    // a manifest of another environment than the configured one raises), then the address.
+    void DefinirURLDaLista(TManifestos* manifestos, TVersaoMDFe versao, int& cUF, TDODaTipoAmbiente& tpAmb);
 
     TDODaMDFe* FMDFe;
 };
