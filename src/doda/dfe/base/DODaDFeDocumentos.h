@@ -6,9 +6,9 @@
 
 namespace doda {
 
-// Each piece ends at the first closing tag of one of the processed-document roots (tried in the
+// Each document ends at the first closing tag of one of the processed-document roots (tried in the
 // order given) or, when none follows, at the first closing tag of the document element; the
-// text left after a piece is trimmed. Pieces are cut while the rest still holds "</" + tagDFe + ">".
+// text left after a document is trimmed. Documents are cut while the rest still holds "</" + tagDFe + ">".
 QStringList SepararDocumentosXml(const QString& texto, const QStringList& tagsProcessado, const QString& tagDFe);
 
 } // namespace doda
