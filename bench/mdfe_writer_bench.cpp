@@ -2,11 +2,14 @@
 // signing and validating against the published schemas 1,000 manifests, against signing the same
 // texts alone. Target: the whole path at most 2 times the signing alone (counter "vezes_assinatura"
 // of the first benchmark, measured against the second in the same run).
+#include "doda/dfe/base/DODaCacheSchemas.h"
 #include "doda/dfe/base/DODaDFeUtil.h"
 #include "doda/dfe/mdfe/DODaMDFeXmlWriter.h"
 #include "platform/net/DFeSSL.h"
 #include "support/TestPki.h"
-#include "support/shared_schemas.h"
+#include "support/test_paths.h"
+
+#include <QDir>
 
 #include <QElapsedTimer>
 
@@ -112,6 +115,16 @@ std::vector<QString> MDFeBenchTextos()
 
 double gMDFeBenchAssinaturaSegundos = 0;
 
+// The published schemas beside the checkout (or beside the main checkout for a worktree).
+QString MDFeBenchSchema()
+{
+    const QString raiz = testsupport::SourceDir();
+    for (const QString& pasta : {QString(raiz + QStringLiteral("/../shared/schemas/mdfe/PL_MDFe_300a")),
+                                 QString(raiz + QStringLiteral("/../../shared/schemas/mdfe/PL_MDFe_300a"))})
+        if (QDir(pasta).exists()) return QDir(pasta).absolutePath() + QStringLiteral("/mdfe_v3.00.xsd");
+    return QString();
+}
+
 void BM_MDFeAssinarSomente(benchmark::State& state)
 {
     const std::vector<QString> textos = MDFeBenchTextos();
@@ -128,7 +141,7 @@ BENCHMARK(BM_MDFeAssinarSomente)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_MDFeEscreverAssinarValidar(benchmark::State& state)
 {
-    const QString schema = testsupport::SharedSchemasFolder(QStringLiteral("mdfe/PL_MDFe_300a")) + QStringLiteral("/mdfe_v3.00.xsd");
+    const QString schema = MDFeBenchSchema();
     platform::TDFeSSL& ssl = MDFeBenchSSL();
     double segundos = 0;
     for (auto _ : state) {
@@ -141,7 +154,7 @@ void BM_MDFeEscreverAssinarValidar(benchmark::State& state)
             w.MontarDocumento();
             const QString assinado = ssl.Assinar(w.Documento().GetTextoXml(), QStringLiteral("MDFe"), QStringLiteral("infMDFe"));
             QString erro;
-            if (!ssl.Validar(assinado, schema, erro)) state.SkipWithError(erro.toStdString().c_str());
+            if (!TCacheSchemas::Validar(assinado, schema, erro)) state.SkipWithError(erro.toStdString().c_str());
         }
         segundos = t.nsecsElapsed() / 1e9;
     }

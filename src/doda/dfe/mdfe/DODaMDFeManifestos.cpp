@@ -1,5 +1,6 @@
 #include "doda/dfe/mdfe/DODaMDFeManifestos.h"
 
+#include "doda/dfe/base/DODaCacheSchemas.h"
 #include "doda/dfe/base/DODaDFeDocumentos.h"
 #include "doda/dfe/base/DODaDFeUtil.h"
 #include "doda/dfe/base/DODaUtil.h"
@@ -137,7 +138,7 @@ void TManifesto::Validar()
     bool valido = false;
     if (!tag.isEmpty()) {
         const QString schemaModal = FOwner->GerarNomeArqSchemaModal(xml, MDFe->infMDFe->versao);
-        valido = FOwner->SSL().Validar(modal, schemaModal, erro);
+        valido = TCacheSchemas::Validar(modal, schemaModal, erro);
     } else {
         erro = QStringLiteral("Modal não encontrado no XML");
     }
@@ -145,7 +146,7 @@ void TManifesto::Validar()
 
     const QString schema = FOwner->GerarNomeArqSchema(TLayOutMDFe::LayMDFeRecepcao, MDFe->infMDFe->versao);
     erro.clear();
-    if (!FOwner->SSL().Validar(principal, schema, erro))
+    if (!TCacheSchemas::Validar(principal, schema, erro))
         falha(QStringLiteral("Falha na validação dos dados do Manifesto: "), erro);
 }
 

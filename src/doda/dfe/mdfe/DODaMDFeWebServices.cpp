@@ -1,5 +1,6 @@
 #include "doda/dfe/mdfe/DODaMDFeWebServices.h"
 
+#include "doda/dfe/base/DODaCacheSchemas.h"
 #include "doda/dfe/base/DODaDFeComumConsultas.h"
 #include "doda/dfe/base/DODaDFeUtil.h"
 #include "doda/dfe/base/DODaUtil.h"
@@ -1025,8 +1026,8 @@ void TMDFeEnvEvento::DefinirDadosMsg()
 
     QString erro;
     const double versao = VersaoDados.toDouble();
-    bool ok = FMDFe->SSL().Validar(DadosMsg, FMDFe->GerarNomeArqSchema(TLayOutMDFe::LayMDFeEvento, versao), erro);
-    if (ok) ok = FMDFe->SSL().Validar(detalhe, FMDFe->GerarNomeArqSchemaEvento(schemaDetalhe, versao), erro);
+    bool ok = TCacheSchemas::Validar(DadosMsg, FMDFe->GerarNomeArqSchema(TLayOutMDFe::LayMDFeEvento, versao), erro);
+    if (ok) ok = TCacheSchemas::Validar(detalhe, FMDFe->GerarNomeArqSchemaEvento(schemaDetalhe, versao), erro);
     Mensagem = erro;
     if (!ok) throw EDODaMDFeException(QStringLiteral("Falha na validação dos dados do Evento: ") + Mensagem);
 
