@@ -55,7 +55,6 @@ namespace ordavo {
 namespace {
 
 const QString kCodes = QStringLiteral("TWiZg[\\]j^Xk`abcdefUVY");
-const QString kIndisponivel = QStringLiteral("Este módulo ainda não está disponível nesta versão do sistema!");
 
 TAvisoSource CaseSource(const QString& name, TCaseForm& (*get)())
 {
@@ -176,9 +175,26 @@ bool MensagemDiaria(const QString& text, const QDate& today)
     return true;
 }
 
+// The name each module's tile shows under its picture, as its hint and to assistive technology.
+static QString NomeModulo(QChar codigo)
+{
+    static const std::pair<char16_t, const char*> nomes[] = {
+        {u'T', "PESSOAS"},         {u'W', "PRODUTOS"},          {u'i', "ESTOQUE"},
+        {u'Z', "FUNCIONÁRIOS"},    {u'g', "FROTA"},             {u'[', "FERIADOS"},
+        {u'\\', "PONTOS"},         {u']', "BANCO DE HORAS"},    {u'j', "REGISTRAR PONTO"},
+        {u'^', "IMÓVEIS"},         {u'X', "VENDAS"},            {u'k', "FESTAS E EVENTOS"},
+        {u'`', "ORDENS DE SERVIÇO"}, {u'a', "CONTRATOS"},       {u'b', "MENSALIDADES"},
+        {u'c', "VISITAS"},         {u'd', "FRETAMENTOS"},       {u'e', "LINHAS"},
+        {u'f', "LOCAÇÕES"},        {u'U', "FINANCEIRO"},        {u'V', "FISCAL"},
+        {u'Y', "ESTATÍSTICAS"}};
+    for (const auto& [c, nome] : nomes)
+        if (codigo == QChar(c)) return QString::fromUtf8(nome);
+    return QString();
+}
+
 void ModuloIndisponivel()
 {
-    DialogInfo(kIndisponivel);
+    DialogModuloIndisponivel();
 }
 
 TfrPrincipal::TfrPrincipal(QWidget* parent) : QWidget(parent)
@@ -451,6 +467,11 @@ void TfrPrincipal::InterfaceCreateModule(QChar code)
         // the theme may change the Tag: the code is kept apart as well
         b->setProperty("codigo", QString(code));
         SetIcon(b, code.unicode(), 64);
+        const QString nome = NomeModulo(code);
+        b->CaptionBelow = true;
+        b->setText(nome);
+        b->setToolTip(nome);
+        b->setAccessibleName(nome);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         connect(b, &QPushButton::clicked, this, [this, code] { ModuleClick(code); });
         const int n = FModuleLayout->count();

@@ -7,6 +7,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/traced.h"
 #include "business/entities/people/uniDataUsuario.h"
+#include "business/entities/uniDataAjuste.h"
 #include "core/libApplication.h"
 #include "core/libcrypt.h"
 #include "core/libfiles.h"
@@ -18,6 +19,7 @@
 #include "ui/formConexao.h"
 #include "ui/libControls.h"
 #include "ui/libDialogs.h"
+#include "ui/libForms.h"
 #include "ui/libInterface.h"
 #include "ui/libsplash.h"
 
@@ -25,6 +27,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -220,6 +223,9 @@ std::unique_ptr<QWidget> ApplicationStart(int* failure)
     // permission tests of the lower layers.
     InstallTrataEvento();
     InstallUsuarioServices();
+    // the segment question of a new database and the settings' messages are on screen before the
+    // database start-up needs them
+    InstallAjusteDialogs();
     splash_start();
     if (!FindParam(QStringLiteral("SECURE"))) {
         StartupLog(QStringLiteral("criando TdmDados"), 1);
@@ -228,7 +234,14 @@ std::unique_ptr<QWidget> ApplicationStart(int* failure)
         const TStartFailure result = DataModule()->DataModuleCreate();
         if (result != sfNenhuma) {
             splash_finish();
+            const QString motivo = DataModule()->FailureReason;
             DataModule().reset();
+            // with a display the reason is also shown on screen (the ones shown already and the
+            // user's own cancelled log-in excepted)
+            if ((result == sfConexao || result == sfBaseNaoIniciada || result == sfErro) && !motivo.isEmpty() &&
+                (DialogTestActive() || !QStringList{QStringLiteral("offscreen"), QStringLiteral("minimal")}.contains(
+                                           QGuiApplication::platformName())))
+                DialogError(motivo);
             if (failure) *failure = result;
             return nullptr;
         }

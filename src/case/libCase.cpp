@@ -380,9 +380,13 @@ using XmlDocPtr = std::unique_ptr<xmlDoc, XmlDocFree>;
 // Parses a file; none when it cannot be read. Raises with the parser's message on malformed XML.
 XmlDocPtr ParseXmlFile(const QString& fileName)
 {
+    // the largest definition shipped is a few hundred kilobytes
+    constexpr qint64 kLimite = 32 * 1024 * 1024;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
-    const QByteArray bytes = file.readAll();
+    if (file.size() > kLimite)
+        throw platform::Exception(QStringLiteral("O arquivo XML ") + fileName + QStringLiteral(" é grande demais!"));
+    const QByteArray bytes = file.read(kLimite + 1);
     xmlResetLastError();
     // No network and no external entities: a definition file cannot reach outside itself.
     xmlDoc* doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr,
@@ -394,7 +398,12 @@ XmlDocPtr ParseXmlFile(const QString& fileName)
         throw platform::Exception(QStringLiteral("Erro lendo o arquivo XML ") + fileName + QStringLiteral(": ") +
                                   detail);
     }
-    return XmlDocPtr(doc);
+    XmlDocPtr result(doc);
+    // like every other XML the program reads: no document type, so no entities of its own
+    if (doc->intSubset || doc->extSubset)
+        throw platform::Exception(QStringLiteral("O arquivo XML ") + fileName +
+                                  QStringLiteral(" declara um tipo de documento (DTD), o que não é aceito!"));
+    return result;
 }
 
 // Element names are ASCII: upper-cased without the Unicode tables.
@@ -1289,6 +1298,12 @@ double TCaseForm::GetValueFloat(const QString& name)
     return column.AsString().isEmpty() ? 0.0 : column.AsFloat();
 }
 
+platform::Currency TCaseForm::GetValueCurrency(const QString& name)
+{
+    TField& column = CheckedColumn(name, TValueAccess::Read);
+    return column.IsNull() || column.AsString().isEmpty() ? platform::Currency() : column.AsCurrency();
+}
+
 int TCaseForm::GetValueInteger(const QString& name)
 {
     TField& column = CheckedColumn(name, TValueAccess::Read);
@@ -1328,6 +1343,13 @@ void TCaseForm::SetValueFloat(const QString& name, double value)
 {
     TCaseField* f = nullptr;
     CheckedColumn(name, TValueAccess::Write, &f).SetAsFloat(value);
+    f->GetNoDBValue();
+}
+
+void TCaseForm::SetValueCurrency(const QString& name, platform::Currency value)
+{
+    TCaseField* f = nullptr;
+    CheckedColumn(name, TValueAccess::Write, &f).SetAsCurrency(value);
     f->GetNoDBValue();
 }
 

@@ -905,8 +905,8 @@ QString TCaseField::GetSearchWhere()
             if (auto* edit = qobject_cast<QLineEdit*>(ControlSearch.data())) {
                 SearchValue = edit->text();
                 if (edit->text().isEmpty()) return QString();
-                return LISTTABLENAME + QLatin1Char('.') + LISTFIELDVIEW + QStringLiteral(" LIKE ") +
-                       DBQuotedStr(QLatin1Char('%') + edit->text() + QLatin1Char('%'));
+                return CaseLikeContains(LISTTABLENAME + QLatin1Char('.') + LISTFIELDVIEW, edit->text(),
+                                        OwnerManager() ? OwnerManager()->GetDatabaseType() : 0);
             }
             auto* combo = qobject_cast<QComboBox*>(ControlSearch.data());
             if (!combo || combo->currentIndex() < 0) {

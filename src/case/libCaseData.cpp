@@ -141,6 +141,15 @@ void TCaseDBManager::Rollback()
     if (platform::data::TSQLConnection* connection = Connection()) connection->Rollback();
 }
 
+QString CaseLikeContains(const QString& expression, const QString& text, int databaseType)
+{
+    const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+    if (databaseType != 1) return expression + QStringLiteral(" LIKE ") + DBQuotedStr(pattern);
+    QString escaped = pattern;
+    escaped.replace(QLatin1Char('!'), QStringLiteral("!!"));
+    return expression + QStringLiteral(" LIKE ") + DBQuotedStr(escaped) + QStringLiteral(" ESCAPE '!'");
+}
+
 TCaseManager* CaseMainManager()
 {
     static TCaseDBManager manager;
@@ -346,7 +355,10 @@ void TCaseForm::OpenDataset(const QString& where, const QString& orderBy, int fi
     }
     std::unique_ptr<TOvSelectSQL> select = DBExtractSQL(SQL);
     if (!select) throw platform::Exception(QStringLiteral("Não foi possível interpretar o SQL de ") + FORMNAME);
-    if (!limit.isEmpty())
+    // a statement with its own FIRST or SKIP keeps it: a second one is an error in Firebird
+    static const QRegularExpression ownLimit(QStringLiteral("^\\s*SELECT\\s+(FIRST|SKIP)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (!limit.isEmpty() && !ownLimit.match(select->SelectClause).hasMatch())
         select->SelectClause =
             ReplaceFirstKeyword(select->SelectClause, QStringLiteral("SELECT"), QStringLiteral("SELECT") + limit + u' ');
     if (!where.isEmpty()) {
@@ -360,7 +372,7 @@ void TCaseForm::OpenDataset(const QString& where, const QString& orderBy, int fi
             if (HasTopLevelOr(old.mid(5)))
                 base = QStringLiteral("WHERE (") + old.mid(5).trimmed() + QLatin1Char(')');
             select->WhereClause =
-                base + u' ' + ReplaceFirstWord(where, QStringLiteral("WHERE "), QStringLiteral("AND (")) + u')';
+                base + u' ' + ReplaceFirstKeyword(where, QStringLiteral("WHERE"), QStringLiteral("AND (")) + u')';
         }
     }
     if (!orderBy.isEmpty()) select->OrderClause = orderBy;
@@ -401,8 +413,8 @@ bool TCaseForm::ExecuteRapidSearch(const QString& text, const QString& orderBy, 
             switch (DBFieldAsType(column)) {
             case DBKindText:
             case DBKindMemo:
-                add(QStringLiteral("UPPER(") + reference + QStringLiteral(") LIKE ") +
-                    DBQuotedStr(QLatin1Char('%') + text.toUpper() + QLatin1Char('%')));
+                add(CaseLikeContains(QStringLiteral("UPPER(") + reference + u')', text.toUpper(),
+                                     Manager ? Manager->GetDatabaseType() : 0));
                 break;
             case DBKindInteger: {
                 bool ok = false;
@@ -475,7 +487,7 @@ int TCaseForm::GetAlertCount()
         QStringList parts;
         for (const auto& s : Searches) {
             if (!s->Active || s->SEARCHTYPE != TCaseSearchType::cstAlert) continue;
-            parts << ReplaceFirstWord(s->SQLFILTER, QStringLiteral("WHERE "),
+            parts << ReplaceFirstKeyword(s->SQLFILTER, QStringLiteral("WHERE"),
                                       parts.isEmpty() ? QStringLiteral("WHERE (") : QStringLiteral("OR (")) +
                          u')';
         }

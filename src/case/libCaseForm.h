@@ -33,6 +33,7 @@
 //
 // User-interface thread only.
 #include "case/libCaseTypes.h"
+#include "platform/base/Currency.h"
 
 #include <QDateTime>
 #include <QList>
@@ -276,11 +277,14 @@ public:
     QString GetValueStr(const QString& name);
     QString GetValueDisplay(const QString& name);
     double GetValueFloat(const QString& name);
+    // Money as the exact type: a NUMERIC column without passing through double (0 when empty).
+    platform::Currency GetValueCurrency(const QString& name);
     int GetValueInteger(const QString& name);
     QDateTime GetValueDT(const QString& name);
     QVariant GetValueVariant(const QString& name);
     void SetValueStr(const QString& name, const QString& value);
     void SetValueFloat(const QString& name, double value);
+    void SetValueCurrency(const QString& name, platform::Currency value);
     void SetValueInteger(const QString& name, int value);
     void SetValueDT(const QString& name, const QDateTime& value);
     void SetValueVariant(const QString& name, const QVariant& value);

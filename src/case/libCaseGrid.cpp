@@ -2,6 +2,8 @@
 #include "case/libCase.h"
 
 #include "core/libDB.h"
+#include "platform/base/Currency.h"
+#include "platform/base/FormatCurr.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/traced.h"
 #include "ui/libControls.h"
@@ -195,13 +197,18 @@ void TCaseForm::UpdateTotals(TDBGrid* grid, QWidget* panel, bool selected)
                 } else if (f->FIELDTYPE == TCaseFieldType::cftTime && minMax) {
                     caption = total->IsNull() ? QString() : platform::FormatDateTime(fs.LongTimeFormat, total->AsDateTime());
                 } else if (f->FIELDTYPE == TCaseFieldType::cftNumeric) {
+                    // an exact sum (NUMERIC, DECIMAL) is shown from its exact value, never a double
+                    const bool exato = total->Storage() == platform::data::TFieldStorage::Currency;
+                    auto texto = [&](const QString& formato) {
+                        return exato ? platform::FormatCurr(formato, total->AsCurrency())
+                                     : platform::FormatFloat(formato, value);
+                    };
                     if (f->Has(TCaseFieldOption::cfoCurrency))
-                        caption = fs.CurrencyString + u' ' + platform::FormatFloat(QStringLiteral(",0.00"), value);
+                        caption = fs.CurrencyString + u' ' + texto(QStringLiteral(",0.00"));
                     else if (f->Has(TCaseFieldOption::cfoPercent))
-                        caption = platform::FormatFloat(QStringLiteral(",0.##%"), value);
+                        caption = texto(QStringLiteral(",0.##%"));
                     else
-                        caption = platform::FormatFloat(
-                            f->DISPLAYFORMAT.isEmpty() ? QStringLiteral(",0.######") : f->DISPLAYFORMAT, value);
+                        caption = texto(f->DISPLAYFORMAT.isEmpty() ? QStringLiteral(",0.######") : f->DISPLAYFORMAT);
                 }
                 cell->setToolTip(SummaryLabel(f->SUMMARY) + QStringLiteral(" do campo ") + f->DISPLAYNAME +
                                  QStringLiteral(": ") + caption);

@@ -1,6 +1,8 @@
 #pragma once
 // The database manager as the case engine uses it: its own queries and the transaction of a
 // save or a delete, over the database layer's manager.
+#include "platform/base/Exceptions.h"
+
 #include <QString>
 #include <memory>
 
@@ -35,6 +37,8 @@ public:
     virtual bool StartTransaction() { return false; }
     virtual void Commit() {}
     virtual void Rollback() {}
+    // A command inside the running transaction failed: its owner must not commit.
+    bool TransactionFailed = false;
 
     // The first column of the first row as a number; 0 for no row or NULL. Raises on errors.
     double GetValueNumber(const QString& sql);
@@ -59,35 +63,63 @@ private:
     platform::data::TSQLConnection* Connection() const;
 };
 
-// One transaction for the writes of a command: rolled back unless committed.
+// One transaction for the writes of a command: rolled back unless committed. Inside a transaction
+// that is already running (one user action made of several commands) the command's work joins
+// it; a command that is rolled back there spoils the whole action, whose owner then undoes it
+// all at its commit and raises the silent abort (the failure was reported where it happened).
 class TCaseTransaction {
 public:
     explicit TCaseTransaction(TCaseManager* manager) : FManager(manager), FOwn(manager && manager->StartTransaction())
     {
+        if (FOwn) FManager->TransactionFailed = false;
     }
     ~TCaseTransaction() { Rollback(); }
     TCaseTransaction(const TCaseTransaction&) = delete;
     TCaseTransaction& operator=(const TCaseTransaction&) = delete;
     void Commit()
     {
+        if (FEnded) return;
+        FEnded = true;
         if (!FOwn) return;
-        FOwn = false;
+        if (FManager->TransactionFailed) {
+            FManager->TransactionFailed = false;
+            Undo();
+            platform::Abort();
+        }
         FManager->Commit();
     }
     void Rollback()
     {
-        if (!FOwn) return;
-        FOwn = false;
+        if (FEnded) return;
+        FEnded = true;
+        if (!FOwn) {
+            if (FManager) FManager->TransactionFailed = true;
+            return;
+        }
+        FManager->TransactionFailed = false;
+        Undo();
+    }
+    // True when this command began the transaction (false: it joined a running one).
+    bool Own() const { return FOwn; }
+
+private:
+    void Undo()
+    {
         try {
             FManager->Rollback();
         } catch (...) {
+            // the error that ended the work is the one reported
         }
     }
-
-private:
     TCaseManager* FManager;
     bool FOwn;
+    bool FEnded = false;
 };
+
+// "expression LIKE '%text%'" with the text as a literal (database type 0 Firebird, 1 MySQL). MySQL
+// gets an explicit ESCAPE character, doubled inside the text, so that a backslash in the text
+// finds itself there too.
+QString CaseLikeContains(const QString& expression, const QString& text, int databaseType);
 
 // The case manager over the data module's main manager (DBMainManager): what entities give
 // their cases in Start.

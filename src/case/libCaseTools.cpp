@@ -17,6 +17,7 @@
 #include "ui/libDialogs.h"
 #include "ui/libForms.h"
 
+#include <QRegularExpression>
 #include <QFile>
 #include <QSaveFile>
 #include <cmath>
@@ -553,10 +554,16 @@ XmlDocPtr ParseImportXml(const QString& fileName)
 // CSV
 
 // A value of a line: quoted when it holds the separator or a double quote (inner quotes doubled).
+// A value a spreadsheet would take for a formula (starting with = + - @ or a tab) gets a leading
+// apostrophe so that it is shown as text and never run; plain numbers stay numbers. The import
+// takes that apostrophe off again.
 QString CsvValue(const QString& text)
 {
+    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9][0-9.,]*$"));
     QString value = text;
     value.replace(u'\r', QStringLiteral("@@13")).replace(u'\n', QStringLiteral("@@10"));
+    if (!value.isEmpty() && QStringView(u"=+-@\t").contains(value.front()) && !number.match(value).hasMatch())
+        value.prepend(u'\'');
     if (value.contains(u';') || value.contains(u'"'))
         value = u'"' + value.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
     return value;
@@ -566,6 +573,12 @@ QString CsvValue(const QString& text)
 // with its doubled quotes made single; any other value runs to the next ";", and one that starts
 // with a double quote loses every double quote, then one that starts with a single quote every
 // single quote (the older files).
+// A value the export kept from being read as a formula.
+bool CsvNeutralised(const QString& value)
+{
+    return value.size() > 1 && value[0] == u'\'' && QStringView(u"=+-@\t").contains(value[1]);
+}
+
 QStringList CsvSplit(const QString& line)
 {
     QStringList values;
@@ -590,6 +603,7 @@ QStringList CsvSplit(const QString& line)
                 ++j;
             }
             if (closed) {
+                if (CsvNeutralised(value)) value.remove(0, 1);
                 values << value;
                 i = j + 2;
                 continue;
@@ -599,7 +613,8 @@ QStringList CsvSplit(const QString& line)
         if (end < 0) end = n;
         QString value = line.mid(i, end - i);
         if (!value.trimmed().isEmpty() && value.startsWith(u'"')) value.remove(u'"');
-        if (value.startsWith(u'\'')) value.remove(u'\'');
+        if (CsvNeutralised(value)) value.remove(0, 1);
+        else if (value.startsWith(u'\'')) value.remove(u'\'');
         values << value;
         i = end + 1;
     }

@@ -189,8 +189,10 @@ QSize TBCButton::sizeHint() const
     if (StateNormal.FontEx.Height != 0) measure.setPixelSize(std::abs(StateNormal.FontEx.Height));
     measure.setBold(StateNormal.FontEx.Bold);
     // The margins, the icon and its gap, the caption, the shadow and the drop-down arrow, as painted.
-    int width = 8 + int(std::ceil(QFontMetricsF(measure).horizontalAdvance(text().trimmed()))) + 12;
-    if (!icon().isNull()) width += iconSize().width() + 4;
+    const int caption = int(std::ceil(QFontMetricsF(measure).horizontalAdvance(text().trimmed())));
+    int width = 8 + caption + 12;
+    if (!icon().isNull() && CaptionBelow) width = 8 + std::max(caption, iconSize().width()) + 12;
+    else if (!icon().isNull()) width += iconSize().width() + 4;
     if (StateNormal.FontEx.Shadow) width += std::abs(StateNormal.FontEx.ShadowOffsetX) + StateNormal.FontEx.ShadowRadius;
     if (DropDownArrow) width += DropDownWidth;
     return {std::max(base.width(), width), base.height()};
@@ -214,18 +216,27 @@ void TBCButton::paintEvent(QPaintEvent*)
         painter.drawPolygon(QPolygonF({c + QPointF(-4, -2), c + QPointF(4, -2), c + QPointF(0, 3)}));
         painter.restore();
     }
-    if (!icon().isNull()) {
+    QString caption = text();
+    QFont measure = font();
+    if (!state.FontEx.Name.isEmpty()) measure.setFamily(state.FontEx.Name);
+    if (state.FontEx.Height != 0) measure.setPixelSize(std::abs(state.FontEx.Height));
+    measure.setBold(state.FontEx.Bold);
+    if (!icon().isNull() && CaptionBelow && !caption.isEmpty()) {
+        // the picture centred with the caption on a line under it, the pair centred in the button
+        const QSize is = iconSize();
+        const qreal line = QFontMetricsF(measure).height();
+        const qreal top = r.center().y() - (is.height() + 4 + line) / 2.0;
+        const QRect ir(int(r.center().x() - is.width() / 2.0), int(top), is.width(), is.height());
+        icon().paint(&painter, ir);
+        textRect.setTop(ir.bottom() + 4);
+        textRect.setHeight(line);
+    } else if (!icon().isNull()) {
         const QSize is = iconSize();
         const QRect ir(int(textRect.left()), int(r.center().y() - is.height() / 2.0), is.width(), is.height());
         icon().paint(&painter, ir);
         textRect.setLeft(ir.right() + 4);
     }
     // Leading blanks that push the caption out of a narrow button are dropped.
-    QString caption = text();
-    QFont measure = font();
-    if (!state.FontEx.Name.isEmpty()) measure.setFamily(state.FontEx.Name);
-    if (state.FontEx.Height != 0) measure.setPixelSize(std::abs(state.FontEx.Height));
-    measure.setBold(state.FontEx.Bold);
     if (QFontMetricsF(measure).horizontalAdvance(caption) > textRect.width()) caption = caption.trimmed();
     BCPaintText(painter, textRect, caption, state.FontEx, font(), Qt::AlignCenter);
     if (hasFocus()) {

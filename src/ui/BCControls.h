@@ -97,6 +97,8 @@ public:
     TBCRounding Rounding;
     bool DropDownArrow = false;
     int DropDownWidth = 15;
+    // The caption on a line under the picture instead of beside it.
+    bool CaptionBelow = false;
 
     // Wide enough for the icon and the whole caption on one line in the font it is painted with.
     QSize sizeHint() const override;

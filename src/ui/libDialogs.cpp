@@ -272,6 +272,13 @@ void DialogInfo(const QString& message)
     ShowBox(dkInformation, dbOk, message, QString(), kPrefixInfo, "DialogInfo", __LINE__);
 }
 
+const QString kModuloIndisponivel = QStringLiteral("Este módulo ainda não está disponível nesta versão do sistema!");
+
+void DialogModuloIndisponivel()
+{
+    DialogInfo(kModuloIndisponivel);
+}
+
 void DialogWarning(const QString& message)
 {
     ShowBox(dkWarning, dbOk, message, QString(), kPrefixWarning, "DialogWarning", __LINE__);

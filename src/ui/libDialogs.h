@@ -73,6 +73,9 @@ public:
 };
 
 void DialogInfo(const QString& message);
+// What a visible action whose module this version does not have says.
+extern const QString kModuloIndisponivel;
+void DialogModuloIndisponivel();
 void DialogWarning(const QString& message);
 void DialogError(const QString& message);
 // An error box whose OK answers Esc.

@@ -217,6 +217,15 @@ ORDAVO_CHILD_ROLE(ToolsStart)
     return ModeStart({QStringLiteral("TOOLS")});
 }
 
+// TOOLS start that answers the segment question of a new database by closing it.
+ORDAVO_CHILD_ROLE(ToolsStartNoSegment)
+{
+    TDriver driver;
+    driver.Steps = {[] { return CloseUnexpected(); }};
+    driver.Start();
+    return ModeStart({QStringLiteral("TOOLS")});
+}
+
 ORDAVO_CHILD_ROLE(CheckoutStart)
 {
     return ModeStart({QStringLiteral("CHECKOUT")});
@@ -403,7 +412,7 @@ TEST(RealStart, FailuresBeforeTheLoginEndWithTheirCodeAndReason)
                    "[conexao]\r\nDatabase=" + (i.root + QStringLiteral("/Dados/DBGESTAO.FDB")).toUtf8() +
                        "\r\nHost=127.0.0.1\r\n");
          }, sfConexao},
-        // no segment and nobody to choose one
+        // no segment: the question is on screen before the database start-up; closed, nothing is made
         {"no segment", [](apptest::FreshInstall& i) { QFile::remove(i.root + QStringLiteral("/Configura/segmento.ini")); },
          sfBaseNaoIniciada},
     };
@@ -412,7 +421,10 @@ TEST(RealStart, FailuresBeforeTheLoginEndWithTheirCodeAndReason)
         ASSERT_TRUE(install.ok);
         c.prepare(install);
         QString out;
-        EXPECT_EQ(install.Run("ToolsStart", out), c.code) << c.name << "\n" << out.toStdString();
+        const bool semSegmento = c.code == sfBaseNaoIniciada;
+        EXPECT_EQ(install.Run(semSegmento ? "ToolsStartNoSegment" : "ToolsStart", out), c.code)
+            << c.name << "\n" << out.toStdString();
+        if (semSegmento) EXPECT_TRUE(Has(out, QStringLiteral("dialog: Criar Nova Empresa"))) << out.toStdString();
         EXPECT_FALSE(Has(out, QStringLiteral("form: "))) << c.name;
         EXPECT_TRUE(install.Read(QStringLiteral("Logs/inicializa.txt")).contains(QStringLiteral("erro: "))) << c.name;
         if (c.code == sfConexao) {

@@ -88,6 +88,12 @@ TEST_F(CaseSqlTest, OpenDatasetJoinsReplacesOrdersAndLimits)
         {"select\n  A\nfrom T", "WHERE X = 1", "", 10, 20, false, false, "SELECT FIRST 10 SKIP 20 A", "WHERE X = 1", ""},
         {"SELECT\tA FROM T", "", "", 3, 0, false, false, "SELECT FIRST 3 A", "", ""},
         {"SELECT * FROM T ORDER BY Y", "", "", 10, 20, false, true, "SELECT *", "", "ORDER BY Y LIMIT 10"},
+        // a statement with its own limit keeps it and gets no second FIRST
+        {"SELECT FIRST 5 * FROM T", "", "", 10, 20, false, false, "SELECT FIRST 5 *", "", ""},
+        {"SELECT SKIP 2 A FROM T", "", "", 10, 0, false, false, "SELECT SKIP 2 A", "", ""},
+        // the caller's condition merges whatever white space follows its WHERE
+        {"SELECT * FROM T WHERE Y = 2", "WHERE\n  X = 1", "", 0, 0, false, false, "SELECT *", "WHERE Y = 2 AND (X = 1)", ""},
+        {"SELECT * FROM T WHERE Y = 2", "WHERE\tX = 1", "", 0, 0, false, false, "SELECT *", "WHERE Y = 2 AND (X = 1)", ""},
     };
     MySqlManager mysql;
     for (const Case& t : cases) {

@@ -4,6 +4,7 @@
 #include "case/libCasePermissao.h"
 #include "case/case_empresa.h"
 #include "case/case_view.h"
+#include "core/libDB.h"
 #include "support/message_of.h"
 #include "support/required.h"
 
@@ -238,6 +239,36 @@ TEST_F(Pastas, CsvRoundTripKeepsSeparatorsQuotesAndLineBreaks)
                                    "ASCII_CHAR(10) || 'linha 2; fim' AND PAS_CIDADE = 'C1'")),
               1);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PASTA WHERE PAS_ID = 'P2' AND PAS_NOME = 'diz \"oi\"'")), 1);
+}
+
+TEST_F(Pastas, CsvExportKeepsFormulaCellsFromRunningAndReadsThemBack)
+{
+    struct Caso {
+        const char* Nome;   // stored
+        const char* Celula; // as written to the file
+    };
+    const Caso casos[] = {
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+1+cmd", "'+1+cmd"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"-1.234,50", "-1.234,50"}, // a plain number stays a number
+        {"=a;b", "\"'=a;b\""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Exec(QStringLiteral("UPDATE PASTA SET PAS_NOME = ") + ordavo::DBQuotedStr(QString::fromUtf8(c.Nome)) +
+             QStringLiteral(" WHERE PAS_ID = 'P2'"));
+        pasta->OpenDataset(QStringLiteral("WHERE PAS_ID = 'P2'"));
+        ASSERT_TRUE(pasta->ExportCSV(File(QStringLiteral("f.csv")), true));
+        const QByteArray linha = ReadAll(File(QStringLiteral("f.csv"))).split('\n').value(1);
+        EXPECT_TRUE(linha.startsWith(QByteArray(QByteArray("P2;") + c.Celula + ';'))) << linha.toStdString();
+        Exec(QStringLiteral("DELETE FROM PASTA WHERE PAS_ID = 'P2'"));
+        ASSERT_TRUE(pasta->ImportCSV(File(QStringLiteral("f.csv")), true));
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PASTA WHERE PAS_ID = 'P2' AND PAS_NOME = ") +
+                        ordavo::DBQuotedStr(QString::fromUtf8(c.Nome))),
+                  1);
+    }
 }
 
 TEST_F(Pastas, CsvOfTheOlderFormStillReads)

@@ -38,6 +38,8 @@ TEST_F(CaseLoadTest, ListsStopAtTheirFirstChildThatIsNoItem)
         {"badwidth.xml", {"A", "B", "C"}, 1},
         {"badbool.xml", {"A"}, 1},
         {"malformed.xml", {}, 1},
+        // a document type (and the entities it could declare) is refused like malformed XML
+        {"dtd.xml", {}, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);

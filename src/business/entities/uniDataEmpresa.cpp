@@ -46,8 +46,11 @@ TEmpresaServices& Services()
             return pais.trimmed().compare(QLatin1String("BRASIL"), Qt::CaseInsensitive) == 0 ? 1058 : 0;
         };
         s.PaisesNomes = [] { return QStringList{QStringLiteral("BRASIL")}; };
-        s.Documento = [](TCaseForm&, const QString&, const QString&) {};
-        s.ConsultarCep = [](TCaseForm&, const QStringList&) {};
+        s.Documento = [](TCaseForm&, const QString&, const QString&) { DialogModuloIndisponivel(); };
+        // street, complement, district, city, state, postal code
+        s.ConsultarCep = [](TCaseForm& caso, const QStringList& c) {
+            ordavo::ConsultarCep(caso, c.value(0), c.value(1), c.value(2), c.value(3), c.value(4), c.value(5));
+        };
         return s;
     }();
     return services;

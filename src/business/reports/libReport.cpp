@@ -3,6 +3,7 @@
 
 #include "core/libDB.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/FormatCurr.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
@@ -99,10 +100,12 @@ TReportFont ReportFontOf(int flags)
     return f;
 }
 
-QString ReportCurrencyText(double value)
+namespace {
+
+// The amount's text (already without sign) with the currency symbol where the settings place it.
+QString ComSimbolo(const QString& number, bool negativo)
 {
     const platform::TFormatSettings& fs = platform::DefaultFormatSettings();
-    const QString number = platform::FormatFloat(QStringLiteral(",0.00"), std::fabs(value));
     const QString sym = fs.CurrencyString;
     QString text;
     switch (fs.CurrencyFormat) {
@@ -111,7 +114,20 @@ QString ReportCurrencyText(double value)
     case 3: text = number + u' ' + sym; break;
     default: text = sym + number; break;
     }
-    return value < 0 ? u'-' + text : text;
+    return negativo ? u'-' + text : text;
+}
+
+} // namespace
+
+QString ReportCurrencyText(double value)
+{
+    return ComSimbolo(platform::FormatFloat(QStringLiteral(",0.00"), std::fabs(value)), value < 0);
+}
+
+QString ReportCurrencyText(platform::Currency value)
+{
+    const platform::Currency zero;
+    return ComSimbolo(platform::FormatCurr(QStringLiteral(",0.00"), value < zero ? -value : value), value < zero);
 }
 
 void ReportApplyPageType(TReport& report, TOvReportPageType pageType)
@@ -139,9 +155,9 @@ void ReportApplyPageType(TReport& report, TOvReportPageType pageType)
 
 // ---------------------------------------------------------------------------------------------
 
-void TOvReportSubtotal::AddTotal(const QString& caption, double value)
+void TOvReportSubtotal::AddTotal(const QString& caption, platform::Currency value)
 {
-    if (value == 0) return;
+    if (value == platform::Currency()) return;
     auto item = std::make_unique<TOvReportSubtotalItem>();
     item->Caption = caption;
     item->Value = value;
@@ -823,15 +839,15 @@ void TOvReport::PreviewReport(const QString& emailTo, const QString& phones)
     });
 }
 
-void TOvReport::PrintReport()
+bool TOvReport::PrintReport()
 {
-    if (Busy) return;
-    platform::traced([&] {
+    if (Busy) return false;
+    return platform::traced(false, [&] {
         CheckReport();
         TBusyScope busy(Busy);
         FinishCupom();
         ReportPrepare(*Report);
-        ReportPrintPages(*Report, PageType != TOvReportPageType::rptCupom, PrinterName);
+        return ReportPrintPages(*Report, PageType != TOvReportPageType::rptCupom, PrinterName);
     });
 }
 

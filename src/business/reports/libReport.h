@@ -20,6 +20,7 @@
 // trace facility and returns normally, so the caller's remaining layout calls still run.
 // User-interface thread only.
 #include "core/libEnum.h"
+#include "platform/base/Currency.h"
 #include "platform/report/Report.h"
 
 #include <QDateTime>
@@ -80,14 +81,14 @@ void ReportClearHeader();
 
 struct TOvReportSubtotalItem {
     QString Caption;
-    double Value = 0;
+    platform::Currency Value;
 };
 
 class TOvReportSubtotal {
 public:
     std::vector<std::unique_ptr<TOvReportSubtotalItem>> Items;
     // Appends an item unless the value is exactly zero.
-    void AddTotal(const QString& caption, double value);
+    void AddTotal(const QString& caption, platform::Currency value);
     void ClearTotais();
 };
 
@@ -186,7 +187,8 @@ public:
 
     // Output (the preview window, the printer, a file) and release.
     void PreviewReport(const QString& emailTo, const QString& phones);
-    void PrintReport();
+    // False when nothing was printed (cancelled, or the printer refused: reported).
+    bool PrintReport();
     void SaveReport(const QString& fileName);
     void FreeReport();
 
@@ -207,6 +209,7 @@ private:
 void ReportApplyPageType(platform::report::TReport& report, TOvReportPageType pageType);
 // The money text of the subtotals: currency format with 2 decimals.
 QString ReportCurrencyText(double value);
+QString ReportCurrencyText(platform::Currency value);
 // The font of SetFont's flags.
 platform::report::TReportFont ReportFontOf(int flags);
 

@@ -297,15 +297,17 @@ bool TOvReportCupom::Finish(const QString& fileName, const QString& email, const
             porta.Enviar(bytes);
             return true;
         }
+        // a printer that did not take the job is no finished print: the caller hears it
+        bool feito = true;
         if (!fileName.trimmed().isEmpty())
             Report->SaveReport(fileName);
         else if (Preview)
             Report->PreviewReport(email, phones);
         else
-            Report->PrintReport();
+            feito = Report->PrintReport();
         Report->FreeReport();
         Report.reset();
-        return true;
+        return feito;
     });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/base/FormatSettings.h"
 
 #include "platform/base/DecimalText.h"
+#include "platform/base/FormatCurr.h"
 
 #include <QList>
 #include <algorithm>
@@ -354,10 +355,9 @@ struct FloatPlan {
     int exponent = 0;
 };
 
-FloatPlan Plan(const FloatSection& s, double magnitude, bool& zero)
+FloatPlan Plan(const FloatSection& s, detail::DecimalDigits d, bool& zero)
 {
     FloatPlan p;
-    detail::DecimalDigits d = detail::ShortestDigits(magnitude);
     if (s.scientific) {
         const int significant = std::max(1, s.intCount + s.maxDec);
         if (!d.isZero()) detail::RoundDigits(d, significant - d.exponent);
@@ -516,32 +516,55 @@ QString FormatDateTime(const QString& format, const QTime& time, const TFormatSe
     return FormatParts(format, Parts(QDate(), time), fs);
 }
 
-QString FormatFloat(const QString& format, double value, const TFormatSettings& fs)
+namespace {
+
+// One pattern over the exact digits of a magnitude (see FormatFloat).
+QString FormatDigits(const QString& format, bool negative, const detail::DecimalDigits& magnitude,
+                     const TFormatSettings& fs)
 {
-    if (format.isEmpty()) return GeneralText(value, fs);
-    if (std::isnan(value) || std::isinf(value)) return GeneralText(value, fs);
     const QList<QStringView> sections = SplitSections(format);
     const auto sectionAt = [&](int k) -> QStringView {
         return k < sections.size() ? sections[k] : QStringView();
     };
-    const bool negative = value < 0;
     int chosen = 0;
     if (negative && !sectionAt(1).isEmpty()) chosen = 1;
     FloatSection s = Analyse(sections[chosen]);
     bool zero = false;
-    FloatPlan p = Plan(s, std::fabs(value), zero);
+    FloatPlan p = Plan(s, magnitude, zero);
     if (zero) {
         // A value that shows as zero uses the zero section, without a sign.
         if (!sectionAt(2).isEmpty()) {
             s = Analyse(sectionAt(2));
-            p = Plan(s, 0.0, zero);
+            p = Plan(s, detail::DecimalDigits{}, zero);
         } else if (chosen != 0) {
             s = Analyse(sections[0]);
-            p = Plan(s, 0.0, zero);
+            p = Plan(s, detail::DecimalDigits{}, zero);
         }
         return Render(s, p, false, fs);
     }
     return Render(s, p, negative && chosen == 0, fs);
+}
+
+} // namespace
+
+QString FormatFloat(const QString& format, double value, const TFormatSettings& fs)
+{
+    if (format.isEmpty()) return GeneralText(value, fs);
+    if (std::isnan(value) || std::isinf(value)) return GeneralText(value, fs);
+    return FormatDigits(format, value < 0, detail::ShortestDigits(std::fabs(value)), fs);
+}
+
+QString FormatCurr(const QString& format, Currency value, const TFormatSettings& fs)
+{
+    if (format.isEmpty()) return value.toString(fs.DecimalSeparator);
+    // the exact ten-thousandths, never through a double
+    const std::int64_t raw = value.raw();
+    const std::uint64_t magnitude = raw < 0 ? std::uint64_t(0) - std::uint64_t(raw) : std::uint64_t(raw);
+    detail::DecimalDigits d;
+    d.digits = std::to_string(magnitude);
+    d.exponent = int(d.digits.size()) - 4;
+    detail::NormalizeDigits(d);
+    return FormatDigits(format, raw < 0, d, fs);
 }
 
 QString FloatToStr(double value, const TFormatSettings& fs)

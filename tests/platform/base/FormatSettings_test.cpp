@@ -1,3 +1,5 @@
+#include "platform/base/Currency.h"
+#include "platform/base/FormatCurr.h"
 #include "platform/base/FormatSettings.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +133,34 @@ TEST(FormatFloat, PatternsRoundHalfAwayFromZero)
         EXPECT_EQ(FormatFloat(QString::fromUtf8(c.pattern), c.value), QString::fromUtf8(c.text))
             << c.pattern << " " << c.value;
     EXPECT_EQ(FormatFloat(u"#,##0.00"_s, 1234.5, UsSettings()), u"1,234.50"_s);
+}
+
+// An amount formats from its exact ten-thousandths: the last cent of a sum too large for a
+// double's digits still shows, and rounding is half away from zero as FormatFloat's.
+TEST(FormatCurr, AmountsKeepEveryDigit)
+{
+    const struct {
+        const char* pattern;
+        std::int64_t raw;
+        const char* text;
+    } cases[] = {
+        {",0.00", 9223372036854775807LL, "922.337.203.685.477,58"},
+        {",0.000", 5000000000000012345LL, "500.000.000.000.001,235"},
+        {",0.######", 5000000000000012345LL, "500.000.000.000.001,2345"},
+        {",0.00", -12345, "-1,23"},
+        {",0.00", -12350, "-1,24"},
+        {",0.00", 50, "0,01"},
+        {",0.00", -49, "0,00"},
+        {"0.00;(0.00);'zero'", -50000, "(5,00)"},
+        {"0.00;(0.00);'zero'", 0, "zero"},
+        {"", 15000, "1,5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatCurr(QString::fromUtf8(c.pattern), Currency::FromRaw(c.raw)), QString::fromUtf8(c.text))
+            << c.pattern << " " << c.raw;
+    // what a double would have shown
+    EXPECT_NE(FormatFloat(u",0.000"_s, Currency::FromRaw(5000000000000012345LL).toDouble()),
+              u"500.000.000.000.001,235"_s);
 }
 
 TEST(FormatFloat, FloatToStrIsTheGeneralFormat)

@@ -58,12 +58,19 @@ TPessoaServices Defaults()
         // street, complement, postal code, state, city, district
         ordavo::ConsultarCep(caso, c.value(0), c.value(1), c.value(5), c.value(4), c.value(3), c.value(2));
     };
+    // the modules these reach are not in this version: the actions say so
     s.ModuleCase = [](const QString&) -> TCaseForm* { return nullptr; };
-    s.TrocaPontos = [](const QString&, double) {};
-    s.RecontaSaldo = [](const QString&) {};
-    s.Etiquetas = [](TCaseForm&) {};
-    s.Documento = [](TCaseForm&, const QString&, const QString&) {};
-    s.Recibo = [](TCasePessoa&, const QString&) {};
+    s.TrocaPontos = [](const QString&, double) {
+        DialogModuloIndisponivel();
+        platform::Abort();
+    };
+    s.RecontaSaldo = [](const QString&) {
+        DialogModuloIndisponivel();
+        platform::Abort();
+    };
+    s.Etiquetas = [](TCaseForm&) { DialogModuloIndisponivel(); };
+    s.Documento = [](TCaseForm&, const QString&, const QString&) { DialogModuloIndisponivel(); };
+    s.Recibo = [](TCasePessoa&, const QString&) { DialogModuloIndisponivel(); };
     s.Preview = [](TOvReport& report, const QString& email, const QString& fones) {
         report.PreviewReport(email, fones);
     };
@@ -472,7 +479,10 @@ void TCasePessoa::SaveRules()
 void TCasePessoa::OpenRelated(const QString& modulo, const QString& tabela)
 {
     TCaseForm* other = Services().ModuleCase(modulo);
-    if (!other) return;
+    if (!other) {
+        DialogModuloIndisponivel();
+        return;
+    }
     other->OpenDataset(QStringLiteral("WHERE ") + tabela + QStringLiteral(".PES_UUID = ") + DBQuotedStr(GetKeyValue()));
     other->ExecuteView();
 }
@@ -489,6 +499,8 @@ void TCasePessoa::Action(const QString& name)
         if (TCaseForm* saldo = Services().ModuleCase(QStringLiteral("SALDO")))
             ExecuteViewLinked(*saldo, QStringLiteral("WHERE PSA_DATA >= CURRENT_DATE - 30"), nome,
                               QStringLiteral("PES_UUID"));
+        else
+            DialogModuloIndisponivel();
     } else if (name == QLatin1String("APONTOS")) {
         ExecuteViewLinked(CasePessoaPonto(), QStringLiteral("WHERE PPO_DATA >= CURRENT_DATE - 30"), nome,
                           QStringLiteral("PES_UUID"));

@@ -237,6 +237,8 @@ const std::vector<TFixedEntry>& FixedEntries()
         {TCond::Comercio, "Outras", "{VEN-OUTROSFUNCIONARIOS}", "Bloquear acesso a vendas de outros funcionários",
          "Impede que o usuário consiga consultar vendas de outros funcionários no módulo de vendas, mas não impede "
          "no resto do sistema"},
+        {TCond::Comercio, "Outras", "{VEN-SEQUENCIANUMERO}", "Bloquear alteração da sequência do número da venda",
+         "Impede que o usuário altere o número da última venda, de onde o sistema continua a numeração das vendas"},
         {TCond::Comercio, "TEF", "{TEF-MENUADM}", "Acesso ao menu administrativo do TEF do PDV",
          "Impede o acesso ao menu com funções de reimpressão, cancelamento, entre outras"},
         {TCond::Comercio, "TEF", "{TEF-CANCELA}", "Cancelamento de transação no TEF",

@@ -298,7 +298,7 @@ void TCaseProduto::SetPrecos()
     if (custo == Currency()) return;
     const double markup = GetValueFloat(QStringLiteral("PRO_VAL_MARKUPPERCENTUAL"));
     if (markup != 0)
-        SetValueFloat(QStringLiteral("PRO_VAL_MARKUPVALOR"), Ajustes().GetPreco(custo, markup).toDouble());
+        SetValueCurrency(QStringLiteral("PRO_VAL_MARKUPVALOR"), Ajustes().GetPreco(custo, markup));
     for (int n = 1; n <= 5; ++n) {
         const double lucro = GetValueFloat(QStringLiteral("PRO_VAL_LUCRO%1").arg(n));
         if (lucro != 0)
@@ -622,6 +622,7 @@ void TCaseProduto::CestPicker()
 void TCaseProduto::OpenModule(const QString& modulo)
 {
     if (TCaseForm* other = Services().ModuleCase(modulo)) other->ExecuteView();
+    else DialogModuloIndisponivel();
 }
 
 void TCaseProduto::Action(const QString& name)

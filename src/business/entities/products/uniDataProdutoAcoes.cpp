@@ -131,7 +131,7 @@ void TCaseProduto::Reajustar()
                 const QString campo = QStringLiteral("PRO_VAL_VENDA%1").arg(n);
                 if (tipo == QLatin1String("itemLucro"))
                     SetValueFloat(campo, Ajustes()
-                                             .GetPreco(platform::Currency(GetValueFloat(QStringLiteral("PRO_VAL_CUSTO"))), p)
+                                             .GetPreco(GetValueCurrency(QStringLiteral("PRO_VAL_CUSTO")), p)
                                              .toDouble());
                 else {
                     const platform::Currency preco(GetValueFloat(campo));
@@ -161,7 +161,7 @@ void TCaseProduto::AcaoTerminalGertecTC()
         rows->First();
         while (!rows->Eof()) {
             const platform::Currency promocional = promo.GetPrecoPromo(
-                GetKeyValue(), platform::Currency(GetValueFloat(QStringLiteral("PRO_VAL_VENDA1"))));
+                GetKeyValue(), GetValueCurrency(QStringLiteral("PRO_VAL_VENDA1")));
             linhas << GetValueStr(QStringLiteral("PRO_CODBARRAS")) + QLatin1Char('|') +
                           GetValueStr(QStringLiteral("PRO_DESCRICAO")) + QLatin1Char('|') +
                           GetValueStr(QStringLiteral("PRO_VAL_VENDA1")) + QLatin1Char('|') +

@@ -7,6 +7,7 @@
 #include "case/libCaseItems.h"
 #include "case/libCaseManager.h"
 #include "core/libDB.h"
+#include "ui/libDialogs.h"
 #include "platform/base/traced.h"
 #include "platform/data/DataSet.h"
 
@@ -34,7 +35,7 @@ const TColuna kColunas[] = {
 
 } // namespace
 
-std::function<void(TCaseForm& caso)> TCaseProdutoPromo::Etiquetas = [](TCaseForm&) {};
+std::function<void(TCaseForm& caso)> TCaseProdutoPromo::Etiquetas = [](TCaseForm&) { DialogModuloIndisponivel(); };
 
 TCaseProdutoPromo::TCaseProdutoPromo(TCaseManager* manager) : FManager(manager)
 {

@@ -86,6 +86,11 @@ void TCasePDVLog::LancaLog(const QString& detalhes, int comanda, double qtde, pl
 
 void TCasePDVLog::LancaLogAtual(const QString& mensagem, TCaseVenda* venda)
 {
+    PreparaLogAtual(mensagem, venda)();
+}
+
+std::function<void()> TCasePDVLog::PreparaLogAtual(const QString& mensagem, TCaseVenda* venda)
+{
     TCaseVenda* v = venda ? venda : &CaseVenda();
     QString texto = mensagem;
     static const QString marca = QStringLiteral("[PRODUTO]");
@@ -101,9 +106,9 @@ void TCasePDVLog::LancaLogAtual(const QString& mensagem, TCaseVenda* venda)
     if (Aberto(v) && !v->DataObject()->ReadDataset()->IsEmpty()) {
         comanda = v->GetValueInteger(QStringLiteral("VEN_NUMEROCOMANDA"));
         qtde = v->GetValueFloat(QStringLiteral("VEN_QTDE"));
-        total = platform::Currency(v->GetValueFloat(QStringLiteral("VEN_TOTAL")));
+        total = v->GetValueCurrency(QStringLiteral("VEN_TOTAL"));
     }
-    LancaLog(texto, comanda, qtde, total);
+    return [this, texto, comanda, qtde, total] { LancaLog(texto, comanda, qtde, total); };
 }
 
 TCasePDVLog& CasePDVLog()

@@ -6,6 +6,7 @@
 #include "case/libCaseForm.h"
 #include "platform/base/Currency.h"
 
+#include <functional>
 #include <memory>
 
 namespace ordavo {
@@ -28,6 +29,9 @@ public:
     // A line from the message and the sale (none: the global sale case): "[PRODUTO]" names the
     // sale's current item, the text is cut to 200 characters.
     void LancaLogAtual(const QString& mensagem, TCaseVenda* venda = nullptr);
+    // The same line as it reads now, written later by the returned call (inside the transaction
+    // of the action it describes).
+    std::function<void()> PreparaLogAtual(const QString& mensagem, TCaseVenda* venda = nullptr);
 
 private:
     TCaseManager* FManagerOwn = nullptr;

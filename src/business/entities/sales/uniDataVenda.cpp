@@ -209,9 +209,9 @@ void TCaseVenda::TrataEvento(const QString& name, TCaseEventCode code, int phase
 
 void TCaseVenda::SaveRules()
 {
-    if (!Ajustes().DescontoPermitido(Currency(GetValueFloat(QStringLiteral("VEN_SUBTOTAL"))),
-                                     Currency(GetValueFloat(QStringLiteral("VEN_DESCONTOMINIMO"))),
-                                     Currency(GetValueFloat(QStringLiteral("VEN_DESCONTO")))))
+    if (!Ajustes().DescontoPermitido(GetValueCurrency(QStringLiteral("VEN_SUBTOTAL")),
+                                     GetValueCurrency(QStringLiteral("VEN_DESCONTOMINIMO")),
+                                     GetValueCurrency(QStringLiteral("VEN_DESCONTO"))))
         platform::Abort();
     if (GetValueStr(QStringLiteral("VEN_STATUS")) == QLatin1String("itemVenda")) {
         const Currency pago = ValorPago();
@@ -252,11 +252,20 @@ void TCaseVenda::SaveRules()
 void TCaseVenda::FieldButton(const QString& name)
 {
     if (name == QLatin1String("VEN_NUMERO")) {
+        // the sequence has a permission of its own, and never goes below a number already used:
+        // the next sales would repeat numbers
+        if (Services().BlockedModule(QStringLiteral("{VEN-SEQUENCIANUMERO}"), true)) return;
         const int atual = int(Manager->GetValueNumber(QStringLiteral("SELECT GEN_ID(GEN_VENDA_NUMERO, 0) FROM RDB$DATABASE")));
         int n = 0;
         if (!DialogInputInteger(QStringLiteral("Alterar Sequência do Número"),
                                 QStringLiteral("Informe o número da última venda:"), atual, n))
             return;
+        const qint64 maior = qint64(Manager->GetValueNumber(QStringLiteral("SELECT MAX(VEN_NUMERO) FROM VENDA")));
+        if (n < maior) {
+            DialogError(QStringLiteral("O número da última venda não pode ser menor que o maior número já usado (") +
+                        QString::number(maior) + QStringLiteral(")!"));
+            return;
+        }
         Manager->ExecuteSQL(QStringLiteral("SET GENERATOR GEN_VENDA_NUMERO TO ") + QString::number(n));
         DialogInfo(QStringLiteral("O número da última venda foi alterado para ") + QString::number(n) +
                    QStringLiteral(", a próxima venda será a ") + QString::number(qint64(n) + 1) + QStringLiteral("!"));

@@ -91,18 +91,30 @@ public:
     bool VendaParaConsumidor();
     bool TemPagamentoDigital();
 
+    // ---- one user action, one transaction (uniDataVendaTotais.cpp)
+    // Runs `acao` in one transaction of the sale's manager (or inside the one already running):
+    // committed when it returns, undone when it raises. After an undo the sale's edit and its
+    // items' edit are cancelled and the sale on screen is read again; the error goes on to the
+    // caller. Dialogs belong before the action, never inside it.
+    void Acao(const std::function<void()>& acao);
+
     // ---- totals and payments (uniDataVendaTotais.cpp)
     // Sets the totals columns of the sale in edit (from the item sums with `recalcula`); no post.
     void AjustaTotal(bool recalcula);
     // The sale in edit, AjustaTotal with the item sums, posted (re-read first with `refresh`).
+    // A failure is reported and swallowed; GravaTotal raises it instead (for actions).
     void AplicaTotal(bool refresh);
+    void GravaTotal(bool refresh);
     // The items' unit discount and increase follow VEN_DESCONTO and VEN_ACRESCIMO.
     void AjustaValorItem();
     // Spreads the current sale's discount and increase over its items and posts the new totals,
     // all in one transaction: a failure leaves items and sale as they were.
     void AplicaDescontoAcrescimo();
     void AplicaGorjeta(bool adiciona);
+    // The sale's promotions in the database (re-read with `refresh`). A failure is reported and
+    // swallowed; GravaPromocao raises it instead (for actions).
     void AplicaPromocao(bool refresh);
+    void GravaPromocao(bool refresh);
     platform::Currency ValorPago();
     platform::Currency FaltaPagar();
     void AdicionarPagamento(const QString& forma, bool moeda, bool teclado);
@@ -132,8 +144,10 @@ public:
     void OptyWay();
 
     // ---- comandas (uniDataVendaComanda.cpp)
-    // Loads the open comanda with that number, or creates it; opens its items, payments, weights.
-    void OpenComanda(int numero);
+    // Loads the open comanda with that number, or creates it under the stations' shared lock;
+    // opens its items, payments, weights. `registro` (the till log line of the opening) is
+    // written in the same transaction as the comanda.
+    void OpenComanda(int numero, const std::function<void()>& registro = {});
     // The state ("itemLiberada", "itemOutroUsuario", "itemAlterada", "itemNaoEncontrada",
     // "itemBloqueada") and, unless free, the message for the user. 0: the comanda on screen.
     void PodeAlterarComanda(int numero, QString& mensagem, QString& estado);

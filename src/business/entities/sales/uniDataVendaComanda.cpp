@@ -96,43 +96,70 @@ Currency TCaseVenda::GorjetaPadrao(int numero)
     return Currency(double(p) / 10000.0);
 }
 
-void TCaseVenda::OpenComanda(int numero)
+void TCaseVenda::OpenComanda(int numero, const std::function<void()>& registro)
 {
     Start();
     CaseEmpresa().AdjustFormVisibility(this);
     if (SisDesktop()) AutoCloseComanda();
-    OpenDataset(QStringLiteral("WHERE VEN_NUMEROCOMANDA = ") + QString::number(numero) + QStringLiteral(" AND VEN_STATUS = ") +
-                DBQuotedStr(kComanda));
+    const QString onde = QStringLiteral("WHERE VEN_NUMEROCOMANDA = ") + QString::number(numero) +
+                         QStringLiteral(" AND VEN_STATUS = ") + DBQuotedStr(kComanda);
+    OpenDataset(onde);
+    bool nova = false;
     if (TemLinha(*this)) {
-        if (DataObject()->Edit()) {
-            AjustaTotal(true);
-            DataObject()->Post();
-        }
+        Acao([&] {
+            if (registro) registro();
+            if (DataObject()->Edit()) {
+                AjustaTotal(true);
+                DataObject()->Post();
+            }
+        });
     } else {
+        // The new comanda's questions come first; then, under the stations' shared lock, it is
+        // written unless another station wrote one with this number meanwhile (the database
+        // refuses a second open comanda with one number for one company all the same).
         DataObject()->Append();
         SetDefaultValues();
         SetValueInteger(QStringLiteral("VEN_NUMEROCOMANDA"), numero);
         CaseProduto().Start();
         SetValueInteger(QStringLiteral("VEN_TABELA"), CaseProduto().TabelaPadrao);
         SetValueStr(QStringLiteral("VEN_STATUS"), kComanda);
-        SetValueFloat(QStringLiteral("VEN_GORJETA"), GorjetaPadrao(numero).toDouble());
+        SetValueCurrency(QStringLiteral("VEN_GORJETA"), GorjetaPadrao(numero));
         if (SisDesktop()) PedeCpfCliente(true);
         SetDefaultValues();
-        DataObject()->Post();
-        if (SisDesktop() && !FindParam(QStringLiteral("CHECKOUT"))) {
-            if (GetConfigValueBool(QStringLiteral("cfgPedirClienteAbreComanda"))) VendaServices().ClienteAbreComanda(*this);
-            if (GetConfigValueBool(QStringLiteral("cfgPedirFuncionarioAbreComanda")))
-                VendaServices().FuncionarioAbreComanda(*this);
+        TTravaVenda trava(Manager->DBManager());
+        const QString empresa = GetValueStr(QStringLiteral("EMP_UUID"));
+        const QString existe = QStringLiteral("SELECT COUNT(*) FROM VENDA ") + onde +
+                               (empresa.isEmpty() ? QStringLiteral(" AND EMP_UUID IS NULL")
+                                                  : QString(QStringLiteral(" AND EMP_UUID = ") + DBQuotedStr(empresa)));
+        if (Manager->GetValueNumber(existe) > 0) {
+            DataObject()->Cancel();
+        } else {
+            try {
+                Acao([&] {
+                    if (registro) registro();
+                    DataObject()->Post();
+                });
+                nova = true;
+            } catch (...) {
+                // another station's comanda won the number: that one is opened
+                if (Manager->GetValueNumber(existe) == 0) throw;
+            }
+        }
+        if (!nova) {
+            OpenDataset(onde);
+            if (registro) Acao(registro);
         }
     }
-    const QString onde = QStringLiteral("WHERE VEN_UUID = ") + DBQuotedStr(GetKeyValue());
+    if (nova && SisDesktop() && !FindParam(QStringLiteral("CHECKOUT"))) {
+        if (GetConfigValueBool(QStringLiteral("cfgPedirClienteAbreComanda"))) VendaServices().ClienteAbreComanda(*this);
+        if (GetConfigValueBool(QStringLiteral("cfgPedirFuncionarioAbreComanda"))) VendaServices().FuncionarioAbreComanda(*this);
+    }
     for (TCaseForm* sub : std::initializer_list<TCaseForm*>{VendaItem.get(), VendaForma.get(), VendaPeso.get()}) {
         sub->Start();
         sub->OpenDataset(QStringLiteral("WHERE ") + sub->TABLENAME + QStringLiteral(".VEN_UUID = ") +
                          DBQuotedStr(GetKeyValue()));
         if (sub->DataObject()) sub->DataObject()->UpdateFieldList();
     }
-    Q_UNUSED(onde);
 }
 
 void TCaseVenda::PodeAlterarComanda(int numero, QString& mensagem, QString& estado)
@@ -232,7 +259,8 @@ void TCaseVenda::FinishComanda(bool orcamento)
             SetValueStr(QStringLiteral("VEN_STATUS"), orcamento ? QStringLiteral("itemOrcamento") : QStringLiteral("itemVenda"));
             PedeCpfCliente(false);
             SetDefaultValues();
-            DataObject()->Post();
+            // the post and what its events write are one transaction
+            Acao([&] { DataObject()->Post(); });
         } catch (...) {
             DataObject()->Cancel();
             throw;

@@ -61,7 +61,7 @@ void TCaseVendaForma::TrataEvento(const QString& name, TCaseEventCode code, int 
         switch (code) {
         case C::cevInput:
             if (GetValueFloat(QStringLiteral("VEF_VALOR")) == 0)
-                SetValueFloat(QStringLiteral("VEF_VALOR"), Venda().FaltaPagar().toDouble());
+                SetValueCurrency(QStringLiteral("VEF_VALOR"), Venda().FaltaPagar());
             break;
         case C::cevDelete:
             if (!GetValueStr(QStringLiteral("PAD_UUID")).isEmpty() &&
@@ -112,7 +112,7 @@ void TCaseVendaForma::AjustaTrocoTotal()
         const platform::Currency troco(Manager->GetValueNumber(
             QStringLiteral("SELECT SUM(VEF_TROCO) FROM VENDAFORMA WHERE VEN_UUID = ") +
             DBQuotedStr(venda.GetValueStr(QStringLiteral("VEN_UUID")))));
-        venda.SetValueFloat(QStringLiteral("VEN_TROCO"), troco.toDouble());
+        venda.SetValueCurrency(QStringLiteral("VEN_TROCO"), troco);
     });
 }
 

@@ -101,25 +101,25 @@ void LeDocumento(TCaseVenda& venda, TDocumentoVenda& doc)
     doc.Totais.ClearTotais();
     Currency subtotal = Dinheiro(venda, QStringLiteral("VEN_SUBTOTAL"));
     if (doc.OmiteAcrescimo) subtotal += Dinheiro(venda, QStringLiteral("VEN_ACRESCIMO"));
-    doc.Totais.AddTotal(QStringLiteral("(=) SUBTOTAL"), subtotal.toDouble());
-    doc.Totais.AddTotal(QStringLiteral("(-) DESCONTO"), Dinheiro(venda, QStringLiteral("VEN_DESCONTO")).toDouble());
-    doc.Totais.AddTotal(QStringLiteral("(-) ABATIMENTO"), Dinheiro(venda, QStringLiteral("VEN_ABATIMENTO")).toDouble());
+    doc.Totais.AddTotal(QStringLiteral("(=) SUBTOTAL"), subtotal);
+    doc.Totais.AddTotal(QStringLiteral("(-) DESCONTO"), Dinheiro(venda, QStringLiteral("VEN_DESCONTO")));
+    doc.Totais.AddTotal(QStringLiteral("(-) ABATIMENTO"), Dinheiro(venda, QStringLiteral("VEN_ABATIMENTO")));
     if (!doc.OmiteAcrescimo)
-        doc.Totais.AddTotal(QStringLiteral("(+) ACRÉSCIMO"), Dinheiro(venda, QStringLiteral("VEN_ACRESCIMO")).toDouble());
-    doc.Totais.AddTotal(QStringLiteral("(+) FRETE"), Dinheiro(venda, QStringLiteral("VEN_FRETE")).toDouble());
-    doc.Totais.AddTotal(QStringLiteral("(+) IMPOSTOS"), Dinheiro(venda, QStringLiteral("VEN_ACRESCIMOFISCAL")).toDouble());
-    doc.Totais.AddTotal(QStringLiteral("(=) TOTAL"), Dinheiro(venda, QStringLiteral("VEN_TOTAL")).toDouble());
+        doc.Totais.AddTotal(QStringLiteral("(+) ACRÉSCIMO"), Dinheiro(venda, QStringLiteral("VEN_ACRESCIMO")));
+    doc.Totais.AddTotal(QStringLiteral("(+) FRETE"), Dinheiro(venda, QStringLiteral("VEN_FRETE")));
+    doc.Totais.AddTotal(QStringLiteral("(+) IMPOSTOS"), Dinheiro(venda, QStringLiteral("VEN_ACRESCIMOFISCAL")));
+    doc.Totais.AddTotal(QStringLiteral("(=) TOTAL"), Dinheiro(venda, QStringLiteral("VEN_TOTAL")));
     Currency troco;
     TCaseVendaForma& formas = *venda.VendaForma;
     if (TemLinha(formas)) {
         platform::data::TDataSet* ds = formas.DataObject()->ReadDataset();
         for (ds->First(); !ds->Eof(); ds->Next()) {
             doc.Totais.AddTotal(Coluna(formas, QStringLiteral("FOR_NOME")),
-                                Dinheiro(formas, QStringLiteral("VEF_VALOR")).toDouble());
+                                Dinheiro(formas, QStringLiteral("VEF_VALOR")));
             troco += Dinheiro(formas, QStringLiteral("VEF_TROCO"));
         }
     }
-    doc.Totais.AddTotal(QStringLiteral("TROCO"), troco.toDouble());
+    doc.Totais.AddTotal(QStringLiteral("TROCO"), troco);
 
     // header
     doc.Titulo = TituloStatus(status);

@@ -181,11 +181,13 @@ void TCaseVendaItem::TrataEvento(const QString& name, TCaseEventCode code, int p
         }
         return;
     }
+    // These run inside the save's or the delete's transaction: a failure raises, so that the item
+    // and the sale's totals are undone together.
     switch (code) {
     case C::cevDelete:
     case C::cevSave:
         if (Venda().DataObject() && Venda().DataObject()->Editing()) Venda().AjustaTotal(true);
-        else Venda().AplicaTotal(false);
+        else Venda().GravaTotal(false);
         break;
     case C::cevControlExit:
         if (name == QLatin1String("VEI_QTDE") || name == QLatin1String("VEI_VALOR") ||
@@ -200,7 +202,7 @@ void TCaseVendaItem::TrataEvento(const QString& name, TCaseEventCode code, int p
         break;
     case C::cevDatasetDelete:
     case C::cevDatasetPost:
-        Venda().AplicaPromocao(false);
+        Venda().GravaPromocao(false);
         break;
     default:
         break;
@@ -217,9 +219,9 @@ void TCaseVendaItem::MostraColunas()
 void TCaseVendaItem::SaveChecks()
 {
     TCaseVenda& venda = Venda();
-    if (!Ajustes().DescontoPermitido(Currency(GetValueFloat(QStringLiteral("VEI_VALOR"))),
-                                     Currency(GetValueFloat(QStringLiteral("VEI_DESCONTOMINIMO"))),
-                                     Currency(GetValueFloat(QStringLiteral("VEI_DESCONTO")))))
+    if (!Ajustes().DescontoPermitido(GetValueCurrency(QStringLiteral("VEI_VALOR")),
+                                     GetValueCurrency(QStringLiteral("VEI_DESCONTOMINIMO")),
+                                     GetValueCurrency(QStringLiteral("VEI_DESCONTO"))))
         platform::Abort();
     const QString produto = GetValueStr(QStringLiteral("PRO_UUID"));
     CaseProdutoLookup->AjustarEmbalagem(produto, FieldByName(QStringLiteral("VEI_QTDE")));
@@ -231,8 +233,8 @@ void TCaseVendaItem::SaveChecks()
     Calculos();
     if (CompareValues({QStringLiteral("VEI_QTDE"), QStringLiteral("VEI_VALOR"), QStringLiteral("VEI_DESCONTO"),
                        QStringLiteral("VEI_ACRESCIMO")})) {
-        const Currency total = Currency(venda.GetValueFloat(QStringLiteral("VEN_TOTAL"))) -
-                               Currency(GetTotalItemOld()) + Currency(GetValueFloat(QStringLiteral("VEI_TOTAL")));
+        const Currency total = venda.GetValueCurrency(QStringLiteral("VEN_TOTAL")) -
+                               Currency(GetTotalItemOld()) + GetValueCurrency(QStringLiteral("VEI_TOTAL"));
         if (!venda.Pessoa->TemCredito(venda.GetValueStr(QStringLiteral("PES_UUID")), total))
             platform::Abort();
     }
@@ -271,8 +273,7 @@ void TCaseVendaItem::CapturaPrecoProduto()
             return;
         SetValueInteger(QStringLiteral("VEI_TABELA"), Venda().GetValueInteger(QStringLiteral("VEN_TABELA")));
         CaseProdutoLookup->OpenDataset(QStringLiteral("WHERE PRO_UUID = ") + DBQuotedStr(produto));
-        SetValueFloat(QStringLiteral("VEI_VALOR"),
-                      CaseProdutoLookup->GetPrecoTabela(GetValueInteger(QStringLiteral("VEI_TABELA"))).toDouble());
+        SetValueCurrency(QStringLiteral("VEI_VALOR"), CaseProdutoLookup->GetPrecoTabela(GetValueInteger(QStringLiteral("VEI_TABELA"))));
     });
 }
 
@@ -423,10 +424,13 @@ bool TCaseVendaItem::AdicionaProduto(const QString& produto, const QString& gtin
             colunas.prepend(QStringLiteral("VEI_UUID"));
             valores.prepend(DBQuotedStr(chave));
         }
-        Manager->ExecuteSQL(QStringLiteral("INSERT INTO VENDAITEM (") + colunas.join(QStringLiteral(", ")) +
+        // the row, the promotions and the sale's totals are kept together or not at all
+        venda.Acao([&] {
+            Manager->ExecuteSQL(QStringLiteral("INSERT INTO VENDAITEM (") + colunas.join(QStringLiteral(", ")) +
                                 QStringLiteral(") VALUES (") + valores.join(QStringLiteral(", ")) + u')');
-        venda.AplicaPromocao(false);
-        venda.AplicaTotal(false);
+            venda.GravaPromocao(false);
+            venda.GravaTotal(false);
+        });
         return true;
     });
 }
@@ -448,18 +452,20 @@ void TCaseVendaItem::SomaQtdeProduto(double passo)
             return;
         }
         DataObject()->Edit();
-        const Currency total = Currency(venda.GetValueFloat(QStringLiteral("VEN_TOTAL"))) -
-                               Currency(GetValueFloat(QStringLiteral("VEI_TOTAL"))) +
-                               Currency(GetValueFloat(QStringLiteral("VEI_UNITARIO"))) * Currency(q);
+        const Currency total = venda.GetValueCurrency(QStringLiteral("VEN_TOTAL")) -
+                               GetValueCurrency(QStringLiteral("VEI_TOTAL")) +
+                               GetValueCurrency(QStringLiteral("VEI_UNITARIO")) * Currency(q);
         SetValueFloat(QStringLiteral("VEI_QTDE"), q);
         if (!venda.Pessoa->TemCredito(venda.GetValueStr(QStringLiteral("PES_UUID")), total)) {
             DataObject()->Cancel();
             return;
         }
-        DataObject()->Post();
-        venda.DataObject()->Edit();
-        venda.AjustaTotal(true);
-        venda.DataObject()->Post();
+        venda.Acao([&] {
+            DataObject()->Post();
+            venda.DataObject()->Edit();
+            venda.AjustaTotal(true);
+            venda.DataObject()->Post();
+        });
     });
 }
 

@@ -58,31 +58,59 @@ void TCaseVenda::AjustaTotal(bool recalcula)
         auto q = Manager->OpenQuery(SqlSomas(arredonda, GetValueStr(QStringLiteral("VEN_UUID"))));
         auto valor = [&q](const char* nome) {
             platform::data::TField* f = q->FindField(QString::fromLatin1(nome));
-            return !f || f->IsNull() ? 0.0 : f->AsFloat();
+            return !f || f->IsNull() ? Currency() : f->AsCurrency();
         };
         const std::pair<const char*, const char*> colunas[] = {
             {"VEN_SUBTOTAL", "SUBTOTAL"},   {"VEN_DESCONTO", "DESCONTO"},
             {"VEN_DESCONTOMINIMO", "DESCONTOMINIMO"}, {"VEN_ACRESCIMO", "ACRESCIMO"},
             {"VEN_CUSTO", "CUSTO"},         {"VEN_ABATIMENTO", "ABATIMENTO"},
-            {"VEN_QTDE", "QTDE"},           {"VEN_ACRESCIMOFISCAL", "ACRESCIMOFISCAL"},
-            {"VEN_REDUTORFINANCEIRO", "REDUTORFINANCEIRO"}};
-        for (const auto& [coluna, nome] : colunas) SetValueFloat(QString::fromLatin1(coluna), valor(nome));
+            {"VEN_ACRESCIMOFISCAL", "ACRESCIMOFISCAL"}, {"VEN_REDUTORFINANCEIRO", "REDUTORFINANCEIRO"}};
+        for (const auto& [coluna, nome] : colunas) SetValueCurrency(QString::fromLatin1(coluna), valor(nome));
+        // the quantity is no money: it keeps its decimals
+        platform::data::TField* qtde = q->FindField(QStringLiteral("QTDE"));
+        SetValueFloat(QStringLiteral("VEN_QTDE"), !qtde || qtde->IsNull() ? 0.0 : qtde->AsFloat());
     }
-    auto coluna = [this](const char* nome) { return Currency(GetValueFloat(QString::fromLatin1(nome))); };
+    auto coluna = [this](const char* nome) { return GetValueCurrency(QString::fromLatin1(nome)); };
     const Currency total = coluna("VEN_SUBTOTAL") - coluna("VEN_ABATIMENTO") - coluna("VEN_DESCONTO") +
                            coluna("VEN_ACRESCIMO") + coluna("VEN_FRETE") + coluna("VEN_ACRESCIMOFISCAL");
-    SetValueFloat(QStringLiteral("VEN_TOTAL"), Arredonda(2, total.toDouble()));
+    SetValueCurrency(QStringLiteral("VEN_TOTAL"), total.Round(2));
+}
+
+void TCaseVenda::Acao(const std::function<void()>& acao)
+{
+    TCaseTransaction transacao(Manager);
+    try {
+        acao();
+        transacao.Commit();
+    } catch (...) {
+        transacao.Rollback();
+        // what the screen holds may be what was undone: it is read again from the database
+        for (TCaseForm* c : std::initializer_list<TCaseForm*>{VendaItem.get(), this}) {
+            TCaseDataObject* d = c->DataObject();
+            if (!d || !d->Active()) continue;
+            try {
+                if (d->Editing()) d->Cancel();
+                if (c == this && !GetKeyValue().isEmpty()) d->RefreshRow();
+            } catch (...) {
+                // the first error is the one reported
+            }
+        }
+        throw;
+    }
 }
 
 void TCaseVenda::AplicaTotal(bool refresh)
 {
-    traced([&] {
-        if (!DataObject() || !DataObject()->Active() || GetKeyValue().isEmpty()) return;
-        if (refresh) DataObject()->RefreshRow();
-        DataObject()->Edit();
-        AjustaTotal(true);
-        DataObject()->Post();
-    });
+    traced([&] { GravaTotal(refresh); });
+}
+
+void TCaseVenda::GravaTotal(bool refresh)
+{
+    if (!DataObject() || !DataObject()->Active() || GetKeyValue().isEmpty()) return;
+    if (refresh) DataObject()->RefreshRow();
+    DataObject()->Edit();
+    AjustaTotal(true);
+    DataObject()->Post();
 }
 
 void TCaseVenda::AjustaValorItem()
@@ -107,19 +135,12 @@ void TCaseVenda::AplicaDescontoAcrescimo()
 {
     traced([&] {
         if (!DataObject() || !DataObject()->Active() || GetKeyValue().isEmpty()) return;
-        const bool propria = Manager->StartTransaction();
-        try {
+        Acao([&] {
             AjustaValorItem();
             if (!DataObject()->Editing()) DataObject()->Edit();
             AjustaTotal(true);
             DataObject()->Post();
-            if (propria) Manager->Commit();
-        } catch (...) {
-            if (propria) Manager->Rollback();
-            if (DataObject()->Editing()) DataObject()->Cancel();
-            DataObject()->RefreshRow();
-            throw;
-        }
+        });
     });
 }
 
@@ -128,9 +149,11 @@ void TCaseVenda::AplicaGorjeta(bool adiciona)
     traced([&] {
         if (!DataObject() || !DataObject()->Active() || GetKeyValue().isEmpty()) return;
         if (GetValueFloat(QStringLiteral("VEN_TOTAL")) < 0) return;
-        const Currency g = Currency(GetValueFloat(QStringLiteral("VEN_GORJETA")));
+        const Currency g = GetValueCurrency(QStringLiteral("VEN_GORJETA"));
         if (g == Currency(0)) return;
         const QString venda = GetValueStr(QStringLiteral("VEN_UUID"));
+        // the tip row and the sale's totals change together
+        Acao([&] {
         if (adiciona) {
             QString gorjeta;
             CaseProduto().GetUUIDGorjeta(gorjeta);
@@ -144,8 +167,7 @@ void TCaseVenda::AplicaGorjeta(bool adiciona)
             VendaItem->SetValueStr(QStringLiteral("PRO_UUID"), gorjeta);
             VendaItem->SetValueFloat(QStringLiteral("VEI_QTDE"), 1);
             const Currency total(GetValueFloat(QStringLiteral("VEN_TOTAL")));
-            VendaItem->SetValueFloat(QStringLiteral("VEI_VALOR"),
-                                     (total * g / Currency(100)).toDouble());
+            VendaItem->SetValueCurrency(QStringLiteral("VEI_VALOR"), (total * g / Currency(100)));
             VendaItem->SetDefaultValues();
             VendaItem->DataObject()->Post();
         } else {
@@ -167,17 +189,21 @@ void TCaseVenda::AplicaGorjeta(bool adiciona)
         DataObject()->Edit();
         AjustaTotal(true);
         DataObject()->Post();
+        });
     });
 }
 
 void TCaseVenda::AplicaPromocao(bool refresh)
 {
-    traced([&] {
-        const QString chave = GetValueStr(QStringLiteral("VEN_UUID"));
-        if (chave.isEmpty()) return;
-        Manager->ExecuteSQL(QStringLiteral("EXECUTE PROCEDURE SP_VENDAPROMO (") + DBQuotedStr(chave) + u')');
-        if (refresh && !DataObject()->Editing()) DataObject()->RefreshRow();
-    });
+    traced([&] { GravaPromocao(refresh); });
+}
+
+void TCaseVenda::GravaPromocao(bool refresh)
+{
+    const QString chave = GetValueStr(QStringLiteral("VEN_UUID"));
+    if (chave.isEmpty()) return;
+    Manager->ExecuteSQL(QStringLiteral("EXECUTE PROCEDURE SP_VENDAPROMO (") + DBQuotedStr(chave) + u')');
+    if (refresh && !DataObject()->Editing()) DataObject()->RefreshRow();
 }
 
 Currency TCaseVenda::ValorPago()
@@ -197,7 +223,7 @@ Currency TCaseVenda::FaltaPagar()
     return traced(Currency(0), [&]() -> Currency {
         if (!DataObject() || !DataObject()->Active() || GetValueStr(QStringLiteral("VEN_UUID")).isEmpty())
             return Currency(0);
-        return Currency(GetValueFloat(QStringLiteral("VEN_TOTAL"))) - ValorPago();
+        return GetValueCurrency(QStringLiteral("VEN_TOTAL")) - ValorPago();
     });
 }
 
@@ -258,8 +284,8 @@ void TCaseVenda::AdicionarPagamento(const QString& forma, bool moeda, bool tecla
         VendaForma->SetDefaultValues();
         VendaForma->SetValueStr(QStringLiteral("VEN_UUID"), GetValueStr(QStringLiteral("VEN_UUID")));
         VendaForma->SetValueStr(QStringLiteral("FOR_UUID"), chave);
-        VendaForma->SetValueFloat(QStringLiteral("VEF_VALOR"), valor.toDouble());
-        VendaForma->SetValueFloat(QStringLiteral("VEF_TROCO"), troco.toDouble());
+        VendaForma->SetValueCurrency(QStringLiteral("VEF_VALOR"), valor);
+        VendaForma->SetValueCurrency(QStringLiteral("VEF_TROCO"), troco);
         if (PagamentoBloqueado(false)) {
             VendaForma->DataObject()->Cancel();
             return;

@@ -480,8 +480,9 @@ void TfrPDV::AbreComanda(int numero, bool checa)
             AbreComanda(ComandaPadrao, false);
             return;
         }
-        CasePDVLog().LancaLogAtual(QStringLiteral("ABRINDO COMANDA ") + QString::number(numero));
-        CaseVenda().OpenComanda(numero);
+        // the log line reads the sale on screen now and is written with the opening
+        CaseVenda().OpenComanda(numero, CasePDVLog().PreparaLogAtual(QStringLiteral("ABRINDO COMANDA ") +
+                                                                     QString::number(numero)));
         AtualizaPanels();
     });
 }

@@ -116,14 +116,17 @@ void TfrPDV::AcaoExecuta(const QString& nome)
         TCaseVendaItem& itens = *CaseVenda().VendaItem;
         if (n == QLatin1String("BTMAIS") || n == QLatin1String("BTMENOS")) {
             const bool mais = n == QLatin1String("BTMAIS");
-            itens.SomaQtdeProduto(mais ? 1 : -1);
-            // the item dataset is read again, on the same item
-            const QString chave = TemLinha(itens) ? itens.GetKeyValue() : QString();
-            itens.OpenDataset(QStringLiteral("WHERE VENDAITEM.VEN_UUID = ") + DBQuotedStr(CaseVenda().GetKeyValue()));
-            if (!chave.isEmpty() && itens.DataObject())
-                itens.DataObject()->ReadDataset()->Locate(QStringLiteral("VEI_UUID"), chave);
-            CasePDVLog().LancaLogAtual(mais ? QStringLiteral("SOMOU +1 NA QUANTIDADE, [PRODUTO]")
-                                            : QStringLiteral("SUBTRAIU -1 NA QUANTIDADE, [PRODUTO]"));
+            // the quantity, the sale's totals and the till log line: one transaction
+            CaseVenda().Acao([&] {
+                itens.SomaQtdeProduto(mais ? 1 : -1);
+                // the item dataset is read again, on the same item
+                const QString chave = TemLinha(itens) ? itens.GetKeyValue() : QString();
+                itens.OpenDataset(QStringLiteral("WHERE VENDAITEM.VEN_UUID = ") + DBQuotedStr(CaseVenda().GetKeyValue()));
+                if (!chave.isEmpty() && itens.DataObject())
+                    itens.DataObject()->ReadDataset()->Locate(QStringLiteral("VEI_UUID"), chave);
+                CasePDVLog().LancaLogAtual(mais ? QStringLiteral("SOMOU +1 NA QUANTIDADE, [PRODUTO]")
+                                                : QStringLiteral("SUBTRAIU -1 NA QUANTIDADE, [PRODUTO]"));
+            });
             AtualizaPanels();
         } else if (n == QLatin1String("BTFUNCOES")) {
             BotaoPendente = QStringLiteral("[FUNÇÃO]");

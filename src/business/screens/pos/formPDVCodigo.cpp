@@ -20,6 +20,7 @@
 #include "core/libfiles.h"
 #include "core/libinifile.h"
 #include "core/libtext.h"
+#include "platform/base/Exceptions.h"
 #include "platform/base/traced.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
@@ -212,40 +213,40 @@ void TfrPDV::AdicionaProduto(const QString& produto, const QString& gtin, Curren
             PDVOpcoesEscolhidas(opcoes, marcadas, obs, extra);
         }
 
-        const Currency total = Currency(venda.GetValueFloat(QStringLiteral("VEN_TOTAL"))) +
+        const Currency total = venda.GetValueCurrency(QStringLiteral("VEN_TOTAL")) +
                                Currency(qtde) * (unitario + extra);
         if (!venda.Pessoa->TemCredito(venda.GetValueStr(QStringLiteral("PES_UUID")), total)) return;
 
-        CasePDVLog().LancaLogAtual(QStringLiteral("ADICIONANDO PRODUTO ID ") + produto + QStringLiteral(" NA COMANDA"));
+        // The till log, the item, its options and the sale's totals: one transaction.
         const QString chave = TextNewUUID(true);
         TCaseVendaItem& itens = *venda.VendaItem;
-        if (!itens.AdicionaProduto(produto, gtin, QString(), obs, qtde, unitario + extra, Currency(0), Currency(0), chave))
-            return;
-
-        bool subitens = false;
-        for (const TPDVOpcao& o : opcoes) {
-            if (!o.Escolhida || o.Codigo.isEmpty()) continue;
-            const QString sub = DBGetValueString(m->DBManager(), QStringLiteral("SELECT FIRST 1 PRO_UUID FROM PRODUTO "
-                                                                                "WHERE PRO_CODBARRAS = ") +
-                                                                     DBQuotedStr(o.Codigo));
-            if (sub.isEmpty()) continue;
-            m->ExecuteSQL(QStringLiteral("INSERT INTO VENDAITEMSUB (VIS_UUID, VEN_UUID, VEI_UUID, PRO_UUID, "
-                                         "VIS_QTDERECEITA) VALUES (") +
-                          DBQuotedStr(TextNewUUID(true)) + QStringLiteral(", ") +
-                          DBQuotedStr(venda.GetValueStr(QStringLiteral("VEN_UUID"))) + QStringLiteral(", ") +
-                          DBQuotedStr(chave) + QStringLiteral(", ") + DBQuotedStr(sub) + QStringLiteral(", ") +
-                          PDVLogNumero(o.Qtde) + u')');
-            subitens = true;
-        }
-        if (!opcoes.empty()) {
-            m->ExecuteSQL(QStringLiteral("UPDATE VENDAITEM SET VEI_UUID = VEI_UUID WHERE VEI_UUID = ") + DBQuotedStr(chave));
-            venda.AplicaTotal(true);
-        }
-        Q_UNUSED(subitens);
-
-        venda.OpenComanda(venda.GetValueInteger(QStringLiteral("VEN_NUMEROCOMANDA")));
-        if (TemLinha(itens)) itens.DataObject()->ReadDataset()->Last();
-        CasePDVLog().LancaLogAtual(QStringLiteral("PRODUTO ADICIONADO, [PRODUTO]"));
+        venda.Acao([&] {
+            CasePDVLog().LancaLogAtual(QStringLiteral("ADICIONANDO PRODUTO ID ") + produto + QStringLiteral(" NA COMANDA"));
+            if (!itens.AdicionaProduto(produto, gtin, QString(), obs, qtde, unitario + extra, Currency(0), Currency(0),
+                                       chave))
+                platform::Abort(); // refused (and said so) or failed (and reported): nothing stays
+            for (const TPDVOpcao& o : opcoes) {
+                if (!o.Escolhida || o.Codigo.isEmpty()) continue;
+                const QString sub = DBGetValueString(m->DBManager(), QStringLiteral("SELECT FIRST 1 PRO_UUID FROM PRODUTO "
+                                                                                    "WHERE PRO_CODBARRAS = ") +
+                                                                         DBQuotedStr(o.Codigo));
+                if (sub.isEmpty()) continue;
+                m->ExecuteSQL(QStringLiteral("INSERT INTO VENDAITEMSUB (VIS_UUID, VEN_UUID, VEI_UUID, PRO_UUID, "
+                                             "VIS_QTDERECEITA) VALUES (") +
+                              DBQuotedStr(TextNewUUID(true)) + QStringLiteral(", ") +
+                              DBQuotedStr(venda.GetValueStr(QStringLiteral("VEN_UUID"))) + QStringLiteral(", ") +
+                              DBQuotedStr(chave) + QStringLiteral(", ") + DBQuotedStr(sub) + QStringLiteral(", ") +
+                              PDVLogNumero(o.Qtde) + u')');
+            }
+            if (!opcoes.empty()) {
+                m->ExecuteSQL(QStringLiteral("UPDATE VENDAITEM SET VEI_UUID = VEI_UUID WHERE VEI_UUID = ") +
+                              DBQuotedStr(chave));
+                venda.GravaTotal(true);
+            }
+            venda.OpenComanda(venda.GetValueInteger(QStringLiteral("VEN_NUMEROCOMANDA")));
+            if (TemLinha(itens)) itens.DataObject()->ReadDataset()->Last();
+            CasePDVLog().LancaLogAtual(QStringLiteral("PRODUTO ADICIONADO, [PRODUTO]"));
+        });
         AtualizaPanels();
         ImprimeCozinhaAuto(chave, produto);
     });

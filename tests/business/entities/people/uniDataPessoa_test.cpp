@@ -341,7 +341,11 @@ TEST_F(PessoaTest, ActionsCheckTheirPersonAndCompanionsAndEmployeesAreCases)
     }
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PESSOAPONTO WHERE PPO_DATA IS NOT NULL")), 1);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PESSOAMENSAGEM")), 1);
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM FUNCIONARIO")), 1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM FUNCIONARIO WHERE FUN_UUID <> 'IDDEFAULT'")), 1);
+    // the employee the default user points to comes with the new database
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM FUNCIONARIO F JOIN USUARIO U ON U.FUN_UUID = F.FUN_UUID "
+                                   "WHERE U.USU_IDINTERNO = 'IDDEFAULT'")),
+              1);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 

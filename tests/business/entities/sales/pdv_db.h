@@ -27,7 +27,7 @@ protected:
     {
         SalesDbTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(Structure(
-            {"tb_usuariologado.sql", "tb_semaforo.sql", "tb_pdv.sql", "tb_pdvtotal.sql", "tb_pdvgaveta.sql",
+            {"tb_usuariologado.sql", "tb_pdv.sql", "tb_pdvtotal.sql", "tb_pdvgaveta.sql",
              "tb_pdvcancela.sql", "tb_pdvlog.sql", "tb_comandabloqueio.sql", "ix_pdv_aberto.sql", "ix_ven_comanda.sql",
              "tr_pdv_abertura.sql", "tr_pdvlog_sessao.sql", "tr_pdvcancela_sessao.sql", "sp_pdvatualiza.sql",
              "sp_pdvextrato.sql", "sp_pdvvendas.sql", "sp_pdvpagamentofiado.sql"}));

@@ -36,7 +36,7 @@ protected:
     {
         StructureDbTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(Structure(
-            {"tb_sistema.sql", "tb_ajuste.sql", "tb_empresa.sql", "tb_usuario.sql", "tb_funcionario.sql", "tb_pessoa.sql",
+            {"tb_sistema.sql", "tb_ajuste.sql", "tb_semaforo.sql", "tb_empresa.sql", "tb_usuario.sql", "tb_funcionario.sql", "tb_pessoa.sql",
              "sp_startdatabase.sql", "tb_produto.sql", "tb_produtogtin.sql", "tb_produtoempresa.sql",
              "tb_produtopromo.sql", "tb_ibpt.sql", "tb_boletoconta.sql",
              "tb_formapaga.sql", "tb_venda.sql", "tb_vendaitem.sql", "tb_vendaforma.sql", "tb_vendacusto.sql",
@@ -44,7 +44,7 @@ protected:
         // the generator and the indexes as the structure script lists them
         for (const QString& line : InstalledSql(QStringLiteral("database.txt")).split(QRegularExpression("\r?\n")))
             if (line.startsWith(QLatin1String("GENERATOR;SQL;CREATE;"))) Exec(line.section(u';', 3));
-        ASSERT_NO_FATAL_FAILURE(Structure({"ix_vei_venda.sql", "ix_vef_venda.sql", "ix_ven_status.sql", "ix_prm_desco.sql", "tr_venda_alterada.sql", "tr_vendaitem_seq.sql", "tr_vendaforma_alterada.sql",
+        ASSERT_NO_FATAL_FAILURE(Structure({"ix_vei_venda.sql", "ix_vef_venda.sql", "ix_ven_status.sql", "ix_ven_comandaaberta.sql", "ix_prm_desco.sql", "tr_venda_alterada.sql", "tr_vendaitem_seq.sql", "tr_vendaforma_alterada.sql",
                                            "sp_vendapromo.sql", "sp_vendachecapagamento.sql"}));
         ASSERT_NO_FATAL_FAILURE(Installed({"venda.xml", "vendaitem.xml", "vendaforma.xml", "vendacusto.xml",
                                            "vendaitemsub.xml", "vendapeso.xml", "vendaimagem.xml", "formapaga.xml",

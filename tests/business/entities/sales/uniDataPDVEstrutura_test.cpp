@@ -64,4 +64,37 @@ TEST_F(PDVEstruturaTest, TheCounterUpdateAddsTheProductTouchColumnsOnceAndKeepsT
     EXPECT_EQ(Value(QStringLiteral("SELECT PTC_CATEGORIA FROM PRODUTOTOQUECATEG")), QStringLiteral("BEBIDAS"));
 }
 
+TEST_F(PDVEstruturaTest, TheSalesUpdateGuardsOpenComandasAndKeepsTheRoundingSetting)
+{
+    ASSERT_NO_FATAL_FAILURE(Structure({"tb_sistema.sql", "tb_ajuste.sql", "tb_venda.sql"}));
+    Exec(QStringLiteral("INSERT INTO SISTEMA (SIS_UUID, SIS_VERSAO1, SIS_VERSAO2, SIS_VERSAO3) VALUES ('S', 2026, 186, 1265)"));
+    // an older station opened comanda 9 twice: the update cannot guard the number yet and keeps both
+    for (const char* v : {"A", "B"})
+        Exec(QStringLiteral("INSERT INTO VENDA (VEN_UUID, EMP_UUID, VEN_STATUS, VEN_NUMEROCOMANDA) VALUES ('") +
+             QLatin1String(v) + QStringLiteral("', 'E', 'itemComanda', 9)"));
+    QDir().mkpath(ordavo::FileDirUpdate());
+    ASSERT_TRUE(QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Update/1266.txt"),
+                            ordavo::FileDirUpdate() + QStringLiteral("1266.txt")));
+    ordavo::TOvDBScript script(db.Manager.get());
+    const QString indice =
+        QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_VEN_COMANDAABERTA'");
+    script.RunUpdateFiles();
+    EXPECT_EQ(errors, QStringList()) << errors.join(QStringLiteral("\n")).toStdString();
+    EXPECT_EQ(Value(indice), QStringLiteral("0"));
+    // the rounding stays as the installation had it (the old default)
+    EXPECT_EQ(Value(QStringLiteral("SELECT AJU_VALOR FROM AJUSTE WHERE AJU_UUID = 'cfgArredondarDescontoAcrescimo'")),
+              QStringLiteral("0"));
+
+    // once one of them is finished, the next run guards the number
+    Exec(QStringLiteral("UPDATE VENDA SET VEN_STATUS = 'itemVenda' WHERE VEN_UUID = 'B'"));
+    Exec(QStringLiteral("UPDATE AJUSTE SET AJU_VALOR = '1'"));
+    script.RunUpdateFiles();
+    EXPECT_EQ(errors, QStringList()) << errors.join(QStringLiteral("\n")).toStdString();
+    EXPECT_EQ(Value(indice), QStringLiteral("1"));
+    EXPECT_ANY_THROW(Exec(QStringLiteral("UPDATE VENDA SET VEN_STATUS = 'itemComanda' WHERE VEN_UUID = 'B'")));
+    EXPECT_EQ(Value(QStringLiteral("SELECT AJU_VALOR FROM AJUSTE WHERE AJU_UUID = 'cfgArredondarDescontoAcrescimo'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(Dialogs(), QStringList());
+}
+
 } // namespace

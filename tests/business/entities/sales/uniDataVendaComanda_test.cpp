@@ -212,11 +212,11 @@ TEST_F(ComandaTest, ALockLeftTakenIsTakenOverAndLogged)
     TVendaServices s;
     s.EsperaSemaforo = 1;
     SetVendaServices(s);
+    venda->OpenComanda(60);
     // the other station took the lock and stopped
     platform::data::TFbSQLConnection& outra = Station2();
     outra.ExecuteDirect(QStringLiteral("UPDATE OR INSERT INTO SEMAFORO (SEM_ID, SEM_LIBERADO) VALUES ('itemVenda', 'itemNao') "
                                        "MATCHING (SEM_ID)"));
-    venda->OpenComanda(60);
     venda->NaoImprimir = true;
     QElapsedTimer t;
     t.start();

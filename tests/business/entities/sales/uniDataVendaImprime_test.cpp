@@ -363,6 +363,31 @@ TEST_F(ImprimeTest, KitchenPrintersTakeTheirSectorsAndMarkWhatTheyPrinted)
     }
 }
 
+TEST_F(ImprimeTest, AKitchenPrinterThatRefusesTheJobLeavesTheItemsToPrint)
+{
+    seg_setatual(TGestaoSegmento::gsLanchonete);
+    struct Caso {
+        const char* Estilo;
+        QString Impressora;
+    };
+    const Caso casos[] = {
+        {"csVisual", QStringLiteral("IMPRESSORA-QUE-NAO-EXISTE")},                        // a page report
+        {"csTextDirect", tmp.filePath(QStringLiteral("pasta-que-nao-existe/cozinha.txt"))}, // raw text
+    };
+    const QString v = Venda({{QStringLiteral("VEN_NUMEROCOMANDA"), QStringLiteral("14")}});
+    Item(v, AddProduto(QStringLiteral("PASTEL"), {{QStringLiteral("PRO_TIPO"), QStringLiteral("itemFabricado")}}), 1, 8);
+    Open(v);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Estilo);
+        const QString ini = QStringLiteral("cupom_cozinha1.ini");
+        IniSaveString(ini, kCupom, QStringLiteral("printername"), c.Impressora);
+        IniSaveString(ini, kCupom, QStringLiteral("style"), QString::fromLatin1(c.Estilo));
+        DialogTestAnswer(mrYes);
+        venda->ImprimeCozinha();
+        EXPECT_EQ(Impressos(v), QStringList());
+    }
+}
+
 TEST_F(ImprimeTest, KitchenSelectionByItemGroupOrPrinterOne)
 {
     const QString p1 = Cozinha(1, QStringLiteral("BAR"), false);
