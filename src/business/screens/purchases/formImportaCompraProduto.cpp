@@ -53,6 +53,15 @@ void TFormImportaCompraProduto::CreateControls()
         const QString n = QString::fromLatin1(nome);
         QWidget* w = FormAddControl(n, QString::fromUtf8(titulo), QString::fromLatin1(classe), QString(), posicao);
         if (w) FormBindField(n, d, QString::fromLatin1(coluna));
+        // what was typed reaches the row before the row's columns are recomputed on leaving
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            const QString c = QString::fromLatin1(coluna);
+            QObject::connect(e, &QLineEdit::editingFinished, e, [d, e, c] {
+                if (e->isReadOnly() || d->State() != platform::data::TDataSetState::dsEdit) return;
+                platform::data::TField& f = d->FieldByName(c);
+                if (f.Text() != e->text()) f.SetText(e->text());
+            });
+        }
         return w;
     };
     auto aoSair = [](QWidget* w, std::function<void()> f) {

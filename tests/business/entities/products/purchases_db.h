@@ -22,8 +22,7 @@ protected:
         Exec(QStringLiteral("DROP TABLE VENDA"));
         ASSERT_NO_FATAL_FAILURE(Structure(
             {"tb_pessoa.sql", "tb_funcionario.sql", "tb_formapaga.sql", "tb_venda.sql", "tb_vendaitem.sql",
-             "tb_vendaforma.sql", "tb_produtocompra.sql", "tb_produtocompraitem.sql", "tb_produtokit.sql",
-             "tb_produtoproduzido.sql", "tb_produtoprodprogramada.sql"}));
+             "tb_vendaforma.sql"}));
         Exec(QStringLiteral("CREATE SEQUENCE GEN_PRODUTOCOMPRA_NUMERO"));
         Exec(QStringLiteral("CREATE SEQUENCE GEN_VENDA_NUMERO"));
         ASSERT_NO_FATAL_FAILURE(Structure(
@@ -31,12 +30,6 @@ protected:
              "vw_produto_produzdiapessoa.sql", "vw_produto_produzido.sql", "vw_produto_consumo.sql",
              "tr_produtocompra_numero.sql", "tr_produtocompra_itens.sql", "tr_produtocompraitem_estoque.sql",
              "sp_produtoproduzido_consome.sql", "tr_produtoproduzido_estoque.sql", "sp_produtoprodprogramada_gera.sql"}));
-        for (const QString& line : InstalledSql(QStringLiteral("database.txt")).split(QRegularExpression("\r?\n")))
-            if (line.startsWith(QLatin1String("INDEX;SQL;CREATE;")) &&
-                (line.contains(QLatin1String("PRODUTOCOMPRA")) || line.contains(QLatin1String("PRODUTOMATERIAPRIMA")) ||
-                 line.contains(QLatin1String("PRODUTOPRODUZIDO")) || line.contains(QLatin1String("PRO_CODFORNECEDOR")) ||
-                 line.contains(QLatin1String("PRG_GTINTRIB")) || line.contains(QLatin1String("IDX_PRO_DESCRICAO"))))
-                Exec(line.section(u';', 3));
         ASSERT_NO_FATAL_FAILURE(Installed(
             {"pessoa.xml", "funcionario.xml", "formapaga.xml", "produtocompra.xml", "produtocompraitem.xml",
              "consultaprodutocompraentrega.xml", "consultaprodutocomprahistorico.xml", "produtomateriaprima.xml",
@@ -60,7 +53,14 @@ protected:
                  &ordavo::CaseConsultaProdutoCompraEntrega(), &ordavo::CaseConsultaProdutoCompraHistorico(),
                  &ordavo::CaseProdutoMateriaPrima(), &ordavo::CaseProdutoKit(), &ordavo::CaseProdutoProduzido(),
                  &ordavo::CaseConsultaProdutoProduzDia(), &ordavo::CaseConsultaProdutoProduzDiaPessoa(),
-                 &ordavo::CaseConsultaProdutoProdProgramada(), &ordavo::CasePessoa(), &ordavo::CaseProduto()}) {
+                 &ordavo::CaseConsultaProdutoProdProgramada(), &ordavo::CasePessoa(), &ordavo::CaseProduto(),
+                 ordavo::CaseProdutoCompra().CaseItens.get(), ordavo::CaseProdutoCompra().CasePessoaLookup.get(),
+                 ordavo::CaseProdutoCompra().CaseFuncionarioLookup.get(),
+                 ordavo::CaseProdutoCompra().CaseFormaPagaLookup.get(),
+                 ordavo::CaseProdutoCompra().CaseItens->CaseProdutoLookup.get(),
+                 ordavo::CaseProdutoCompraItem().CaseProdutoLookup.get(),
+                 ordavo::CaseProdutoMateriaPrima().CaseProdutoLookup.get(),
+                 ordavo::CaseProdutoProduzido().CaseProdutoLookup.get()}) {
             c->SetDataObject(nullptr);
             c->Started = false;
             c->Fields.clear();
@@ -100,10 +100,10 @@ protected:
         int i = 0;
         for (const auto& [p, q, v] : itens)
             Exec(QStringLiteral("INSERT INTO PRODUTOCOMPRAITEM (PCI_UUID, PCO_UUID, PRO_UUID, PCI_QTDE, PCI_VALOR, "
-                                "PCI_UNITARIO, PCI_TOTAL) VALUES ('%1-%2', '%1', '%3', %4, %5, %5, %6)")
-                     .arg(key.left(30))
+                                "PCI_UNITARIO, PCI_TOTAL) VALUES ('%1-%2', '%3', '%4', %5, %6, %6, %7)")
+                     .arg(key.right(30))
                      .arg(++i)
-                     .arg(p, ordavo::CompraSqlNumber(q), ordavo::CompraSqlNumber(v), ordavo::CompraSqlNumber(q * v)));
+                     .arg(key, p, ordavo::CompraSqlNumber(q), ordavo::CompraSqlNumber(v), ordavo::CompraSqlNumber(q * v)));
         return key;
     }
     double Estoque(const QString& p)

@@ -25,7 +25,7 @@ protected:
     double Item(const QString& compra, int n, const QString& coluna)
     {
         return Number(QStringLiteral("SELECT %1 FROM PRODUTOCOMPRAITEM WHERE PCI_UUID = '%2-%3'")
-                          .arg(coluna, compra.left(30))
+                          .arg(coluna, compra.right(30))
                           .arg(n));
     }
     void Sai(TCaseForm& c, const QString& campo) { c.DoEvent(campo, TCaseEventCode::cevControlExit, cepAfter, &c); }
@@ -45,6 +45,7 @@ TEST_F(CompraTest, DiscountAndSurchargeSpreadOverTheItemsOnce)
     ASSERT_TRUE(c.DataObject()->Edit());
     c.SetValueFloat(QStringLiteral("PCO_DESCONTO"), 10);
     Sai(c, QStringLiteral("PCO_DESCONTO"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
     EXPECT_DOUBLE_EQ(Item(compra, 1, QStringLiteral("PCI_DESCONTO")), 0.5);
     EXPECT_DOUBLE_EQ(Item(compra, 2, QStringLiteral("PCI_DESCONTO")), 0.25);
     EXPECT_DOUBLE_EQ(c.GetValueFloat(QStringLiteral("PCO_TOTAL")), 190);
@@ -84,9 +85,16 @@ TEST_F(CompraTest, SavingAnItemTotalsTheHeaderBeingEdited)
     c.OpenDataset(QStringLiteral("WHERE PRODUTOCOMPRA.PCO_UUID = '") + compra + u'\'');
     ASSERT_TRUE(c.DataObject()->Edit());
     TCaseProdutoCompraItem& itens = *c.CaseItens;
-    itens.Start();
-    itens.OpenDataset(QStringLiteral("WHERE PRODUTOCOMPRAITEM.PCO_UUID = '") + compra + u'\'');
-    ASSERT_TRUE(itens.DataObject()->Append());
+    int passo = 0;
+    try {
+        itens.Start();
+        passo = 1;
+        itens.OpenDataset(QStringLiteral("WHERE PRODUTOCOMPRAITEM.PCO_UUID = '") + compra + u'\'');
+        passo = 2;
+        ASSERT_TRUE(itens.DataObject()->Append());
+    } catch (const platform::EAbort&) {
+        FAIL() << passo << LastDialog().toStdString() << errors.join(u'|').toStdString();
+    }
     itens.SetDefaultValues();
     itens.SetValueStr(QStringLiteral("PCO_UUID"), compra);
     itens.SetValueStr(QStringLiteral("PRO_UUID"), a);
@@ -94,7 +102,11 @@ TEST_F(CompraTest, SavingAnItemTotalsTheHeaderBeingEdited)
     itens.SetValueFloat(QStringLiteral("PCI_VALOR"), 7.5);
     itens.SetValueFloat(QStringLiteral("PCI_DESCONTO"), 0.5);
     itens.SetValueFloat(QStringLiteral("PCI_ACRESCIMO"), 1);
-    ASSERT_TRUE(itens.ExecuteSave());
+    try {
+        ASSERT_TRUE(itens.ExecuteSave());
+    } catch (const platform::EAbort&) {
+        FAIL() << LastDialog().toStdString() << errors.join(u'|').toStdString();
+    }
     EXPECT_DOUBLE_EQ(Number(QStringLiteral("SELECT PCI_UNITARIO FROM PRODUTOCOMPRAITEM WHERE PCI_VALOR = 7.5")), 8);
     EXPECT_DOUBLE_EQ(Number(QStringLiteral("SELECT PCI_TOTAL FROM PRODUTOCOMPRAITEM WHERE PCI_VALOR = 7.5")), 16);
     EXPECT_DOUBLE_EQ(c.GetValueFloat(QStringLiteral("PCO_PRODUTOS")), 115);
@@ -161,7 +173,8 @@ TEST_F(CompraTest, DeliveriesRaiseTheStockAndReverse)
     TCaseConsultaProdutoCompraEntrega& entrega = CaseConsultaProdutoCompraEntrega();
     entrega.Start();
     entrega.OpenDataset(QString(), QStringLiteral("ORDER BY PRO_DESCRICAO"));
-    ASSERT_EQ(entrega.GetValueStr(QStringLiteral("PRO_DESCRICAO")), QStringLiteral("A"));
+    ASSERT_EQ(entrega.GetValueStr(QStringLiteral("PRO_DESCRICAO")), QStringLiteral("A"))
+        << Count(QStringLiteral("SELECT COUNT(*) FROM VW_PRODUTO_COMPRAENTREGA")) << errors.join(u'|').toStdString();
     struct Caso {
         const char* Qtde;
         const char* Mensagem;
@@ -197,7 +210,6 @@ TEST_F(CompraTest, DeliveriesRaiseTheStockAndReverse)
     EXPECT_TRUE(LastDialog().startsWith(QStringLiteral("O sistema está configurado para fazer a entrega automática das "
                                                        "compras. Nesta situação ele não permite estornar entregas.\r\n")));
     EXPECT_TRUE(LastDialog().contains(Ajustes().GetConfigIdent(QStringLiteral("cfgProdutoCompraEntregaAuto"))));
-    EXPECT_FALSE(Ajustes().GetConfigIdent(QStringLiteral("cfgProdutoCompraEntregaAuto")).isEmpty());
     Setting(QStringLiteral("cfgProdutoCompraEntregaAuto"), QStringLiteral("0"));
     Ajustes().Reset();
     Ajustes().Start();

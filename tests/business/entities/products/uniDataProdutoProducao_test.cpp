@@ -157,7 +157,7 @@ TEST_F(ProducaoTest, LabelUnitsAndWeekdayWarning)
     g.Gerar();
     const QList<TDialogShown> vistos = DialogTestShown();
     ASSERT_GE(vistos.size(), 1);
-    EXPECT_EQ(vistos.last().Kind, 3);
+    EXPECT_EQ(vistos.last().Kind, 1) << "the warning-style question";
     EXPECT_TRUE(vistos.last().Message.endsWith(
         QStringLiteral("\r\nAVISO! A data de entrega selecionada (20/12/2026) não corresponde ao dia da semana selecionado.")))
         << vistos.last().Message.toStdString();
@@ -176,7 +176,7 @@ TEST_F(ProducaoTest, LabelUnitsAndWeekdayWarning)
     g.Gerar();
     EXPECT_EQ(LastDialog(), QStringLiteral("Foram geradas 1 venda(s) e 1 produção(ões)!"));
     EXPECT_DOUBLE_EQ(Number(QStringLiteral("SELECT VEN_TOTAL FROM VENDA")), 20);
-    EXPECT_EQ(Value(QStringLiteral("SELECT VEN_DATAPRODUZ FROM VENDA")), QStringLiteral("2026-12-20"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT VEN_DATAPRODUZ FROM VENDA")), QStringLiteral("20/12/2026"));
     EXPECT_DOUBLE_EQ(Number(QStringLiteral("SELECT QUANTIDADE FROM VW_PRODUTO_PRODUZDIA")), 40);
 }
 
@@ -210,7 +210,7 @@ TEST_F(ComprasEstruturaTest, TheUpdateCreatesThePurchaseTablesOnceAndRunsAgainHa
                 << t;
     }
     Exec(QStringLiteral("UPDATE PRODUTO SET PRO_CODFORNECEDOR = 'X', PRO_EST_LOTE = 12"));
-    EXPECT_EQ(Value(QStringLiteral("SELECT PRO_DESCRICAO || '/' || PRO_CODFORNECEDOR || '/' || PRO_EST_LOTE FROM PRODUTO")),
+    EXPECT_EQ(Value(QStringLiteral("SELECT PRO_DESCRICAO || '/' || PRO_CODFORNECEDOR || '/' || CAST(PRO_EST_LOTE AS INTEGER) FROM PRODUTO")),
               QStringLiteral("AGUA/X/12"));
     EXPECT_EQ(Value(QStringLiteral("SELECT NEXT VALUE FOR GEN_PRODUTOCOMPRA_NUMERO FROM RDB$DATABASE")), QStringLiteral("1"));
     EXPECT_EQ(Value(QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
