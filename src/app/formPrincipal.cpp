@@ -8,6 +8,8 @@
 #include "business/entities/people/uniDataPessoa.h"
 #include "business/entities/people/uniDataUsuario.h"
 #include "business/entities/products/uniDataProduto.h"
+#include "business/entities/products/uniDataProdutoCompra.h"
+#include "business/entities/products/uniDataProdutoProducao.h"
 #include "business/entities/sales/uniDataVenda.h"
 #include "business/entities/uniDataAjuste.h"
 #include "business/entities/uniDataEmpresa.h"
@@ -77,6 +79,10 @@ std::vector<TAvisoSource> DefaultSources()
 {
     // The notices in their order; the modules not in this version have no source yet.
     std::vector<TAvisoSource> list;
+    list.push_back(CaseSource(QStringLiteral("VW_PRODUTO_COMPRAENTREGA"),
+                              [] () -> TCaseForm& { return CaseConsultaProdutoCompraEntrega(); }));
+    list.push_back(CaseSource(QStringLiteral("PRODUTOPRODUZIDO"), [] () -> TCaseForm& { return CaseProdutoProduzido(); }));
+    list.push_back(CaseSource(QStringLiteral("PRODUTOCOMPRA"), [] () -> TCaseForm& { return CaseProdutoCompra(); }));
     list.push_back(CaseSource(QStringLiteral("FUNCIONARIO"), [] () -> TCaseForm& { return CaseFuncionario(); }));
     list.push_back(CaseSource(QStringLiteral("PESSOA"), [] () -> TCaseForm& { return CasePessoa(); }));
     return list;

@@ -3,6 +3,8 @@
 #include "business/entities/fiscal/uniDataIbpt.h"
 #include "business/entities/products/uniDataProdutoEmpresa.h"
 #include "business/entities/products/uniDataProdutoGTIN.h"
+#include "business/entities/products/uniDataProdutoCompra.h"
+#include "business/entities/products/uniDataProdutoProducao.h"
 #include "business/entities/products/uniDataProdutoToqueCateg.h"
 #include "business/entities/uniDataEmpresa.h"
 #include "business/payments/libBalanca.h"
@@ -183,7 +185,10 @@ bool IsProfitField(const QString& name)
 TProdutoServices Defaults()
 {
     TProdutoServices s;
-    s.ModuleCase = [](const QString&) -> TCaseForm* { return nullptr; };
+    s.ModuleCase = [](const QString& modulo) -> TCaseForm* {
+        if (modulo == QLatin1String("COMPRAHISTORICO")) return &CaseConsultaProdutoCompraHistorico();
+        return nullptr;
+    };
     s.BlockedModule = [](const QString& key, bool offerLogin) {
         const auto& hook = AjusteServices().BlockedModule;
         return hook ? hook(key, offerLogin) : false;
@@ -639,6 +644,14 @@ void TCaseProduto::Action(const QString& name)
     else if (name == QLatin1String("AIMPORTAESTOQUE")) AcaoImportaEstoque();
     else if (name == QLatin1String("ARECONTAESTOQUE")) AcaoRecontaEstoque();
     else if (name == QLatin1String("ATOQUECATEG")) traced([] { CaseProdutoToqueCateg().ExecuteView(); });
+    else if (name == QLatin1String("ACOMPRA")) AcaoCompra();
+    else if (name == QLatin1String("ACOMPOSICAO")) AcaoComposicao();
+    else if (name == QLatin1String("APRODUZIR")) AcaoProduzir();
+    else if (name == QLatin1String("AKIT")) traced([] { CaseProdutoKit().ExecuteView(); });
+    else if (name == QLatin1String("APRODUZPROG")) traced([] { CaseConsultaProdutoProdProgramada().ExecuteView(); });
+    else if (name == QLatin1String("APRODUZDIA")) traced([] { CaseConsultaProdutoProduzDia().ExecuteView(); });
+    else if (name == QLatin1String("APRODUZDIAPESSOA"))
+        traced([] { CaseConsultaProdutoProduzDiaPessoa().ExecuteView(); });
 }
 
 TCaseProduto& CaseProduto()

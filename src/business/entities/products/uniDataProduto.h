@@ -44,10 +44,9 @@ struct TGTINConsulta {
 
 // What the product case asks of modules outside it. Each hook has a working default.
 struct TProdutoServices {
-    // The case of another module that an action or a query opens by name ("COMPRA", "RECEITA",
-    // "PRODUZIDO", "MATERIAPRIMA", "KIT", "PRODPROGRAMADA", "PRODUZDIA", "PRODUZDIAPESSOA",
-    // "HISTORICO", "SERIAL", "COMPRAHISTORICO"); none while that module is not built (the action
-    // then does nothing). Default: none.
+    // The case of another module that an action or a query opens by name ("HISTORICO", "SERIAL",
+    // "COMPRAHISTORICO"); none while that module is not built (the action then says so).
+    // Default: the purchase history for "COMPRAHISTORICO", none for the others.
     std::function<TCaseForm*(const QString& modulo)> ModuleCase;
     // Whether the logged user is blocked for a permission key, optionally asking for a code.
     // Default: the settings' hook.
@@ -112,6 +111,12 @@ public:
     void AcaoTerminalGertecTC();
     void AcaoImportaEstoque();
     void AcaoRecontaEstoque();
+    // The purchase list as a picker: closing it on a purchase narrows this list to its products.
+    void AcaoCompra();
+    // The raw materials of a manufactured product, then its cost from them.
+    void AcaoComposicao();
+    // The production entries (of this product when it is manufactured).
+    void AcaoProduzir();
 
     // ---- queries and edit-screen tools (uniDataProdutoConsultas.cpp)
     void AcaoConsultas();

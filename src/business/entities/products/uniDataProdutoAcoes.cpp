@@ -2,6 +2,9 @@
 #include "business/entities/products/uniDataProduto.h"
 
 #include "business/entities/products/uniDataProdutoAcerto.h"
+#include "business/entities/products/uniDataProdutoCompra.h"
+#include "business/entities/products/uniDataProdutoProducao.h"
+#include "case/libCaseItems.h"
 #include "business/entities/products/uniDataProdutoLote.h"
 #include "business/entities/products/uniDataProdutoPromo.h"
 #include "business/entities/uniDataEmpresa.h"
@@ -331,6 +334,85 @@ void TCaseProduto::AcaoRecontaEstoque()
         }
         if (Ativo(*this)) DataObject()->Open();
         DialogInfo(QStringLiteral("Recontagem concluída!"));
+    });
+}
+
+void TCaseProduto::AcaoCompra()
+{
+    traced([&] {
+        TCaseProdutoCompra& compra = CaseProdutoCompra();
+        compra.Start();
+        compra.CaseProdutoFiltro = this;
+        compra.ExecuteView();
+        if (Ativo(*this)) DataObject()->Open();
+    });
+}
+
+namespace {
+
+// After a recipe changed: the product's cost from its raw materials, and the products made of it.
+void RecalculaCusto(TCaseProduto& produto, const QString& chave)
+{
+    produto.Manager->ExecuteSQL(QStringLiteral("EXECUTE PROCEDURE SP_PRODUTOCUSTO(") + DBQuotedStr(chave) + u')');
+    produto.Manager->ExecuteSQL(QStringLiteral("EXECUTE PROCEDURE SP_PRODUTOCUSTOCASCADE(") + DBQuotedStr(chave) +
+                                QStringLiteral(", 1)"));
+    if (Ativo(produto) && !Rows(produto)->IsEmpty()) produto.DataObject()->RefreshRow();
+}
+
+} // namespace
+
+void TCaseProduto::AcaoComposicao()
+{
+    traced([&] {
+        const QString chave = Ativo(*this) ? GetKeyValue() : QString();
+        if (chave.isEmpty()) {
+            DialogError(QStringLiteral("Nenhum produto selecionado para montar a composição, selecione um produto "
+                                       "fabricado primeiro!"));
+            return;
+        }
+        if (GetValueStr(QStringLiteral("PRO_TIPO")) != QLatin1String("itemFabricado")) {
+            DialogError(QStringLiteral("Somente produto do tipo fabricado pode ter composição!"));
+            return;
+        }
+        TCaseProdutoMateriaPrima& receita = CaseProdutoMateriaPrima();
+        receita.Start();
+        const QString sql = receita.SQL;
+        const QString titulo = receita.FORMNAME;
+        const QString relatorio = receita.Reports.empty() ? QString() : receita.Reports.front()->REPORTNAME;
+        // the list's title and SQL come back however the list ends
+        struct Volta {
+            TCaseProdutoMateriaPrima& r;
+            QString sql, titulo, relatorio;
+            ~Volta()
+            {
+                r.SQL = sql;
+                r.FORMNAME = titulo;
+                if (!r.Reports.empty()) r.Reports.front()->REPORTNAME = relatorio;
+            }
+        } volta{receita, sql, titulo, relatorio};
+        receita.FORMNAME = titulo + QStringLiteral(" - ") + GetValueDisplay(QStringLiteral("PRO_DESCRICAO"));
+        if (!receita.Reports.empty()) receita.Reports.front()->REPORTNAME = receita.FORMNAME;
+        receita.SQL = sql + QStringLiteral(" WHERE PRO_UUID_FABRICADO = ") + DBQuotedStr(chave) +
+                      QStringLiteral(" ORDER BY PRO_DESCRICAO");
+        receita.OpenDataset();
+        SetDefault(receita, QStringLiteral("PRO_UUID_FABRICADO"), chave);
+        receita.ExecuteView();
+        RecalculaCusto(*this, chave);
+    });
+}
+
+void TCaseProduto::AcaoProduzir()
+{
+    traced([&] {
+        TCaseProdutoProduzido& producao = CaseProdutoProduzido();
+        producao.Start();
+        SetDefault(producao, QStringLiteral("PRO_UUID"), QString());
+        const QString chave = Ativo(*this) ? GetKeyValue() : QString();
+        if (!chave.isEmpty() && GetValueStr(QStringLiteral("PRO_TIPO")) == QLatin1String("itemFabricado")) {
+            producao.OpenDataset(QStringLiteral("WHERE PRODUTOPRODUZIDO.PRO_UUID = ") + DBQuotedStr(chave));
+            SetDefault(producao, QStringLiteral("PRO_UUID"), chave);
+        }
+        producao.ExecuteView();
     });
 }
 

@@ -2,6 +2,8 @@
 // (see uniDataProduto.h), with the GTIN registry client.
 #include "business/entities/products/uniDataProduto.h"
 
+#include "business/screens/dialogs/uniForms.h"
+
 #include "business/entities/products/uniDataProdutoAcerto.h"
 #include "business/entities/products/uniDataProdutoGTIN.h"
 #include "business/entities/uniDataEmpresa.h"
@@ -187,7 +189,7 @@ void TCaseProduto::AcaoConsultas()
         else if (escolha == QLatin1String("btCate")) ConsultaEstoqueCategoria();
         else if (escolha == QLatin1String("btApur")) ApuraPeriodo();
         else if (escolha == QLatin1String("btHisC")) OpenModule(QStringLiteral("COMPRAHISTORICO"));
-        else if (escolha == QLatin1String("btProC")) OpenModule(QStringLiteral("COMPRA"));
+        else if (escolha == QLatin1String("btProC")) TFormSelecionaProdutosCompra().Execute(*this);
         else if (escolha == QLatin1String("btMens")) AcaoConsultaVendasMes();
         else if (escolha == QLatin1String("btSemV")) AcaoProdutosSemVendas();
         else if (escolha == QLatin1String("btTota")) AcaoTotalEstoque();

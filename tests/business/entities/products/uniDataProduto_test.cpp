@@ -304,11 +304,9 @@ TEST_F(ProdutoTest, StockFollowsTheAdjustmentsAndACostChangeCascades)
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PRODUTOESTOQUE")), 1);
 
     // a recipe's cost follows its raw material's (the recipe table of the production module)
-    Exec(QStringLiteral("CREATE TABLE PRODUTOMATERIAPRIMA (PRM_UUID VARCHAR(36) NOT NULL PRIMARY KEY, "
-                        "PRO_UUID_FABRICADO VARCHAR(36), PRO_UUID_MATERIAL VARCHAR(36), PRM_QTDE DOUBLE PRECISION)"));
     const QString pao = AddProduto(QStringLiteral("11"), QStringLiteral("PÃO"), {{"PRO_TIPO", "itemFabricado"}});
-    Exec(QStringLiteral("INSERT INTO PRODUTOMATERIAPRIMA VALUES ('M1', '") + pao + QStringLiteral("', '") + p +
-         QStringLiteral("', 0.5)"));
+    Exec(QStringLiteral("INSERT INTO PRODUTOMATERIAPRIMA (PRO_UUID_FABRICADO, PRO_UUID_MATERIAL, PRM_QTDE) VALUES ('") +
+         pao + QStringLiteral("', '") + p + QStringLiteral("', 0.5)"));
     Open(p);
     ASSERT_TRUE(produto->DataObject()->Edit());
     produto->SetValueFloat(QStringLiteral("PRO_VAL_CUSTO"), 4);
