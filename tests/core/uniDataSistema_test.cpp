@@ -24,7 +24,7 @@ protected:
     {
         DbTest::SetUp();
         db.Exec(QString::fromUtf8(InstallFile("tb_sistema.sql")));
-        db.Exec("INSERT INTO SISTEMA (SIS_UUID, SIS_VERSAO1, SIS_VERSAO2, SIS_VERSAO3) VALUES ('S', 2026, 186, 1267)");
+        db.Exec("INSERT INTO SISTEMA (SIS_UUID, SIS_VERSAO1, SIS_VERSAO2, SIS_VERSAO3) VALUES ('S', 2026, 186, 1268)");
         TDBScreens screens;
         screens.Terminate = [&] { ++terminated; };
         SetDBScreens(screens);
