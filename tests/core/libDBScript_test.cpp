@@ -70,13 +70,15 @@ protected:
     }
     // What an update may change: the catalogue's objects with their sources and comments, and the
     // rows of the given tables.
+    // Ordered by the names: the texts are blobs, which Firebird orders by where they are stored, and a
+    // view or trigger made again is stored elsewhere.
     QString Snapshot(const QStringList& tables)
     {
         QString s = DBGetFieldListValues(
             &M(), "SELECT TRIM(RDB$RELATION_NAME) || '.' || TRIM(RDB$FIELD_NAME) || ':' || COALESCE(RDB$DESCRIPTION, '') "
-                  "FROM RDB$RELATION_FIELDS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1");
+                  "FROM RDB$RELATION_FIELDS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY RDB$RELATION_NAME, RDB$FIELD_NAME");
         s += DBGetFieldListValues(&M(), "SELECT TRIM(RDB$TRIGGER_NAME) || ':' || RDB$TRIGGER_SOURCE FROM RDB$TRIGGERS "
-                                        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1");
+                                        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY RDB$TRIGGER_NAME");
         s += DBGetProcedureNames(&M()) + DBGetIndexNames(&M());
         for (const QString& t : tables) {
             std::unique_ptr<platform::data::TSQLQuery> q = M().CreateQuery("SELECT * FROM " + t, false, true);
@@ -534,7 +536,7 @@ TEST_F(ScriptTest, NewerDatabaseIsLeftAsItIsAndTheVersionCheckRefusesIt)
         if (!c.updates) {
             ASSERT_EQ(errors.size(), 1);
             EXPECT_TRUE(errors[0].startsWith("A versão encontrada no banco de dados é a \"2026.186.1300\", porém a versão "
-                                             "atual do software é a \"2026.186.1266\"!"))
+                                             "atual do software é a \"2026.186.1268\"!"))
                 << errors[0].toStdString();
         }
     }

@@ -48,10 +48,10 @@ protected:
 
 TEST_F(SistemaTest, ReadsAndWritesTheStructureVersion)
 {
-    EXPECT_EQ(SisVersaoStr(), "2026.186.1266");
+    EXPECT_EQ(SisVersaoStr(), "2026.186.1268");
     EXPECT_EQ(SisVersaoNum(1), 2026);
     EXPECT_EQ(SisVersaoNum(2), 186);
-    EXPECT_EQ(SisVersaoNum(3, &M()), 1266);
+    EXPECT_EQ(SisVersaoNum(3, &M()), 1268);
     EXPECT_EQ(SisVersaoNum(0), 0);
     EXPECT_EQ(SisVersaoNum(4), 0);
 
@@ -61,7 +61,7 @@ TEST_F(SistemaTest, ReadsAndWritesTheStructureVersion)
     EXPECT_EQ(SisVersaoStr(), "1.2.3");
     SisUpdateVersaoDB();
     EXPECT_EQ(SisVersaoStr(), QString(SisVersaoTexto));
-    EXPECT_EQ(QString(SisVersaoTexto), "2026.186.1266");
+    EXPECT_EQ(QString(SisVersaoTexto), "2026.186.1268");
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -122,11 +122,11 @@ TEST_F(SistemaTest, AnotherBuildStopsTheProgramWithTheVersionMessage)
     EXPECT_EQ(terminated, 0);
     EXPECT_TRUE(errors.isEmpty());
 
-    SisUpdateVersaoDB(0, 0, 1267);
+    SisUpdateVersaoDB(0, 0, 1269);
     EXPECT_FALSE(SisPodeExecutar());
     EXPECT_EQ(terminated, 1);
-    EXPECT_EQ(errors, QStringList{"A versão encontrada no banco de dados é a \"2026.186.1267\", porém a versão atual do "
-                                  "software é a \"2026.186.1266\"!\r\nÉ necessário instalar a versão correta ou "
+    EXPECT_EQ(errors, QStringList{"A versão encontrada no banco de dados é a \"2026.186.1269\", porém a versão atual do "
+                                  "software é a \"2026.186.1268\"!\r\nÉ necessário instalar a versão correta ou "
                                   "atualizar o software em seu servidor."});
 }
 
