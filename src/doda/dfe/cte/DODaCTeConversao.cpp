@@ -83,7 +83,8 @@ const bool kCTeConvRegistrado = [] {
 QString FormaPagamentoToStr(TdcteFormaPagamento v) { return TabFormaPagamento().Texto(v); }
 QString FormaPagamentoToDescricao(TdcteFormaPagamento v)
 {
-    static const auto t = TTabCTeConv<TdcteFormaPagamento>::Sequencia({"PAGO", "A PAGAR", "OUTROS"}).Texto(v);
+    static const auto t = TTabCTeConv<TdcteFormaPagamento>::Sequencia({"PAGO", "A PAGAR", "OUTROS"});
+    return t.Texto(v);
 }
 
 QString TipoCTeToStr(TdcteTipoCTe v) { return TabTipoCTe().Texto(v); }

@@ -37,6 +37,9 @@ TEST(DODaCTeConversao, CodesReadAndWrittenByTheirTables)
     EXPECT_EQ(TipoDocumentoAnteriorToStr(TdcteTipoDocumentoAnterior::daOutros), QStringLiteral("99"));
     EXPECT_EQ(TipoDocumentoToStr(TdcteTipoDocumento::tdNFCe), QStringLiteral("65"));
     EXPECT_EQ(TipoCTeToDescricao(TdcteTipoCTe::tcAnulacao), QStringLiteral("ANULAÇÃO"));
+    // each value its own caption (the table is made once, the caption read for every call)
+    EXPECT_EQ(FormaPagamentoToDescricao(TdcteFormaPagamento::fpAPagar), QStringLiteral("A PAGAR"));
+    EXPECT_EQ(FormaPagamentoToDescricao(TdcteFormaPagamento::fpOutros), QStringLiteral("OUTROS"));
     EXPECT_EQ(TipoServicoToDescricao(TdcteTipoServico::tsIntermediario), QStringLiteral("REDESP. INTERMEDIÁRIO"));
     EXPECT_EQ(RspSegToDescricao(TdcteRspSeg::rsTomadorServico), QStringLiteral("TOMADOR SERVICO"));
     EXPECT_EQ(MotivoToDescricao(TtpMotivo::tmNaoEncontrado), QStringLiteral("Não Encontrado"));
