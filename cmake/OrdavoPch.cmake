@@ -78,6 +78,9 @@ function(ordavo_unity_batches target)
     endif()
   endforeach()
   set_source_files_properties(${_cpp} PROPERTIES HEADER_FILE_ONLY ON)
+  # In a batch every unit is an included file, and GCC would warn about a unit's own classes that use
+  # its file-local types as it does for a header included by many units; each unit is included once.
+  set_source_files_properties(${_batches} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
   target_sources(${target} PRIVATE ${_batches})
 endfunction()
 

@@ -129,7 +129,9 @@ TEST_F(CompanyList, TypingALetterOrDigitOpensTheQuickSearch)
         const auto shown = DialogTestShown();
         const bool opened = shown.size() > before + 1 && shown[before + 1].Caption == QStringLiteral("Pesquisa Rápida");
         EXPECT_EQ(opened, c.Opens) << c.Text.toStdString();
-        if (c.Opens) EXPECT_EQ(held, c.Text);
+        if (c.Opens) {
+            EXPECT_EQ(held, c.Text);
+        }
         DialogTestEnd();
         DialogTestBegin();
     }

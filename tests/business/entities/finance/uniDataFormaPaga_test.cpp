@@ -122,7 +122,9 @@ TEST_F(FormaPagaTest, SaveChecksForcedDayButtonsAndPix)
         Nova(valores);
         const bool salvou = Salva();
         EXPECT_EQ(salvou, c.Erro.isEmpty());
-        if (!c.Erro.isEmpty()) EXPECT_EQ(LastDialog(), c.Erro);
+        if (!c.Erro.isEmpty()) {
+            EXPECT_EQ(LastDialog(), c.Erro);
+        }
         if (!salvou) formas->DataObject()->Cancel();
     }
     // the form that holds the button saves again

@@ -148,7 +148,9 @@ TEST_F(PessoaTest, DuplicateDocumentIsRefusedUnlessAllowedOrImporting)
         pessoa->Importing = c.Importing;
         EXPECT_EQ(Save(), c.Saved);
         pessoa->Importing = false;
-        if (!c.Saved) EXPECT_EQ(LastDialog(), duplicado);
+        if (!c.Saved) {
+            EXPECT_EQ(LastDialog(), duplicado);
+        }
     }
     // saving the same person again does not find itself
     const QString key = Value(QStringLiteral("SELECT FIRST 1 PES_UUID FROM PESSOA WHERE PES_NOME = 'JOÃO D''ÁVILA'"));

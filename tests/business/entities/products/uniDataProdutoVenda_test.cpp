@@ -112,7 +112,9 @@ TEST_F(ProdutoVendaTest, SaleRulesOfQuantity)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Qtde);
         EXPECT_EQ(Pode(p, c.Qtde), c.Ok);
-        if (!c.Ok) EXPECT_EQ(mensagem.section(QStringLiteral("\r\n"), 1), QString::fromUtf8(c.Linha));
+        if (!c.Ok) {
+            EXPECT_EQ(mensagem.section(QStringLiteral("\r\n"), 1), QString::fromUtf8(c.Linha));
+        }
     }
     const QString inteiro = AddProduto(QStringLiteral("2"), QStringLiteral("PANELA"));
     EXPECT_FALSE(Pode(inteiro, 1.5));

@@ -51,12 +51,13 @@ TEST_F(PDVTest, ShiftAgeFollowsThePeriodSetting)
         AddPDV(QStringLiteral("F1"), c.Dias);
         Settings(QStringLiteral("cfgPDVPeríodo"), QString::fromUtf8(c.Periodo));
         EXPECT_EQ(pdv().UsuarioAutorizado(true), c.Atual);
-        if (!c.Atual)
+        if (!c.Atual) {
             // the setting's text as stored, not trimmed
             EXPECT_EQ(pdv().Mensagem, QStringLiteral("O PDV foi aberto a mais de ") + QString::fromUtf8(c.Periodo) +
                                           QStringLiteral(" dias! É necessário fechar o caixa anterior e abrir o atual para "
                                                          "prosseguir! \r\n") +
                                           hint);
+        }
     }
     EXPECT_TRUE(Dialogs().isEmpty());
 }

@@ -224,7 +224,9 @@ TEST_F(VendaAcaoTest, AStationKilledBetweenTheItemAndTheTotalsLeavesNoHalfSale)
     EXPECT_EQ(estacao.exitStatus(), QProcess::CrashExit);
 
     const TSituacao s = Situacao(v);
-    if (s.Itens > 0) EXPECT_EQ(s.Total, s.SomaItens);
+    if (s.Itens > 0) {
+        EXPECT_EQ(s.Total, s.SomaItens);
+    }
     EXPECT_EQ(s.Itens, 0) << "the item outlived the killed station's action";
     EXPECT_EQ(s.Total, Currency(0));
 }
@@ -381,10 +383,13 @@ TEST_F(VendaAcaoTest, TheSaleNumberNeverGoesBelowTheHighestUsedAndHasItsOwnPermi
         venda->DoEvent(QStringLiteral("VEN_NUMERO"), TCaseEventCode::cevFieldButton, cepBefore, nullptr);
         EXPECT_TRUE(pedidas.contains(QStringLiteral("{VEN-SEQUENCIANUMERO}")));
         EXPECT_EQ(Number(QStringLiteral("SELECT GEN_ID(GEN_VENDA_NUMERO, 0) FROM RDB$DATABASE")), c.Fica);
-        if (c.Recusa)
+        if (c.Recusa) {
             EXPECT_EQ(LastDialog(),
                       QStringLiteral("O número da última venda não pode ser menor que o maior número já usado (40)!"));
-        if (!bloqueada.isEmpty()) EXPECT_EQ(Dialogs().size(), antes);
+        }
+        if (!bloqueada.isEmpty()) {
+            EXPECT_EQ(Dialogs().size(), antes);
+        }
     }
 }
 

@@ -64,7 +64,9 @@ TEST_F(VendaPagamentoTest, ChangeOnlyOnTheCashFormOtherFormsTolerateHalfACent)
         const auto shown = Dialogs().size();
         venda->AdicionarPagamento(c.Dinheiro ? QStringLiteral("IDDINHEIRO") : cartao, false, true);
         EXPECT_EQ(Linhas(v), c.Linha.isEmpty() ? QStringList() : QStringList{c.Linha});
-        if (c.Linha.isEmpty()) EXPECT_EQ(Dialogs().mid(shown), QStringList{excesso});
+        if (c.Linha.isEmpty()) {
+            EXPECT_EQ(Dialogs().mid(shown), QStringList{excesso});
+        }
         EXPECT_DOUBLE_EQ(devidos.last(), 10.00);
     }
     EXPECT_EQ(titulos.first(), QStringLiteral("Pagamento em CARTÃO MANUAL"));

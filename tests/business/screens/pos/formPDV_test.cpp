@@ -288,7 +288,9 @@ TEST_F(PosTest, FooterNamesTheFiscalModeInItsColours)
         const QString texto = tela->lbDetalhesComanda->text();
         EXPECT_EQ(texto.mid(texto.indexOf(u'\n') < 0 ? texto.size() : texto.indexOf(u'\n')), QString::fromUtf8(c.Linhas));
         EXPECT_EQ(tela->pnRodapeExterno->height(), c.Altura);
-        if (*c.Cor) EXPECT_TRUE(tela->pnTotal->styleSheet().contains(QString::fromLatin1(c.Cor)));
+        if (*c.Cor) {
+            EXPECT_TRUE(tela->pnTotal->styleSheet().contains(QString::fromLatin1(c.Cor)));
+        }
     }
 }
 

@@ -80,6 +80,8 @@ TEST(DFePedidosSchemas, StatusReceiptAndRegisterRequestsMatchThePublishedSchemas
         QString saida;
         EXPECT_EQ(Valido(c.xml, pasta + QLatin1Char('/') + QLatin1String(c.schema), saida), c.valido)
             << saida.toStdString();
-        if (!c.valido) EXPECT_TRUE(saida.contains(QLatin1String("IE"))) << saida.toStdString();
+        if (!c.valido) {
+            EXPECT_TRUE(saida.contains(QLatin1String("IE"))) << saida.toStdString();
+        }
     }
 }

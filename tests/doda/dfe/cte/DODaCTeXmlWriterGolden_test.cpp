@@ -76,9 +76,10 @@ TEST(TCTeXmlWriterGolden, SignedDocumentsPassTheSchemasAndXmlsec)
             "<digVal>3aGLnJ4pUqXvN6Nf0xEo1bQw8sY=</digVal><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo>"
             "</infProt></protCTe>").arg(ChaveDoDocumento(cte));
         ASSERT_TRUE(proc.GerarXML());
-        if (c.proc)
+        if (c.proc) {
             EXPECT_TRUE(XmllintAceita(proc.Gerador->ArquivoFormatoXML.toUtf8(), SchemaCTe(c.proc, c.rtc), erros))
                 << erros.toStdString();
+        }
         // One changed byte inside the signed part breaks the signature.
         QString alterado = assinado;
         const qsizetype p = alterado.indexOf(QStringLiteral("<natOp>")) + 7;

@@ -254,7 +254,9 @@ TEST(TCTeXmlWriter, TaxesOneRowPerCase)
         c.preencher(cte);
         const QString xml = Escrever(cte);
         EXPECT_TRUE(xml.contains(QString::fromUtf8(c.contem))) << xml.toStdString();
-        if (c.naoContem) EXPECT_FALSE(xml.contains(QString::fromUtf8(c.naoContem)));
+        if (c.naoContem) {
+            EXPECT_FALSE(xml.contains(QString::fromUtf8(c.naoContem)));
+        }
         EXPECT_EQ(IdaEVolta(cte), QString());
     }
 }
@@ -366,8 +368,12 @@ TEST(TCTeXmlWriter, ContentAndModalsOneRowPerCase)
         cte.ide->mod = c.mod;
         c.preencher(cte);
         const QString xml = Escrever(cte);
-        if (c.contem) EXPECT_TRUE(xml.contains(QString::fromUtf8(c.contem))) << xml.toStdString();
-        if (c.naoContem) EXPECT_FALSE(xml.contains(QString::fromUtf8(c.naoContem))) << xml.toStdString();
+        if (c.contem) {
+            EXPECT_TRUE(xml.contains(QString::fromUtf8(c.contem))) << xml.toStdString();
+        }
+        if (c.naoContem) {
+            EXPECT_FALSE(xml.contains(QString::fromUtf8(c.naoContem))) << xml.toStdString();
+        }
         EXPECT_EQ(IdaEVolta(cte), QString());
     }
 }

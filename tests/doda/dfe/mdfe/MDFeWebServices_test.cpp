@@ -184,8 +184,9 @@ TEST_F(ServicosMDFe, ASynchronousSendAuthorisesAndBuildsTheProcessedManifest)
     ASSERT_EQ(recebidos.size(), 1);
     QString saida;
     EXPECT_TRUE(Xmllint(recebidos[0], QStringLiteral("mdfe_v3.00.xsd"), saida)) << saida.toStdString();
-    if (!QStandardPaths::findExecutable(QStringLiteral("xmlsec1")).isEmpty())
+    if (!QStandardPaths::findExecutable(QStringLiteral("xmlsec1")).isEmpty()) {
         EXPECT_TRUE(Xmlsec(recebidos[0], QStringLiteral("http://www.portalfiscal.inf.br/mdfe:infMDFe"), saida)) << saida.toStdString();
+    }
     EXPECT_EQ(srv->Hits("/retrecepcao"), 0); // no lot query without a receipt
     EXPECT_TRUE(QFile::exists(docs + QStringLiteral("/42-env-lot.xml")) || !c.Configuracoes().Geral().Salvar);
 }

@@ -142,7 +142,9 @@ TEST(MDFeEscrita, OccurrenceLimitsAndContentAlerts)
         const QString xml = Escrever(m, &alertas);
         EXPECT_TRUE(TemAlerta(alertas, QString::fromLatin1(c.id), QString::fromLatin1(c.tag), c.mensagem))
             << alertas.join(QLatin1Char('\n')).toStdString();
-        if (c.noXml) EXPECT_TRUE(xml.contains(QString::fromUtf8(c.noXml))) << xml.toStdString();
+        if (c.noXml) {
+            EXPECT_TRUE(xml.contains(QString::fromUtf8(c.noXml))) << xml.toStdString();
+        }
     }
 
     // Every municipality is still written, and the alert names only the excess.

@@ -43,7 +43,9 @@ TEST(TInfEvento, TypeGivesItsCodeAndDescription)
     for (const auto& c : casos) {
         TInfEvento ev;
         ev.tpEvento = c.tipo;
-        if (c.codigo) EXPECT_EQ(ev.TipoEvento(), QString::fromLatin1(c.codigo));
+        if (c.codigo) {
+            EXPECT_EQ(ev.TipoEvento(), QString::fromLatin1(c.codigo));
+        }
         EXPECT_EQ(ev.TextoDescEvento(), c.descricao);
     }
 }

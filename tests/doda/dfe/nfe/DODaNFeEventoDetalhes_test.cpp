@@ -109,7 +109,9 @@ TEST(TEventoNFeDetalhes, DeliveryEventsLeaveOutEmptyOptionalElements)
         d.xJustMotivo = QStringLiteral("Destinatario ausente no endereco informado");
         const QString det = l.Detalhe();
         EXPECT_EQ(det.contains(QStringLiteral("<nTentativa>")), c.tentativa != nullptr);
-        if (c.tentativa) EXPECT_TRUE(det.contains(QString::fromLatin1(c.tentativa)));
+        if (c.tentativa) {
+            EXPECT_TRUE(det.contains(QString::fromLatin1(c.tentativa)));
+        }
         EXPECT_EQ(det.contains(QStringLiteral("<latGPS>")), c.gps);
         EXPECT_EQ(det.contains(QStringLiteral("<longGPS>")), c.gps);
         EXPECT_EQ(det.contains(QStringLiteral("<xJustMotivo>")), c.justificativa);

@@ -140,7 +140,9 @@ TEST(TinutNFe, ReadsProcessedVoidingsAndRefusesWhatItCannotRead)
         alvo.XML = QStringLiteral("anterior");
         EXPECT_FALSE(alvo.LerXMLFromString(r.texto));
         EXPECT_FALSE(alvo.MsgErro.isEmpty());
-        if (QByteArray(r.caso) != "environment 3") EXPECT_EQ(alvo.XML, QStringLiteral("anterior"));
+        if (QByteArray(r.caso) != "environment 3") {
+            EXPECT_EQ(alvo.XML, QStringLiteral("anterior"));
+        }
         EXPECT_EQ(alvo.retInutNFe->cStat, 0);
     }
 }

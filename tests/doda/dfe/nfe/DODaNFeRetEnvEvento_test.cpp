@@ -153,7 +153,9 @@ TEST(TRetEventoNFe, EmptyMalformedAndHostileTextsAreRefused)
         EXPECT_FALSE(r.LerXml());
         EXPECT_EQ(r.cStat, 0);
         EXPECT_EQ(r.retEvento->Count(), 0);
-        if (!c.texto.isEmpty()) EXPECT_FALSE(r.MsgErro.isEmpty());
+        if (!c.texto.isEmpty()) {
+            EXPECT_FALSE(r.MsgErro.isEmpty());
+        }
 
         // loaded into the writer: false, and one more empty entry holding the text
         TEventoNFe ev;
