@@ -15,9 +15,12 @@ foreach(_kind core widgets)
 endforeach()
 # Each header's compile also writes the digest of its inputs that the compiler cache hashes (see
 # OrdavoCcache.cmake).
-foreach(_kind core widgets)
-  set_target_properties(ordavo_pch_${_kind} PROPERTIES CXX_COMPILER_LAUNCHER
+function(ordavo_pch_launcher target)
+  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
     "${CMAKE_COMMAND};-E;env;ORDAVO_PCH_STRIP=${CMAKE_BINARY_DIR}:${CMAKE_SOURCE_DIR};${CMAKE_SOURCE_DIR}/cmake/pch-compile;${ORDAVO_CCACHE_LAUNCHER}")
+endfunction()
+foreach(_kind core widgets)
+  ordavo_pch_launcher(ordavo_pch_${_kind})
 endforeach()
 target_link_libraries(ordavo_pch_core PRIVATE Qt6::Core)
 target_link_libraries(ordavo_pch_widgets PRIVATE Qt6::Widgets)
