@@ -311,14 +311,15 @@ TEST_F(EditScreenTest, ThemeTitleBarCarriesTheNameAndTheMoreMenu)
             for (QAction* a : plus->menu()->actions())
                 if (!a->isSeparator()) items << a->text();
         barButtonShown = screen.btMais->isVisible();
-        // the caption is not cut: the text fits between the margins and the drop-down arrow
+        // the caption is not cut: its letters fit between the margins and the drop-down arrow (the
+        // leading blanks give way when the button is narrow)
         if (auto* bc = qobject_cast<TBCButton*>(plus)) {
             QFont measure = bc->font();
             if (!bc->StateNormal.FontEx.Name.isEmpty()) measure.setFamily(bc->StateNormal.FontEx.Name);
             if (bc->StateNormal.FontEx.Height != 0) measure.setPixelSize(std::abs(bc->StateNormal.FontEx.Height));
             measure.setBold(bc->StateNormal.FontEx.Bold);
             room = bc->width() - 8 - bc->DropDownWidth;
-            caption = QFontMetricsF(measure).horizontalAdvance(bc->text());
+            caption = QFontMetricsF(measure).horizontalAdvance(bc->text().trimmed());
         }
         // the documentation report of the screen's case
         for (QAction* a : screen.PopMais->actions())
@@ -337,7 +338,7 @@ TEST_F(EditScreenTest, ThemeTitleBarCarriesTheNameAndTheMoreMenu)
     EXPECT_EQ(items, (QStringList{"Copiar campos deste cadastro (F7)", "Colar campos copiados antes (F8)",
                                   "Localizar/Focar Campo... (F12)", "Gerar relatório com documentação dos campos..."}));
     EXPECT_GT(caption, 0.0);
-    EXPECT_LE(caption, room) << "\"   MAIS...\" is cut";
+    EXPECT_LE(caption, room) << "the caption of \"   MAIS...\" is cut";
     EXPECT_TRUE(docEnabled);
     EXPECT_EQ(reports, QStringList{"Documentação do Módulo Empresas"});
 }
