@@ -7,7 +7,9 @@
 #include "business/entities/people/uniDataFuncionario.h"
 #include "business/entities/people/uniDataPessoa.h"
 #include "business/entities/people/uniDataUsuario.h"
+#include "business/entities/fiscal/uniDataIbpt.h"
 #include "business/entities/products/uniDataProduto.h"
+#include "business/entities/products/uniDataProdutoLote.h"
 #include "business/entities/products/uniDataProdutoCompra.h"
 #include "business/entities/products/uniDataProdutoProducao.h"
 #include "business/entities/sales/uniDataVenda.h"
@@ -79,9 +81,14 @@ std::vector<TAvisoSource> DefaultSources()
 {
     // The notices in their order; the modules not in this version have no source yet.
     std::vector<TAvisoSource> list;
+    list.push_back(CaseSource(QStringLiteral("IBPT"), [] () -> TCaseForm& { return CaseIbpt(); }));
+    list.push_back(CaseSource(QStringLiteral("NFE"), [] () -> TCaseForm& { return CaseNfe(); }));
+    list.push_back(CaseSource(QStringLiteral("PDV"), [] () -> TCaseForm& { return CasePDV(); }));
     list.push_back(CaseSource(QStringLiteral("VW_PRODUTO_COMPRAENTREGA"),
                               [] () -> TCaseForm& { return CaseConsultaProdutoCompraEntrega(); }));
     list.push_back(CaseSource(QStringLiteral("PRODUTOPRODUZIDO"), [] () -> TCaseForm& { return CaseProdutoProduzido(); }));
+    list.push_back(CaseSource(QStringLiteral("PRODUTOLOTE"), [] () -> TCaseForm& { return CaseProdutoLote(); }));
+    list.push_back(CaseSource(QStringLiteral("PRODUTO"), [] () -> TCaseForm& { return CaseProduto(); }));
     list.push_back(CaseSource(QStringLiteral("PRODUTOCOMPRA"), [] () -> TCaseForm& { return CaseProdutoCompra(); }));
     list.push_back(CaseSource(QStringLiteral("FUNCIONARIO"), [] () -> TCaseForm& { return CaseFuncionario(); }));
     list.push_back(CaseSource(QStringLiteral("PESSOA"), [] () -> TCaseForm& { return CasePessoa(); }));

@@ -169,6 +169,15 @@ std::unique_ptr<QWidget> CreateStartForm(TStartMode mode)
     return window;
 }
 
+// With a display, the reason a start failed is also shown on screen.
+void MostraFalhaInicio(const QString& motivo)
+{
+    if (!motivo.isEmpty() &&
+        (DialogTestActive() ||
+         !QStringList{QStringLiteral("offscreen"), QStringLiteral("minimal")}.contains(QGuiApplication::platformName())))
+        DialogError(motivo);
+}
+
 } // namespace
 
 TdmDados* ApplicationDataModule()
@@ -200,7 +209,16 @@ std::unique_ptr<QWidget> ApplicationStart(int* failure)
     SetFirebirdCandidateFolders(FileDirUpExe(1) + QStringLiteral("Firebird/;"));
     SetFirebirdInstanceName(QStringLiteral("KORVAN"));
     SetFirebirdDatabasePath(FileDirDados() + QStringLiteral("DBGESTAO.FDB"));
-    FirebirdPrepareInstallationRoot();
+    // Without its own root the engine would run with the packaged settings, where the stations'
+    // processes cannot share the database file: the start stops here.
+    if (const QString motivo = FirebirdPrepareInstallationRoot(); !motivo.isEmpty()) {
+        StartupLog(QStringLiteral("inicializando..."), 0);
+        StartupLog(QStringLiteral("erro: ") + motivo, 2);
+        std::fprintf(stderr, "%s\n", qPrintable(motivo));
+        MostraFalhaInicio(motivo);
+        if (failure) *failure = sfErro;
+        return nullptr;
+    }
     FormatCarregar();
     // sigaction does not fail for these signals; a path too long for the handler leaves the
     // default actions, which end the process all the same
@@ -238,10 +256,7 @@ std::unique_ptr<QWidget> ApplicationStart(int* failure)
             DataModule().reset();
             // with a display the reason is also shown on screen (the ones shown already and the
             // user's own cancelled log-in excepted)
-            if ((result == sfConexao || result == sfBaseNaoIniciada || result == sfErro) && !motivo.isEmpty() &&
-                (DialogTestActive() || !QStringList{QStringLiteral("offscreen"), QStringLiteral("minimal")}.contains(
-                                           QGuiApplication::platformName())))
-                DialogError(motivo);
+            if (result == sfConexao || result == sfBaseNaoIniciada || result == sfErro) MostraFalhaInicio(motivo);
             if (failure) *failure = result;
             return nullptr;
         }

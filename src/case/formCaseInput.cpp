@@ -2,6 +2,7 @@
 #include "case/formCaseInput.h"
 
 #include "case/libCase.h"
+#include "case/libCaseReports.h"
 #include "core/libDB.h"
 #include "core/libfiles.h"
 #include "core/libinifile.h"
@@ -507,10 +508,10 @@ void TfrCaseInput::CreateForm()
     itLocalizar = PopMais->addAction(QStringLiteral("Localizar/Focar Campo... (F12)"));
     PopMais->addSeparator();
     itReportDoc = PopMais->addAction(QStringLiteral("Gerar relatório com documentação dos campos..."));
-    itReportDoc->setEnabled(false);
     QObject::connect(itCopiar, &QAction::triggered, Form, [this] { platform::traced([&] { FCase->CopyToClipboard(); }); });
     QObject::connect(itColar, &QAction::triggered, Form, [this] { platform::traced([&] { FCase->PasteFromClipboard(); }); });
     QObject::connect(itLocalizar, &QAction::triggered, Form, [this] { itLocalizarClick(); });
+    QObject::connect(itReportDoc, &QAction::triggered, Form, [this] { platform::traced([&] { GenerateReport(*FCase); }); });
     btMais->setMenu(PopMais);
     // With the theme's title bar the menu hangs from its button; the bar's own is then not needed.
     if (auto* plus = qobject_cast<QPushButton*>((Theme ? Theme : &ApplyTheme())->TitleBarFindButton(Form))) {

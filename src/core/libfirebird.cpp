@@ -384,9 +384,20 @@ QString FirebirdRootFolder(const QString& installationRoot)
     return base + QStringLiteral("FirebirdRoot/");
 }
 
-void FirebirdPrepareInstallationRoot(const QString& installationRoot)
+QString FirebirdPrepareInstallationRoot(const QString& installationRoot)
 {
-    traced([&] { platform::data::FirebirdPrepareRoot(FirebirdRootFolder(installationRoot)); });
+    QString motivo;
+    traced([&] {
+        try {
+            platform::data::FirebirdPrepareRoot(FirebirdRootFolder(installationRoot));
+        } catch (const platform::data::EFirebirdRootEmUso&) {
+            throw; // an error entry; the client keeps the root it runs with
+        } catch (const std::exception& e) {
+            motivo = QString::fromUtf8(e.what());
+            throw;
+        }
+    });
+    return motivo;
 }
 
 QString FirebirdCandidateFolders() { return Unit().CandidateFolders; }

@@ -63,10 +63,10 @@ QString FirebirdRootFolder(const QString& installationRoot = QString());
 // firebird.conf with "ServerMode = SuperClassic", so that the processes of this station share the
 // embedded database files) and points this process's FIREBIRD variable at it. The start-up runs
 // it before the client library is first used; the tools started later (gbak, gfix, gstat, isql)
-// inherit the variable. A failure (no engine installed, a folder that cannot be written, a client
-// already running with another root) is an error entry and the program goes on with the engine's
-// own settings.
-void FirebirdPrepareInstallationRoot(const QString& installationRoot = QString());
+// inherit the variable. Every failure is an error entry. A client already running in this process
+// with another root keeps it (empty answer); a root that cannot be made (no engine installed, a
+// folder or file that cannot be written) answers its reason, and the start-up stops on it.
+QString FirebirdPrepareInstallationRoot(const QString& installationRoot = QString());
 
 // ---- tool argument templates ("[LOGFILE]", "[DATABASE]", "[BACKUPNAME]", "[USERNAME]", "[PASSWORD]")
 extern const QString FirebirdGbakBackup;          // backup

@@ -9,6 +9,7 @@
 #include "ui/BCControls.h"
 #include "ui/libFormTheme.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -1158,6 +1159,8 @@ void TOvApplyThemeObject::TitleBarUpdate(QWidget* form)
                 SetControlTag(child, tagFont12);
                 SetThemeToControl(child, false);
                 SetControlTag(child, tagOwnTheme);
+                // at least its usual width, and wide enough for its caption in the theme's font
+                child->setFixedWidth(std::max(80, child->sizeHint().width()));
             } else if (name == QLatin1String("lbTitleLabel") || name == QLatin1String("btTitleMinimize") ||
                        name == QLatin1String("btTitleMaximize") || name == QLatin1String("btTitleClose")) {
                 SetTextColor(child, TextColor);

@@ -189,6 +189,22 @@ TEST_F(MainWindowTest, NoticesShowTheSourcesWithAlertsInTableOrder)
     EXPECT_EQ(counted, 3);
 }
 
+// The notice sources of this version on a real installation: every case starts and counts its
+// alerts without an error, in the order of the notices area.
+TEST_F(MainWindowTest, DefaultNoticeSourcesCountOnARealInstallation)
+{
+    ResetAvisoSources();
+    QStringList titles;
+    for (const TAvisoSource& s : AvisoSources()) {
+        EXPECT_GE(s.Count(), 0) << s.Name.toStdString();
+        titles << s.Title();
+    }
+    EXPECT_EQ(titles, (QStringList{"Tabela IBPT", "NF-e / NFC-e", "PDV", "Entregas das Compras", "Produção",
+                                   "Lotes dos Produtos", "Produtos e Serviços", "Compras", "Funcionários",
+                                   "Clientes/Fornecedores"}));
+    EXPECT_TRUE(Shown().isEmpty()) << Shown().join(u'|').toStdString();
+}
+
 class DashboardTest : public MainWindowTest {
     void Prepare() override
     {

@@ -415,6 +415,8 @@ TEST(RealStart, FailuresBeforeTheLoginEndWithTheirCodeAndReason)
         // no segment: the question is on screen before the database start-up; closed, nothing is made
         {"no segment", [](apptest::FreshInstall& i) { QFile::remove(i.root + QStringLiteral("/Configura/segmento.ini")); },
          sfBaseNaoIniciada},
+        // the installation's Firebird root cannot be made (a file holds its name): no database start
+        {"firebird root", [](apptest::FreshInstall& i) { i.Put(QStringLiteral("FirebirdRoot"), "not a folder"); }, sfErro},
     };
     for (const Case& c : cases) {
         apptest::FreshInstall install;
@@ -427,8 +429,13 @@ TEST(RealStart, FailuresBeforeTheLoginEndWithTheirCodeAndReason)
         if (semSegmento) EXPECT_TRUE(Has(out, QStringLiteral("dialog: Criar Nova Empresa"))) << out.toStdString();
         EXPECT_FALSE(Has(out, QStringLiteral("form: "))) << c.name;
         EXPECT_TRUE(install.Read(QStringLiteral("Logs/inicializa.txt")).contains(QStringLiteral("erro: "))) << c.name;
-        if (c.code == sfConexao) {
+        if (c.code == sfConexao || c.code == sfErro) {
             EXPECT_FALSE(install.Exists(QStringLiteral("Dados/DBGESTAO.FDB"))) << c.name;
+        }
+        if (c.code == sfErro) {
+            EXPECT_TRUE(Has(out, QStringLiteral("Não foi possível criar a pasta ") + install.root +
+                                     QStringLiteral("/FirebirdRoot")))
+                << out.toStdString();
         }
     }
 }

@@ -2,15 +2,18 @@
 // embedded database; the windows it opens are answered through the dialog test seam.
 #include "case/case_db.h"
 #include "case/formCaseInput.h"
+#include "case/libCaseReports.h"
 #include "core/libDB.h"
 #include "core/libfiles.h"
 #include "ui/libDialogs.h"
 #include "ui/libForms.h"
 #include "ui/libInterface.h"
+#include "ui/BCControls.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -263,12 +266,41 @@ TEST_F(EditScreenTest, EditScreenIsUnderWayWhileShownWhateverTheOpeningHandlerDi
     EXPECT_EQ(empresa->InProgress & 2, 0);
 }
 
+// A report builder that records the reports asked of it and draws none.
+class TRecordedReport : public TCaseReportBuilder {
+public:
+    explicit TRecordedReport(QStringList& titles) : FTitles(titles) {}
+    bool CreateReport() override
+    {
+        FTitles << Title;
+        return false;
+    }
+    void CreateHeader() override {}
+    void SetFont(int) override {}
+    int FontSize() const override { return 10; }
+    void CreateBand(TCaseReportBand, bool, int) override {}
+    void GrowBand(int) override {}
+    void CreateControl(const QString&, Qt::Alignment, int, double, double, TCaseReportControl) override {}
+    void CreateLineControls(const QStringList&, const QList<Qt::Alignment>&, const QList<double>&, int,
+                            const QList<TCaseReportControl>&) override {}
+    int TopNextControl(int) override { return 0; }
+    int PageWidth() const override { return 700; }
+    void CreateGridFromDBGrid(TDBGrid*, const QStringList&, const QStringList&) override {}
+    void PreviewReport() override {}
+    void FreeReport() override {}
+
+private:
+    QStringList& FTitles;
+};
+
 TEST_F(EditScreenTest, ThemeTitleBarCarriesTheNameAndTheMoreMenu)
 {
     ApplyTheme().StartTheme();
     QString title;
-    bool menuOnTitle = false, barButtonShown = true;
-    QStringList items;
+    bool menuOnTitle = false, barButtonShown = true, docEnabled = false;
+    QStringList items, reports;
+    double caption = 0, room = 0;
+    SetCaseReportFactory([&reports] { return std::make_unique<TRecordedReport>(reports); });
     DialogTestAnswer([&](TOvForm& form) {
         TfrCaseInput& screen = Shown(form);
         QWidget* bar = ApplyTheme().TitleBarFind(screen.Form);
@@ -279,15 +311,36 @@ TEST_F(EditScreenTest, ThemeTitleBarCarriesTheNameAndTheMoreMenu)
             for (QAction* a : plus->menu()->actions())
                 if (!a->isSeparator()) items << a->text();
         barButtonShown = screen.btMais->isVisible();
+        // the caption is not cut: its letters fit between the margins and the drop-down arrow (the
+        // leading blanks give way when the button is narrow)
+        if (auto* bc = qobject_cast<TBCButton*>(plus)) {
+            QFont measure = bc->font();
+            if (!bc->StateNormal.FontEx.Name.isEmpty()) measure.setFamily(bc->StateNormal.FontEx.Name);
+            if (bc->StateNormal.FontEx.Height != 0) measure.setPixelSize(std::abs(bc->StateNormal.FontEx.Height));
+            measure.setBold(bc->StateNormal.FontEx.Bold);
+            room = bc->width() - 8 - bc->DropDownWidth;
+            caption = QFontMetricsF(measure).horizontalAdvance(bc->text().trimmed());
+        }
+        // the documentation report of the screen's case
+        for (QAction* a : screen.PopMais->actions())
+            if (a->text() == QStringLiteral("Gerar relatório com documentação dos campos...")) {
+                docEnabled = a->isEnabled();
+                a->trigger();
+            }
         return mrCancel;
     });
     empresa->ExecuteInsert();
     ApplyTheme().EndTheme();
+    SetCaseReportFactory({});
     EXPECT_EQ(title, QStringLiteral("Empresas"));
     EXPECT_TRUE(menuOnTitle);
     EXPECT_FALSE(barButtonShown);
     EXPECT_EQ(items, (QStringList{"Copiar campos deste cadastro (F7)", "Colar campos copiados antes (F8)",
                                   "Localizar/Focar Campo... (F12)", "Gerar relatório com documentação dos campos..."}));
+    EXPECT_GT(caption, 0.0);
+    EXPECT_LE(caption, room) << "the caption of \"   MAIS...\" is cut";
+    EXPECT_TRUE(docEnabled);
+    EXPECT_EQ(reports, QStringList{"Documentação do Módulo Empresas"});
 }
 
 TEST_F(EditScreenTest, PagesGetTheirVerticalBarWhenLowerThanTheirFieldsAndTheScreenWidensOnce)

@@ -8,9 +8,11 @@
 #include "core/libcrypt.h"
 #include "core/libfiles.h"
 #include "ui/libInterface.h"
+#include "platform/base/FormatSettings.h"
 #include "ui/libPanelGrid.h"
 #include "case/libCaseDashboard.h"
 #include "core/libDB.h"
+#include "core/libDBQuery.h"
 #include "core/libinifile.h"
 #include "ui/libControls.h"
 #include "ui/libDBControls.h"
@@ -234,6 +236,56 @@ TEST_F(PostingList, BuildsActionsNoticesMenusAndTotals)
         casetest::Snapshot(v.Form, QStringLiteral("lancamentos.png"));
     }));
     EXPECT_TRUE(lista->GetSelectedRecords().isEmpty()) << "no list screen open";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+// Ten thousand 3-decimal amounts whose sum has more digits than a double carries: the totals row
+// shows exactly what the database's SUM gives (and its 2-decimal rounding for money).
+class AmountList : public casetest::CaseDbTest {
+protected:
+    void SetUp() override
+    {
+        casetest::CaseDbTest::SetUp();
+        Exec(QStringLiteral("CREATE TABLE QUANTIA (QUA_ID INTEGER NOT NULL PRIMARY KEY, QUA_PESO NUMERIC(18,3), "
+                            "QUA_VALOR NUMERIC(18,3))"));
+        Exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 10000) DO BEGIN "
+                            "INSERT INTO QUANTIA VALUES (:I, 987654321.098 + MOD(:I, 7) * 0.001, "
+                            "987654321.093 + MOD(:I, 11) * 0.001); I = I + 1; END END"));
+        Definition(Fixture(QStringLiteral("quantias.xml")));
+        quantias = std::make_unique<casetest::TTestCase>(QStringLiteral("quantias.xml"), &manager);
+        quantias->Start();
+        quantias->OpenDataset();
+    }
+    void TearDown() override
+    {
+        quantias.reset();
+        casetest::CaseDbTest::TearDown();
+    }
+    // A decimal text of the database ("-1234.5") as the screen writes it ("-1.234,5").
+    static QString Shown(const QString& decimal)
+    {
+        const auto& fs = platform::DefaultFormatSettings();
+        QString whole = decimal.section(u'.', 0, 0);
+        const QString fraction = decimal.section(u'.', 1);
+        const bool negative = whole.startsWith(u'-');
+        if (negative) whole.remove(0, 1);
+        for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, fs.ThousandSeparator);
+        return (negative ? QStringLiteral("-") : QString()) + whole +
+               (fraction.isEmpty() ? QString() : fs.DecimalSeparator + fraction);
+    }
+    QString Sql(const QString& sql) { return DBGetValueString(db.Manager.get(), sql); }
+    std::unique_ptr<casetest::TTestCase> quantias;
+};
+
+TEST_F(AmountList, TotalsOfTenThousandRowsAreTheDatabaseSums)
+{
+    const QString peso = Sql(QStringLiteral("SELECT CAST(SUM(QUA_PESO) AS VARCHAR(40)) FROM QUANTIA"));
+    const QString valor = Sql(QStringLiteral("SELECT CAST(CAST(SUM(QUA_VALOR) AS NUMERIC(18,2)) AS VARCHAR(40)) FROM QUANTIA"));
+    ASSERT_EQ(peso, QStringLiteral("9876543211009.998"));
+    QStringList totals;
+    ASSERT_TRUE(OnListScreen(*quantias, [&](TfrCaseView& v) { totals = Texts(v.pnTotais); }));
+    EXPECT_EQ(totals, (QStringList{QStringLiteral("10000"), Shown(peso),
+                                   platform::DefaultFormatSettings().CurrencyString + u' ' + Shown(valor)}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include "business/entities/uniDataAjuste.h"
 
+#include "business/entities/products/uniDataProduto.h"
 #include "business/entities/uniSegmentosCase.h"
 #include "business/reports/libReport.h"
 #include "case/libCaseData.h"
@@ -26,17 +27,28 @@ const QString kValor = QStringLiteral("AJU_VALOR");
 const QString kChave = QStringLiteral("AJU_UUID");
 const QString kModoExibicao = QStringLiteral("cfgModoExibicao");
 
+TAjusteCaseServices DefaultServices()
+{
+    TAjusteCaseServices s;
+    // A case of their own, so that a product list open on the program's product case keeps
+    // its row.
+    s.CriaProdutoGorjeta = [] {
+        TCaseProduto produto;
+        produto.CriaGorjeta();
+    };
+    s.CriaProdutoRecarga = [] {
+        TCaseProduto produto;
+        produto.CriaRecargaCelular();
+    };
+    s.EditorModoExibicao = [](QString&) { return false; };
+    s.CriaFrameRecibo = [](QWidget*, const QString&) -> QWidget* { return nullptr; };
+    s.VinculaFrameRecibo = [](QWidget*, TCaseForm&, const QString&) {};
+    return s;
+}
+
 TAjusteCaseServices& Services()
 {
-    static TAjusteCaseServices services = [] {
-        TAjusteCaseServices s;
-        s.CriaProdutoGorjeta = [] {};
-        s.CriaProdutoRecarga = [] {};
-        s.EditorModoExibicao = [](QString&) { return false; };
-        s.CriaFrameRecibo = [](QWidget*, const QString&) -> QWidget* { return nullptr; };
-        s.VinculaFrameRecibo = [](QWidget*, TCaseForm&, const QString&) {};
-        return s;
-    }();
+    static TAjusteCaseServices services = DefaultServices();
     return services;
 }
 
@@ -179,6 +191,11 @@ bool HasCurrentRow(TCaseForm& aCase)
 }
 
 } // namespace
+
+void ResetAjusteCaseServices()
+{
+    Services() = DefaultServices();
+}
 
 void SetAjusteCaseServices(const TAjusteCaseServices& services)
 {

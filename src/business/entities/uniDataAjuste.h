@@ -16,10 +16,11 @@ class QWidget;
 
 namespace ordavo {
 
-// What the settings screen asks of services outside it; each hook has a neutral default until its
-// owner sets it.
+// What the settings screen asks of services outside it; each hook has a default until its owner
+// sets it.
 struct TAjusteCaseServices {
-    // Creates the internal tip product / mobile top-up product; default: nothing.
+    // Creates the internal tip product / mobile top-up product; default: the product case creates
+    // it on the main database manager.
     std::function<void()> CriaProdutoGorjeta;
     std::function<void()> CriaProdutoRecarga;
     // The display-mode editor over a text (the compact-mode list and the left-out forms list are
@@ -34,6 +35,8 @@ struct TAjusteCaseServices {
 };
 // Replaces the hooks; an empty hook keeps its default.
 void SetAjusteCaseServices(const TAjusteCaseServices& services);
+// Every hook back to its default.
+void ResetAjusteCaseServices();
 
 class TCaseAjuste : public TCaseForm {
 public:

@@ -71,6 +71,7 @@ protected:
     void TearDown() override
     {
         ajuste.reset();
+        ResetAjusteCaseServices();
         Ajustes().Reset();
         SetDBMainManager(nullptr);
         SetSegmentoEscolha({});

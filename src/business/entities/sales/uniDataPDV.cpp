@@ -17,6 +17,7 @@
 #include "core/libDB.h"
 #include "core/libDBQuery.h"
 #include "core/liblog.h"
+#include "platform/base/FormatCurr.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/traced.h"
@@ -123,6 +124,13 @@ const TPDVServices& PDVServices()
 qint64 PDVDezMilesimos(double value)
 {
     return qint64(std::nearbyint(value * 10000.0));
+}
+
+platform::Currency PDVValorExato(TCaseManager& manager, const QString& sql)
+{
+    std::unique_ptr<platform::data::TDataSet> q = manager.OpenQuery(sql);
+    if (!q || q->IsEmpty() || q->Fields().Count() == 0 || q->Fields()[0].IsNull()) return {};
+    return q->Fields()[0].AsCurrency();
 }
 
 TCasePDV::TCasePDV(TCaseManager* manager) : FManager(manager)
@@ -387,9 +395,10 @@ bool TCasePDV::TemMovimento()
 {
     Start();
     if (Vazio(*this)) return false;
-    const qint64 soma = PDVDezMilesimos(Manager->GetValueNumber(
-        QStringLiteral("SELECT SUM(PDT_TOTAL) FROM PDVTOTAL") + QStringLiteral(" WHERE PDV_UUID = ") + DBQuotedStr(GetKeyValue())));
-    return soma < -100 || soma > 100;
+    const platform::Currency soma = PDVValorExato(
+        *Manager, QStringLiteral("SELECT SUM(PDT_TOTAL) FROM PDVTOTAL") + QStringLiteral(" WHERE PDV_UUID = ") +
+                      DBQuotedStr(GetKeyValue()));
+    return soma.raw() < -100 || soma.raw() > 100;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -437,7 +446,7 @@ qint64 TCasePDV::CapturaTroco(int numeroCaixa)
     total.OpenDataset(QStringLiteral("WHERE PDVTOTAL.PDV_UUID = ") + DBQuotedStr(GetKeyValue()) +
                       QStringLiteral(" AND PDT_SOMA = ") + DBQuotedStr(QStringLiteral("itemTotalFechado")));
     if (Vazio(total)) return 0;
-    return PDVDezMilesimos(total.GetValueFloat(QStringLiteral("PDT_TOTAL")));
+    return total.GetValueCurrency(QStringLiteral("PDT_TOTAL")).raw();
 }
 
 int TCasePDV::CapturaCaixa(const QString& funcionario)
@@ -547,7 +556,7 @@ void Linha(TOvReportDuo& duo, const QStringList& textos, const QList<int>& alinh
 
 QString Moeda(platform::Currency valor)
 {
-    return platform::FormatFloat(QStringLiteral(",0.00"), valor.toDouble());
+    return platform::FormatCurr(QStringLiteral(",0.00"), valor);
 }
 
 } // namespace
@@ -573,7 +582,7 @@ void TCasePDV::RelatorioProcedure(const QString& titulo, const QString& procedur
           alinhamentos, larguras, kFont10 | kFontBold);
     auto numero = [&](const QString& coluna) {
         platform::data::TField* f = linhas->FindField(coluna);
-        return f && !f->IsNull() ? Moeda(f->AsFloat()) : QString();
+        return f && !f->IsNull() ? Moeda(f->AsCurrency()) : QString();
     };
     for (linhas->First(); !linhas->Eof(); linhas->Next()) {
         const QString tipo = linhas->FieldByName(QStringLiteral("VTIPO")).AsString().trimmed();
@@ -633,7 +642,7 @@ void TCasePDV::RelatorioFechamento()
     Linha(duo, {QStringLiteral("DETALHES"), QStringLiteral("TOTAL")}, alinhamentos, larguras, kFont10 | kFontBold);
     platform::data::TDataSet* ds = total.DataObject()->ReadDataset();
     for (ds->First(); !ds->Eof(); ds->Next()) {
-        const qint64 valor = PDVDezMilesimos(total.GetValueFloat(QStringLiteral("PDT_TOTAL")));
+        const qint64 valor = total.GetValueCurrency(QStringLiteral("PDT_TOTAL")).raw();
         if (valor == 0) continue;
         const QString soma = total.GetValueStr(QStringLiteral("PDT_SOMA"));
         const QString formato = total.GetValueStr(QStringLiteral("PDT_FORMATO"));
@@ -643,7 +652,7 @@ void TCasePDV::RelatorioFechamento()
         const platform::Currency quantia = platform::Currency::FromRaw(soma == QLatin1String("itemDebito") ? -valor : valor);
         QString texto;
         if (formato == QLatin1String("itemMoeda")) texto = Moeda(quantia);
-        else if (formato == QLatin1String("itemConta")) texto = platform::FormatFloat(QStringLiteral("0.##########"), quantia.toDouble());
+        else if (formato == QLatin1String("itemConta")) texto = platform::FormatCurr(QStringLiteral("0.##########"), quantia);
         else continue;
         Linha(duo, {total.GetValueStr(QStringLiteral("PDT_DESCRICAO")), texto}, alinhamentos, larguras, fonte);
         if (soma == QLatin1String("itemTotalFechado")) Linha(duo, {QStringLiteral(" ")}, {raLeft}, {100}, kFont10);

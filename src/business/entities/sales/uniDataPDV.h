@@ -106,5 +106,8 @@ TCasePDV& CasePDV();
 
 // A stored decimal as a count of 1/10000 units, rounded to the nearest with ties to even.
 qint64 PDVDezMilesimos(double value);
+// The first column of the query's first row as an exact amount (a sum of money columns); zero
+// when there is no row or the value is null.
+platform::Currency PDVValorExato(TCaseManager& manager, const QString& sql);
 
 } // namespace ordavo

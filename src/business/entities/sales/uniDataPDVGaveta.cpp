@@ -104,8 +104,8 @@ void TCasePDVGaveta::Imprimir(bool automatico)
         }
         platform::data::TDataSet* ds = DataObject()->Dataset();
         auto campo = [&](const QString& nome) -> platform::data::TField* { return ds->FindField(nome); };
-        const platform::Currency credito(GetValueFloat(QStringLiteral("PDG_CREDITO")));
-        const platform::Currency debito(GetValueFloat(QStringLiteral("PDG_DEBITO")));
+        const platform::Currency credito = GetValueCurrency(QStringLiteral("PDG_CREDITO"));
+        const platform::Currency debito = GetValueCurrency(QStringLiteral("PDG_DEBITO"));
         duo.Title = credito > debito ? QStringLiteral("SUPRIMENTO") : QStringLiteral("SANGRIA");
         if (!duo.ReportStart(automatico ? QStringLiteral("Deseja imprimir o movimento na gaveta?") : QString())) return;
         const QList<int> al{raLeft, raRight};

@@ -182,7 +182,7 @@ void TCaseVenda::TrataEvento(const QString& name, TCaseEventCode code, int phase
             FieldButton(name);
             break;
         case C::cevDatasetPost:
-            if (GetValueFloat(QStringLiteral("VEN_GORJETA")) > 0) CaseProduto().CriaGorjeta();
+            if (GetValueCurrency(QStringLiteral("VEN_GORJETA")) > Currency()) CaseProduto().CriaGorjeta();
             break;
         case C::cevAlertCount:
             AjustaFiltrosFuncionarios();
@@ -215,7 +215,7 @@ void TCaseVenda::SaveRules()
         platform::Abort();
     if (GetValueStr(QStringLiteral("VEN_STATUS")) == QLatin1String("itemVenda")) {
         const Currency pago = ValorPago();
-        const Currency total(GetValueFloat(QStringLiteral("VEN_TOTAL")));
+        const Currency total = GetValueCurrency(QStringLiteral("VEN_TOTAL"));
         if (total < Currency(0)) {
             if (pago > Currency(0)) {
                 DialogError(QStringLiteral("Esta venda está com valor negativo, indicando devolução, mas foi preenchida "
@@ -223,7 +223,7 @@ void TCaseVenda::SaveRules()
                             kCRLF + QStringLiteral("Remova as formas de pagamento preenchidas para salvá-la!"));
                 platform::Abort();
             }
-        } else if (!IgualArredondado(2, pago.toDouble(), total.toDouble())) {
+        } else if (pago.Round(2) != total.Round(2)) {
             DialogError(QStringLiteral("Para o status \"VENDA\" é necessário que o total das formas de pagamento seja o "
                                        "mesmo da venda!") +
                         kCRLF +

@@ -4,6 +4,7 @@
 #include "business/entities/people/uniDataPessoa.h"
 #include "business/entities/products/uniDataProduto.h"
 #include "business/entities/sales/uniDataComandaBloqueio.h"
+#include "business/entities/sales/uniDataPDV.h"
 #include "business/entities/sales/uniDataVenda.h"
 #include "business/entities/sales/uniDataVendaForma.h"
 #include "business/entities/sales/uniDataVendaItem.h"
@@ -253,9 +254,9 @@ void TCaseVenda::FinishComanda(bool orcamento)
                 SetValueDT(QStringLiteral("VEN_DATA"), DBCurrentDate(Manager->DBManager()));
                 SetValueDT(QStringLiteral("VEN_HORA"), DBCurrentTime(Manager->DBManager()));
             }
-            SetValueFloat(QStringLiteral("VEN_TROCO"),
-                          Manager->GetValueNumber(QStringLiteral("SELECT SUM(VEF_TROCO) FROM VENDAFORMA WHERE VEN_UUID = ") +
-                                                  DBQuotedStr(GetKeyValue())));
+            SetValueCurrency(QStringLiteral("VEN_TROCO"),
+                             PDVValorExato(*Manager, QStringLiteral("SELECT SUM(VEF_TROCO) FROM VENDAFORMA WHERE VEN_UUID = ") +
+                                                         DBQuotedStr(GetKeyValue())));
             SetValueStr(QStringLiteral("VEN_STATUS"), orcamento ? QStringLiteral("itemOrcamento") : QStringLiteral("itemVenda"));
             PedeCpfCliente(false);
             SetDefaultValues();

@@ -1,6 +1,7 @@
 #include "business/entities/sales/uniDataVendaForma.h"
 
 #include "business/entities/finance/uniDataFormaPaga.h"
+#include "business/entities/sales/uniDataPDV.h"
 #include "business/entities/sales/uniDataVenda.h"
 #include "case/libCaseData.h"
 #include "case/libCaseField.h"
@@ -60,7 +61,7 @@ void TCaseVendaForma::TrataEvento(const QString& name, TCaseEventCode code, int 
     if (phase == cepBefore) {
         switch (code) {
         case C::cevInput:
-            if (GetValueFloat(QStringLiteral("VEF_VALOR")) == 0)
+            if (GetValueCurrency(QStringLiteral("VEF_VALOR")) == platform::Currency())
                 SetValueCurrency(QStringLiteral("VEF_VALOR"), Venda().FaltaPagar());
             break;
         case C::cevDelete:
@@ -109,9 +110,9 @@ void TCaseVendaForma::AjustaTrocoTotal()
 {
     traced([&] {
         TCaseVenda& venda = Venda();
-        const platform::Currency troco(Manager->GetValueNumber(
-            QStringLiteral("SELECT SUM(VEF_TROCO) FROM VENDAFORMA WHERE VEN_UUID = ") +
-            DBQuotedStr(venda.GetValueStr(QStringLiteral("VEN_UUID")))));
+        const platform::Currency troco =
+            PDVValorExato(*Manager, QStringLiteral("SELECT SUM(VEF_TROCO) FROM VENDAFORMA WHERE VEN_UUID = ") +
+                                        DBQuotedStr(venda.GetValueStr(QStringLiteral("VEN_UUID"))));
         venda.SetValueCurrency(QStringLiteral("VEN_TROCO"), troco);
     });
 }

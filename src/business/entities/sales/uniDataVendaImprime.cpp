@@ -14,6 +14,7 @@
 #include "core/libDB.h"
 #include "core/uniDataSistema.h"
 #include "core/uniSegmentos.h"
+#include "platform/base/FormatCurr.h"
 #include "platform/base/Currency.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/traced.h"
@@ -41,12 +42,12 @@ constexpr int kImpressorasCozinha = 4;
 
 Currency Dinheiro(TCaseForm& caso, const QString& campo)
 {
-    return Currency(caso.GetValueFloat(campo));
+    return caso.GetValueCurrency(campo);
 }
 
 QString Numero(Currency valor)
 {
-    return platform::FormatFloat(QStringLiteral(",0.00"), valor.toDouble());
+    return platform::FormatCurr(QStringLiteral(",0.00"), valor);
 }
 
 QString TituloStatus(const QString& status)
@@ -173,7 +174,7 @@ void LeDocumento(TCaseVenda& venda, TDocumentoVenda& doc)
         if (grupo != Currency(0)) {
             TLinhaDAV l;
             l.Tipo = TLinhaDAV::Subtotal;
-            l.Texto = QStringLiteral("Subtotal: ") + ReportCurrencyText(grupo.toDouble());
+            l.Texto = QStringLiteral("Subtotal: ") + ReportCurrencyText(grupo);
             doc.Linhas.push_back(l);
         }
         grupo = Currency();

@@ -251,10 +251,14 @@ void TCaseVendaItem::SaveChecks()
 
 void TCaseVendaItem::Calculos()
 {
-    const double unitario = GetValueFloat(QStringLiteral("VEI_VALOR")) - GetValueFloat(QStringLiteral("VEI_DESCONTO")) +
-                            GetValueFloat(QStringLiteral("VEI_ACRESCIMO"));
-    SetValueFloat(QStringLiteral("VEI_UNITARIO"), unitario);
-    SetValueFloat(QStringLiteral("VEI_TOTAL"), GetValueFloat(QStringLiteral("VEI_QTDE")) * unitario);
+    const platform::Currency unitario = GetValueCurrency(QStringLiteral("VEI_VALOR")) -
+                                        GetValueCurrency(QStringLiteral("VEI_DESCONTO")) +
+                                        GetValueCurrency(QStringLiteral("VEI_ACRESCIMO"));
+    SetValueCurrency(QStringLiteral("VEI_UNITARIO"), unitario);
+    // the quantity is a measure (weights of any precision): the product is taken to the column's
+    // ten-thousandths from its shortest decimal text
+    SetValueCurrency(QStringLiteral("VEI_TOTAL"),
+                     platform::Currency(GetValueFloat(QStringLiteral("VEI_QTDE")) * unitario.toDouble()));
 }
 
 double TCaseVendaItem::GetTotalItemOld()

@@ -2,6 +2,7 @@
 // the items, the tip item, promotions, amounts paid and due, and adding a payment row.
 #include "business/entities/finance/uniDataFormaPaga.h"
 #include "business/entities/products/uniDataProduto.h"
+#include "business/entities/sales/uniDataPDV.h"
 #include "business/entities/sales/uniDataVenda.h"
 #include "business/entities/sales/uniDataVendaForma.h"
 #include "business/entities/sales/uniDataVendaItem.h"
@@ -148,7 +149,7 @@ void TCaseVenda::AplicaGorjeta(bool adiciona)
 {
     traced([&] {
         if (!DataObject() || !DataObject()->Active() || GetKeyValue().isEmpty()) return;
-        if (GetValueFloat(QStringLiteral("VEN_TOTAL")) < 0) return;
+        if (GetValueCurrency(QStringLiteral("VEN_TOTAL")) < Currency()) return;
         const Currency g = GetValueCurrency(QStringLiteral("VEN_GORJETA"));
         if (g == Currency(0)) return;
         const QString venda = GetValueStr(QStringLiteral("VEN_UUID"));
@@ -166,7 +167,7 @@ void TCaseVenda::AplicaGorjeta(bool adiciona)
             VendaItem->SetValueStr(QStringLiteral("VEN_UUID"), venda);
             VendaItem->SetValueStr(QStringLiteral("PRO_UUID"), gorjeta);
             VendaItem->SetValueFloat(QStringLiteral("VEI_QTDE"), 1);
-            const Currency total(GetValueFloat(QStringLiteral("VEN_TOTAL")));
+            const Currency total = GetValueCurrency(QStringLiteral("VEN_TOTAL"));
             VendaItem->SetValueCurrency(QStringLiteral("VEI_VALOR"), (total * g / Currency(100)));
             VendaItem->SetDefaultValues();
             VendaItem->DataObject()->Post();
@@ -212,9 +213,9 @@ Currency TCaseVenda::ValorPago()
         if (!DataObject() || !DataObject()->Active()) return Currency(0);
         const QString chave = GetValueStr(QStringLiteral("VEN_UUID"));
         if (chave.isEmpty()) return Currency(0);
-        return Currency(Manager->GetValueNumber(QStringLiteral("SELECT SUM(VEF_VALOR - VEF_TROCO) FROM VENDAFORMA WHERE "
-                                                               "VEN_UUID = ") +
-                                                DBQuotedStr(chave)));
+        return PDVValorExato(*Manager, QStringLiteral("SELECT SUM(VEF_VALOR - VEF_TROCO) FROM VENDAFORMA WHERE "
+                                                      "VEN_UUID = ") +
+                                           DBQuotedStr(chave));
     });
 }
 

@@ -99,7 +99,7 @@ std::vector<TPDVOpcao> PDVOpcoes(const QString& texto)
             o.Qtde = 0;
         }
         o.Exibicao = o.Nome;
-        if (o.Preco != Currency(0)) o.Exibicao += QStringLiteral(" +") + ReportCurrencyText(o.Preco.toDouble());
+        if (o.Preco != Currency(0)) o.Exibicao += QStringLiteral(" +") + ReportCurrencyText(o.Preco);
         opcoes.push_back(o);
     }
     return opcoes;

@@ -6,6 +6,7 @@
 #include "platform/base/Exceptions.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 
 namespace doda {
@@ -253,6 +254,11 @@ QString TDODaBancoDaycoval::CodigoBarras44(const TDODaTitulo& titulo)
 {
     TDODaTitulo& t = const_cast<TDODaTitulo&>(titulo);
     const TDODaCedente& c = Cedente();
+    // the operation takes seven positions of the free field, and nothing stands in for it
+    const bool operacaoValida =
+        c.Operacao.size() == 7 && std::all_of(c.Operacao.begin(), c.Operacao.end(), [](QChar d) { return d.isDigit(); });
+    if (!operacaoValida)
+        throw EDODaBoleto(Nome + u" requer a Operação do Cedente com 7 dígitos (informado: \"%1\")."_s.arg(c.Operacao));
     const QString texto = u"7079"_s + CalcularFatorVencimento(titulo.Vencimento())
                           + IntToStrZero(CurrencyToCents(titulo.ValorDocumento()), 10) + c.Agencia()
                           + titulo.Carteira() + c.Operacao

@@ -1,6 +1,5 @@
 #include "platform/data/firebird/FbRoot.h"
 
-#include "platform/base/Exceptions.h"
 #include "platform/data/firebird/FbClient.h"
 
 #include <QDir>
@@ -85,7 +84,7 @@ void FirebirdPrepareRoot(const QString& folder, const QStringList& extraConfig)
     const QString root = QDir(folder).absolutePath();
     if (fbclient::Started()) {
         if (QDir(QString::fromLocal8Bit(qgetenv("FIREBIRD"))).absolutePath() == root) return;
-        throw platform::Exception(QStringLiteral("O cliente Firebird já foi iniciado com outra pasta: ") + root);
+        throw EFirebirdRootEmUso(QStringLiteral("O cliente Firebird já foi iniciado com outra pasta: ") + root);
     }
     FirebirdMakeRoot(root, extraConfig);
     qputenv("FIREBIRD", QFile::encodeName(root));

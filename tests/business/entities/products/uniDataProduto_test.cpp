@@ -3,6 +3,7 @@
 // check and the code button, the save checks of the tax-reform fields, the cost cascade and the
 // tip product's protection.
 #include "business/entities/products/products_db.h"
+#include "business/entities/uniDataAjuste.h"
 #include "case/libCaseItems.h"
 #include "core/libinifile.h"
 #include "ui/libDialogs.h"
@@ -287,6 +288,38 @@ TEST_F(ProdutoTest, TipProductCannotBeDeletedWhileTheTipIsOn)
     DialogTestAnswer(mrYes);
     EXPECT_TRUE(produto->ExecuteDelete());
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PRODUTO WHERE PRO_IDINTERNO = 'IDGORJETA'")), 0);
+}
+
+// Saving a tip percentage or the top-up switch in the settings creates the internal product it
+// needs, once; a setting switched off or not saved creates none.
+TEST_F(ProdutoTest, SavedTipAndTopUpSettingsCreateTheirProducts)
+{
+    ResetAjusteCaseServices();
+    TCaseAjuste ajuste(&manager);
+    struct Case {
+        const char* Chave;
+        const char* Valor;
+        bool Salvo;
+        const char* Interno;
+        int Produtos;
+    };
+    const Case cases[] = {
+        {"cfgPDVGorjetaPercentual", "10", false, "IDGORJETA", 0},
+        {"cfgPDVGorjetaPercentual", "0", true, "IDGORJETA", 0},
+        {"cfgPDVGorjetaPercentual", "10", true, "IDGORJETA", 1},
+        {"cfgPDVGorjetaPercentual", "12", true, "IDGORJETA", 1},
+        {"cfgPDVTEFRecarga", "0", true, "IDRECARGACELULAR", 0},
+        {"cfgPDVTEFRecarga", "1", true, "IDRECARGACELULAR", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Chave) + "=" + c.Valor);
+        ajuste.ApplyAjuste(QString::fromLatin1(c.Chave), QString::fromLatin1(c.Valor), c.Salvo);
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PRODUTO WHERE PRO_IDINTERNO = '") +
+                        QString::fromLatin1(c.Interno) + u'\''),
+                  c.Produtos);
+    }
+    EXPECT_EQ(Value(QStringLiteral("SELECT PRO_DESCRICAO FROM PRODUTO WHERE PRO_IDINTERNO = 'IDRECARGACELULAR'")),
+              QStringLiteral("RECARGA DE CELULAR"));
 }
 
 TEST_F(ProdutoTest, StockFollowsTheAdjustmentsAndACostChangeCascades)

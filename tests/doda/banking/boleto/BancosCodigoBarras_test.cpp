@@ -509,7 +509,16 @@ TEST(BancosCodigoBarras, EmptyPayeeOrOperationIsRefusedNotPrinted)
     t.SetNossoNumero(QStringLiteral("0000012345"));
     t.SetVencimento(QDate(2025, 4, 10));
     t.SetValorDocumento(platform::Currency(150));
-    EXPECT_THROW(boleto.Banco().CodigoBarras44(t), EDODaBoleto);
+    for (const char* operacao : {"", "123456", "12345678", "12A4567"}) {
+        ced.Operacao = QString::fromLatin1(operacao);
+        try {
+            boleto.Banco().CodigoBarras44(t);
+            ADD_FAILURE() << "operation \"" << operacao << "\" accepted";
+        } catch (const EDODaBoleto& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Banco Daycoval requer a Operação do Cedente com 7 dígitos (informado: \"") +
+                                       QString::fromLatin1(operacao) + QStringLiteral("\")."));
+        }
+    }
     ced.Operacao = QStringLiteral("7654321");
     EXPECT_EQ(boleto.Banco().CodigoBarras44(t).size(), 44);
 }

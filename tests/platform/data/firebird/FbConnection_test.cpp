@@ -58,8 +58,27 @@ TEST(FbRoot, RootFolderLinksTheEngineAndSelectsSuperClassic)
     TFbConnection probe;
     EXPECT_THROW(probe.Connect(fbtest::LocalParams(root + u"/nenhum.fdb"_qs)), EFbError);
     QTemporaryDir other;
-    EXPECT_THROW(FirebirdPrepareRoot(other.path()), platform::Exception);
+    EXPECT_THROW(FirebirdPrepareRoot(other.path()), EFirebirdRootEmUso);
     EXPECT_NO_THROW(FirebirdPrepareRoot(root));
+}
+
+// A root that cannot be made is a plain failure, told apart from a client that already runs with
+// another root (which the start-up lets pass).
+TEST(FbRoot, RootThatCannotBeMadeIsNotTakenForOneInUse)
+{
+    QTemporaryDir dir;
+    const QString blocked = dir.path() + u"/FirebirdRoot"_qs;
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    try {
+        FirebirdMakeRoot(blocked);
+        ADD_FAILURE() << "a root was made over a file";
+    } catch (const EFirebirdRootEmUso&) {
+        ADD_FAILURE() << "taken for a root in use";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.message(), u"Não foi possível criar a pasta "_qs + blocked);
+    }
 }
 
 TEST_F(FbDatabaseTest, BoundValuesComeBackWithTheirTypes)

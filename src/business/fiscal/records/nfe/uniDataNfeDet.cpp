@@ -353,7 +353,7 @@ void TCaseNfeDet::CapturaDadosProduto(bool forcar)
         copia("PRO_FIS_NCM", "NDE_NCMIMPOSTONOTA");
         copia("PRO_FIS_EXTIPI", "NDE_NCMIMPOSTONOTATEXTIPI");
         if (FieldByName(QStringLiteral("NDE_DET_PROD_VUNCOM"))->IsEmpty())
-            SetValueFloat(QStringLiteral("NDE_DET_PROD_VUNCOM"), p.GetPrecoTabela(1).toDouble());
+            SetValueCurrency(QStringLiteral("NDE_DET_PROD_VUNCOM"), p.GetPrecoTabela(1));
         CaseGTIN->Start();
         const QString gtin = CaseGTIN->GetGTINForVenda(produto);
         if (!gtin.isEmpty()) SetValueStr(QStringLiteral("PRG_UUID"), gtin);
