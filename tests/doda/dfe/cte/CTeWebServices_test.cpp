@@ -122,7 +122,6 @@ struct ServicosCTe : ::testing::Test {
         ConfigurarCTe(c, dir, srv->Url(QString()));
         c.SSL().SetCABundle(ca);
         c.WebServices->Retorno->Aguardar = [this](int ms) { esperas.push_back(ms); };
-        if (qEnvironmentVariableIsSet("CTE_LOG")) c.OnGerarLog = [](const QString& l, bool&) { fprintf(stderr, "LOG %s\n", qPrintable(l)); };
     }
     static QString Fx(const QString& nome, const QString& cStat = QString())
     {
