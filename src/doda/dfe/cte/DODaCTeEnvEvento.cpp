@@ -110,6 +110,66 @@ TSchemaCTe SchemaEventoCTe(TDODaTipoEvento tipo)
 
 void TDetEvento::SetxCondUso(const QString&) { FxCondUso = CTeEventoU(kCTeCondUso); }
 
+void CopiarDetEvento(const TDetEvento& o, TDetEvento& d)
+{
+    d.descEvento = o.descEvento;
+    d.nProt = o.nProt;
+    d.xJust = o.xJust;
+    d.xObs = o.xObs;
+    d.vICMS = o.vICMS;
+    d.vICMSST = o.vICMSST;
+    d.vTPrest = o.vTPrest;
+    d.vCarga = o.vCarga;
+    d.toma = o.toma;
+    d.UF = o.UF;
+    d.CNPJCPF = o.CNPJCPF;
+    d.IE = o.IE;
+    d.modal = o.modal;
+    d.UFIni = o.UFIni;
+    d.UFFim = o.UFFim;
+    d.tpCTe = o.tpCTe;
+    d.dhEmi = o.dhEmi;
+    d.xRegistro = o.xRegistro;
+    d.nDoc = o.nDoc;
+    d.dhEntrega = o.dhEntrega;
+    d.xNome = o.xNome;
+    d.latitude = o.latitude;
+    d.longitude = o.longitude;
+    d.hashEntrega = o.hashEntrega;
+    d.dhHashEntrega = o.dhHashEntrega;
+    d.nProtCE = o.nProtCE;
+    d.dhTentativaEntrega = o.dhTentativaEntrega;
+    d.nTentativa = o.nTentativa;
+    d.tpMotivo = o.tpMotivo;
+    d.xJustMotivo = o.xJustMotivo;
+    d.hashTentativaEntrega = o.hashTentativaEntrega;
+    d.dhHashTentativaEntrega = o.dhHashTentativaEntrega;
+    d.nProtIE = o.nProtIE;
+    d.nProtVincPgto = o.nProtVincPgto;
+    d.SetxCondUso();
+    *d.pgto = *o.pgto;
+    d.pgto->CNPJReceb = OnlyAlphaNum(o.pgto->CNPJReceb);
+    d.pgto->CNPJBasePSP = OnlyAlphaNum(o.pgto->CNPJBasePSP);
+    for (const TInfCorrecaoCollectionItem* c : *o.infCorrecao) *d.infCorrecao->New() = *c;
+    for (const TInfGTVCollectionItem* g : *o.infGTV) {
+        TInfGTVCollectionItem* n = d.infGTV->New();
+        n->nDoc = g->nDoc;
+        n->id = g->id;
+        n->serie = g->serie;
+        n->subserie = g->subserie;
+        n->dEmi = g->dEmi;
+        n->nDV = g->nDV;
+        n->qCarga = g->qCarga;
+        for (const TInfEspecieCollectionItem* e : *g->infEspecie) *n->infEspecie->New() = *e;
+        *n->rem = *g->rem;
+        *n->dest = *g->dest;
+        n->placa = g->placa;
+        n->UF = g->UF;
+        n->RNTRC = g->RNTRC;
+    }
+    for (const TInfEntregaCollectionItem* e : *o.infEntrega) *d.infEntrega->New() = *e;
+}
+
 int TInfEvento::GetcOrgao() const
 {
     if (FcOrgao != 0) return FcOrgao;
@@ -385,61 +445,7 @@ bool TEventoCTe::LerXMLFromString(const QString& xml)
     d.tpEvento = o.tpEvento;
     d.nSeqEvento = o.nSeqEvento;
     d.versaoEvento = o.versaoEvento;
-    TDetEvento& dd = *d.detEvento;
-    const TDetEvento& od = *o.detEvento;
-    dd.descEvento = od.descEvento;
-    dd.nProt = od.nProt;
-    dd.xJust = od.xJust;
-    dd.xObs = od.xObs;
-    dd.vICMS = od.vICMS;
-    dd.vICMSST = od.vICMSST;
-    dd.vTPrest = od.vTPrest;
-    dd.vCarga = od.vCarga;
-    dd.toma = od.toma;
-    dd.UF = od.UF;
-    dd.CNPJCPF = od.CNPJCPF;
-    dd.IE = od.IE;
-    dd.modal = od.modal;
-    dd.UFIni = od.UFIni;
-    dd.UFFim = od.UFFim;
-    dd.dhEntrega = od.dhEntrega;
-    dd.nDoc = od.nDoc;
-    dd.xNome = od.xNome;
-    dd.latitude = od.latitude;
-    dd.longitude = od.longitude;
-    dd.hashEntrega = od.hashEntrega;
-    dd.dhHashEntrega = od.dhHashEntrega;
-    dd.nProtCE = od.nProtCE;
-    dd.nProtIE = od.nProtIE;
-    dd.dhTentativaEntrega = od.dhTentativaEntrega;
-    dd.nTentativa = od.nTentativa;
-    dd.tpMotivo = od.tpMotivo;
-    dd.xJustMotivo = od.xJustMotivo;
-    dd.hashTentativaEntrega = od.hashTentativaEntrega;
-    dd.dhHashTentativaEntrega = od.dhHashTentativaEntrega;
-    dd.nProtVincPgto = od.nProtVincPgto;
-    dd.SetxCondUso();
-    *dd.pgto = *od.pgto;
-    dd.pgto->CNPJReceb = OnlyAlphaNum(od.pgto->CNPJReceb);
-    dd.pgto->CNPJBasePSP = OnlyAlphaNum(od.pgto->CNPJBasePSP);
-    for (const TInfCorrecaoCollectionItem* c : *od.infCorrecao) *dd.infCorrecao->New() = *c;
-    for (const TInfGTVCollectionItem* g : *od.infGTV) {
-        TInfGTVCollectionItem* n = dd.infGTV->New();
-        n->nDoc = g->nDoc;
-        n->id = g->id;
-        n->serie = g->serie;
-        n->subserie = g->subserie;
-        n->dEmi = g->dEmi;
-        n->nDV = g->nDV;
-        n->qCarga = g->qCarga;
-        for (const TInfEspecieCollectionItem* e : *g->infEspecie) *n->infEspecie->New() = *e;
-        *n->rem = *g->rem;
-        *n->dest = *g->dest;
-        n->placa = g->placa;
-        n->UF = g->UF;
-        n->RNTRC = g->RNTRC;
-    }
-    for (const TInfEntregaCollectionItem* e : *od.infEntrega) *dd.infEntrega->New() = *e;
+    CopiarDetEvento(*o.detEvento, *d.detEvento);
     if (ret.retEvento->Count() > 0) *item->RetInfEvento = *ret.retEvento->GetItem(0)->RetInfEvento;
     *item->signature = *ret.signature;
     return resultado;

@@ -171,6 +171,10 @@ public:
 };
 using TInfEventoCollection = TDODaObjectList<TInfEventoCollectionItem>;
 
+// Copies every detail of an event with its lists; the conditions of use become the fixed text and
+// the payment's CNPJs keep letters and digits only.
+void CopiarDetEvento(const TDetEvento& origem, TDetEvento& destino);
+
 // The description of an event kind as the request writes it; empty for a kind without one.
 QString DescricaoEventoCTe(TDODaTipoEvento tipo);
 // The detail group element of a kind the request writes ("evCCeCTe"); empty for any other.

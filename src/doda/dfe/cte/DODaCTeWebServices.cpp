@@ -499,32 +499,109 @@ QString TCTeRecepcao::TextoLog() const
                              CodigoUFparaUF(r.cUF), DFeDataHoraBR(r.protCTe->dhRecbto), r.chCTe});
 }
 
-// Receipt polling ---------------------------------------------------------------------------------
+// Receipt query -----------------------------------------------------------------------------------
 
-TCTeRetRecepcao::TCTeRetRecepcao(TDODaCTe* owner, TConhecimentos* conhecimentos)
-    : TCTeWebService(owner), FConhecimentos(conhecimentos)
+TCTeRecibo::TCTeRecibo(TDODaCTe* owner, TConhecimentos* conhecimentos) : TCTeWebService(owner), FConhecimentos(conhecimentos)
 {
-    Aguardar = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
-    Limpar();
+    TCTeRecibo::Limpar();
 }
 
-void TCTeRetRecepcao::Limpar()
+void TCTeRecibo::Limpar()
 {
     TCTeWebService::Limpar();
-    Status = TStatusCTe::stCTeRetRecepcao;
+    Status = TStatusCTe::stCTeRecibo;
     Layout = TLayOutCTe::LayCTeRetRecepcao;
     ArquivoEnvio = QStringLiteral("ped-rec");
     ArquivoResposta = QStringLiteral("pro-rec");
-    verAplic.clear();
-    cStat = 0;
-    xMotivo.clear();
     versao.clear();
     xMsg.clear();
     cMsg = 0;
+    verAplic.clear();
+    cStat = 0;
+    xMotivo.clear();
     if (FCTe) {
         tpAmb = ConfiguracoesCTe().WebServices().Ambiente;
         cUF = ConfiguracoesCTe().WebServices().UFCodigo();
     }
+    CTeRetorno = std::make_unique<TRetConsReciDFe>(QStringLiteral("CTe"));
+}
+
+void TCTeRecibo::PrepararServico()
+{
+    VersaoDF = CTeWsVersaoDoPrimeiro(FConhecimentos, ConfiguracoesCTe().Geral().VersaoDF);
+    TCTeWebService::PrepararServico();
+}
+
+void TCTeRecibo::DefinirServicoEAction()
+{
+    ServicoEAction(QStringLiteral("CteRetRecepcao"), QStringLiteral("cteRetRecepcao"));
+}
+
+void TCTeRecibo::DefinirURL()
+{
+    Layout = TLayOutCTe::LayCTeRetRecepcao;
+    AjustarCabecalho();
+    TConfiguracoesCTe& c = ConfiguracoesCTe();
+    TModeloCTe modelo = c.Geral().ModeloDF();
+    cUF = c.WebServices().UFCodigo();
+    if (FConhecimentos && FConhecimentos->Count() > 0) {
+        modelo = CTeWsModeloDoDocumento(*FConhecimentos->GetItem(0)->CTe);
+        cUF = FConhecimentos->GetItem(0)->CTe->ide->cUF;
+    }
+    tpAmb = c.WebServices().Ambiente;
+    BuscarServico(modelo, LugarDoEstado(cUF), tpAmb, VersaoCTeToDbl(VersaoDF));
+}
+
+void TCTeRecibo::DefinirDadosMsg()
+{
+    TConsReciDFe cons(VersaoDados, kCTeWsNamespaceDecl, QStringLiteral("CTe"));
+    cons.tpAmb = tpAmb;
+    cons.nRec = Recibo.trimmed();
+    DadosMsg = cons.MontarXml();
+}
+
+void TCTeRecibo::LerResposta()
+{
+    ConteudoResposta = SeparaDados(RespostaBruta, QStringLiteral("cteRetRecepcaoResult"));
+    CTeRetorno = std::make_unique<TRetConsReciDFe>(QStringLiteral("CTe"));
+    CTeRetorno->XmlRetorno = DecodeHTMLEntities(ConteudoResposta);
+    CTeRetorno->InterpretarXml();
+    versao = CTeRetorno->versao;
+    tpAmb = CTeRetorno->tpAmb;
+    verAplic = CTeRetorno->verAplic;
+    cStat = CTeRetorno->cStat;
+    xMotivo = CTeRetorno->xMotivo;
+    cUF = CTeRetorno->cUF;
+    xMsg = CTeRetorno->xMsg;
+    cMsg = CTeRetorno->cMsg;
+    Mensagem = xMotivo;
+}
+
+bool TCTeRecibo::TratarResposta()
+{
+    LerResposta();
+    return cStat == 104;
+}
+
+QString TCTeRecibo::TextoLog() const
+{
+    const TRetConsReciDFe& r = *CTeRetorno;
+    return DFeFormatarTexto(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nRecibo: %s \r\n"
+                                           "Status Código: %s \r\nStatus Descrição: %s \r\nUF: %s \r\n"),
+                            {r.versao, TipoAmbienteToStr(r.tpAmb), r.verAplic, r.nRec, QString::number(r.cStat), r.xMotivo,
+                             CodigoUFparaUF(r.cUF)});
+}
+
+// Receipt polling ---------------------------------------------------------------------------------
+
+TCTeRetRecepcao::TCTeRetRecepcao(TDODaCTe* owner, TConhecimentos* conhecimentos) : TCTeRecibo(owner, conhecimentos)
+{
+    Aguardar = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
+    LimparCampos();
+}
+
+void TCTeRetRecepcao::Limpar()
+{
     // The protocol fields an earlier answer wrote into the documents are undone.
     if (CTeRetorno && FConhecimentos) {
         for (const TProtDFeCollectionItem* prot : *CTeRetorno->ProtDFe) {
@@ -540,61 +617,22 @@ void TCTeRetRecepcao::Limpar()
             }
         }
     }
-    CTeRetorno = std::make_unique<TRetConsReciDFe>(QStringLiteral("CTe"));
+    TCTeRecibo::Limpar();
+    LimparCampos();
 }
 
-void TCTeRetRecepcao::PrepararServico()
+void TCTeRetRecepcao::LimparCampos()
 {
-    VersaoDF = CTeWsVersaoDoPrimeiro(FConhecimentos, ConfiguracoesCTe().Geral().VersaoDF);
-    TCTeWebService::PrepararServico();
-}
-
-void TCTeRetRecepcao::DefinirServicoEAction()
-{
-    ServicoEAction(QStringLiteral("CteRetRecepcao"), QStringLiteral("cteRetRecepcao"));
-}
-
-void TCTeRetRecepcao::DefinirURL()
-{
-    Layout = TLayOutCTe::LayCTeRetRecepcao;
-    AjustarCabecalho();
-    TConfiguracoesCTe& c = ConfiguracoesCTe();
-    TModeloCTe modelo = c.Geral().ModeloDF();
-    cUF = c.WebServices().UFCodigo();
-    if (FConhecimentos && FConhecimentos->Count() > 0) {
-        const TCTe& cte = *FConhecimentos->GetItem(0)->CTe;
-        modelo = CTeWsModeloDoDocumento(cte);
-        cUF = cte.ide->cUF;
-    }
-    tpAmb = c.WebServices().Ambiente;
-    BuscarServico(modelo, LugarDoEstado(cUF), tpAmb, VersaoCTeToDbl(VersaoDF));
-}
-
-void TCTeRetRecepcao::DefinirDadosMsg()
-{
-    TConsReciDFe cons(VersaoDados, kCTeWsNamespaceDecl, QStringLiteral("CTe"));
-    cons.tpAmb = ConfiguracoesCTe().WebServices().Ambiente;
-    cons.nRec = Recibo.trimmed();
-    DadosMsg = cons.MontarXml();
+    Status = TStatusCTe::stCTeRetRecepcao;
+    Protocolo.clear();
+    ChaveCTe.clear();
 }
 
 QString TCTeRetRecepcao::PrefixoArquivo() const { return DFeNomeArquivoSeguro(Recibo.trimmed()); }
 
 bool TCTeRetRecepcao::TratarResposta()
 {
-    ConteudoResposta = SeparaDados(RespostaBruta, QStringLiteral("cteRetRecepcaoResult"));
-    CTeRetorno = std::make_unique<TRetConsReciDFe>(QStringLiteral("CTe"));
-    CTeRetorno->XmlRetorno = DecodeHTMLEntities(ConteudoResposta);
-    CTeRetorno->InterpretarXml();
-    versao = CTeRetorno->versao;
-    tpAmb = CTeRetorno->tpAmb;
-    verAplic = CTeRetorno->verAplic;
-    cStat = CTeRetorno->cStat;
-    cUF = CTeRetorno->cUF;
-    xMotivo = CTeRetorno->xMotivo;
-    cMsg = CTeRetorno->cMsg;
-    xMsg = CTeRetorno->xMsg;
-    Mensagem = xMotivo;
+    LerResposta();
     return cStat == 105;
 }
 
@@ -661,93 +699,6 @@ QString TCTeRetRecepcao::TextoLog() const
                                            "Status Código: %s \r\nStatus Descrição: %s \r\nUF: %s \r\ncMsg: %s \r\nxMsg: %s \r\n"),
                             {r.versao, TipoAmbienteToStr(r.tpAmb), r.verAplic, r.nRec, QString::number(r.cStat), r.xMotivo,
                              CodigoUFparaUF(r.cUF), QString::number(r.cMsg), r.xMsg});
-}
-
-// Receipt query -----------------------------------------------------------------------------------
-
-TCTeRecibo::TCTeRecibo(TDODaCTe* owner, TConhecimentos* conhecimentos) : TCTeWebService(owner), FConhecimentos(conhecimentos)
-{
-    Limpar();
-}
-
-void TCTeRecibo::Limpar()
-{
-    TCTeWebService::Limpar();
-    Status = TStatusCTe::stCTeRecibo;
-    Layout = TLayOutCTe::LayCTeRetRecepcao;
-    ArquivoEnvio = QStringLiteral("ped-rec");
-    ArquivoResposta = QStringLiteral("pro-rec");
-    versao.clear();
-    xMsg.clear();
-    cMsg = 0;
-    verAplic.clear();
-    cStat = 0;
-    xMotivo.clear();
-    if (FCTe) {
-        tpAmb = ConfiguracoesCTe().WebServices().Ambiente;
-        cUF = ConfiguracoesCTe().WebServices().UFCodigo();
-    }
-    CTeRetorno = std::make_unique<TRetConsReciDFe>(QStringLiteral("CTe"));
-}
-
-void TCTeRecibo::PrepararServico()
-{
-    VersaoDF = CTeWsVersaoDoPrimeiro(FConhecimentos, ConfiguracoesCTe().Geral().VersaoDF);
-    TCTeWebService::PrepararServico();
-}
-
-void TCTeRecibo::DefinirServicoEAction()
-{
-    ServicoEAction(QStringLiteral("CteRetRecepcao"), QStringLiteral("cteRetRecepcao"));
-}
-
-void TCTeRecibo::DefinirURL()
-{
-    Layout = TLayOutCTe::LayCTeRetRecepcao;
-    AjustarCabecalho();
-    TConfiguracoesCTe& c = ConfiguracoesCTe();
-    TModeloCTe modelo = c.Geral().ModeloDF();
-    cUF = c.WebServices().UFCodigo();
-    if (FConhecimentos && FConhecimentos->Count() > 0) {
-        modelo = CTeWsModeloDoDocumento(*FConhecimentos->GetItem(0)->CTe);
-        cUF = FConhecimentos->GetItem(0)->CTe->ide->cUF;
-    }
-    tpAmb = c.WebServices().Ambiente;
-    BuscarServico(modelo, LugarDoEstado(cUF), tpAmb, VersaoCTeToDbl(VersaoDF));
-}
-
-void TCTeRecibo::DefinirDadosMsg()
-{
-    TConsReciDFe cons(VersaoDados, kCTeWsNamespaceDecl, QStringLiteral("CTe"));
-    cons.tpAmb = tpAmb;
-    cons.nRec = Recibo.trimmed();
-    DadosMsg = cons.MontarXml();
-}
-
-bool TCTeRecibo::TratarResposta()
-{
-    ConteudoResposta = SeparaDados(RespostaBruta, QStringLiteral("cteRetRecepcaoResult"));
-    CTeRetorno->XmlRetorno = DecodeHTMLEntities(ConteudoResposta);
-    CTeRetorno->InterpretarXml();
-    versao = CTeRetorno->versao;
-    tpAmb = CTeRetorno->tpAmb;
-    verAplic = CTeRetorno->verAplic;
-    cStat = CTeRetorno->cStat;
-    xMotivo = CTeRetorno->xMotivo;
-    cUF = CTeRetorno->cUF;
-    xMsg = CTeRetorno->xMsg;
-    cMsg = CTeRetorno->cMsg;
-    Mensagem = xMotivo;
-    return cStat == 104;
-}
-
-QString TCTeRecibo::TextoLog() const
-{
-    const TRetConsReciDFe& r = *CTeRetorno;
-    return DFeFormatarTexto(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nRecibo: %s \r\n"
-                                           "Status Código: %s \r\nStatus Descrição: %s \r\nUF: %s \r\n"),
-                            {r.versao, TipoAmbienteToStr(r.tpAmb), r.verAplic, r.nRec, QString::number(r.cStat), r.xMotivo,
-                             CodigoUFparaUF(r.cUF)});
 }
 
 // Situation ---------------------------------------------------------------------------------------
@@ -1269,82 +1220,8 @@ void TCTeEnvEvento::DefinirDadosMsg()
     d.tpEvento = o.tpEvento;
     d.nSeqEvento = o.nSeqEvento;
     d.versaoEvento = o.versaoEvento;
-    const TDetEvento& od = *o.detEvento;
-    TDetEvento& dd = *d.detEvento;
-    dd.nProt = od.nProt;
-    switch (o.tpEvento) {
-    case TDODaTipoEvento::teCCe:
-        dd.SetxCondUso();
-        for (const TInfCorrecaoCollectionItem* c : *od.infCorrecao) *dd.infCorrecao->New() = *c;
-        break;
-    case TDODaTipoEvento::teCancelamento: dd.xJust = od.xJust; break;
-    case TDODaTipoEvento::teEPEC:
-        dd.xJust = od.xJust;
-        dd.vICMS = od.vICMS;
-        dd.vICMSST = od.vICMSST;
-        dd.vTPrest = od.vTPrest;
-        dd.vCarga = od.vCarga;
-        dd.toma = od.toma;
-        dd.UF = od.UF;
-        dd.CNPJCPF = od.CNPJCPF;
-        dd.IE = od.IE;
-        dd.modal = od.modal;
-        dd.UFIni = od.UFIni;
-        dd.UFFim = od.UFFim;
-        dd.tpCTe = od.tpCTe;
-        dd.dhEmi = od.dhEmi;
-        break;
-    case TDODaTipoEvento::teMultiModal:
-        dd.xRegistro = od.xRegistro;
-        dd.nDoc = od.nDoc;
-        break;
-    case TDODaTipoEvento::tePrestDesacordo: dd.xObs = od.xObs; break;
-    case TDODaTipoEvento::teGTV:
-        for (const TInfGTVCollectionItem* g : *od.infGTV) {
-            TInfGTVCollectionItem* n = dd.infGTV->New();
-            n->nDoc = g->nDoc;
-            n->id = g->id;
-            n->serie = g->serie;
-            n->subserie = g->subserie;
-            n->dEmi = g->dEmi;
-            n->nDV = g->nDV;
-            n->qCarga = g->qCarga;
-            for (const TInfEspecieCollectionItem* e : *g->infEspecie) *n->infEspecie->New() = *e;
-            *n->rem = *g->rem;
-            *n->dest = *g->dest;
-            n->placa = g->placa;
-            n->UF = g->UF;
-            n->RNTRC = g->RNTRC;
-        }
-        break;
-    case TDODaTipoEvento::teComprEntrega:
-    case TDODaTipoEvento::teInsucessoEntregaCTe:
-        dd.UF = od.UF;
-        dd.dhEntrega = od.dhEntrega;
-        dd.nDoc = od.nDoc;
-        dd.xNome = od.xNome;
-        dd.latitude = od.latitude;
-        dd.longitude = od.longitude;
-        dd.hashEntrega = od.hashEntrega;
-        dd.dhHashEntrega = od.dhHashEntrega;
-        dd.dhTentativaEntrega = od.dhTentativaEntrega;
-        dd.nTentativa = od.nTentativa;
-        dd.tpMotivo = od.tpMotivo;
-        dd.xJustMotivo = od.xJustMotivo;
-        dd.hashTentativaEntrega = od.hashTentativaEntrega;
-        dd.dhHashTentativaEntrega = od.dhHashTentativaEntrega;
-        for (const TInfEntregaCollectionItem* e : *od.infEntrega) *dd.infEntrega->New() = *e;
-        break;
-    case TDODaTipoEvento::teCancComprEntrega: dd.nProtCE = od.nProtCE; break;
-    case TDODaTipoEvento::teCancInsucessoEntregaCTe: dd.nProtIE = od.nProtIE; break;
-    case TDODaTipoEvento::teVinculoPgto:
-        *dd.pgto = *od.pgto;
-        dd.pgto->CNPJReceb = OnlyAlphaNum(od.pgto->CNPJReceb);
-        dd.pgto->CNPJBasePSP = OnlyAlphaNum(od.pgto->CNPJBasePSP);
-        break;
-    case TDODaTipoEvento::teCancVinculoPgto: dd.nProtVincPgto = od.nProtVincPgto; break;
-    default: break;
-    }
+    // Every detail is copied; the request writes the group of the event's kind only.
+    CopiarDetEvento(*o.detEvento, *d.detEvento);
     const TSchemaCTe schemaDetalhe = SchemaEventoCTe(o.tpEvento);
     const QString grupo = GrupoEventoCTe(o.tpEvento);
     pedido.Versao = VersaoDados;

@@ -119,47 +119,7 @@ private:
     TConhecimentos* FConhecimentos;
 };
 
-class TCTeRetRecepcao : public TCTeWebService {
-public:
-    TCTeRetRecepcao(TDODaCTe* owner, TConhecimentos* conhecimentos);
-    QString NomeClasse() const override { return QStringLiteral("TCTeRetRecepcao"); }
-    void Limpar() override;
-    // Polls the receipt: waits AguardarConsultaRet, then asks again every IntervaloTentativas
-    // (at least 1 s) while the batch is being processed, at most Tentativas + 1 times; true when a
-    // document of the list was authorised.
-    bool ExecutarChamada() override;
-
-    QString Recibo;
-    QString Protocolo;
-    QString ChaveCTe;
-    QString versao;
-    TDODaTipoAmbiente tpAmb = TDODaTipoAmbiente::taHomologacao;
-    QString verAplic;
-    int cStat = 0;
-    QString xMotivo;
-    int cUF = 0;
-    int cMsg = 0;
-    QString xMsg;
-    TVersaoCTe VersaoDF = TVersaoCTe::ve400;
-    std::unique_ptr<TRetConsReciDFe> CTeRetorno;
-    // Waits between the queries; a test replaces it.
-    std::function<void(int milissegundos)> Aguardar;
-
-protected:
-    void PrepararServico() override;
-    void DefinirServicoEAction() override;
-    void DefinirURL() override;
-    void DefinirDadosMsg() override;
-    bool TratarResposta() override;
-    void Encerrar() override {}
-    QString TextoLog() const override;
-    QString PrefixoArquivo() const override;
-
-private:
-    bool AplicarProtocolos();
-    TConhecimentos* FConhecimentos;
-};
-
+// The receipt query of a batch: asks once and keeps the answer (true when processed, 104).
 class TCTeRecibo : public TCTeWebService {
 public:
     TCTeRecibo(TDODaCTe* owner, TConhecimentos* conhecimentos);
@@ -185,9 +145,37 @@ protected:
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
     QString TextoLog() const override;
+    // Reads the receipt answer into the fields above.
+    void LerResposta();
+
+    TConhecimentos* FConhecimentos;
+};
+
+// The receipt polling of a batch, which applies each protocol to the loaded document of its key.
+class TCTeRetRecepcao : public TCTeRecibo {
+public:
+    TCTeRetRecepcao(TDODaCTe* owner, TConhecimentos* conhecimentos);
+    QString NomeClasse() const override { return QStringLiteral("TCTeRetRecepcao"); }
+    void Limpar() override;
+    // Polls the receipt: waits AguardarConsultaRet, then asks again every IntervaloTentativas
+    // (at least 1 s) while the batch is being processed, at most Tentativas + 1 times; true when a
+    // document of the list was authorised.
+    bool ExecutarChamada() override;
+
+    QString Protocolo;
+    QString ChaveCTe;
+    // Waits between the queries; a test replaces it.
+    std::function<void(int milissegundos)> Aguardar;
+
+protected:
+    bool TratarResposta() override;
+    void Encerrar() override {}
+    QString TextoLog() const override;
+    QString PrefixoArquivo() const override;
 
 private:
-    TConhecimentos* FConhecimentos;
+    void LimparCampos();
+    bool AplicarProtocolos();
 };
 
 class TCTeConsulta : public TCTeWebService {
