@@ -12,6 +12,7 @@
 #include "doda/dfe/cte/DODaCTeInut.h"
 #include "support/local_server.h"
 
+#include <QDirIterator>
 #include <QRegularExpression>
 
 #include <deque>
@@ -173,8 +174,27 @@ TEST_F(ServicosCTe, StatusOfTheService)
 TEST_F(ServicosCTe, ASynchronousSendAuthorisesAndFilesTheProcessedDocument)
 {
     Conhecimento* doc = NovoRodo(c);
+    // The technical responsible's secret is only hashed: it reaches no request, file or log.
+    c.Configuracoes().RespTec().IdCSRT = 1;
+    c.Configuracoes().RespTec().CSRT = QStringLiteral("SEGREDOCSRT0123456789");
+    TinfRespTec& resp = *doc->CTe->infRespTec;
+    resp.CNPJ = QStringLiteral("11222333000181");
+    resp.xContato = QStringLiteral("SUPORTE");
+    resp.email = QStringLiteral("suporte@teste.com.br");
+    resp.fone = QStringLiteral("1133334444");
+    QStringList registro;
+    c.OnGerarLog = [&registro](const QString& l, bool&) { registro << l; };
     srv->Responder("/sinc", {Fx(QStringLiteral("sinc.xml"), QStringLiteral("100"))});
     ASSERT_TRUE(c.EnviarLote(42, false, true));
+    EXPECT_FALSE(registro.join(u'\n').contains(QStringLiteral("SEGREDOCSRT")));
+    EXPECT_FALSE(srv->Documentos().join(u'\n').contains(QStringLiteral("SEGREDOCSRT")));
+    EXPECT_TRUE(srv->Documentos().join(u'\n').contains(QStringLiteral("<hashCSRT>")));
+    QDirIterator arquivos(dir.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (arquivos.hasNext()) {
+        QFile f(arquivos.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(f.readAll().contains("SEGREDOCSRT")) << f.fileName().toStdString();
+    }
     EXPECT_EQ(doc->CTe->procCTe->nProt, u"135260000000001");
     EXPECT_TRUE(doc->Autorizado());
     EXPECT_TRUE(doc->XMLOriginal().contains(QStringLiteral("<cteProc")));
