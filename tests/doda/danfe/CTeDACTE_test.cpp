@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 using namespace cteteste;
 
 namespace {
@@ -84,6 +86,7 @@ TEST_F(DACTeTeste, OnePdfPerDocumentWithItsTitleKeyAndMarks)
     primeiro->CTe->infCTeNorm->infCarga->infQ->GetItem(0)->qCarga = Currency(1.5);
     Conhecimento* segundo = NovoDocumento(c, 1235);
     segundo->CTe->ide->tpEmis = TDODaTipoEmissao::teFSDA;
+    for (int i = 0; i < 60; ++i) segundo->CTe->infCTeNorm->infDoc->infNFe->New()->chave = ChaveTeste(55, 3000 + i);
     segundo->GerarXML();
     d.ImprimirDACTEPDF();
     const QString pdf1 = dir.filePath(primeiro->Chave() + QStringLiteral("-cte.pdf"));
@@ -97,7 +100,12 @@ TEST_F(DACTeTeste, OnePdfPerDocumentWithItsTitleKeyAndMarks)
     EXPECT_TRUE(texto1.contains(QStringLiteral("1.500,0000 KG"))) << texto1.toStdString();
     EXPECT_TRUE(texto1.contains(QStringLiteral("LINHA UM LINHA DOIS LINHA TRES")));
     EXPECT_TRUE(texto1.contains(QStringLiteral("REMETENTE TESTE SA")));
-    EXPECT_TRUE(TextoPDF(pdf2).contains(QStringLiteral("DADOS DO CT-E")));
+    const QString texto2 = TextoPDF(pdf2);
+    EXPECT_TRUE(texto2.contains(QStringLiteral("DADOS DO CT-E")));
+    // The carried documents continue on a second sheet, and every sheet knows the count.
+    EXPECT_TRUE(InfoPDF(pdf2).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << InfoPDF(pdf2).toStdString();
+    EXPECT_TRUE(texto2.contains(QStringLiteral(" 1/2 ")) && texto2.contains(QStringLiteral(" 2/2 "))) << texto2.toStdString();
+    EXPECT_TRUE(texto1.contains(QStringLiteral(" 1/1 ")));
 
     // The bar codes of the stub and the header decode to the key.
     if (Tem("zbarimg") && Tem("pdftoppm")) {

@@ -146,7 +146,14 @@ std::unique_ptr<TReport> TDODaCTeDACTeRL::MontarDACTE(const TCTe& cte)
     DACTeCampo(b1, QStringLiteral("MODELO"), QString::number(cte.ide->mod), 440, 38, 50);
     DACTeCampo(b1, QStringLiteral("SÉRIE"), Poem_Zeros(cte.ide->serie, 3), 494, 38, 40);
     DACTeCampo(b1, QStringLiteral("NÚMERO"), DACTeNumero(cte.ide->nCT), 538, 38, 90);
-    DACTeCampo(b1, QStringLiteral("FL"), QStringLiteral("1/1"), 632, 38, 30);
+    Rotulo(b1, QStringLiteral("FL"), 632, 38, 40, 12, DACTeFonte(8));
+    auto* folha = b1->Add<TReportSystemInfo>();
+    folha->Info = TReportSystemInfoKind::itPageOfPages;
+    folha->Left = 632;
+    folha->Top = 50;
+    folha->Width = 40;
+    folha->Height = 16;
+    folha->Font = DACTeFonte(10, true);
     DACTeCampo(b1, QStringLiteral("DATA E HORA DE EMISSÃO"), DACTeDataHora(cte.ide->dhEmi), 440, 68, 200);
     BarrasCode128(b1, 110, 84, 320, 40)->Text = chave;
     DACTeCampo(b1, QStringLiteral("CHAVE DE ACESSO"), FormatarChaveEmBlocos(chave), 110, 126, 420);
