@@ -216,10 +216,9 @@ QString TDODaCTe::ChaveContingencia(const TCTe& cte) const
     chave += cte.imp->ICMS->ICMS00->vICMS == platform::Currency() ? u'2' : u'1';
     chave += cte.imp->ICMS->ICMSOutraUF->vICMSOutraUF == platform::Currency() ? u'2' : u'1';
     chave += QStringLiteral("%1").arg(cte.ide->dhEmi.date().day(), 2, 10, QLatin1Char('0'));
-    // A key that is not 35 digits long (no taker chosen) gets the digit 0.
+    // Only a whole key gets its check digit: a digit computed over a partial one would be wrong.
     int digito = 0;
-    DigitoChaveContingencia(chave, digito);
-    return chave + QString::number(digito);
+    return DigitoChaveContingencia(chave, digito) ? chave + QString::number(digito) : chave;
 }
 
 // Operations --------------------------------------------------------------------------------------

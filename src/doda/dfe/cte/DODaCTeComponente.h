@@ -79,7 +79,8 @@ public:
     // The table's "URL-QRCode" + "chCTe=<key>&tpAmb=<code>"; EPEC and FS-DA add "&sign=" and the
     // Base64 signature of the key with the certificate.
     QString TextoQRCode(const TCTe& cte);
-    // The 36 digits printed on the DACTE of a document issued in contingency.
+    // The 36 digits printed on the DACTE of a document issued in contingency (without the check
+    // digit when no taker party is chosen and the key is not whole).
     QString ChaveContingencia(const TCTe& cte) const;
     // The check digit of a 35-digit contingency key; false for any other length.
     static bool DigitoChaveContingencia(const QString& chave, int& digito);

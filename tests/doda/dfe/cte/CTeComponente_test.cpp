@@ -212,7 +212,8 @@ TEST_F(ComponenteCTe, ContingencyKey)
     // A taker code that chooses no party leaves out the state and the party.
     cte.ide->mod = 57;
     cte.ide->toma03->toma = TdcteTomador::tmOutros;
-    EXPECT_TRUE(c.ChaveContingencia(cte).startsWith(u'5' + QStringLiteral("00000000015000"))) << c.ChaveContingencia(cte).toStdString();
+    EXPECT_EQ(c.ChaveContingencia(cte), u'5' + QStringLiteral("00000000015000") + QStringLiteral("12") + QStringLiteral("17"))
+        << "no check digit over a partial key";
 }
 
 TEST_F(ComponenteCTe, DocumentListLoadsSplitsAndKeepsProtocols)

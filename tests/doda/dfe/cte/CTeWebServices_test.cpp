@@ -9,6 +9,7 @@
 #include "CTeComponenteComum.h"
 
 #include "doda/dfe/base/DODaDFeDistribuicao.h"
+#include "doda/dfe/base/DODaUtil.h"
 #include "doda/dfe/cte/DODaCTeInut.h"
 #include "support/local_server.h"
 
@@ -155,6 +156,11 @@ TEST_F(ServicosCTe, StatusOfTheService)
     EXPECT_NE(pedidos[0].Header("SOAPAction").find("/wsdl/CTeStatusServicoV4/cteStatusServicoCT"), std::string::npos)
         << pedidos[0].Header("SOAPAction");
 
+    QString saida;
+    const QString pedido = RetornarConteudoEntre(QString::fromStdString(corpo), QStringLiteral("<cteDadosMsg"),
+                                                 QStringLiteral("</cteDadosMsg>"));
+    const QString consStat = pedido.mid(pedido.indexOf(u'>') + 1);
+    EXPECT_TRUE(XmllintAceita(consStat.toUtf8(), SchemaCTe("consStatServCTe_v4.00.xsd"), saida)) << saida.toStdString();
     srv->Responder("/status", {Fx(QStringLiteral("status.xml"), QStringLiteral("108"))});
     EXPECT_FALSE(s.ExecutarChamada());
     EXPECT_EQ(s.Mensagem, QStringLiteral("Servico 108\r\nSem observacao"));
@@ -299,6 +305,11 @@ TEST_F(ServicosCTe, SituationQueryUpdatesTheLoadedDocument)
     EXPECT_NE(pedidos[0].body.find(TConsSitCTe{TDODaTipoAmbiente::taHomologacao, doc->Chave(), QStringLiteral("4.00")}.GerarXML().toStdString()),
               std::string::npos)
         << pedidos[0].body;
+    QString saida;
+    const QString consSit = RetornarConteudoEntre(QString::fromStdString(pedidos[0].body), QStringLiteral("<cteDadosMsg"),
+                                                  QStringLiteral("</cteDadosMsg>"));
+    EXPECT_TRUE(XmllintAceita(consSit.mid(consSit.indexOf(u'>') + 1).toUtf8(), SchemaCTe("consSitCTe_v4.00.xsd"), saida))
+        << saida.toStdString();
     // The cancellation event of the answer describes the current state.
     EXPECT_EQ(q.Protocolo, u"135260000000005");
     EXPECT_EQ(q.procEventoCTe->Count(), 2);
@@ -442,6 +453,18 @@ TEST_F(ServicosCTe, VoidingARange)
     const auto pedidos = srv->Para("/inut");
     ASSERT_EQ(pedidos.size(), 1u);
     EXPECT_NE(pedidos[0].body.find("<Reference URI=\"#ID3511222333000181"), std::string::npos) << pedidos[0].body;
+    // The signed request is whole and its signature holds.
+    if (Instalado("xmlsec1")) {
+        const QString inutCTe = RetornarConteudoEntre(QString::fromStdString(pedidos[0].body), QStringLiteral("<cteDadosMsg"),
+                                                      QStringLiteral("</cteDadosMsg>"));
+        const QString arquivo = GravarTexto(dir, QStringLiteral("inut.xml"), inutCTe.mid(inutCTe.indexOf(u'>') + 1));
+        QProcess p;
+        p.start(QStringLiteral("xmlsec1"), {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"),
+                                           PkiCTe::Instancia().ca.WritePem(dir.path()), QStringLiteral("--id-attr:Id"),
+                                           QStringLiteral("http://www.portalfiscal.inf.br/cte:infInut"), arquivo});
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
 }
 
 TEST_F(ServicosCTe, DistributionSavesOnlyTheFullDocuments)
