@@ -33,8 +33,6 @@ public:
     // Marks of the printed document.
     bool Cancelada = false;
     QString Protocolo;
-    // Document rows of the first page (the others continue on the next pages).
-    int LinhasDocumentosPrimeiraPagina = 10;
 
     // Without a document, every loaded one, as one print job.
     void ImprimirDACTE(TCTe* cte = nullptr) override;
