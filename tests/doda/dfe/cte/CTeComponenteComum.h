@@ -48,7 +48,7 @@ inline QString TabelaServicosCTe(const QString& base)
                                             "CTeRetRecepcao_3.00=%1/recibo\nCTeConsultaProtocolo_4.00=%1/consulta\n"
                                             "CTeConsultaProtocolo_3.00=%1/consulta\nRecepcaoEvento_4.00=%1/evento\n"
                                             "RecepcaoEventoAN_4.00=%1/eventoan\nCTeInutilizacao_3.00=%1/inut\n"
-                                            "CTeRecepcaoOS_4.00=%1/os\nURL-QRCode=%1/qrcode\n")
+                                            "CTeRecepcaoOS_4.00=%1/os\nCTeConsultaCadastro_4.00=%1/cad\nURL-QRCode=%1/qrcode\n")
                                  .arg(base);
     return QStringLiteral("[CTe_SP_P]\n") + servicos + QStringLiteral("[CTe_SP_H]\n") + servicos +
            QStringLiteral("[CTe_MT_H]\nUsar=CTe_SP_H\n[CTe_SVC-RS_H]\nUsar=CTe_SP_H\n[CTeOS_SP_H]\nUsar=CTe_SP_H\n"

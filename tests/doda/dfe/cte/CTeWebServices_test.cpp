@@ -64,7 +64,8 @@ public:
                 {"/lote", QStringLiteral("cteRecepcaoLoteResult")},      {"/recibo", QStringLiteral("cteRetRecepcaoResult")},
                 {"/consulta", QStringLiteral("cteConsultaCTResult")},    {"/evento", QStringLiteral("cteRecepcaoEventoResult")},
                 {"/eventoan", QStringLiteral("cteRecepcaoEventoResult")}, {"/inut", QStringLiteral("cteInutilizacaoCTResult")},
-                {"/dist", QStringLiteral("cteDistDFeInteresseResult")},  {"/os", QStringLiteral("cteRecepcaoOSResult")}};
+                {"/dist", QStringLiteral("cteDistDFeInteresseResult")},  {"/os", QStringLiteral("cteRecepcaoOSResult")},
+                {"/cad", QStringLiteral("consultaCadastro4Result")}};
             const auto it = elementos.find(req.path);
             const QString elemento = it == elementos.end() ? QStringLiteral("resultado") : it->second;
             const QString envelope =
@@ -495,4 +496,27 @@ TEST_F(ServicosCTe, DistributionSavesOnlyTheFullDocuments)
     ASSERT_EQ(pedidos.size(), 1u);
     EXPECT_NE(pedidos[0].body.find("<cteDistDFeInteresse"), std::string::npos) << pedidos[0].body;
     EXPECT_NE(pedidos[0].body.find("<distNSU><ultNSU>000000000000000</ultNSU></distNSU>"), std::string::npos) << pedidos[0].body;
+}
+
+TEST_F(ServicosCTe, TaxpayerRegisterInTheNFeNamespace)
+{
+    TCTeConsultaCadastro& cad = *c.WebServices->ConsultaCadastro;
+    cad.IE = QStringLiteral("110042490114");
+    cad.SetCNPJ(QStringLiteral("11222333000181"));
+    EXPECT_TRUE(cad.IE.isEmpty()) << "one identifier at a time";
+    srv->Responder("/cad", {Fx(QStringLiteral("cadastro-111.xml"))});
+    ASSERT_TRUE(cad.ExecutarChamada()) << cad.Mensagem.toStdString();
+    EXPECT_EQ(cad.cStat, 111);
+    EXPECT_EQ(cad.RetConsCad->InfCad.Count(), 1);
+    const auto pedidos = srv->Para("/cad");
+    ASSERT_EQ(pedidos.size(), 1u);
+    const std::string corpo = pedidos[0].body;
+    EXPECT_NE(corpo.find("<nfeDadosMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/CadConsultaCadastro4\">"), std::string::npos)
+        << corpo;
+    EXPECT_NE(corpo.find("<CNPJ>11222333000181</CNPJ>"), std::string::npos) << corpo;
+    EXPECT_EQ(corpo.find("Header"), std::string::npos);
+
+    // An answer without the result element is no answer.
+    srv->Responder("/cad", {QString()});
+    EXPECT_ANY_THROW(cad.ExecutarChamada());
 }
