@@ -1,6 +1,7 @@
 #include "doda/dfe/cte/DODaCTeComponente.h"
 
 #include "doda/common/DODaUtil.h"
+#include "doda/dfe/base/DODaDFeEmail.h"
 #include "doda/dfe/base/DODaDFeUtil.h"
 #include "doda/dfe/base/DODaUtil.h"
 #include "doda/dfe/cte/DODaCTeConhecimentos.h"
@@ -330,6 +331,20 @@ bool TDODaCTe::EnviarEvento(qint64 idLote)
     const bool resultado = WebServices->EnvEvento->ExecutarChamada();
     if (!resultado) GerarExcecao(WebServices->EnvEvento->Mensagem);
     return resultado;
+}
+
+void TDODaCTe::EnviarEmail(const QString& para, const QString& assunto, const QStringList& mensagem, const QStringList& copias,
+                           const QStringList& anexos, QIODevice* stream, const QString& nomeStream,
+                           const QStringList& responderPara, const QStringList& copiasOcultas)
+{
+    SetStatus(TStatusCTe::stCTeEmail);
+    try {
+        DFeEnviarEmail(MAIL, para, assunto, mensagem, copias, anexos, stream, nomeStream, responderPara, copiasOcultas);
+    } catch (...) {
+        SetStatus(TStatusCTe::stCTeIdle);
+        throw;
+    }
+    SetStatus(TStatusCTe::stCTeIdle);
 }
 
 } // namespace doda::cte

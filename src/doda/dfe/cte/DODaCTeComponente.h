@@ -13,6 +13,12 @@
 
 #include <memory>
 
+class QIODevice;
+
+namespace doda {
+class TDODaMail;
+}
+
 namespace doda::cte {
 
 class TDODaCTeDACTEClass;
@@ -66,6 +72,14 @@ public:
     // query failed (its answer stays in the query service).
     bool Consultar(const QString& chave = QString(), bool extrairEventos = false);
     bool EnviarEvento(qint64 idLote);
+    // The linked mail component (not owned).
+    TDODaMail* MAIL = nullptr;
+    // Sends the message through MAIL with the status stCTeEmail, idle again afterwards (also on a
+    // failure, which passes on).
+    void EnviarEmail(const QString& para, const QString& assunto, const QStringList& mensagem,
+                     const QStringList& copias = {}, const QStringList& anexos = {}, QIODevice* stream = nullptr,
+                     const QString& nomeStream = QString(), const QStringList& responderPara = {},
+                     const QStringList& copiasOcultas = {});
 
     // ---- service lookups, names and texts -------------------------------------------------------
     // The authoriser the addresses are looked up under: the contingency one by emission form.

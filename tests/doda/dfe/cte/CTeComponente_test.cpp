@@ -6,8 +6,10 @@
 #include "doda/dfe/cte/DODaCTeDACTEClass.h"
 #include "doda/dfe/cte/DODaCTeInut.h"
 #include "doda/dfe/cte/DODaCTeRetornos.h"
+#include "doda/common/DODaMail.h"
 #include "platform/base/IniFile.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 
 using namespace cteteste;
@@ -551,4 +553,33 @@ TEST(DocumentosCTe, EventAnswerReading)
     TEventoCTe lote;
     EXPECT_FALSE(lote.LerXMLFromString(QStringLiteral("isto nao e xml")));
     EXPECT_EQ(lote.Evento->Count(), 1);
+}
+
+TEST_F(ComponenteCTe, EmailGoesThroughTheLinkedMailComponent)
+{
+    const QStringList mensagem{QStringLiteral("Segue o CT-e.")};
+    CTE_ESPERA_ERRO(EDODaDFeException, c.EnviarEmail(QStringLiteral("a@b.com"), QStringLiteral("CT-e"), mensagem),
+                    "Componente DODaMail não associado");
+    EXPECT_EQ(c.Status(), TStatusCTe::stCTeIdle);
+    doda::TDODaMail mail;
+    mail.From = QStringLiteral("fiscal@teste.com.br");
+    mail.Host = QStringLiteral("127.0.0.1");
+    mail.Port = QStringLiteral("1"); // nothing listens: the send fails
+    mail.TimeOut = 2000;
+    c.MAIL = &mail;
+    CTE_ESPERA_ERRO(EDODaDFeException,
+                    c.EnviarEmail(QStringLiteral("a@b.com"), QStringLiteral("CT-e"), mensagem, {}, {}, nullptr, QString(), {},
+                                  {QStringLiteral("oculto@b.com")}),
+                    "cópias ocultas");
+    std::vector<TStatusCTe> estados;
+    c.OnStatusChange = [&] { estados.push_back(c.Status()); };
+    QBuffer xml;
+    xml.setData("<cteProc/>");
+    xml.open(QIODevice::ReadOnly);
+    EXPECT_ANY_THROW(c.EnviarEmail(QStringLiteral("a@b.com"), QStringLiteral("CT-e"), mensagem, {QStringLiteral("c@b.com")}, {},
+                                   &xml, QStringLiteral("../../x/123-cte.xml")));
+    EXPECT_EQ(estados, (std::vector<TStatusCTe>{TStatusCTe::stCTeEmail, TStatusCTe::stCTeIdle}));
+    ASSERT_EQ(mail.Attachments.size(), 1);
+    EXPECT_EQ(mail.Attachments[0].Name, u"123-cte.xml") << "the stream's name loses its folders";
+    EXPECT_EQ(mail.Addresses.size(), 2);
 }
