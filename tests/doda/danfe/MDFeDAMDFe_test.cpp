@@ -76,6 +76,7 @@ TEST(MDFeDAMDFe, OnePdfPerManifestWithItsTitleAndMarks)
     const QString texto1 = Palavras(TextoPDF(pdf1));
     EXPECT_TRUE(texto1.contains(U("MDF-E NÃO ENVIADO PARA SEFAZ"))) << texto1.toStdString();
     EXPECT_TRUE(texto1.contains(U("MODAL RODOVIÁRIO DE CARGA")));
+    EXPECT_TRUE(texto1.contains(U(" FOLHA ")) && texto1.contains(U(" RJ 1/1 "))) << texto1.toStdString();
     const QString texto2 = Palavras(TextoPDF(pdf2));
     EXPECT_TRUE(texto2.contains(U("EMISSÃO EM CONTINGÊNCIA. Obrigatória a autorização em 168 horas após esta Emissão "
                                   "(10/03/2026 14:30)")))

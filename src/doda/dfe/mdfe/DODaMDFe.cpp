@@ -1,5 +1,6 @@
 #include "doda/dfe/mdfe/DODaMDFe.h"
 
+#include "doda/dfe/base/DODaDFeEmail.h"
 #include "doda/dfe/base/DODaDFeUtil.h"
 #include "doda/dfe/base/DODaUtil.h"
 #include "doda/dfe/mdfe/DODaMDFeDAMDFeClass.h"
@@ -233,6 +234,20 @@ bool TDODaMDFe::EnviarEvento(qint64 idLote)
     const bool resultado = WebServices->EnvEvento->ExecutarChamada();
     if (!resultado) GerarExcecao(WebServices->EnvEvento->Mensagem);
     return resultado;
+}
+
+void TDODaMDFe::EnviarEmail(const QString& para, const QString& assunto, const QStringList& mensagem, const QStringList& copias,
+                            const QStringList& anexos, QIODevice* stream, const QString& nomeStream,
+                            const QStringList& responderPara, const QStringList& copiasOcultas)
+{
+    SetStatus(6);
+    try {
+        DFeEnviarEmail(MAIL, para, assunto, mensagem, copias, anexos, stream, nomeStream, responderPara, copiasOcultas);
+    } catch (...) {
+        SetStatus(0);
+        throw;
+    }
+    SetStatus(0);
 }
 
 } // namespace doda::mdfe

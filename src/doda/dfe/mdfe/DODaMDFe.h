@@ -14,6 +14,12 @@
 
 #include <memory>
 
+class QIODevice;
+
+namespace doda {
+class TDODaMail;
+}
+
 namespace doda::mdfe {
 
 class TDODaMDFeDAMDFeClass;
@@ -55,6 +61,14 @@ public:
     bool Consultar(const QString& chave = QString(), bool extrairEventos = false);
     bool ConsultarMDFeNaoEnc(const QString& CNPJCPF);
     bool EnviarEvento(qint64 idLote);
+    // The linked mail component (not owned).
+    TDODaMail* MAIL = nullptr;
+    // Sends the message through MAIL with the e-mail status (6), idle again afterwards (also on a
+    // failure, which passes on).
+    void EnviarEmail(const QString& para, const QString& assunto, const QStringList& mensagem,
+                     const QStringList& copias = {}, const QStringList& anexos = {}, QIODevice* stream = nullptr,
+                     const QString& nomeStream = QString(), const QStringList& responderPara = {},
+                     const QStringList& copiasOcultas = {});
 
     // ---- service lookups and names --------------------------------------------------------------
     QString LerVersaoDeParams(TLayOutMDFe layout);

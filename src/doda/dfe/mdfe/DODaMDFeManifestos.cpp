@@ -35,12 +35,6 @@ bool TManifesto::Confirmado() const { return TDODaMDFe::CstatConfirmada(MDFe->pr
 
 bool TManifesto::Processado() const { return TDODaMDFe::CstatProcessado(MDFe->procMDFe->cStat); }
 
-void TManifesto::SetXMLOriginal(const QString& xml)
-{
-    FXMLOriginal = ConverteXMLtoUTF8(xml);
-    FXMLAssinado = XmlTemAssinatura(FXMLOriginal) ? FXMLOriginal : QString();
-}
-
 QString TManifesto::XMLAssinado()
 {
     if (FXMLAssinado.isEmpty()) Assinar();
@@ -65,10 +59,7 @@ QString TManifesto::GerarXML()
     FWriter->CSRT = c.RespTec().CSRT;
     FWriter->MontarDocumento();
     SetXMLOriginal(FWriter->Documento().GetTextoXml());
-    if (!NomeArq.isEmpty() && MDFe->infMDFe->Id != idAnterior) {
-        const qsizetype barra = std::max(NomeArq.lastIndexOf(u'/'), NomeArq.lastIndexOf(u'\\'));
-        NomeArq = CalcularNomeArquivoCompleto(QString(), barra >= 0 ? NomeArq.left(barra + 1) : QString());
-    }
+    if (!NomeArq.isEmpty() && MDFe->infMDFe->Id != idAnterior) NomeArq = CalcularNomeArquivoCompleto(QString(), DFePastaDoArquivo(NomeArq));
     Alertas = FWriter->ListaDeAlertas.join(kManifestosCRLF);
     return FXMLOriginal;
 }
@@ -193,10 +184,8 @@ QString TManifesto::CalcularPathArquivo()
 
 QString TManifesto::CalcularNomeArquivoCompleto(const QString& nomeArquivo, const QString& pasta)
 {
-    const QString nome = nomeArquivo.isEmpty() ? CalcularNomeArquivo() : nomeArquivo;
-    if (nome.contains(u'/') || nome.contains(u'\\')) return nome;
-    const QString dir = pasta.isEmpty() ? CalcularPathArquivo() : PathWithDelim(pasta);
-    return dir + nome;
+    return DFeCaminhoCompleto(nomeArquivo, pasta, [this] { return CalcularNomeArquivo(); },
+                              [this] { return CalcularPathArquivo(); });
 }
 
 // TManifestos -------------------------------------------------------------------------------------
@@ -262,12 +251,7 @@ bool TManifestos::CarregarDeTexto(const QString& texto, bool gerarXML)
 
 bool TManifestos::LoadFromFile(const QString& arquivo, bool gerarXML)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EDODaMDFeException(QStringLiteral("Arquivo: ") + arquivo + QStringLiteral(" não encontrado."));
-    if (f.size() > TamanhoMaximo)
-        throw EDODaMDFeException(QStringLiteral("Arquivo maior que o limite de %1 bytes").arg(TamanhoMaximo));
-    const QString texto = QString::fromUtf8(f.readAll());
+    const QString texto = DFeLerArquivoTexto(arquivo, TamanhoMaximo);
     const int antes = Count();
     const bool ok = CarregarDeTexto(texto, gerarXML);
     if (ok)

@@ -4,6 +4,7 @@
 // whole document, load, name and save the file, print); TManifestos loads one or several
 // manifests from a text or a file (processed ones included) and generates, signs and validates
 // all of them.
+#include "doda/dfe/base/DODaDFeDocumentoComum.h"
 #include "doda/dfe/mdfe/DODaMDFeClasses.h"
 #include "doda/dfe/mdfe/DODaMDFeXmlReader.h"
 #include "doda/dfe/mdfe/DODaMDFeXmlWriter.h"
@@ -21,7 +22,7 @@ namespace doda::mdfe {
 
 class TDODaMDFe;
 
-class TManifesto {
+class TManifesto : public TDFeTextosDocumento {
 public:
     explicit TManifesto(TDODaMDFe* owner);
     TManifesto(const TManifesto&) = delete;
@@ -60,17 +61,11 @@ public:
 
     // The signed text, signing first when there is none.
     QString XMLAssinado();
-    QString XMLOriginal() const { return FXMLOriginal; }
-    // Stores the text; XMLAssinado follows it when it holds a signature and is emptied otherwise.
-    void SetXMLOriginal(const QString& xml);
-    bool TemXMLAssinado() const { return !FXMLAssinado.isEmpty(); }
 
 private:
     TDODaMDFe* FOwner;
     std::unique_ptr<TMDFeXmlWriter> FWriter;
     std::unique_ptr<TMDFeXmlReader> FReader;
-    QString FXMLOriginal;
-    QString FXMLAssinado;
 };
 
 class TManifestos {

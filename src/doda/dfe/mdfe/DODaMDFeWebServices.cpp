@@ -2,6 +2,7 @@
 
 #include "doda/dfe/base/DODaCacheSchemas.h"
 #include "doda/dfe/base/DODaDFeComumConsultas.h"
+#include "doda/dfe/base/DODaDFeDocumentoComum.h"
 #include "doda/dfe/base/DODaDFeUtil.h"
 #include "doda/dfe/base/DODaUtil.h"
 #include "doda/dfe/base/DODaXml.h"
@@ -19,31 +20,6 @@ const QString kMDFeWsNamespaceDecl = QStringLiteral("xmlns=\"http://www.portalfi
 const QString kMDFeWsDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
 QString MDFeWsVersao(double v) { return QString::number(v, 'f', 2); }
-
-QString MDFeWsDataBR(const QDateTime& d)
-{
-    return d.isValid() && d.date().year() > 1900 ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
-}
-
-QString MDFeWsFormata(QString modelo, const QStringList& valores)
-{
-    for (const QString& v : valores) {
-        const qsizetype p = modelo.indexOf(QLatin1String("%s"));
-        if (p < 0) break;
-        modelo.replace(p, 2, v);
-    }
-    return modelo;
-}
-
-// A file name taken from an answer: letters and digits only, so that no answer can reach another
-// folder.
-QString MDFeWsNomeSeguro(const QString& nome)
-{
-    QString r;
-    for (const QChar c : nome)
-        if ((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) r += c;
-    return r;
-}
 
 TManifesto* MDFeWsManifestoDaChave(TManifestos* manifestos, const QString& chave)
 {
@@ -231,11 +207,11 @@ bool TMDFeStatusServico::TratarResposta()
 
 QString TMDFeStatusServico::TextoLog() const
 {
-    return MDFeWsFormata(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s\r\nVersão Aplicativo: %s \r\nStatus Código: %s\r\n"
+    return DFeFormatarTexto(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s\r\nVersão Aplicativo: %s \r\nStatus Código: %s\r\n"
                                         "Status Descrição: %s\r\nUF: %s\r\nRecebimento: %s\r\nTempo Médio: %s\r\n"
                                         "Retorno: %s\r\nObservação: %s\r\n"),
                          {versao, TipoAmbienteToStr(tpAmb), verAplic, QString::number(cStat), xMotivo,
-                          CodigoUFparaUF(cUF), MDFeWsDataBR(dhRecbto), QString::number(tMed), MDFeWsDataBR(dhRetorno),
+                          CodigoUFparaUF(cUF), DFeDataHoraBR(dhRecbto), QString::number(tMed), DFeDataHoraBR(dhRetorno),
                           xObs});
 }
 
@@ -316,7 +292,7 @@ void TMDFeRecepcao::DefinirDadosMsg()
     Recibo.clear();
 }
 
-QString TMDFeRecepcao::PrefixoArquivo() const { return MDFeWsNomeSeguro(Lote.trimmed()); }
+QString TMDFeRecepcao::PrefixoArquivo() const { return DFeNomeArquivoSeguro(Lote.trimmed()); }
 
 bool TMDFeRecepcao::TratarResposta()
 {
@@ -360,7 +336,7 @@ bool TMDFeRecepcao::TratarResposta()
 
 QString TMDFeRecepcao::TextoLog() const
 {
-    return MDFeWsFormata(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus Código: %s \r\n"
+    return DFeFormatarTexto(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus Código: %s \r\n"
                                         "Status Descrição: %s \r\nUF: %s \r\ndhRecbto: %s \r\nchMDFe: %s \r\n"),
                          {versao, TipoAmbienteToStr(tpAmb), verAplic, QString::number(cStat), xMotivo,
                           CodigoUFparaUF(cUF), dhRecbto.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
@@ -445,7 +421,7 @@ void TMDFeRetRecepcao::DefinirDadosMsg()
     DadosMsg = cons.MontarXml();
 }
 
-QString TMDFeRetRecepcao::PrefixoArquivo() const { return MDFeWsNomeSeguro(Recibo.trimmed()); }
+QString TMDFeRetRecepcao::PrefixoArquivo() const { return DFeNomeArquivoSeguro(Recibo.trimmed()); }
 
 bool TMDFeRetRecepcao::TratarResposta()
 {
@@ -532,7 +508,7 @@ bool TMDFeRetRecepcao::TratarRespostaFinal()
 QString TMDFeRetRecepcao::TextoLog() const
 {
     const TRetConsReciDFe& r = *RetornoRecibo;
-    return MDFeWsFormata(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nRecibo: %s \r\n"
+    return DFeFormatarTexto(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nRecibo: %s \r\n"
                                         "Status Código: %s \r\nStatus Descrição: %s \r\nUF: %s \r\ncMsg: %s \r\nxMsg: %s \r\n"),
                          {r.versao, TipoAmbienteToStr(r.tpAmb), r.verAplic, r.nRec, QString::number(r.cStat), r.xMotivo,
                           CodigoUFparaUF(r.cUF), QString::number(r.cMsg), r.xMsg});
@@ -604,7 +580,7 @@ bool TMDFeRecibo::TratarResposta()
 QString TMDFeRecibo::TextoLog() const
 {
     const TRetConsReciDFe& r = *RetornoRecibo;
-    return MDFeWsFormata(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nRecibo: %s \r\n"
+    return DFeFormatarTexto(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nRecibo: %s \r\n"
                                         "Status Código: %s \r\nStatus Descrição: %s \r\nUF: %s \r\n"),
                          {r.versao, TipoAmbienteToStr(r.tpAmb), r.verAplic, r.nRec, QString::number(r.cStat), r.xMotivo,
                           CodigoUFparaUF(r.cUF)});
@@ -668,7 +644,7 @@ QString TMDFeConsulta::MontarUFCabecalho() const
     return QStringLiteral("<cUF>") + QString::number(cUF) + QStringLiteral("</cUF>");
 }
 
-QString TMDFeConsulta::PrefixoArquivo() const { return MDFeWsNomeSeguro(FMDFeChave.trimmed()); }
+QString TMDFeConsulta::PrefixoArquivo() const { return DFeNomeArquivoSeguro(FMDFeChave.trimmed()); }
 
 void TMDFeConsulta::DefinirDadosMsg()
 {
@@ -804,7 +780,7 @@ bool TMDFeConsulta::TratarResposta()
         const QDateTime data = c.Arquivos().EmissaoPathMDFe ? m->MDFe->ide->dhEmi : QDateTime::currentDateTime();
         const QString pasta = c.Arquivos().GetPathMDFe(data, m->MDFe->emit->CNPJCPF, m->MDFe->emit->IE);
         if (!MDFeDFe.isEmpty())
-            FMDFe->GravarArquivoXml(MDFeWsNomeSeguro(FMDFeChave) + QStringLiteral("-MDFeDFe.xml"), MDFeDFe, pasta);
+            FMDFe->GravarArquivoXml(DFeNomeArquivoSeguro(FMDFeChave) + QStringLiteral("-MDFeDFe.xml"), MDFeDFe, pasta);
         MDFeWsSalvarManifesto(*FMDFe, *m);
         if (ExtrairEventos) SalvarEventos(eventos);
     }
@@ -825,7 +801,7 @@ void TMDFeConsulta::SalvarEventos(QString eventos)
         const QString arquivo = QStringLiteral("<procEventoMDFe versao=\"") + versao + QStringLiteral("\" ") +
                                 kMDFeWsNamespaceDecl + QLatin1Char('>') + conteudo + fimTag;
         const qsizetype id = conteudo.indexOf(QLatin1String("Id="));
-        QString nome = id >= 0 ? MDFeWsNomeSeguro(conteudo.mid(id + 6, 52))
+        QString nome = id >= 0 ? DFeNomeArquivoSeguro(conteudo.mid(id + 6, 52))
                                : QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
         nome += QStringLiteral("-procEventoMDFe.xml");
         bool ok = false;
@@ -843,11 +819,11 @@ void TMDFeConsulta::SalvarEventos(QString eventos)
 
 QString TMDFeConsulta::TextoLog() const
 {
-    return MDFeWsFormata(QStringLiteral("Versão Layout: %s \r\nIdentificador: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\n"
+    return DFeFormatarTexto(QStringLiteral("Versão Layout: %s \r\nIdentificador: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\n"
                                         "Status Código: %s \r\nStatus Descrição: %s \r\nUF: %s \r\nChave Acesso: %s \r\n"
                                         "Recebimento: %s \r\nProtocolo: %s \r\nDigest Value: %s \r\n"),
                          {versao, FMDFeChave, TipoAmbienteToStr(tpAmb), verAplic, QString::number(cStat), xMotivo,
-                          CodigoUFparaUF(cUF), FMDFeChave, MDFeWsDataBR(dhRecbto), Protocolo,
+                          CodigoUFparaUF(cUF), FMDFeChave, DFeDataHoraBR(dhRecbto), Protocolo,
                           protMDFe ? protMDFe->digVal : QString()});
 }
 
@@ -1075,7 +1051,7 @@ bool TMDFeEnvEvento::TratarResposta()
             SeparaDados(DadosMsg, QStringLiteral("Signature")) + QStringLiteral("</Signature></eventoMDFe><retEventoMDFe versao=\"") +
             versao + QStringLiteral("\">") + entrada->XML + QStringLiteral("</retEventoMDFe></procEventoMDFe>");
         if (c.Arquivos().SalvarEvento) {
-            const QString nome = MDFeWsNomeSeguro(ChaveSemPrefixo(ev.Id)) + QStringLiteral("-procEventoMDFe.xml");
+            const QString nome = DFeNomeArquivoSeguro(ChaveSemPrefixo(ev.Id)) + QStringLiteral("-procEventoMDFe.xml");
             const QString pasta = c.Arquivos().GetPathEvento(FEvento->Evento->GetItem(0)->InfEvento->tpEvento, ev.CNPJ,
                                                              QString(), QDateTime());
             FMDFe->GravarArquivoXml(nome, processado, pasta);
@@ -1088,13 +1064,13 @@ bool TMDFeEnvEvento::TratarResposta()
 
 QString TMDFeEnvEvento::TextoLog() const
 {
-    QString texto = MDFeWsFormata(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\n"
+    QString texto = DFeFormatarTexto(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\n"
                                                  "Status Código: %s \r\nStatus Descrição: %s \r\n"),
                                   {EventoRetorno->versao, TipoAmbienteToStr(EventoRetorno->tpAmb), EventoRetorno->verAplic,
                                    QString::number(EventoRetorno->cStat), EventoRetorno->xMotivo});
     if (EventoRetorno->retEvento->Count() > 0)
         texto += QStringLiteral("Recebimento: ") +
-                 MDFeWsDataBR(EventoRetorno->retEvento->GetItem(0)->RetInfEvento->dhRegEvento) + QStringLiteral(" \r\n");
+                 DFeDataHoraBR(EventoRetorno->retEvento->GetItem(0)->RetInfEvento->dhRegEvento) + QStringLiteral(" \r\n");
     return texto;
 }
 
@@ -1200,7 +1176,7 @@ bool TMDFeConsultaMDFeNaoEnc::TratarResposta()
 QString TMDFeConsultaMDFeNaoEnc::TextoLog() const
 {
     const TRetConsMDFeNaoEnc& r = *RetConsMDFeNaoEnc;
-    return MDFeWsFormata(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus Código: %s \r\n"
+    return DFeFormatarTexto(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus Código: %s \r\n"
                                         "Status Descrição: %s \r\nUF: %s \r\n"),
                          {r.versao, TipoAmbienteToStr(r.tpAmb), r.verAplic, QString::number(r.cStat), r.xMotivo,
                           CodigoUFparaUF(r.cUF)});
@@ -1267,9 +1243,9 @@ bool TDistribuicaoDFe::TratarResposta()
         NomeArq.clear();
         if (item->XML.isEmpty()) continue;
         if (item->schema == TSchemaDFe::schprocMDFe)
-            NomeArq = MDFeWsNomeSeguro(item->resDFe->chDFe) + QStringLiteral("-mdfe.xml");
+            NomeArq = DFeNomeArquivoSeguro(item->resDFe->chDFe) + QStringLiteral("-mdfe.xml");
         else if (item->schema == TSchemaDFe::schprocEventoMDFe)
-            NomeArq = MDFeWsNomeSeguro(ChaveSemPrefixo(item->procEvento->Id)) + QStringLiteral("-procEventoMDFe.xml");
+            NomeArq = DFeNomeArquivoSeguro(ChaveSemPrefixo(item->procEvento->Id)) + QStringLiteral("-procEventoMDFe.xml");
         if (NomeArq.isEmpty()) continue;
         ListaArqs << NomeArq;
         const QString pasta = GerarPathDistribuicao(*item);
@@ -1285,10 +1261,10 @@ bool TDistribuicaoDFe::TratarResposta()
 QString TDistribuicaoDFe::TextoLog() const
 {
     const TRetDistDFeInt& r = *RetDistDFeInt;
-    return MDFeWsFormata(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus Código: %s \r\n"
+    return DFeFormatarTexto(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus Código: %s \r\n"
                                         "Status Descrição: %s \r\nResposta: %s \r\nÚltimo NSU: %s \r\nMáximo NSU: %s \r\n"),
                          {r.versao, TipoAmbienteToStr(r.tpAmb), r.verAplic, QString::number(r.cStat), r.xMotivo,
-                          MDFeWsDataBR(r.dhResp), r.ultNSU, r.maxNSU});
+                          DFeDataHoraBR(r.dhResp), r.ultNSU, r.maxNSU});
 }
 
 QString TDistribuicaoDFe::TextoErro(const std::exception&) const

@@ -174,3 +174,13 @@ TEST(MDFeManifestos, SigningAndTheTwoSchemaSteps)
     MDFE_ESPERA_ERRO(EDODaMDFeException, m->Validar(), "Falha na validação dos dados do Manifesto: 123");
     EXPECT_FALSE(m->ErroValidacao.isEmpty());
 }
+
+TEST(MDFeEmail, WithoutAMailComponentFailsAndTheStatusReturnsToIdle)
+{
+    TDODaMDFe c;
+    std::vector<int> estados;
+    c.OnStatusChange = [&] { estados.push_back(c.Status()); };
+    MDFE_ESPERA_ERRO(EDODaDFeException, c.EnviarEmail(QStringLiteral("a@b.com"), QStringLiteral("MDF-e"), {QStringLiteral("Segue.")}),
+                     "Componente DODaMail não associado");
+    EXPECT_EQ(estados, (std::vector<int>{6, 0}));
+}

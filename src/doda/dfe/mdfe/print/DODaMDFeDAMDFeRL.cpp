@@ -132,6 +132,15 @@ std::unique_ptr<TReport> TDODaMDFeDAMDFeRL::MontarDAMDFe(const TMDFe& m)
     DAMDFeCampo(b1, QStringLiteral("DATA E HORA DE EMISSÃO"), DAMDFeDataHora(m.ide->dhEmi), 260, 150, 140);
     DAMDFeCampo(b1, QStringLiteral("UF Carrega"), m.ide->UFIni, 405, 150, 60);
     DAMDFeCampo(b1, QStringLiteral("UF Descar."), m.ide->UFFim, 476, 150, 60);
+    // The sheet and the sheet count, on every page.
+    Rotulo(b1, QStringLiteral("FOLHA"), 542, 150, 60, 12, DAMDFeFonte(8));
+    auto* folha = b1->Add<TReportSystemInfo>();
+    folha->Info = TReportSystemInfoKind::itPageOfPages;
+    folha->Left = 542;
+    folha->Top = 162;
+    folha->Width = 60;
+    folha->Height = 16;
+    folha->Font = DAMDFeFonte(11, true);
 
     // Modal, totals, protocol and the key.
     TReportBand* b2 = r->AddBand(TReportBandKind::btHeader, 130);
