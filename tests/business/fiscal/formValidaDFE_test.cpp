@@ -264,3 +264,83 @@ TEST_F(Validacao, CorrectingTheLastProblemLeavesNoneAndGoesOnWithoutAsking)
 }
 
 } // namespace
+
+namespace {
+
+// The events' rule sets over one record holding every event's fields, all valid to begin with.
+class ValidacaoEventos : public Validacao {
+protected:
+    void SetUp() override
+    {
+        Validacao::SetUp();
+        ASSERT_NO_FATAL_FAILURE(
+            Definition(testsupport::SourceDir() + QStringLiteral("/tests/fixtures/fiscal/validacao/eventoteste.xml")));
+        ASSERT_NO_FATAL_FAILURE(CreateTableOf(QStringLiteral("eventoteste.xml")));
+        evento.DefinitionFile = QStringLiteral("eventoteste.xml");
+        evento.Manager = &manager;
+        evento.Start();
+        evento.OpenDataset();
+        ASSERT_TRUE(evento.DataObject()->Append());
+        for (const auto& f : evento.Fields) {
+            const QString n = f->FIELDNAME;
+            if (n.endsWith(QLatin1String("_JUSTIFICA"))) evento.SetValueStr(n, QStringLiteral("MOTIVO COM VINTE LETRAS"));
+            else if (n.endsWith(QLatin1String("_NUMFIM"))) evento.SetValueInteger(n, 2);
+            else if (f->FIELDTYPE == TCaseFieldType::cftNumeric) evento.SetValueInteger(n, 1);
+            else evento.SetValueStr(n, QStringLiteral("X"));
+        }
+        evento.DataObject()->Post();
+    }
+    void Grava(const QString& campo, const QString& valor)
+    {
+        evento.DataObject()->Edit();
+        if (valor.isEmpty()) evento.SetValueNull(campo);
+        else evento.SetValueStr(campo, valor);
+        evento.DataObject()->Post();
+    }
+    TCaseForm evento;
+};
+
+TEST_F(ValidacaoEventos, SequenceRangeAndJustification)
+{
+    const struct {
+        const char* tipo;
+        QList<QPair<QString, QString>> valores;
+        QStringList campos;
+    } casos[] = {
+        {"nfecarta", {}, {}},
+        {"nfecarta", {{"NFC_SEQUENCIA", "0"}}, {"NFC_SEQUENCIA"}},
+        {"nfecarta", {{"NFC_SEQUENCIA", "21"}}, {"NFC_SEQUENCIA"}},
+        {"nfecarta", {{"NFC_SEQUENCIA", ""}}, {"NFC_SEQUENCIA"}},
+        {"nfecarta", {{"NFC_SEQUENCIA", "20"}}, {}},
+        {"ctecarta", {{"CTC_SEQUENCIA", "21"}}, {"CTC_SEQUENCIA"}},
+        {"nfeinutiliza", {{"NFI_NUMINI", "10"}, {"NFI_NUMFIM", "9"}}, {"NFI_NUMINI", "NFI_NUMFIM"}},
+        {"nfeinutiliza", {{"NFI_NUMINI", "9"}, {"NFI_NUMFIM", "9"}}, {}},
+        {"nfeinutiliza", {{"NFI_JUSTIFICA", "QUATORZE LETRA"}}, {"NFI_JUSTIFICA"}},
+        {"cteinutiliza", {{"CTI_NUMINI", "10"}, {"CTI_NUMFIM", "9"}}, {"CTI_NUMINI", "CTI_NUMFIM"}},
+        // the kind in any case
+        {"NFEINSUCESSO", {{"NIN_HASH", ""}}, {"NIN_HASH"}},
+    };
+    for (const auto& c : casos) {
+        for (const auto& [campo, valor] : c.valores) Grava(campo, valor);
+        TfrValidaDFE t;
+        t.FormCreate();
+        t.Caso = &evento;
+        t.Validar(QString::fromLatin1(c.tipo), nullptr);
+        QStringList campos;
+        for (const QString& o : Onde(t)) campos << o.section(u'.', 1).section(u'@', 0, 0);
+        EXPECT_EQ(campos, c.campos) << c.tipo;
+        if (c.campos == QStringList{QStringLiteral("NFI_JUSTIFICA")})
+            EXPECT_TRUE(Textos(t).first().contains(QStringLiteral("no mínimo 15 dígitos/caracteres!")));
+        if (c.campos.size() == 2)
+            EXPECT_TRUE(Textos(t).first().contains(QStringLiteral("é maior que o número final!")));
+        // back to valid
+        for (const auto& [campo, valor] : c.valores) {
+            if (campo.endsWith(QLatin1String("_JUSTIFICA"))) Grava(campo, QStringLiteral("MOTIVO COM VINTE LETRAS"));
+            else if (campo.endsWith(QLatin1String("_NUMFIM"))) Grava(campo, QStringLiteral("2"));
+            else if (campo.endsWith(QLatin1String("_HASH"))) Grava(campo, QStringLiteral("X"));
+            else Grava(campo, QStringLiteral("1"));
+        }
+    }
+}
+
+} // namespace

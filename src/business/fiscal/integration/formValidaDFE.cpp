@@ -306,6 +306,11 @@ bool TfrValidaDFE::Validar(const QString& tipo, doda::TDODaDFe* componente)
     Componente = componente;
     bool valido = true;
     if (Tipo == QLatin1String("nfe")) valido = ValidarNFe(componente);
+    else if (Tipo == QLatin1String("nfecarta")) valido = ValidarNFeCarta();
+    else if (Tipo == QLatin1String("nfeinsucesso")) valido = ValidarNFeInsucesso();
+    else if (Tipo == QLatin1String("nfeinutiliza")) valido = ValidarNFeInutiliza();
+    else if (Tipo == QLatin1String("ctecarta")) valido = ValidarCTeCarta();
+    else if (Tipo == QLatin1String("cteinutiliza")) valido = ValidarCTeInutiliza();
     if (Lista) Lista->First(); // the first problem is the one selected
     if (lbConta) lbConta->setText(QString::number(Problemas()) + QStringLiteral(" problema(s) encontrado(s)"));
     if (btCorrigir) btCorrigir->setEnabled(Problemas() > 0);
@@ -610,6 +615,70 @@ void TfrValidaDFE::ProblemasDeNegocio(const QString& erros)
             aplica(ValidaRegrasItem(), codigo, linha);
         }
     }
+}
+
+// ---- the events
+
+void TfrValidaDFE::ValidaCampos(const QStringList& campos, const TCondicao& condicao)
+{
+    for (const QString& c : campos) ValidarFormField(*Caso, c, condicao);
+}
+
+void TfrValidaDFE::ValidaSequencia(const QString& campo)
+{
+    const int sequencia = Caso->FieldByName(campo) && !Caso->FieldByName(campo)->IsEmpty() ? Caso->GetValueInteger(campo) : 0;
+    if (sequencia < 1 || sequencia > 20) AddErro(*Caso, campo, QStringLiteral("O [#CAMPO#] deve conter um valor entre 1 e 20!"));
+}
+
+void TfrValidaDFE::ValidaFaixa(const QString& inicial, const QString& final)
+{
+    if (Caso->GetValueInteger(inicial) <= Caso->GetValueInteger(final)) return;
+    AddErro(*Caso, inicial,
+            QStringLiteral("O número indicado no [#CAMPO#] é maior que o número final!O número inicial deve ser menor ou "
+                           "igual ao final!"));
+    AddErro(*Caso, final,
+            QStringLiteral("O número indicado no [#CAMPO#] é menor que o número inicial!O número inicial deve ser menor ou "
+                           "igual ao final!"));
+}
+
+bool TfrValidaDFE::ValidarNFeCarta()
+{
+    ValidaCampos({"NFC_CNPJ", "NFC_CHAVE", "NFC_VERSAO", "NFC_TPAMB"}, GetCondicaoRequerido());
+    ValidaSequencia(QStringLiteral("NFC_SEQUENCIA"));
+    return Problemas() == 0;
+}
+
+bool TfrValidaDFE::ValidarNFeInsucesso()
+{
+    ValidaCampos({"NIN_CNPJ", "NIN_CHAVE", "NIN_VERSAO", "NIN_TPAMB", "NIN_TPMOTIVO"}, GetCondicaoRequerido());
+    ValidaSequencia(QStringLiteral("NIN_SEQUENCIA"));
+    ValidaCampos({"NIN_TENTATIVA", "NIN_DATATENTATIVA", "NIN_HORATENTATIVA", "NIN_HASH", "NIN_DATAHASH", "NIN_HORAHASH",
+                  "NIN_JUSTIFICA"},
+                 GetCondicaoRequerido());
+    return Problemas() == 0;
+}
+
+bool TfrValidaDFE::ValidarNFeInutiliza()
+{
+    ValidaCampos({"NFI_CNPJ", "NFI_VERSAO", "NFI_TPAMB", "NFI_ANO", "NFI_NUMINI", "NFI_NUMFIM"}, GetCondicaoRequerido());
+    ValidaCampos({"NFI_JUSTIFICA"}, GetCondicaoRequerido(15, 256));
+    ValidaFaixa(QStringLiteral("NFI_NUMINI"), QStringLiteral("NFI_NUMFIM"));
+    return Problemas() == 0;
+}
+
+bool TfrValidaDFE::ValidarCTeCarta()
+{
+    ValidaCampos({"CTC_CNPJ", "CTC_CHAVE", "CTC_VERSAO", "CTC_TPAMB"}, GetCondicaoRequerido());
+    ValidaSequencia(QStringLiteral("CTC_SEQUENCIA"));
+    return Problemas() == 0;
+}
+
+bool TfrValidaDFE::ValidarCTeInutiliza()
+{
+    ValidaCampos({"CTI_CNPJ", "CTI_VERSAO", "CTI_TPAMB", "CTI_ANO", "CTI_NUMINI", "CTI_NUMFIM"}, GetCondicaoRequerido());
+    ValidaCampos({"CTI_JUSTIFICA"}, GetCondicaoRequerido(15, 256));
+    ValidaFaixa(QStringLiteral("CTI_NUMINI"), QStringLiteral("CTI_NUMFIM"));
+    return Problemas() == 0;
 }
 
 void TfrValidaDFE::btCorrigirClick()

@@ -66,10 +66,21 @@ public:
     // The lines of the business-rule validator (a rejection code in the first three characters,
     // "[nItem:" + the item number + "]" on item lines) as problems on the fields to change.
     void ProblemasDeNegocio(const QString& erros);
+    // The events' rule sets, on the record's own fields.
+    bool ValidarNFeCarta();
+    bool ValidarNFeInsucesso();
+    bool ValidarNFeInutiliza();
+    bool ValidarCTeCarta();
+    bool ValidarCTeInutiliza();
 
     void btCorrigirClick();
 
 private:
+    void ValidaCampos(const QStringList& campos, const TCondicao& condicao);
+    // The event's sequence number between 1 and 20 (empty counts as 0).
+    void ValidaSequencia(const QString& campo);
+    // The first number of a range not above the last.
+    void ValidaFaixa(const QString& inicial, const QString& final);
     // Some item of the note has CFOP 5949 (set while the items are read).
     bool FCfop5949 = false;
 };
