@@ -641,11 +641,45 @@ void TfrValidaDFE::ValidaFaixa(const QString& inicial, const QString& final)
                            "igual ao final!"));
 }
 
+// A correction letter and a number voiding are checked alike for the NF-e and the CT-e, each on
+// the fields of its own prefix.
+bool TfrValidaDFE::ValidaCarta(const QString& p)
+{
+    ValidaCampos({p + QStringLiteral("_CNPJ"), p + QStringLiteral("_CHAVE"), p + QStringLiteral("_VERSAO"),
+                  p + QStringLiteral("_TPAMB")},
+                 GetCondicaoRequerido());
+    ValidaSequencia(p + QStringLiteral("_SEQUENCIA"));
+    return Problemas() == 0;
+}
+
+bool TfrValidaDFE::ValidaInutiliza(const QString& p)
+{
+    ValidaCampos({p + QStringLiteral("_CNPJ"), p + QStringLiteral("_VERSAO"), p + QStringLiteral("_TPAMB"),
+                  p + QStringLiteral("_ANO"), p + QStringLiteral("_NUMINI"), p + QStringLiteral("_NUMFIM")},
+                 GetCondicaoRequerido());
+    ValidaCampos({p + QStringLiteral("_JUSTIFICA")}, GetCondicaoRequerido(15, 256));
+    ValidaFaixa(p + QStringLiteral("_NUMINI"), p + QStringLiteral("_NUMFIM"));
+    return Problemas() == 0;
+}
+
 bool TfrValidaDFE::ValidarNFeCarta()
 {
-    ValidaCampos({"NFC_CNPJ", "NFC_CHAVE", "NFC_VERSAO", "NFC_TPAMB"}, GetCondicaoRequerido());
-    ValidaSequencia(QStringLiteral("NFC_SEQUENCIA"));
-    return Problemas() == 0;
+    return ValidaCarta(QStringLiteral("NFC"));
+}
+
+bool TfrValidaDFE::ValidarCTeCarta()
+{
+    return ValidaCarta(QStringLiteral("CTC"));
+}
+
+bool TfrValidaDFE::ValidarNFeInutiliza()
+{
+    return ValidaInutiliza(QStringLiteral("NFI"));
+}
+
+bool TfrValidaDFE::ValidarCTeInutiliza()
+{
+    return ValidaInutiliza(QStringLiteral("CTI"));
 }
 
 bool TfrValidaDFE::ValidarNFeInsucesso()
@@ -655,29 +689,6 @@ bool TfrValidaDFE::ValidarNFeInsucesso()
     ValidaCampos({"NIN_TENTATIVA", "NIN_DATATENTATIVA", "NIN_HORATENTATIVA", "NIN_HASH", "NIN_DATAHASH", "NIN_HORAHASH",
                   "NIN_JUSTIFICA"},
                  GetCondicaoRequerido());
-    return Problemas() == 0;
-}
-
-bool TfrValidaDFE::ValidarNFeInutiliza()
-{
-    ValidaCampos({"NFI_CNPJ", "NFI_VERSAO", "NFI_TPAMB", "NFI_ANO", "NFI_NUMINI", "NFI_NUMFIM"}, GetCondicaoRequerido());
-    ValidaCampos({"NFI_JUSTIFICA"}, GetCondicaoRequerido(15, 256));
-    ValidaFaixa(QStringLiteral("NFI_NUMINI"), QStringLiteral("NFI_NUMFIM"));
-    return Problemas() == 0;
-}
-
-bool TfrValidaDFE::ValidarCTeCarta()
-{
-    ValidaCampos({"CTC_CNPJ", "CTC_CHAVE", "CTC_VERSAO", "CTC_TPAMB"}, GetCondicaoRequerido());
-    ValidaSequencia(QStringLiteral("CTC_SEQUENCIA"));
-    return Problemas() == 0;
-}
-
-bool TfrValidaDFE::ValidarCTeInutiliza()
-{
-    ValidaCampos({"CTI_CNPJ", "CTI_VERSAO", "CTI_TPAMB", "CTI_ANO", "CTI_NUMINI", "CTI_NUMFIM"}, GetCondicaoRequerido());
-    ValidaCampos({"CTI_JUSTIFICA"}, GetCondicaoRequerido(15, 256));
-    ValidaFaixa(QStringLiteral("CTI_NUMINI"), QStringLiteral("CTI_NUMFIM"));
     return Problemas() == 0;
 }
 

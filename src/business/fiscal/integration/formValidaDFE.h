@@ -81,6 +81,8 @@ private:
     void ValidaSequencia(const QString& campo);
     // The first number of a range not above the last.
     void ValidaFaixa(const QString& inicial, const QString& final);
+    bool ValidaCarta(const QString& prefixo);
+    bool ValidaInutiliza(const QString& prefixo);
     // Some item of the note has CFOP 5949 (set while the items are read).
     bool FCfop5949 = false;
 };
