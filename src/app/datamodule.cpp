@@ -1,5 +1,6 @@
 #include "app/datamodule.h"
 
+#include "business/fiscal/integration/libdoda.h"
 #include "business/screens/dialogs/formImpressaoPadrao.h"
 #include "case/libCaseForm.h"
 #include "core/libApplication.h"
@@ -737,8 +738,8 @@ TStartFailure TdmDados::Sequence()
     Manager->ExecuteSQL(QStringLiteral("EXECUTE PROCEDURE SP_CHECKFALTADIA(CURRENT_DATE-30, CURRENT_DATE-1)"));
     StartupLog(QStringLiteral("recalculando juros dos contratos"), 1);
     Manager->ExecuteSQL(QStringLiteral("EXECUTE PROCEDURE SP_CONTRATOPARCELA_ATUALIZA"));
-    // The certificate's validity is checked by the fiscal module once it exists.
     StartupLog(QStringLiteral("verificando validade do certificado"), 1);
+    DodaCertificadoValidade(CaseEmpresa().GetCertFileName());
     StartupLog(QStringLiteral("testando se o pdv está aberto"), 1);
     // A user who needs an open shift and opens none cannot keep the program running.
     CasePDV().TestaPDVAberto();

@@ -17,7 +17,7 @@
 #include "business/entities/uniDataEmpresa.h"
 #include "business/entities/uniDataLogDB.h"
 #include "business/entities/uniDataLogSIS.h"
-#include "business/fiscal/records/nfe/uniDataNfe.h"
+#include "business/fiscal/files/formFiscal.h"
 #include "business/entities/uniDataLogSpeed.h"
 #include "business/entities/uniSegmentosCase.h"
 #include "business/screens/dialogs/formSobre.h"
@@ -624,10 +624,11 @@ void TfrPrincipal::ModuleClick(QChar code)
         case 'X':
             CaseVenda().ExecuteView();
             break;
-        case 'V':
-            // the fiscal module opens the NF-e / NFC-e list
-            CaseNfe().ExecuteView();
+        case 'V': {
+            TfrFiscal fiscal;
+            fiscal.Execute();
             break;
+        }
         case 'j':
             if (!Allowed(QStringLiteral("{PON-BATERPONTO}"))) return;
             ModuloIndisponivel();

@@ -36,7 +36,7 @@ inline QStringList NfeDefinicoes()
     return {"NFE.xml",        "nfedet.xml",      "nferef.xml",       "nfevol.xml",        "nfepag.xml",
             "nfedup.xml",     "nfereboque.xml",  "nfedetgcred.xml",  "nfedetarma.xml",    "nfedetdi.xml",
             "nfedetdiadi.xml", "nfedetexport.xml", "nfedetrastro.xml", "nfedetorigcomb.xml", "fiscalnumero.xml",
-            "empresa.xml",    "pessoa.xml",      "produto.xml",      "produtogtin.xml",   "produtoempresa.xml", "ibpt.xml"};
+            "empresa.xml",    "pessoa.xml",      "produto.xml",      "produtogtin.xml",   "produtoempresa.xml", "ibpt.xml", "nfedet_alteracfop.xml"};
 }
 
 class NfeDbTest : public casetest::StructureDbTest {

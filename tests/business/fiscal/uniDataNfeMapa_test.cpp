@@ -318,6 +318,26 @@ TEST_F(NfeMapa, StoredFormsReadIntoTheDocument)
     EXPECT_EQ(componente.Documentos->GetItem(0)->NFe->det->GetItem(0)->imposto->IS->CSTIS, QStringLiteral("200"));
 }
 
+TEST_F(NfeMapa, AnUnsetCardBrandStaysUnset)
+{
+    TDODaNFe origem;
+    TNFe& n = *origem.Documentos->Add()->NFe;
+    nfeescrita::PreencherNFe(n, 55, 4.00, 1);
+    n.pag->Clear();
+    TpagCollectionItem& cartao = *n.pag->New();
+    cartao.tPag = TdfeFormaPagamento::fpCartaoCredito;
+    cartao.vPag = n.total->ICMSTot->vNF;
+    const TdfeBandeiraCartao nenhuma = cartao.tBand;
+    const QString nota = NotaDe(origem);
+    EXPECT_EQ(Value(QStringLiteral("SELECT COALESCE(NFP_PAG_DETPAG_CARD_TBAND, '') FROM NFEPAG")), QString());
+    EXPECT_FALSE(errors.join(u'\n').contains(QStringLiteral("TdfeBandeiraCartao"))) << errors.join(u'\n').toStdString();
+    Posicionar(nota);
+    TDODaNFe componente;
+    nfe->DataSetToDoda(componente);
+    ASSERT_EQ(componente.Documentos->GetItem(0)->NFe->pag->Count(), 1);
+    EXPECT_EQ(int((*componente.Documentos->GetItem(0)->NFe->pag)[0]->tBand), int(nenhuma));
+}
+
 TEST_F(NfeMapa, ABadCaneDayShowsItsMessageAndKeepsTheEntry)
 {
     TDODaNFe origem;

@@ -192,9 +192,14 @@ TEST_F(ComprasEstruturaTest, TheUpdateCreatesThePurchaseTablesOnceAndRunsAgainHa
     Exec(QStringLiteral("CREATE INDEX IDX_PRE_IDEXTERNO ON PRODUTOESTOQUE (PRE_IDEXTERNO)"));
     Exec(QStringLiteral("INSERT INTO PRODUTO (PRO_UUID, PRO_DESCRICAO) VALUES ('P1', 'AGUA')"));
     QDir().mkpath(FileDirUpdate());
-    const QString nome = QDir(testsupport::SourceDir() + QStringLiteral("/install/Update"))
-                             .entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)
-                             .last();
+    // the update that brings the purchase tables (later updates of other tables may follow it)
+    QString nome;
+    for (const QString& f : QDir(testsupport::SourceDir() + QStringLiteral("/install/Update"))
+                                .entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        QFile arquivo(testsupport::SourceDir() + QStringLiteral("/install/Update/") + f);
+        if (arquivo.open(QIODevice::ReadOnly) && arquivo.readAll().contains("CREATE TABLE PRODUTOCOMPRA ")) nome = f;
+    }
+    ASSERT_FALSE(nome.isEmpty());
     ASSERT_TRUE(QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Update/") + nome, FileDirUpdate() + nome));
     TOvDBScript script(db.Manager.get());
     for (int vez = 1; vez <= 2; ++vez) {

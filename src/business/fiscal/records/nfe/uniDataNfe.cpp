@@ -13,6 +13,8 @@
 #include "business/fiscal/records/nfe/uniDataNfeDet.h"
 #include "business/fiscal/records/nfe/uniDataNfeGrupos.h"
 #include "business/fiscal/records/nfe/uniDataNfeMapa.h"
+#include "business/reports/libReport.h"
+#include "business/reports/libReportCupom.h"
 #include "case/libCase.h"
 #include "core/libAjustes.h"
 #include "core/libDB.h"
@@ -634,7 +636,43 @@ void TCaseNfe::AtualizaDadosPessoa()
 
 void TCaseNfe::CapturaDadosTransportadora()
 {
-    DialogInfo(kNfeIndisponivel);
+    traced([&] {
+        // a private list of the suppliers only: the register's own list is left as it is
+        TCasePessoa pessoas(FManager);
+        pessoas.Start();
+        const QString where = QStringLiteral("WHERE (PES_TIPO = ") + DBQuotedStr(QStringLiteral("itemFornecedor")) +
+                              QStringLiteral(" OR PES_TIPO = ") + DBQuotedStr(QStringLiteral("itemClienteFornecedor")) +
+                              QStringLiteral(")");
+        for (QString* sql : {&pessoas.BaseSQL, &pessoas.SQL}) {
+            std::unique_ptr<TOvSelectSQL> partes = DBExtractSQL(*sql);
+            if (!partes) continue;
+            partes->WhereClause = where;
+            *sql = DBCombineSQL(*partes);
+        }
+        pessoas.OpenDataset();
+        pessoas.ExecuteView();
+        if (!pessoas.DataObject() || !pessoas.DataObject()->Active() || pessoas.GetKeyValue().isEmpty()) return;
+        auto texto = [&](const QString& coluna, QString valor) {
+            TCaseField* f = FieldByName(coluna);
+            if (!f) return;
+            const int tamanho = DBFieldSize(f->GetFieldR());
+            if (tamanho > 0 && valor.length() > tamanho) valor.truncate(tamanho);
+            SetValueStr(coluna, valor);
+        };
+        auto pessoa = [&](const char* coluna) { return pessoas.GetValueStr(QString::fromLatin1(coluna)); };
+        // the carrier's CPF or CNPJ in digits, as the document carries it: a punctuated number
+        // cut to the column's 14 characters would be another number
+        QString documento;
+        for (const QChar c : pessoa("PES_DOCCPF"))
+            if (c.isDigit()) documento += c;
+        texto(QStringLiteral("NFE_TRANSP_TRANSPORTA_CNPJCPF"), documento);
+        texto(QStringLiteral("NFE_TRANSP_TRANSPORTA_XNOME"), pessoa("PES_RAZAO"));
+        texto(QStringLiteral("NFE_TRANSP_TRANSPORTA_IE"), pessoa("PES_DOCIE"));
+        texto(QStringLiteral("NFE_TRANSP_TRANSPORTA_XENDER"),
+              pessoa("PES_ENDLOG") + QStringLiteral(", ") + pessoa("PES_ENDNUM") + QStringLiteral(", ") + pessoa("PES_ENDBAI"));
+        texto(QStringLiteral("NFE_TRANSP_TRANSPORTA_XMUN"), pessoa("PES_ENDMUN"));
+        texto(QStringLiteral("NFE_TRANSP_TRANSPORTA_UF"), pessoa("PES_ENDUF"));
+    });
 }
 
 void TCaseNfe::CalculaTributosAproximados()
@@ -686,7 +724,70 @@ void TCaseNfe::CalculaTributosAproximados()
 
 void TCaseNfe::RelatorioCFOP()
 {
-    DialogInfo(kNfeIndisponivel);
+    traced([&] {
+        using K = TOvReportControlType;
+        TOvReportPageType formato = ReportDefaultPageType;
+        if (!DialogPrintReport(QString(),
+                               {TOvReportPageType::rptInteira, TOvReportPageType::rptMeia, TOvReportPageType::rptPaisagem},
+                               formato, false))
+            return;
+        // the notes of the list as it stands: the WHERE of its current query
+        QString where;
+        if (DataObject())
+            if (std::unique_ptr<TOvSelectSQL> partes = DBExtractSQL(DataObject()->GetSql()))
+                where = partes->WhereClause.trimmed();
+        // an item without freight, insurance, discount or other expenses counts them as zero
+        const QString sql =
+            QStringLiteral("SELECT ") + QStringLiteral("  NDE_DET_PROD_CFOP AS CFOP, ") +
+            QStringLiteral("  SUM(NDE_DET_PROD_QCOM) AS QTDE, ") +
+            QStringLiteral("  CAST(SUM(NDE_DET_PROD_QCOM * NDE_DET_PROD_VUNCOM) AS NUMERIC(18,4)) AS SUBTOTAL, ") +
+            QStringLiteral("  SUM(NDE_DET_PROD_VSEG) AS SEGURO, ") + QStringLiteral("  SUM(NDE_DET_PROD_VFRETE) AS FRETE, ") +
+            QStringLiteral("  SUM(NDE_DET_PROD_VDESC) AS DESCONTO, ") + QStringLiteral("  SUM(NDE_DET_PROD_VOUTRO) AS OUTROS, ") +
+            QStringLiteral("  CAST(SUM(COALESCE(NDE_DET_PROD_QCOM * NDE_DET_PROD_VUNCOM, 0) + COALESCE(NDE_DET_PROD_VSEG, 0) + "
+                           "COALESCE(NDE_DET_PROD_VFRETE, 0) - COALESCE(NDE_DET_PROD_VDESC, 0) + "
+                           "COALESCE(NDE_DET_PROD_VOUTRO, 0)) AS NUMERIC(18,4)) AS TOTAL ") +
+            QStringLiteral("FROM NFEDET ") + QStringLiteral("JOIN NFE USING (NFE_UUID) ") + where +
+            (where.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("GROUP BY 1");
+        TOvAbstractManager* db = Manager ? Manager->DBManager() : nullptr;
+        if (!db) return;
+        std::unique_ptr<platform::data::TSQLQuery> consulta = db->CreateQuery(sql, true, true);
+        if (!consulta) platform::Abort();
+        consulta->Open();
+        for (const char* campo : {"SUBTOTAL", "SEGURO", "FRETE", "DESCONTO", "OUTROS", "TOTAL"})
+            DBSetFieldCurrency(consulta->FindField(QString::fromLatin1(campo)), true);
+        platform::data::TDataSource fonte(consulta.get());
+        TOvReport r;
+        r.PageType = formato;
+        r.Title = QStringLiteral("Totais por CFOP");
+        r.SubTitle = ActiveSearch;
+        r.DataSource = &fonte;
+        if (!r.CreateReport()) return;
+        r.CreateHeader();
+        const QList<int> alinhamentos{raLeft, raRight, raRight, raRight, raRight, raRight, raRight, raRight};
+        const QList<double> larguras(8, 12.5);
+        constexpr int kFonte7 = 0x01;
+        r.SetFont(kFonte7 | kFontBold);
+        r.CreateBand(platform::report::TReportBandKind::btColumnHeader, true, 0);
+        r.CreateLineControls({QStringLiteral("CFOP"), QStringLiteral("QTDE"), QStringLiteral("SUBTOTAL"),
+                              QStringLiteral("SEGURO"), QStringLiteral("FRETE"), QStringLiteral("DESCONTO"),
+                              QStringLiteral("OUTROS"), QStringLiteral("TOTAL")},
+                             alinhamentos, larguras, 1, QList<K>(8, K::rctTextBold));
+        r.SetFont(kFonte7);
+        r.CreateBand(platform::report::TReportBandKind::btDetail, false, 0);
+        r.CreateLineControls({QStringLiteral("CFOP"), QStringLiteral("QTDE"), QStringLiteral("SUBTOTAL"),
+                              QStringLiteral("SEGURO"), QStringLiteral("FRETE"), QStringLiteral("DESCONTO"),
+                              QStringLiteral("OUTROS"), QStringLiteral("TOTAL")},
+                             alinhamentos, larguras, 1, QList<K>(8, K::rctField));
+        r.CreateBand(platform::report::TReportBandKind::btSummary, false, 0);
+        r.CreateLineControls({QString(), QString(), QStringLiteral("SUM(SUBTOTAL)"), QStringLiteral("SUM(SEGURO)"),
+                              QStringLiteral("SUM(FRETE)"), QStringLiteral("SUM(DESCONTO)"), QStringLiteral("SUM(OUTROS)"),
+                              QStringLiteral("SUM(TOTAL)")},
+                             alinhamentos, larguras, 1,
+                             {K::rctText, K::rctText, K::rctExpCurrency, K::rctExpCurrency, K::rctExpCurrency,
+                              K::rctExpCurrency, K::rctExpCurrency, K::rctExpCurrency});
+        r.PreviewReport(QString(), QString());
+        r.FreeReport();
+    });
 }
 
 TCaseNfe& CaseNfe()

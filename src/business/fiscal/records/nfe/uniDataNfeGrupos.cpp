@@ -77,4 +77,10 @@ void TCaseNfeDetOrigComb::FieldButton(const QString& campo)
     SetValueInteger(campo, IbgeCodigoUFInt(uf, false));
 }
 
+TCaseNfeDetAlteraCFOP& CaseNfeDetAlteraCFOP()
+{
+    static TCaseNfeDetAlteraCFOP instance;
+    return instance;
+}
+
 } // namespace ordavo

@@ -154,4 +154,17 @@ void CaseListaEnum(TCaseForm& c, const QString& campo, const QStringList& soment
     }
 }
 
+// The items of one note with only their CFOP editable: after a received note is loaded, the user
+// may give its items the CFOPs of the entry, for the state's file of the month; the XML keeps its
+// own. Opened with "WHERE NFE_UUID = " and the note's key.
+class TCaseNfeDetAlteraCFOP : public TCaseNfeGrupo {
+public:
+    explicit TCaseNfeDetAlteraCFOP(TCaseManager* manager = nullptr)
+        : TCaseNfeGrupo(QStringLiteral("nfedet_alteracfop.xml"), manager)
+    {
+    }
+};
+
+TCaseNfeDetAlteraCFOP& CaseNfeDetAlteraCFOP();
+
 } // namespace ordavo

@@ -56,6 +56,10 @@ void MapaLer(const TField& f, M& m)
     } else if constexpr (std::is_same_v<M, QDate>) {
         if (!f.IsNull()) m = f.AsDate();
     } else if constexpr (OvEnum<M>) {
+        // an empty column keeps a "none" value of the model that has no identifier (an unset card
+        // brand, say): the first identifier would invent one
+        const int atual = int(m);
+        if (f.AsString().isEmpty() && (atual < 0 || atual >= TOvEnumHelper<M>::Info().Count())) return;
         m = TOvEnumHelper<M>::StringToEnum(f.AsString());
     } else {
         static_assert(kMapaSemTipo<M>, "a column of a kind the mapping does not know");
@@ -80,6 +84,8 @@ std::optional<QVariant> MapaValor(const M& m)
         if (!m.isValid()) return std::nullopt;
         return QVariant(m);
     } else if constexpr (OvEnum<M>) {
+        const int valor = int(m);
+        if (valor < 0 || valor >= TOvEnumHelper<M>::Info().Count()) return std::nullopt; // none: stored empty
         return QVariant(TOvEnumHelper<M>::EnumToString(m));
     } else {
         static_assert(kMapaSemTipo<M>, "a column of a kind the mapping does not know");
