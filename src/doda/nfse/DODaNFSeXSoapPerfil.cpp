@@ -15,50 +15,6 @@ namespace doda {
 
 namespace {
 
-// The family writer with the profile's options set after its own configuration.
-class TNFSeW_SoapPerfilEscritor : public TNFSeW_ABRASFv2 {
-public:
-    TNFSeW_SoapPerfilEscritor(IDODaNFSeXProvider* provedor, const TSoapPerfil& perfil)
-        : TNFSeW_ABRASFv2(provedor), FPerfilEscritor(perfil)
-    {
-        Opcoes_();
-    }
-    void Configuracao() override
-    {
-        TNFSeW_ABRASFv2::Configuracao();
-        Opcoes_();
-    }
-    bool GerarXml() override
-    {
-        if (FPerfilEscritor.AntesDeEscrever && FNFSe)
-            FPerfilEscritor.AntesDeEscrever(*this, *FNFSe);
-        return TNFSeW_ABRASFv2::GerarXml();
-    }
-
-private:
-    void Opcoes_()
-    {
-        if (FPerfilEscritor.OpcoesEscritor && FAOwner)
-            FPerfilEscritor.OpcoesEscritor(*this, FAOwner->GetConfigGeral());
-    }
-
-private:
-    const TSoapPerfil& FPerfilEscritor;
-};
-
-// The family reader with the profile's answer date kind for the NFS-e's and the cancellation's
-// dates (the RPS keeps the layout's form: it is written here).
-class TNFSeR_SoapPerfilLeitor : public TNFSeR_ABRASFv2 {
-public:
-    TNFSeR_SoapPerfilLeitor(IDODaNFSeXProvider* provedor, TTipoCampoXml tipo) : TNFSeR_ABRASFv2(provedor), FTipoLeitor(tipo) {}
-    QDateTime LerDataHoraCancelamento(TNo no) override { return Data(no, QStringLiteral("DataHora"), FTipoLeitor); }
-    QDateTime LerDataHora(TNo no) override { return Data(no, QStringLiteral("DataHora"), FTipoLeitor); }
-    QDateTime LerDataEmissao(TNo no) override { return Data(no, QStringLiteral("DataEmissao"), FTipoLeitor); }
-
-private:
-    TTipoCampoXml FTipoLeitor;
-};
-
 // The method of a message for the profile's hooks (the NFS-e queries name theirs in the response).
 TMetodo SoapPerfilMetodo(const TNFSeWebserviceResponse& r, TMetodo metodo)
 {
@@ -301,6 +257,48 @@ DODA_NFSE_OPERACAO(RecepcionarSincrono, tmRecepcionarSincrono, "Recepcionar Sín
 DODA_NFSE_OPERACAO(SubstituirNFSe, tmSubstituirNFSe, "Substituir NFSe")
 #undef DODA_NFSE_OPERACAO
 
+// Writer and reader of a profile ------------------------------------------------------------------
+
+TNFSeW_SoapPerfil::TNFSeW_SoapPerfil(IDODaNFSeXProvider* provedor, const TSoapPerfil& perfil)
+    : TNFSeW_ABRASFv2(provedor), FPerfilEscritor(perfil)
+{
+    OpcoesDoPerfil();
+}
+
+void TNFSeW_SoapPerfil::Configuracao()
+{
+    TNFSeW_ABRASFv2::Configuracao();
+    OpcoesDoPerfil();
+}
+
+bool TNFSeW_SoapPerfil::GerarXml()
+{
+    if (FPerfilEscritor.AntesDeEscrever && FNFSe)
+        FPerfilEscritor.AntesDeEscrever(*this, *FNFSe);
+    return TNFSeW_ABRASFv2::GerarXml();
+}
+
+void TNFSeW_SoapPerfil::OpcoesDoPerfil()
+{
+    if (FPerfilEscritor.OpcoesEscritor && FAOwner)
+        FPerfilEscritor.OpcoesEscritor(*this, FAOwner->GetConfigGeral());
+}
+
+QDateTime TNFSeR_SoapPerfil::LerDataHoraCancelamento(TNo no)
+{
+    return FTipoLeitor ? Data(no, QStringLiteral("DataHora"), *FTipoLeitor) : TNFSeR_ABRASFv2::LerDataHoraCancelamento(no);
+}
+
+QDateTime TNFSeR_SoapPerfil::LerDataHora(TNo no)
+{
+    return FTipoLeitor ? Data(no, QStringLiteral("DataHora"), *FTipoLeitor) : TNFSeR_ABRASFv2::LerDataHora(no);
+}
+
+QDateTime TNFSeR_SoapPerfil::LerDataEmissao(TNo no)
+{
+    return FTipoLeitor ? Data(no, QStringLiteral("DataEmissao"), *FTipoLeitor) : TNFSeR_ABRASFv2::LerDataEmissao(no);
+}
+
 // Provider ----------------------------------------------------------------------------------------
 
 TDODaNFSeProviderABRASFv2Perfil::TDODaNFSeProviderABRASFv2Perfil(TDODaNFSeX* owner, const TSoapPerfil& perfil)
@@ -388,16 +386,16 @@ QString TDODaNFSeProviderABRASFv2Perfil::NameSpaceWebService()
 
 std::unique_ptr<TNFSeWClass> TDODaNFSeProviderABRASFv2Perfil::NovoGeradorXml(TNFSe& nfse)
 {
-    auto w = std::make_unique<TNFSeW_SoapPerfilEscritor>(this, FPerfil);
+    std::unique_ptr<TNFSeW_SoapPerfil> w = FPerfil.NovoEscritor ? FPerfil.NovoEscritor(this, FPerfil)
+                                                                : std::make_unique<TNFSeW_SoapPerfil>(this, FPerfil);
     w->FNFSe = &nfse;
     return w;
 }
 
 std::unique_ptr<TNFSeRClass> TDODaNFSeProviderABRASFv2Perfil::NovoLeitorXml(TNFSe& nfse)
 {
-    if (!FPerfil.FormatoData)
-        return TDODaNFSeProviderABRASFv2::NovoLeitorXml(nfse);
-    auto r = std::make_unique<TNFSeR_SoapPerfilLeitor>(this, *FPerfil.FormatoData);
+    std::unique_ptr<TNFSeR_SoapPerfil> r = FPerfil.NovoLeitor ? FPerfil.NovoLeitor(this, FPerfil)
+                                                              : std::make_unique<TNFSeR_SoapPerfil>(this, FPerfil.FormatoData);
     r->FNFSe = &nfse;
     return r;
 }

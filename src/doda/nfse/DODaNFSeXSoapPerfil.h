@@ -9,6 +9,8 @@
 // serve every profile; the factory's class names are registrations of profiles.
 #include "doda/dfe/base/DODaXmlBase.h"
 #include "doda/nfse/DODaNFSeXConfiguracoes.h"
+#include "doda/nfse/DODaNFSeXGravarXmlABRASFv2.h"
+#include "doda/nfse/DODaNFSeXLerXmlABRASFv2.h"
 #include "doda/nfse/DODaNFSeXProviderABRASFv2.h"
 #include "doda/nfse/DODaNFSeXWebserviceBase.h"
 
@@ -20,7 +22,7 @@
 
 namespace doda {
 
-class TNFSeW_ABRASFv2;
+struct TSoapPerfil;
 class TDODaNFSeProviderABRASFv2Perfil;
 class TDODaNFSeXWebserviceSoapPerfil;
 
@@ -86,6 +88,37 @@ struct TNameSpaceExtra {
     QString Prefixo;
     QString Producao;
     QString Homologacao = {}; // empty: the production value
+};
+
+// The family writer with a profile's options set after its own configuration; a layout with
+// builders of its own derives from it.
+class TNFSeW_SoapPerfil : public TNFSeW_ABRASFv2 {
+public:
+    TNFSeW_SoapPerfil(IDODaNFSeXProvider* provedor, const TSoapPerfil& perfil);
+    void Configuracao() override;
+    bool GerarXml() override;
+
+private:
+    void OpcoesDoPerfil();
+
+    const TSoapPerfil& FPerfilEscritor;
+};
+
+// The family reader, with the profile's answer date kind (when it has one) for the NFS-e's and the
+// cancellation's dates (the RPS keeps the layout's form: it is written here); a layout with
+// readers of its own derives from it.
+class TNFSeR_SoapPerfil : public TNFSeR_ABRASFv2 {
+public:
+    TNFSeR_SoapPerfil(IDODaNFSeXProvider* provedor, std::optional<TTipoCampoXml> tipo)
+        : TNFSeR_ABRASFv2(provedor), FTipoLeitor(tipo)
+    {
+    }
+    QDateTime LerDataHoraCancelamento(TNo no) override;
+    QDateTime LerDataHora(TNo no) override;
+    QDateTime LerDataEmissao(TNo no) override;
+
+private:
+    std::optional<TTipoCampoXml> FTipoLeitor;
 };
 
 using TPerfilAjuste = std::function<void(TDODaNFSeProviderABRASFv2Perfil&, TNFSeWebserviceResponse&, TMetodo)>;
@@ -154,6 +187,9 @@ struct TSoapPerfil {
     // and those that depend on the document, set before it is written.
     std::function<void(TNFSeW_ABRASFv2&, const TConfigGeral&)> OpcoesEscritor = {};
     std::function<void(TNFSeW_ABRASFv2&, const TNFSe&)> AntesDeEscrever = {};
+    // A layout with builders or readers of its own (else the family's with the options above).
+    std::function<std::unique_ptr<TNFSeW_SoapPerfil>(IDODaNFSeXProvider*, const TSoapPerfil&)> NovoEscritor = {};
+    std::function<std::unique_ptr<TNFSeR_SoapPerfil>(IDODaNFSeXProvider*, const TSoapPerfil&)> NovoLeitor = {};
 
     // Hooks.
     TPerfilAjuste AjustarMensagem = {};     // on the built message, before it is signed

@@ -96,6 +96,12 @@ TSoapOperacao OperacaoRequest(const TServico& s)
             {QStringLiteral("outputXML"), s.Resposta}};
 }
 
+void DescricaoEMunicipioAoFim(TNFSeW_ABRASFv2& w)
+{
+    w.OcorrDiscriminacao = w.OcorrCodigoMunicipio = -1;
+    w.OcorrDiscriminacao2 = w.OcorrCodigoMunicipio2 = 1;
+}
+
 bool EhLote(TMetodo metodo)
 {
     return metodo == TMetodo::tmRecepcionar || metodo == TMetodo::tmRecepcionarSincrono;

@@ -62,6 +62,10 @@ void Remover(std::vector<TSoapOperacao>& ops, std::initializer_list<TMetodo> met
 // "nfseDadosMsg", both escaped, the answer under "outputXML".
 TSoapOperacao OperacaoRequest(const TServico& s);
 
+// Writer option: "Discriminacao" and "CodigoMunicipio" of "Servico" only in their second places
+// (after "CodigoServicoNacional"), both required.
+void DescricaoEMunicipioAoFim(TNFSeW_ABRASFv2& w);
+
 // The service methods of a lot in one of its two modes.
 bool EhLote(TMetodo metodo);
 
