@@ -10,6 +10,7 @@
 #include "doda/nfse/DODaNFSeXNotasFiscais.h"
 #include "doda/nfse/DODaNFSeXProviderABRASF.h"
 #include "doda/nfse/DODaNFSeXProviderManager.h"
+#include "doda/nfse/DODaNFSeXTextoRetorno.h"
 
 namespace doda {
 
@@ -195,7 +196,7 @@ QString TDODaNFSeXWebserviceSoapPerfil::TratarXmlRetornado(const QString& xml)
     for (TLimpezaRetorno passo : FPerfil.Limpeza) {
         switch (passo) {
         case TLimpezaRetorno::lrDecodificarEntidades:
-            r = DecodeHTMLEntities(r);
+            r = TextoRetornoDecodificado(std::move(r));
             break;
         case TLimpezaRetorno::lrRemoverDeclaracao:
             // Also a declaration that the decoding brought up inside the body.
@@ -209,10 +210,10 @@ QString TDODaNFSeXWebserviceSoapPerfil::TratarXmlRetornado(const QString& xml)
                 r.prepend(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
             break;
         case TLimpezaRetorno::lrRetirarEspacos:
-            r = RetirarEspacosEntreTags(r);
+            r = TextoRetornoSemEspacosEntreTags(std::move(r));
             break;
         case TLimpezaRetorno::lrNormalizar:
-            r = NormalizarTextoRetorno(r);
+            r = TextoRetornoNormalizado(r);
             break;
         case TLimpezaRetorno::lrRemoverCDATA:
             r = RemoverCDATA(r);
@@ -221,7 +222,7 @@ QString TDODaNFSeXWebserviceSoapPerfil::TratarXmlRetornado(const QString& xml)
             r.remove(QStringLiteral(" xsi:nil=\"true\""));
             break;
         case TLimpezaRetorno::lrRemoverPrefixos:
-            r = RemoverPrefixosNamespace(r);
+            r = TextoRetornoSemPrefixos(std::move(r));
             break;
         case TLimpezaRetorno::lrMarcarQuebras: {
             const QString marca = FPerfil.QuebraLinha.value_or(ConfigGeral().QuebraLinha);
