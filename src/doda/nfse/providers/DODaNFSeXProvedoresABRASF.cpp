@@ -32,6 +32,9 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderFisco203", &PerfilFisco203},
             {"TDODaNFSeProviderFuturize202", &PerfilFuturize202},
             {"TDODaNFSeProviderGestaoISS202", &PerfilGestaoISS202},
+            {"TDODaNFSeProviderLink3200", &PerfilLink3200},
+            {"TDODaNFSeProviderMitra200", &PerfilMitra200},
+            {"TDODaNFSeProviderNEAInformatica200", &PerfilNEAInformatica200},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());
@@ -94,6 +97,16 @@ TSoapOperacao OperacaoRequest(const TServico& s)
             true,
             s.Operacao,
             {QStringLiteral("outputXML"), s.Resposta}};
+}
+
+QString RespostaPorFaixa(const TServico& s)
+{
+    return s.Metodo == TMetodo::tmConsultarNFSePorFaixa ? QStringLiteral("ConsultarNfsePorFaixaResposta") : s.Resposta;
+}
+
+void ValoresFederaisExigidos(TNFSeW_ABRASFv2& w, const TConfigGeral&)
+{
+    w.OcorrValorPis = w.OcorrValorCofins = w.OcorrValorInss = w.OcorrValorIr = w.OcorrValorCsll = w.OcorrValorIss = 1;
 }
 
 void DescricaoEMunicipioAoFim(TNFSeW_ABRASFv2& w)

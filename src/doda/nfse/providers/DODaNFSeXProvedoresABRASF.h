@@ -34,6 +34,9 @@ const TSoapPerfil& PerfilFiorilli200();
 const TSoapPerfil& PerfilFisco203();
 const TSoapPerfil& PerfilFuturize202();
 const TSoapPerfil& PerfilGestaoISS202();
+const TSoapPerfil& PerfilLink3200();
+const TSoapPerfil& PerfilMitra200();
+const TSoapPerfil& PerfilNEAInformatica200();
 
 // Registers every profile under its factory class name (safe to call more than once).
 void RegistrarProvedoresABRASF();
@@ -61,6 +64,13 @@ void Remover(std::vector<TSoapOperacao>& ops, std::initializer_list<TMetodo> met
 // The row of the common ABRASF 2.x web service: "<op>Request" holding "nfseCabecMsg" and
 // "nfseDadosMsg", both escaped, the answer under "outputXML".
 TSoapOperacao OperacaoRequest(const TServico& s);
+
+// The answer element of a service, with the range query's answer named "ConsultarNfsePorFaixaResposta"
+// (the family's "ConsultarNfseFaixaResposta" otherwise).
+QString RespostaPorFaixa(const TServico& s);
+
+// Writer option: the federal tax values and the ISS value always written.
+void ValoresFederaisExigidos(TNFSeW_ABRASFv2& w, const TConfigGeral&);
 
 // Writer option: "Discriminacao" and "CodigoMunicipio" of "Servico" only in their second places
 // (after "CodigoServicoNacional"), both required.
