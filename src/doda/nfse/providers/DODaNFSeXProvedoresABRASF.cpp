@@ -35,6 +35,8 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderLink3200", &PerfilLink3200},
             {"TDODaNFSeProviderMitra200", &PerfilMitra200},
             {"TDODaNFSeProviderNEAInformatica200", &PerfilNEAInformatica200},
+            {"TDODaNFSeProviderNotaInteligente200", &PerfilNotaInteligente200},
+            {"TDODaNFSeProviderProdata201", &PerfilProdata201},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());

@@ -37,6 +37,8 @@ const TSoapPerfil& PerfilGestaoISS202();
 const TSoapPerfil& PerfilLink3200();
 const TSoapPerfil& PerfilMitra200();
 const TSoapPerfil& PerfilNEAInformatica200();
+const TSoapPerfil& PerfilNotaInteligente200();
+const TSoapPerfil& PerfilProdata201();
 
 // Registers every profile under its factory class name (safe to call more than once).
 void RegistrarProvedoresABRASF();
