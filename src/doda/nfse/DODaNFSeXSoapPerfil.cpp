@@ -376,6 +376,13 @@ void TDODaNFSeProviderABRASFv2Perfil::Configuracao()
         ConfigSchemas.Validar = *p.ValidarSchema;
 }
 
+QString TDODaNFSeProviderABRASFv2Perfil::IdCancelamento(const QString& a, const QString& b, const QString& c)
+{
+    if (!FPerfil.PrefixoIdCancelamento || ConfigGeral.NomeId.isEmpty())
+        return TDODaNFSeProviderABRASFv2::IdCancelamento(a, b, c);
+    return u' ' + ConfigGeral.NomeId + QStringLiteral("=\"") + *FPerfil.PrefixoIdCancelamento + a + b + c + u'"';
+}
+
 QString TDODaNFSeProviderABRASFv2Perfil::NameSpaceWebService()
 {
     const bool hom = Homologacao();

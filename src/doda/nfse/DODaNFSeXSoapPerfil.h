@@ -177,6 +177,8 @@ struct TSoapPerfil {
     std::vector<bool TDODaNFSeXAutenticacao::*> Requer = {};
     // The three answer date kinds (lot receipt, NFS-e emission, cancellation date-time).
     std::optional<TTipoCampoXml> FormatoData = {};
+    // The cancellation request's Id before its number ("Canc_" by default).
+    std::optional<QString> PrefixoIdCancelamento = {};
 
     // Code tables of its own.
     std::vector<std::pair<TnfseRegimeEspecialTributacao, QString>> Regimes = {};
@@ -264,6 +266,7 @@ public:
                                 const QString& lista = QStringLiteral("ListaMensagemRetorno"),
                                 const QString& mensagem = QStringLiteral("MensagemRetorno")) override;
 
+    QString IdCancelamento(const QString& a, const QString& b, const QString& c) override;
     QString RegimeEspecialTributacaoToStr(TnfseRegimeEspecialTributacao t) override;
     TnfseRegimeEspecialTributacao StrToRegimeEspecialTributacao(bool& ok, const QString& s) override;
     QString RegimeEspecialTributacaoDescricao(TnfseRegimeEspecialTributacao t) override;

@@ -37,6 +37,7 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderNEAInformatica200", &PerfilNEAInformatica200},
             {"TDODaNFSeProviderNotaInteligente200", &PerfilNotaInteligente200},
             {"TDODaNFSeProviderProdata201", &PerfilProdata201},
+            {"TDODaNFSeProviderPRODAUB204", &PerfilPRODAUB204},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());

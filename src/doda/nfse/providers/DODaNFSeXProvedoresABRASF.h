@@ -39,6 +39,7 @@ const TSoapPerfil& PerfilMitra200();
 const TSoapPerfil& PerfilNEAInformatica200();
 const TSoapPerfil& PerfilNotaInteligente200();
 const TSoapPerfil& PerfilProdata201();
+const TSoapPerfil& PerfilPRODAUB204();
 
 // Registers every profile under its factory class name (safe to call more than once).
 void RegistrarProvedoresABRASF();
