@@ -23,8 +23,8 @@ const TSoapPerfil& PerfilProdata201()
             op.Resposta.back() = abrasf::RespostaPorFaixa(s);
             return op;
         });
-        p.OpcoesEscritor = [](TNFSeW_ABRASFv2& w, const TConfigGeral&) {
-            w.OcorrValorPis = w.OcorrValorCofins = w.OcorrValorInss = w.OcorrValorIr = w.OcorrValorCsll = 1;
+        p.OpcoesEscritor = [](TNFSeW_ABRASFv2& w, const TConfigGeral& g) {
+            abrasf::ValoresFederaisExigidos(w, g);
             w.OcorrAliquota = 1;
             w.OcorrValorIss = -1;
             w.FormatoItemListaServico = 2; // dotted, without a leading zero

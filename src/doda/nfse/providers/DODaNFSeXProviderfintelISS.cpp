@@ -153,13 +153,12 @@ const TSoapPerfil& PerfilfintelISS202()
         p.NomeAtributoVersao = QString();
         p.OrigemXmlNameSpace = TOrigemXmlNameSpace::xnTabelaProducao;
         p.Assinar = {&TConfigAssinar::LoteRps, &TConfigAssinar::CancelarNFSe, &TConfigAssinar::RpsGerarNFSe};
-        p.OpcoesEscritor = [](TNFSeW_ABRASFv2& w, const TConfigGeral&) {
+        p.OpcoesEscritor = [](TNFSeW_ABRASFv2& w, const TConfigGeral& g) {
+            abrasf::ValoresFederaisExigidos(w, g);
             w.FormatoEmissao = TTipoCampoXml::tcxDataHora;
             w.FormatoCompetencia = TTipoCampoXml::tcxDataHora;
             w.NomeGrupoTomador = QStringLiteral("TomadorServico");
             w.OcorrCodigoPaisServico = 1;
-            w.OcorrValorPis = w.OcorrValorCofins = w.OcorrValorInss = w.OcorrValorIr = w.OcorrValorCsll =
-                w.OcorrValorIss = 1;
             w.OcorrOutrasInformacoes = 0;
             w.IdNaDeclaracao = false;
             w.GerarIDRps = true;
