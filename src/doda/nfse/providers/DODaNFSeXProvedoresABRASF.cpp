@@ -1,5 +1,7 @@
 #include "doda/nfse/providers/DODaNFSeXProvedoresABRASF.h"
 
+#include "doda/dfe/base/DODaXml.h"
+
 namespace doda {
 
 void RegistrarProvedoresABRASF()
@@ -38,6 +40,7 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderNotaInteligente200", &PerfilNotaInteligente200},
             {"TDODaNFSeProviderProdata201", &PerfilProdata201},
             {"TDODaNFSeProviderPRODAUB204", &PerfilPRODAUB204},
+            {"TDODaNFSeProviderModernizacaoPublica202", &PerfilModernizacaoPublica202},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());
@@ -105,6 +108,21 @@ TSoapOperacao OperacaoRequest(const TServico& s)
 QString RespostaPorFaixa(const TServico& s)
 {
     return s.Metodo == TMetodo::tmConsultarNFSePorFaixa ? QStringLiteral("ConsultarNfsePorFaixaResposta") : s.Resposta;
+}
+
+void MensagensErroID(TDODaNFSeProviderABRASFv2Perfil&, const TDODaXmlNode* raiz, TNFSeWebserviceResponse& r)
+{
+    if (!raiz)
+        return;
+    const TDODaXmlNode* lista = raiz->Filhos().BuscarNomeLocal(QStringLiteral("ListaMensagemRetorno"));
+    if (!lista)
+        lista = raiz;
+    const auto texto = [](const TDODaXmlNode* no, const char* nome) {
+        const TDODaXmlNode* f = no->Filhos().BuscarNomeLocal(QString::fromLatin1(nome));
+        return f ? f->GetConteudo() : QString();
+    };
+    for (const TDODaXmlNode* e : lista->Filhos().BuscarTodosNomeLocal(QStringLiteral("Erro")))
+        r.Erros.Adicionar(texto(e, "ErroID"), texto(e, "ErroMensagem"))->Correcao = texto(e, "ErroSolucao");
 }
 
 void ValoresFederaisExigidos(TNFSeW_ABRASFv2& w, const TConfigGeral&)

@@ -40,6 +40,7 @@ const TSoapPerfil& PerfilNEAInformatica200();
 const TSoapPerfil& PerfilNotaInteligente200();
 const TSoapPerfil& PerfilProdata201();
 const TSoapPerfil& PerfilPRODAUB204();
+const TSoapPerfil& PerfilModernizacaoPublica202();
 
 // Registers every profile under its factory class name (safe to call more than once).
 void RegistrarProvedoresABRASF();
@@ -71,6 +72,10 @@ TSoapOperacao OperacaoRequest(const TServico& s);
 // The answer element of a service, with the range query's answer named "ConsultarNfsePorFaixaResposta"
 // (the family's "ConsultarNfseFaixaResposta" otherwise).
 QString RespostaPorFaixa(const TServico& s);
+
+// Answer messages as "Erro" entries ("ErroID", "ErroMensagem", "ErroSolucao") in the answer's
+// "ListaMensagemRetorno", or in its root when there is none: each one an error.
+void MensagensErroID(TDODaNFSeProviderABRASFv2Perfil& p, const TDODaXmlNode* raiz, TNFSeWebserviceResponse& r);
 
 // Writer option: the federal tax values and the ISS value always written.
 void ValoresFederaisExigidos(TNFSeW_ABRASFv2& w, const TConfigGeral&);
