@@ -125,8 +125,9 @@ QString TDODaNFSeXWebserviceSoapPerfil::MontarRequisicao(const TSoapOperacao& op
     if (op.Elemento.isEmpty())
         return corpo;
     QString atributos;
-    if (FPerfil.DeclaracaoNameSpace == TDeclaracaoNameSpace::dnOperacao && !FPerfil.PrefixoOperacao.isEmpty())
-        atributos = QStringLiteral(" xmlns:") + FPerfil.PrefixoOperacao + QStringLiteral("=\"") + FNameSpace + u'"';
+    if (FPerfil.DeclaracaoNameSpace == TDeclaracaoNameSpace::dnOperacao)
+        atributos = (FPerfil.PrefixoOperacao.isEmpty() ? QStringLiteral(" xmlns") : QStringLiteral(" xmlns:") + FPerfil.PrefixoOperacao) +
+                    QStringLiteral("=\"") + FNameSpace + u'"';
     return u'<' + p + op.Elemento + atributos + u'>' + corpo + QStringLiteral("</") + p + op.Elemento + u'>';
 }
 
@@ -374,6 +375,17 @@ void TDODaNFSeProviderABRASFv2Perfil::Configuracao()
         SetSchema(*p.Schema);
     if (p.ValidarSchema)
         ConfigSchemas.Validar = *p.ValidarSchema;
+}
+
+bool TDODaNFSeProviderABRASFv2Perfil::VerificarAlerta(const QString& codigo, const QString& mensagem,
+                                                      const QString& correcao)
+{
+    return FPerfil.CodigosAlerta.contains(codigo) || TDODaNFSeProviderABRASFv2::VerificarAlerta(codigo, mensagem, correcao);
+}
+
+bool TDODaNFSeProviderABRASFv2Perfil::VerificarErro(const QString& codigo, const QString& mensagem, const QString& correcao)
+{
+    return !FPerfil.CodigosAlerta.contains(codigo) && TDODaNFSeProviderABRASFv2::VerificarErro(codigo, mensagem, correcao);
 }
 
 QString TDODaNFSeProviderABRASFv2Perfil::IdCancelamento(const QString& a, const QString& b, const QString& c)

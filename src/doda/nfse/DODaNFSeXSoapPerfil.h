@@ -64,7 +64,7 @@ enum class TFormaAcao : std::uint8_t {
 // Where the web-service namespace is declared.
 enum class TDeclaracaoNameSpace : std::uint8_t {
     dnEnvelope, // "xmlns:<prefix>" on the envelope
-    dnOperacao, // "xmlns:<prefix>" on the operation element
+    dnOperacao, // "xmlns:<prefix>" on the operation element ("xmlns" without a prefix)
     dnPadrao,   // "xmlns" (default namespace) on the envelope
     dnNenhuma,  // not declared
 };
@@ -177,6 +177,8 @@ struct TSoapPerfil {
     std::vector<bool TDODaNFSeXAutenticacao::*> Requer = {};
     // The three answer date kinds (lot receipt, NFS-e emission, cancellation date-time).
     std::optional<TTipoCampoXml> FormatoData = {};
+    // Answer codes that are only alerts (the answer does not fail for them).
+    QStringList CodigosAlerta = {};
     // The cancellation request's Id before its number ("Canc_" by default).
     std::optional<QString> PrefixoIdCancelamento = {};
 
@@ -281,6 +283,8 @@ public:
     void ProcessarMensagensFamilia(TNo raiz, TNFSeWebserviceResponse& r);
 
 protected:
+    bool VerificarAlerta(const QString& codigo, const QString& mensagem, const QString& correcao) override;
+    bool VerificarErro(const QString& codigo, const QString& mensagem, const QString& correcao) override;
     bool ValidarCredenciais(TNFSeWebserviceResponse& r) override;
     void PrepararEmitir(TNFSeEmiteResponse& r) override;
     void GerarMsgDadosEmitir(TNFSeEmiteResponse& r, const TNFSeParamsResponse& p) override;

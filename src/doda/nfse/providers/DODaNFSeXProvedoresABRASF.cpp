@@ -41,6 +41,7 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderProdata201", &PerfilProdata201},
             {"TDODaNFSeProviderPRODAUB204", &PerfilPRODAUB204},
             {"TDODaNFSeProviderModernizacaoPublica202", &PerfilModernizacaoPublica202},
+            {"TDODaNFSeProviderISSVitoria200", &PerfilISSVitoria200},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());

@@ -41,6 +41,7 @@ const TSoapPerfil& PerfilNotaInteligente200();
 const TSoapPerfil& PerfilProdata201();
 const TSoapPerfil& PerfilPRODAUB204();
 const TSoapPerfil& PerfilModernizacaoPublica202();
+const TSoapPerfil& PerfilISSVitoria200();
 
 // Registers every profile under its factory class name (safe to call more than once).
 void RegistrarProvedoresABRASF();
