@@ -42,6 +42,7 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderPRODAUB204", &PerfilPRODAUB204},
             {"TDODaNFSeProviderModernizacaoPublica202", &PerfilModernizacaoPublica202},
             {"TDODaNFSeProviderISSVitoria200", &PerfilISSVitoria200},
+            {"TDODaNFSeProviderLibre204", &PerfilLibre204},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());

@@ -42,6 +42,7 @@ const TSoapPerfil& PerfilProdata201();
 const TSoapPerfil& PerfilPRODAUB204();
 const TSoapPerfil& PerfilModernizacaoPublica202();
 const TSoapPerfil& PerfilISSVitoria200();
+const TSoapPerfil& PerfilLibre204();
 
 // Registers every profile under its factory class name (safe to call more than once).
 void RegistrarProvedoresABRASF();
