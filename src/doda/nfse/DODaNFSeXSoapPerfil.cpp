@@ -107,7 +107,7 @@ QString TDODaNFSeXWebserviceSoapPerfil::MontarRequisicao(const TSoapOperacao& op
 {
     const QString p = FPerfil.PrefixoOperacao.isEmpty() ? QString() : FPerfil.PrefixoOperacao + u':';
     const auto texto = [&](const QString& t) {
-        if (FPerfil.CDATA)
+        if (FPerfil.CDATA || op.CDATA)
             return ComoCDATA(t);
         return op.Escapar ? Escapar(t) : t;
     };

@@ -36,6 +36,7 @@ struct TSoapOperacao {
     QString Acao;            // the action after its base (see TFormaAcao); empty: no action
     QStringList Resposta;    // answer elements to descend through
     QString Envoltorio = {}; // element between the operation element and its children; empty: none
+    bool CDATA = false;      // header and data of this service travel as CDATA sections
 };
 
 // Clean-up steps of a returned text, after the SOAP body is taken out.

@@ -43,6 +43,7 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderModernizacaoPublica202", &PerfilModernizacaoPublica202},
             {"TDODaNFSeProviderISSVitoria200", &PerfilISSVitoria200},
             {"TDODaNFSeProviderLibre204", &PerfilLibre204},
+            {"TDODaNFSeProviderMegaSoft200", &PerfilMegaSoft200},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());

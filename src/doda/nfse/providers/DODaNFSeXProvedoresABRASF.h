@@ -43,6 +43,7 @@ const TSoapPerfil& PerfilPRODAUB204();
 const TSoapPerfil& PerfilModernizacaoPublica202();
 const TSoapPerfil& PerfilISSVitoria200();
 const TSoapPerfil& PerfilLibre204();
+const TSoapPerfil& PerfilMegaSoft200();
 
 // Registers every profile under its factory class name (safe to call more than once).
 void RegistrarProvedoresABRASF();
