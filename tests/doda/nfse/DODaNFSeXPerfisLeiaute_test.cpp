@@ -252,3 +252,22 @@ TEST(DODaNFSeXPerfisLeiaute, IniItemsEndAtTheFirstMissingOrFinalSection)
         EXPECT_DOUBLE_EQ(i.DadosDeducao.ValorADeduzir, 3);
     }
 }
+
+TEST(DODaNFSeXPerfisLeiaute, LibreReadsTheProviderIdentificationBesideItsParty)
+{
+    QTemporaryDir dir;
+    TDODaNFSeX nfse;
+    Preparar(nfse, dir.path(), 3103405);
+    const QString xml = QStringLiteral(
+        "<CompNfse xmlns=\"http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\"><Nfse><InfNfse><Numero>55</Numero>"
+        "<PrestadorServico><RazaoSocial>Oficina &amp;amp; Cia</RazaoSocial><NomeFantasia>Oficina</NomeFantasia>"
+        "</PrestadorServico><Prestador><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj>"
+        "<InscricaoMunicipal>12345</InscricaoMunicipal></Prestador></InfNfse></Nfse></CompNfse>");
+    TNFSe n;
+    TtpXML tipo{};
+    QString tratado;
+    ASSERT_TRUE(nfse.Provider()->LerXml(xml, n, tipo, tratado));
+    EXPECT_EQ(n.Prestador.RazaoSocial, QStringLiteral("Oficina & Cia"));
+    EXPECT_EQ(n.Prestador.Identificacao.CpfCnpj(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(n.Prestador.Identificacao.InscricaoMunicipal, QStringLiteral("12345"));
+}

@@ -2,12 +2,32 @@
 // SOAP action), the message namespace of the ABRASF 1 publication, the lot's issuer in "Prestador"
 // and no version attribute on it; only asynchronous lots. An answer "ErroWebServiceResposta" is read
 // as the lot's answer, and a lot answer that carries its error as "CodigoErro"/"MensagemErro" beside
-// an empty message list becomes an ordinary message entry.
+// an empty message list becomes an ordinary message entry. Its NFS-e names the provider's CNPJ and
+// registration in a "Prestador" group beside "PrestadorServico".
 #include "doda/nfse/providers/DODaNFSeXProvedoresABRASF.h"
 
 #include <QRegularExpression>
 
 namespace doda {
+
+class TNFSeR_Libre204 : public TNFSeR_SoapPerfil {
+public:
+    explicit TNFSeR_Libre204(IDODaNFSeXProvider* provedor) : TNFSeR_SoapPerfil(provedor, std::nullopt) {}
+    QString NomeClasse() const override { return QStringLiteral("TNFSeR_Libre204"); }
+
+    void LerPrestadorServico(TNo no) override
+    {
+        TNFSeR_SoapPerfil::LerPrestadorServico(no);
+        const TDODaXmlNode* p = Filho(no, QStringLiteral("Prestador"));
+        if (!p || !Filho(no, QStringLiteral("PrestadorServico")))
+            return;
+        TIdentificacao& id = FNFSe->Prestador.Identificacao;
+        const TDODaXmlNode* doc = Filho(p, QStringLiteral("CpfCnpj"));
+        const QString cnpj = Texto(doc, QStringLiteral("Cnpj"));
+        id.SetCpfCnpj(cnpj.isEmpty() ? Texto(doc, QStringLiteral("Cpf")) : cnpj);
+        id.InscricaoMunicipal = Texto(p, QStringLiteral("InscricaoMunicipal"));
+    }
+};
 
 namespace {
 
@@ -68,6 +88,9 @@ const TSoapPerfil& PerfilLibre204()
         });
         abrasf::Remover(p.Operacoes, {TMetodo::tmRecepcionarSincrono, TMetodo::tmGerar});
         p.LerRetorno = LibreRetornoLote;
+        p.NovoLeitor = [](IDODaNFSeXProvider* provedor, const TSoapPerfil&) {
+            return std::make_unique<TNFSeR_Libre204>(provedor);
+        };
         p.OpcoesEscritor = [](TNFSeW_ABRASFv2& w, const TConfigGeral&) {
             w.FormatoAliq = TTipoCampoXml::tcxDecimal2;
             w.OcorrCodigoPaisTomador = -1;
