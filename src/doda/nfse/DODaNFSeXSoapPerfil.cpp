@@ -280,6 +280,28 @@ bool TNFSeW_SoapPerfil::GerarXml()
     return TNFSeW_ABRASFv2::GerarXml();
 }
 
+void TNFSeW_SoapPerfil::GerarIdRps()
+{
+    if (FPerfilEscritor.PrefixoIdRps)
+        FNFSe->InfID.ID = IdComTipo(*FPerfilEscritor.PrefixoIdRps);
+    else
+        TNFSeW_ABRASFv2::GerarIdRps();
+}
+
+void TNFSeW_SoapPerfil::GerarIdDeclaracao()
+{
+    if (FPerfilEscritor.PrefixoIdDeclaracao)
+        FNFSe->InfID.ID = IdComTipo(*FPerfilEscritor.PrefixoIdDeclaracao);
+    else
+        TNFSeW_ABRASFv2::GerarIdDeclaracao();
+}
+
+QString TNFSeW_SoapPerfil::IdComTipo(const QString& prefixo) const
+{
+    const TIdentificacaoRps& i = FNFSe->IdentificacaoRps;
+    return prefixo + OnlyNumber(i.Numero) + i.Serie + FAOwner->TipoRPSToStr(i.Tipo);
+}
+
 void TNFSeW_SoapPerfil::OpcoesDoPerfil()
 {
     if (FPerfilEscritor.OpcoesEscritor && FAOwner)

@@ -98,9 +98,12 @@ public:
     TNFSeW_SoapPerfil(IDODaNFSeXProvider* provedor, const TSoapPerfil& perfil);
     void Configuracao() override;
     bool GerarXml() override;
+    void GerarIdRps() override;
+    void GerarIdDeclaracao() override;
 
 private:
     void OpcoesDoPerfil();
+    QString IdComTipo(const QString& prefixo) const;
 
     const TSoapPerfil& FPerfilEscritor;
 };
@@ -180,6 +183,10 @@ struct TSoapPerfil {
     std::optional<TTipoCampoXml> FormatoData = {};
     // Answer codes that are only alerts (the answer does not fail for them).
     QStringList CodigosAlerta = {};
+    // Ids of their own on the RPS and on the declaration: the prefix, then the RPS's number (its
+    // digits), series and type code (else the family's Ids).
+    std::optional<QString> PrefixoIdRps = {};
+    std::optional<QString> PrefixoIdDeclaracao = {};
     // The cancellation request's Id before its number ("Canc_" by default).
     std::optional<QString> PrefixoIdCancelamento = {};
 

@@ -2,22 +2,9 @@
 // and "Nfsedadosmsg", escaped, with an empty SOAP action and no client certificate; the answer under
 // the operation's "Return"; errors as "Erro" entries; the RPS carries the Id "rps" + number, series
 // and type.
-#include "doda/nfse/DODaNFSeXInterface.h"
 #include "doda/nfse/providers/DODaNFSeXProvedoresABRASF.h"
 
 namespace doda {
-
-class TNFSeW_ModernizacaoPublica202 : public TNFSeW_SoapPerfil {
-public:
-    using TNFSeW_SoapPerfil::TNFSeW_SoapPerfil;
-    QString NomeClasse() const override { return QStringLiteral("TNFSeW_ModernizacaoPublica202"); }
-
-    void GerarIdRps() override
-    {
-        const TIdentificacaoRps& i = FNFSe->IdentificacaoRps;
-        FNFSe->InfID.ID = QStringLiteral("rps") + OnlyNumber(i.Numero) + i.Serie + FAOwner->TipoRPSToStr(i.Tipo);
-    }
-};
 
 const TSoapPerfil& PerfilModernizacaoPublica202()
 {
@@ -39,10 +26,8 @@ const TSoapPerfil& PerfilModernizacaoPublica202()
                                  QString(), {s.Operacao + QStringLiteral("Return"), s.Resposta}};
         });
         p.LerMensagens = abrasf::MensagensErroID;
+        p.PrefixoIdRps = QStringLiteral("rps");
         p.OpcoesEscritor = [](TNFSeW_ABRASFv2& w, const TConfigGeral&) { w.GerarIDRps = true; };
-        p.NovoEscritor = [](IDODaNFSeXProvider* provedor, const TSoapPerfil& perfil) {
-            return std::make_unique<TNFSeW_ModernizacaoPublica202>(provedor, perfil);
-        };
         return p;
     }();
     return perfil;

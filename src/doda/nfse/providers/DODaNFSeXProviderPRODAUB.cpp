@@ -2,22 +2,9 @@
 // lot's issuer inside "Prestador"; Ids of its own: the declaration "ID_" + RPS number, series and
 // type, the cancellation request "ID_PEDIDO_CANCELAMENTO_...". Answers decoded, without
 // declaration and prefixes.
-#include "doda/nfse/DODaNFSeXInterface.h"
 #include "doda/nfse/providers/DODaNFSeXProvedoresABRASF.h"
 
 namespace doda {
-
-class TNFSeW_PRODAUB204 : public TNFSeW_SoapPerfil {
-public:
-    using TNFSeW_SoapPerfil::TNFSeW_SoapPerfil;
-    QString NomeClasse() const override { return QStringLiteral("TNFSeW_PRODAUB204"); }
-
-    void GerarIdDeclaracao() override
-    {
-        const TIdentificacaoRps& i = FNFSe->IdentificacaoRps;
-        FNFSe->InfID.ID = QStringLiteral("ID_") + OnlyNumber(i.Numero) + i.Serie + FAOwner->TipoRPSToStr(i.Tipo);
-    }
-};
 
 const TSoapPerfil& PerfilPRODAUB204()
 {
@@ -30,6 +17,7 @@ const TSoapPerfil& PerfilPRODAUB204()
         p.NameSpacePadrao = abrasf::kNameSpaceABRASF;
         p.PrefixoOperacao = QStringLiteral("nfse");
         p.LoteComPrestador = true;
+        p.PrefixoIdDeclaracao = QStringLiteral("ID_");
         p.PrefixoIdCancelamento = QStringLiteral("ID_PEDIDO_CANCELAMENTO_");
         p.Assinar = {&TConfigAssinar::Rps, &TConfigAssinar::LoteRps, &TConfigAssinar::CancelarNFSe,
                      &TConfigAssinar::RpsGerarNFSe};
@@ -39,9 +27,6 @@ const TSoapPerfil& PerfilPRODAUB204()
         p.OpcoesEscritor = [](TNFSeW_ABRASFv2& w, const TConfigGeral&) {
             w.OcorrInformacoesComplementares = 0;
             w.NomeGrupoTomador = QStringLiteral("TomadorServico");
-        };
-        p.NovoEscritor = [](IDODaNFSeXProvider* provedor, const TSoapPerfil& perfil) {
-            return std::make_unique<TNFSeW_PRODAUB204>(provedor, perfil);
         };
         return p;
     }();
