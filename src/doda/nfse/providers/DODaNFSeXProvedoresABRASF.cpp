@@ -44,6 +44,8 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderISSVitoria200", &PerfilISSVitoria200},
             {"TDODaNFSeProviderLibre204", &PerfilLibre204},
             {"TDODaNFSeProviderMegaSoft200", &PerfilMegaSoft200},
+            {"TDODaNFSeProviderVirtual202", &PerfilVirtual202},
+            {"TDODaNFSeProviderWebISS202", &PerfilWebISS202},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());

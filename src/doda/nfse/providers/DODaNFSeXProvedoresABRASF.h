@@ -44,6 +44,8 @@ const TSoapPerfil& PerfilModernizacaoPublica202();
 const TSoapPerfil& PerfilISSVitoria200();
 const TSoapPerfil& PerfilLibre204();
 const TSoapPerfil& PerfilMegaSoft200();
+const TSoapPerfil& PerfilVirtual202();
+const TSoapPerfil& PerfilWebISS202();
 
 // Registers every profile under its factory class name (safe to call more than once).
 void RegistrarProvedoresABRASF();
