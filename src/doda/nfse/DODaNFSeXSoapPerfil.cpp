@@ -354,6 +354,8 @@ void TDODaNFSeProviderABRASFv2Perfil::Configuracao()
         g.ModoEnvio = *p.ModoEnvio;
     if (p.QuebraLinha)
         g.QuebraLinha = *p.QuebraLinha;
+    if (p.MaxRpsUnitario)
+        g.MaxRpsUnitario = *p.MaxRpsUnitario;
     g.FaixaComNumeroFinal = p.FaixaComNumeroFinal;
     g.CancelamentoExigeMotivo = p.CancelamentoExigeMotivo;
     g.CancelamentoExigeCodVerificacao = p.CancelamentoExigeCodVerificacao;

@@ -176,6 +176,7 @@ struct TSoapPerfil {
     // municipality's "Assinar" parameter does not say "NaoAssinar".
     bool AssinarConformeParametro = false;
     std::optional<QString> QuebraLinha = {};
+    std::optional<int> MaxRpsUnitario = {}; // RPS a single generation may carry
     std::optional<bool> ValidarSchema = {};
     TPastaSchema PastaSchema = TPastaSchema::psBase;
     std::vector<bool TDODaNFSeXAutenticacao::*> Requer = {};

@@ -68,7 +68,7 @@ TEST(DODaNFSeXPerfis, MunicipalityOfEverySystemGetsItsProfile)
         {3102605, "Link3"},    {3102704, "Mitra"},     {3102803, "NEAInformatica"}, {3102902, "Prodata"},
         {3103009, "NotaInteligente"}, {3103108, "PRODAUB"}, {3103207, "ModernizacaoPublica"},
         {3103306, "ISSVitoria"}, {3103405, "Libre"}, {3103504, "MegaSoft"},
-        {3103603, "Virtual"},    {3103702, "WebISS"},
+        {3103603, "Virtual"},    {3103702, "WebISS"}, {3103801, "Tiplan"},
         {3102407, nullptr},    {3102506, nullptr},
     };
     for (const auto& [municipio, nome] : casos) {

@@ -46,6 +46,7 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderMegaSoft200", &PerfilMegaSoft200},
             {"TDODaNFSeProviderVirtual202", &PerfilVirtual202},
             {"TDODaNFSeProviderWebISS202", &PerfilWebISS202},
+            {"TDODaNFSeProviderTiplan203", &PerfilTiplan203},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());

@@ -46,6 +46,7 @@ const TSoapPerfil& PerfilLibre204();
 const TSoapPerfil& PerfilMegaSoft200();
 const TSoapPerfil& PerfilVirtual202();
 const TSoapPerfil& PerfilWebISS202();
+const TSoapPerfil& PerfilTiplan203();
 
 // Registers every profile under its factory class name (safe to call more than once).
 void RegistrarProvedoresABRASF();
