@@ -283,6 +283,13 @@ void TNFSeWClass::GerarIdentificacao(TDODaXmlNode& pai, const QString& cnpjCpf, 
         Anexar(pai, Campo(TTipoCampoXml::tcxTexto, QStringLiteral("cNaoNIF"), 1, 1, 1, NaoNIFToStr(cNaoNIF)));
 }
 
+bool TNFSeWClass::TemIBSCBS() const
+{
+    const TIBSCBSDPS& g = FNFSe->IBSCBS;
+    return !g.dest.RazaoSocial.isEmpty() || !g.imovel.cCIB.isEmpty() || !g.imovel.Endereco.CEP.isEmpty() ||
+           !g.imovel.Endereco.endExt.cEndPost.isEmpty() || g.valores.trib.gIBSCBS.CST != TCSTIBSCBS{};
+}
+
 std::unique_ptr<TDODaXmlNode> TNFSeWClass::GerarXMLIBSCBS(TIBSCBSDPS& g)
 {
     auto no = CriarElemento(TagIBSCBS);

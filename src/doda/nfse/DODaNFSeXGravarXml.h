@@ -49,6 +49,8 @@ public:
     virtual std::unique_ptr<TDODaXmlNode> GerarCpfCnpj(const QString& cpfCnpj);
 
     // IBS/CBS groups (each returns a detached element, or null when the group is absent).
+    // Whether the DPS's group has anything to say: a recipient, a property or a classification.
+    bool TemIBSCBS() const;
     virtual std::unique_ptr<TDODaXmlNode> GerarXMLIBSCBS(TIBSCBSDPS& grupo);
     virtual std::unique_ptr<TDODaXmlNode> GerarXMLDestinatario(TDadosdaPessoa& dest);
     virtual std::unique_ptr<TDODaXmlNode> GerarXMLImovel(TDadosimovel& imovel);

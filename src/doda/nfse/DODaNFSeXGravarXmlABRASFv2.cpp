@@ -139,6 +139,10 @@ TNFSeW_ABRASFv2::TNo TNFSeW_ABRASFv2::GerarInfDeclaracaoPrestacaoServico()
     Anexar(*no, F(tcxData, "DataPagamento", 10, 10, OcorrDataPagamento, n.DataPagamento, "#9"));
     Anexar(*no, GerarValoresServico());
     Anexar(*no, GerarQuartos());
+    if (IBSCBSNaDeclaracao && TemIBSCBS())
+        Anexar(*no, GerarXMLIBSCBS(n.IBSCBS));
+    if (IBSCBSNfseNaDeclaracao)
+        Anexar(*no, GerarIBSCBSNfse());
     return no;
 }
 
@@ -239,6 +243,10 @@ TNFSeW_ABRASFv2::TNo TNFSeW_ABRASFv2::GerarServico()
                   "Número do Processo"));
     Anexar(*no, F(tcxTexto, "InfAdicional", 1, 255, OcorrInfAdicional, s.InfAdicional, "#39", "Informação Adicional"));
     Anexar(*no, GerarListaItensServico());
+    Anexar(*no, F(tcxTexto, "cTribNac", 6, 6, OcorrcTribNac, s.ItemListaServico, "#38"));
+    Anexar(*no, F(tcxTexto, "cNBS", 1, 9, OcorrcNBS, s.CodigoNBS, "#32", "Código NBS"));
+    if (IBSCBSNfseNoServico)
+        Anexar(*no, GerarIBSCBSNfse());
     return no;
 }
 
@@ -288,6 +296,8 @@ TNFSeW_ABRASFv2::TNo TNFSeW_ABRASFv2::GerarValores()
     }
     Anexar(*no, F(tcxDecimal2, "OutrasRetencoes", 1, 15, OcorrOutrasRetencoes, v.OutrasRetencoes, "#23",
                   "Valor de Outras Retenções"));
+    Anexar(*no, F(tcxTexto, "RetidoOutrasRetencoes", 1, 1, OcorrRetidoOutrasRetencoes,
+                  p.SimNaoToStr(v.OutrasRetencoes > 0 ? TnfseSimNao::snSim : TnfseSimNao::snNao), "#23"));
     Anexar(*no, F(tcxDecimal2, "ValTotTributos", 1, 15, OcorrValTotTributos, v.ValorTotalTributos, "#23"));
     Anexar(*no, F(tcxDecimal2, "ValorIss", 1, 15, OcorrValorIss, v.ValorIss, "#21", "Valor do Imposto sobre Serviço"));
     Anexar(*no, F(tcxDecimal2, "ValorTTS", 1, 15, OcorrValorTTS, v.ValorTaxaTurismo, "#21", "Valor Taxa Turismo"));
@@ -298,6 +308,7 @@ TNFSeW_ABRASFv2::TNo TNFSeW_ABRASFv2::GerarValores()
                   "#27", "Valor Desconto Incondicionado"));
     Anexar(*no, F(tcxDecimal2, "DescontoCondicionado", 1, 15, OcorrDescontoCondicionado, v.DescontoCondicionado,
                   "#28", "Valor Desconto Condicionado"));
+    Anexar(*no, F(tcxTexto, "CSTPisCofins", 2, 2, OcorrCSTPisCofins, CSTToStr(v.tribFed.CST), "#28"));
     return no;
 }
 

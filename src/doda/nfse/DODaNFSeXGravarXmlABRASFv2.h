@@ -91,6 +91,16 @@ public:
     int OcorrDataPagamento = -1, OcorrInfAdicional = -1, OcorrCidadeNome = -1;
     bool EventoAntesRegime = false, EventoAposIncentivo = false;
     int OcorrCodigoServicoNacional = 0, OcorrTpImunidade = -1;
+    // Closing elements of "Servico": the national service code ("cTribNac", the item code as
+    // stored) and "cNBS", then the NFS-e's IBS/CBS group.
+    int OcorrcTribNac = -1, OcorrcNBS = -1;
+    bool IBSCBSNfseNoServico = false;
+    // Closing groups of the declaration: the DPS's IBS/CBS group (only when it has anything to
+    // say) and the NFS-e's IBS/CBS group.
+    bool IBSCBSNaDeclaracao = false, IBSCBSNfseNaDeclaracao = false;
+    // "RetidoOutrasRetencoes" after "OutrasRetencoes" (yes when there are other withholdings) and
+    // the PIS/COFINS situation "CSTPisCofins" closing "Valores".
+    int OcorrRetidoOutrasRetencoes = -1, OcorrCSTPisCofins = -1;
 
 protected:
     // One element: kind, name, bounds, occurrence, value, alert id and description.

@@ -118,13 +118,6 @@ void TNFSeW_PadraoNacional::DefinirIdDPS(const QString& cMun, const QString& cpf
     FNFSe->InfID.ID = QStringLiteral("DPS") + id;
 }
 
-bool TNFSeW_PadraoNacional::TemIBSCBS() const
-{
-    const TIBSCBSDPS& g = FNFSe->IBSCBS;
-    return !g.dest.RazaoSocial.isEmpty() || !g.imovel.cCIB.isEmpty() || !g.imovel.Endereco.CEP.isEmpty() ||
-           !g.imovel.Endereco.endExt.cEndPost.isEmpty() || g.valores.trib.gIBSCBS.CST != TCSTIBSCBS{};
-}
-
 // DPS ---------------------------------------------------------------------------------------------
 
 bool TNFSeW_PadraoNacional::GerarXml()

@@ -73,7 +73,6 @@ protected:
     std::unique_ptr<TDODaXmlNode> GerarXMLTributacaoFederal();
     std::unique_ptr<TDODaXmlNode> GerarXMLTotalTributos();
     std::unique_ptr<TDODaXmlNode> Grupo(const QString& nome) { return CriarElemento(nome); }
-    bool TemIBSCBS() const;
     // Date, time and the UTC offset of the state (or the fixed offset set by hand).
     QString DataHoraUF(const QDateTime& d, const QString& uf) const;
     // The Id of the declaration for the municipality text; records the part that does not fit.

@@ -628,6 +628,16 @@ bool Existe(const platform::TCustomIniFile& ini, const char* secao)
 
 } // namespace
 
+QString TNFSeR_ABRASFv2::IniTexto(const TIni& ini, const QString& secao, const char* chave, const QString& padrao)
+{
+    return ini.ReadString(secao, QString::fromLatin1(chave), padrao);
+}
+
+double TNFSeR_ABRASFv2::IniDecimal(const TIni& ini, const QString& secao, const char* chave)
+{
+    return Dec(ini, secao.toLatin1().constData(), chave);
+}
+
 bool TNFSeR_ABRASFv2::LerIni()
 {
     if (FAOwner)
@@ -880,6 +890,11 @@ void TNFSeR_ABRASFv2::LerIniServico(const TIni& ini)
     sv.ValorTotalRecebido = Dec(ini, s, "ValorTotalRecebido");
     sv.cClassTrib = Str(ini, s, "CClassTribReg", Str(ini, s, "cClassTrib"));
     sv.INDOP = Str(ini, s, "CIndOp");
+}
+
+QString TNFSeR_ABRASFv2::IniQuebras(const QString& texto) const
+{
+    return MarcarQuebras(texto, QuebraDeLinha);
 }
 
 void TNFSeR_ABRASFv2::LerIniItens(const TIni& ini)

@@ -95,6 +95,12 @@ protected:
     void LerEndereco(TNo grupo, TEndereco& e, bool tomador);
 
     static QDateTime Data(TNo no, const QString& nome, TTipoCampoXml tipo);
+    // A key of an INI section (the default when it is missing), and one read as a number (0 when
+    // it is none).
+    static QString IniTexto(const TIni& ini, const QString& secao, const char* chave, const QString& padrao = {});
+    static double IniDecimal(const TIni& ini, const QString& secao, const char* chave);
+    // Line breaks of an INI text as the provider's line-break marker.
+    QString IniQuebras(const QString& texto) const;
     // "&amp;" back to "&" in a name (one pass).
     static QString Nome(const QString& texto);
     // The provider's line-break marker back to a line break.

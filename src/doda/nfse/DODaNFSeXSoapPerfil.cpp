@@ -10,54 +10,11 @@
 #include "doda/nfse/DODaNFSeXNotasFiscais.h"
 #include "doda/nfse/DODaNFSeXProviderABRASF.h"
 #include "doda/nfse/DODaNFSeXProviderManager.h"
+#include "doda/nfse/DODaNFSeXTextoRetorno.h"
 
 namespace doda {
 
 namespace {
-
-// The family writer with the profile's options set after its own configuration.
-class TNFSeW_SoapPerfilEscritor : public TNFSeW_ABRASFv2 {
-public:
-    TNFSeW_SoapPerfilEscritor(IDODaNFSeXProvider* provedor, const TSoapPerfil& perfil)
-        : TNFSeW_ABRASFv2(provedor), FPerfilEscritor(perfil)
-    {
-        Opcoes_();
-    }
-    void Configuracao() override
-    {
-        TNFSeW_ABRASFv2::Configuracao();
-        Opcoes_();
-    }
-    bool GerarXml() override
-    {
-        if (FPerfilEscritor.AntesDeEscrever && FNFSe)
-            FPerfilEscritor.AntesDeEscrever(*this, *FNFSe);
-        return TNFSeW_ABRASFv2::GerarXml();
-    }
-
-private:
-    void Opcoes_()
-    {
-        if (FPerfilEscritor.OpcoesEscritor && FAOwner)
-            FPerfilEscritor.OpcoesEscritor(*this, FAOwner->GetConfigGeral());
-    }
-
-private:
-    const TSoapPerfil& FPerfilEscritor;
-};
-
-// The family reader with the profile's answer date kind for the NFS-e's and the cancellation's
-// dates (the RPS keeps the layout's form: it is written here).
-class TNFSeR_SoapPerfilLeitor : public TNFSeR_ABRASFv2 {
-public:
-    TNFSeR_SoapPerfilLeitor(IDODaNFSeXProvider* provedor, TTipoCampoXml tipo) : TNFSeR_ABRASFv2(provedor), FTipoLeitor(tipo) {}
-    QDateTime LerDataHoraCancelamento(TNo no) override { return Data(no, QStringLiteral("DataHora"), FTipoLeitor); }
-    QDateTime LerDataHora(TNo no) override { return Data(no, QStringLiteral("DataHora"), FTipoLeitor); }
-    QDateTime LerDataEmissao(TNo no) override { return Data(no, QStringLiteral("DataEmissao"), FTipoLeitor); }
-
-private:
-    TTipoCampoXml FTipoLeitor;
-};
 
 // The method of a message for the profile's hooks (the NFS-e queries name theirs in the response).
 TMetodo SoapPerfilMetodo(const TNFSeWebserviceResponse& r, TMetodo metodo)
@@ -150,7 +107,7 @@ QString TDODaNFSeXWebserviceSoapPerfil::MontarRequisicao(const TSoapOperacao& op
 {
     const QString p = FPerfil.PrefixoOperacao.isEmpty() ? QString() : FPerfil.PrefixoOperacao + u':';
     const auto texto = [&](const QString& t) {
-        if (FPerfil.CDATA)
+        if (FPerfil.CDATA || op.CDATA)
             return ComoCDATA(t);
         return op.Escapar ? Escapar(t) : t;
     };
@@ -168,8 +125,9 @@ QString TDODaNFSeXWebserviceSoapPerfil::MontarRequisicao(const TSoapOperacao& op
     if (op.Elemento.isEmpty())
         return corpo;
     QString atributos;
-    if (FPerfil.DeclaracaoNameSpace == TDeclaracaoNameSpace::dnOperacao && !FPerfil.PrefixoOperacao.isEmpty())
-        atributos = QStringLiteral(" xmlns:") + FPerfil.PrefixoOperacao + QStringLiteral("=\"") + FNameSpace + u'"';
+    if (FPerfil.DeclaracaoNameSpace == TDeclaracaoNameSpace::dnOperacao)
+        atributos = (FPerfil.PrefixoOperacao.isEmpty() ? QStringLiteral(" xmlns") : QStringLiteral(" xmlns:") + FPerfil.PrefixoOperacao) +
+                    QStringLiteral("=\"") + FNameSpace + u'"';
     return u'<' + p + op.Elemento + atributos + u'>' + corpo + QStringLiteral("</") + p + op.Elemento + u'>';
 }
 
@@ -239,7 +197,7 @@ QString TDODaNFSeXWebserviceSoapPerfil::TratarXmlRetornado(const QString& xml)
     for (TLimpezaRetorno passo : FPerfil.Limpeza) {
         switch (passo) {
         case TLimpezaRetorno::lrDecodificarEntidades:
-            r = DecodeHTMLEntities(r);
+            r = TextoRetornoDecodificado(std::move(r));
             break;
         case TLimpezaRetorno::lrRemoverDeclaracao:
             // Also a declaration that the decoding brought up inside the body.
@@ -253,10 +211,10 @@ QString TDODaNFSeXWebserviceSoapPerfil::TratarXmlRetornado(const QString& xml)
                 r.prepend(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
             break;
         case TLimpezaRetorno::lrRetirarEspacos:
-            r = RetirarEspacosEntreTags(r);
+            r = TextoRetornoSemEspacosEntreTags(std::move(r));
             break;
         case TLimpezaRetorno::lrNormalizar:
-            r = NormalizarTextoRetorno(r);
+            r = TextoRetornoNormalizado(r);
             break;
         case TLimpezaRetorno::lrRemoverCDATA:
             r = RemoverCDATA(r);
@@ -265,7 +223,7 @@ QString TDODaNFSeXWebserviceSoapPerfil::TratarXmlRetornado(const QString& xml)
             r.remove(QStringLiteral(" xsi:nil=\"true\""));
             break;
         case TLimpezaRetorno::lrRemoverPrefixos:
-            r = RemoverPrefixosNamespace(r);
+            r = TextoRetornoSemPrefixos(std::move(r));
             break;
         case TLimpezaRetorno::lrMarcarQuebras: {
             const QString marca = FPerfil.QuebraLinha.value_or(ConfigGeral().QuebraLinha);
@@ -301,6 +259,70 @@ DODA_NFSE_OPERACAO(RecepcionarSincrono, tmRecepcionarSincrono, "Recepcionar Sín
 DODA_NFSE_OPERACAO(SubstituirNFSe, tmSubstituirNFSe, "Substituir NFSe")
 #undef DODA_NFSE_OPERACAO
 
+// Writer and reader of a profile ------------------------------------------------------------------
+
+TNFSeW_SoapPerfil::TNFSeW_SoapPerfil(IDODaNFSeXProvider* provedor, const TSoapPerfil& perfil)
+    : TNFSeW_ABRASFv2(provedor), FPerfilEscritor(perfil)
+{
+    OpcoesDoPerfil();
+}
+
+void TNFSeW_SoapPerfil::Configuracao()
+{
+    TNFSeW_ABRASFv2::Configuracao();
+    OpcoesDoPerfil();
+}
+
+bool TNFSeW_SoapPerfil::GerarXml()
+{
+    if (FPerfilEscritor.AntesDeEscrever && FNFSe)
+        FPerfilEscritor.AntesDeEscrever(*this, *FNFSe);
+    return TNFSeW_ABRASFv2::GerarXml();
+}
+
+void TNFSeW_SoapPerfil::GerarIdRps()
+{
+    if (FPerfilEscritor.PrefixoIdRps)
+        FNFSe->InfID.ID = IdComTipo(*FPerfilEscritor.PrefixoIdRps);
+    else
+        TNFSeW_ABRASFv2::GerarIdRps();
+}
+
+void TNFSeW_SoapPerfil::GerarIdDeclaracao()
+{
+    if (FPerfilEscritor.PrefixoIdDeclaracao)
+        FNFSe->InfID.ID = IdComTipo(*FPerfilEscritor.PrefixoIdDeclaracao);
+    else
+        TNFSeW_ABRASFv2::GerarIdDeclaracao();
+}
+
+QString TNFSeW_SoapPerfil::IdComTipo(const QString& prefixo) const
+{
+    const TIdentificacaoRps& i = FNFSe->IdentificacaoRps;
+    return prefixo + OnlyNumber(i.Numero) + i.Serie + FAOwner->TipoRPSToStr(i.Tipo);
+}
+
+void TNFSeW_SoapPerfil::OpcoesDoPerfil()
+{
+    if (FPerfilEscritor.OpcoesEscritor && FAOwner)
+        FPerfilEscritor.OpcoesEscritor(*this, FAOwner->GetConfigGeral());
+}
+
+QDateTime TNFSeR_SoapPerfil::LerDataHoraCancelamento(TNo no)
+{
+    return FTipoLeitor ? Data(no, QStringLiteral("DataHora"), *FTipoLeitor) : TNFSeR_ABRASFv2::LerDataHoraCancelamento(no);
+}
+
+QDateTime TNFSeR_SoapPerfil::LerDataHora(TNo no)
+{
+    return FTipoLeitor ? Data(no, QStringLiteral("DataHora"), *FTipoLeitor) : TNFSeR_ABRASFv2::LerDataHora(no);
+}
+
+QDateTime TNFSeR_SoapPerfil::LerDataEmissao(TNo no)
+{
+    return FTipoLeitor ? Data(no, QStringLiteral("DataEmissao"), *FTipoLeitor) : TNFSeR_ABRASFv2::LerDataEmissao(no);
+}
+
 // Provider ----------------------------------------------------------------------------------------
 
 TDODaNFSeProviderABRASFv2Perfil::TDODaNFSeProviderABRASFv2Perfil(TDODaNFSeX* owner, const TSoapPerfil& perfil)
@@ -332,6 +354,8 @@ void TDODaNFSeProviderABRASFv2Perfil::Configuracao()
         g.ModoEnvio = *p.ModoEnvio;
     if (p.QuebraLinha)
         g.QuebraLinha = *p.QuebraLinha;
+    if (p.MaxRpsUnitario)
+        g.MaxRpsUnitario = *p.MaxRpsUnitario;
     g.FaixaComNumeroFinal = p.FaixaComNumeroFinal;
     g.CancelamentoExigeMotivo = p.CancelamentoExigeMotivo;
     g.CancelamentoExigeCodVerificacao = p.CancelamentoExigeCodVerificacao;
@@ -377,6 +401,24 @@ void TDODaNFSeProviderABRASFv2Perfil::Configuracao()
         ConfigSchemas.Validar = *p.ValidarSchema;
 }
 
+bool TDODaNFSeProviderABRASFv2Perfil::VerificarAlerta(const QString& codigo, const QString& mensagem,
+                                                      const QString& correcao)
+{
+    return FPerfil.CodigosAlerta.contains(codigo) || TDODaNFSeProviderABRASFv2::VerificarAlerta(codigo, mensagem, correcao);
+}
+
+bool TDODaNFSeProviderABRASFv2Perfil::VerificarErro(const QString& codigo, const QString& mensagem, const QString& correcao)
+{
+    return !FPerfil.CodigosAlerta.contains(codigo) && TDODaNFSeProviderABRASFv2::VerificarErro(codigo, mensagem, correcao);
+}
+
+QString TDODaNFSeProviderABRASFv2Perfil::IdCancelamento(const QString& a, const QString& b, const QString& c)
+{
+    if (!FPerfil.PrefixoIdCancelamento || ConfigGeral.NomeId.isEmpty())
+        return TDODaNFSeProviderABRASFv2::IdCancelamento(a, b, c);
+    return u' ' + ConfigGeral.NomeId + QStringLiteral("=\"") + *FPerfil.PrefixoIdCancelamento + a + b + c + u'"';
+}
+
 QString TDODaNFSeProviderABRASFv2Perfil::NameSpaceWebService()
 {
     const bool hom = Homologacao();
@@ -388,16 +430,16 @@ QString TDODaNFSeProviderABRASFv2Perfil::NameSpaceWebService()
 
 std::unique_ptr<TNFSeWClass> TDODaNFSeProviderABRASFv2Perfil::NovoGeradorXml(TNFSe& nfse)
 {
-    auto w = std::make_unique<TNFSeW_SoapPerfilEscritor>(this, FPerfil);
+    std::unique_ptr<TNFSeW_SoapPerfil> w = FPerfil.NovoEscritor ? FPerfil.NovoEscritor(this, FPerfil)
+                                                                : std::make_unique<TNFSeW_SoapPerfil>(this, FPerfil);
     w->FNFSe = &nfse;
     return w;
 }
 
 std::unique_ptr<TNFSeRClass> TDODaNFSeProviderABRASFv2Perfil::NovoLeitorXml(TNFSe& nfse)
 {
-    if (!FPerfil.FormatoData)
-        return TDODaNFSeProviderABRASFv2::NovoLeitorXml(nfse);
-    auto r = std::make_unique<TNFSeR_SoapPerfilLeitor>(this, *FPerfil.FormatoData);
+    std::unique_ptr<TNFSeR_SoapPerfil> r = FPerfil.NovoLeitor ? FPerfil.NovoLeitor(this, FPerfil)
+                                                              : std::make_unique<TNFSeR_SoapPerfil>(this, FPerfil.FormatoData);
     r->FNFSe = &nfse;
     return r;
 }

@@ -9,6 +9,8 @@
 // serve every profile; the factory's class names are registrations of profiles.
 #include "doda/dfe/base/DODaXmlBase.h"
 #include "doda/nfse/DODaNFSeXConfiguracoes.h"
+#include "doda/nfse/DODaNFSeXGravarXmlABRASFv2.h"
+#include "doda/nfse/DODaNFSeXLerXmlABRASFv2.h"
 #include "doda/nfse/DODaNFSeXProviderABRASFv2.h"
 #include "doda/nfse/DODaNFSeXWebserviceBase.h"
 
@@ -20,7 +22,7 @@
 
 namespace doda {
 
-class TNFSeW_ABRASFv2;
+struct TSoapPerfil;
 class TDODaNFSeProviderABRASFv2Perfil;
 class TDODaNFSeXWebserviceSoapPerfil;
 
@@ -34,6 +36,7 @@ struct TSoapOperacao {
     QString Acao;            // the action after its base (see TFormaAcao); empty: no action
     QStringList Resposta;    // answer elements to descend through
     QString Envoltorio = {}; // element between the operation element and its children; empty: none
+    bool CDATA = false;      // header and data of this service travel as CDATA sections
 };
 
 // Clean-up steps of a returned text, after the SOAP body is taken out.
@@ -62,7 +65,7 @@ enum class TFormaAcao : std::uint8_t {
 // Where the web-service namespace is declared.
 enum class TDeclaracaoNameSpace : std::uint8_t {
     dnEnvelope, // "xmlns:<prefix>" on the envelope
-    dnOperacao, // "xmlns:<prefix>" on the operation element
+    dnOperacao, // "xmlns:<prefix>" on the operation element ("xmlns" without a prefix)
     dnPadrao,   // "xmlns" (default namespace) on the envelope
     dnNenhuma,  // not declared
 };
@@ -86,6 +89,40 @@ struct TNameSpaceExtra {
     QString Prefixo;
     QString Producao;
     QString Homologacao = {}; // empty: the production value
+};
+
+// The family writer with a profile's options set after its own configuration; a layout with
+// builders of its own derives from it.
+class TNFSeW_SoapPerfil : public TNFSeW_ABRASFv2 {
+public:
+    TNFSeW_SoapPerfil(IDODaNFSeXProvider* provedor, const TSoapPerfil& perfil);
+    void Configuracao() override;
+    bool GerarXml() override;
+    void GerarIdRps() override;
+    void GerarIdDeclaracao() override;
+
+private:
+    void OpcoesDoPerfil();
+    QString IdComTipo(const QString& prefixo) const;
+
+    const TSoapPerfil& FPerfilEscritor;
+};
+
+// The family reader, with the profile's answer date kind (when it has one) for the NFS-e's and the
+// cancellation's dates (the RPS keeps the layout's form: it is written here); a layout with
+// readers of its own derives from it.
+class TNFSeR_SoapPerfil : public TNFSeR_ABRASFv2 {
+public:
+    TNFSeR_SoapPerfil(IDODaNFSeXProvider* provedor, std::optional<TTipoCampoXml> tipo)
+        : TNFSeR_ABRASFv2(provedor), FTipoLeitor(tipo)
+    {
+    }
+    QDateTime LerDataHoraCancelamento(TNo no) override;
+    QDateTime LerDataHora(TNo no) override;
+    QDateTime LerDataEmissao(TNo no) override;
+
+private:
+    std::optional<TTipoCampoXml> FTipoLeitor;
 };
 
 using TPerfilAjuste = std::function<void(TDODaNFSeProviderABRASFv2Perfil&, TNFSeWebserviceResponse&, TMetodo)>;
@@ -139,11 +176,20 @@ struct TSoapPerfil {
     // municipality's "Assinar" parameter does not say "NaoAssinar".
     bool AssinarConformeParametro = false;
     std::optional<QString> QuebraLinha = {};
+    std::optional<int> MaxRpsUnitario = {}; // RPS a single generation may carry
     std::optional<bool> ValidarSchema = {};
     TPastaSchema PastaSchema = TPastaSchema::psBase;
     std::vector<bool TDODaNFSeXAutenticacao::*> Requer = {};
     // The three answer date kinds (lot receipt, NFS-e emission, cancellation date-time).
     std::optional<TTipoCampoXml> FormatoData = {};
+    // Answer codes that are only alerts (the answer does not fail for them).
+    QStringList CodigosAlerta = {};
+    // Ids of their own on the RPS and on the declaration: the prefix, then the RPS's number (its
+    // digits), series and type code (else the family's Ids).
+    std::optional<QString> PrefixoIdRps = {};
+    std::optional<QString> PrefixoIdDeclaracao = {};
+    // The cancellation request's Id before its number ("Canc_" by default).
+    std::optional<QString> PrefixoIdCancelamento = {};
 
     // Code tables of its own.
     std::vector<std::pair<TnfseRegimeEspecialTributacao, QString>> Regimes = {};
@@ -154,6 +200,9 @@ struct TSoapPerfil {
     // and those that depend on the document, set before it is written.
     std::function<void(TNFSeW_ABRASFv2&, const TConfigGeral&)> OpcoesEscritor = {};
     std::function<void(TNFSeW_ABRASFv2&, const TNFSe&)> AntesDeEscrever = {};
+    // A layout with builders or readers of its own (else the family's with the options above).
+    std::function<std::unique_ptr<TNFSeW_SoapPerfil>(IDODaNFSeXProvider*, const TSoapPerfil&)> NovoEscritor = {};
+    std::function<std::unique_ptr<TNFSeR_SoapPerfil>(IDODaNFSeXProvider*, const TSoapPerfil&)> NovoLeitor = {};
 
     // Hooks.
     TPerfilAjuste AjustarMensagem = {};     // on the built message, before it is signed
@@ -228,6 +277,7 @@ public:
                                 const QString& lista = QStringLiteral("ListaMensagemRetorno"),
                                 const QString& mensagem = QStringLiteral("MensagemRetorno")) override;
 
+    QString IdCancelamento(const QString& a, const QString& b, const QString& c) override;
     QString RegimeEspecialTributacaoToStr(TnfseRegimeEspecialTributacao t) override;
     TnfseRegimeEspecialTributacao StrToRegimeEspecialTributacao(bool& ok, const QString& s) override;
     QString RegimeEspecialTributacaoDescricao(TnfseRegimeEspecialTributacao t) override;
@@ -242,6 +292,8 @@ public:
     void ProcessarMensagensFamilia(TNo raiz, TNFSeWebserviceResponse& r);
 
 protected:
+    bool VerificarAlerta(const QString& codigo, const QString& mensagem, const QString& correcao) override;
+    bool VerificarErro(const QString& codigo, const QString& mensagem, const QString& correcao) override;
     bool ValidarCredenciais(TNFSeWebserviceResponse& r) override;
     void PrepararEmitir(TNFSeEmiteResponse& r) override;
     void GerarMsgDadosEmitir(TNFSeEmiteResponse& r, const TNFSeParamsResponse& p) override;

@@ -189,22 +189,65 @@ void TDODaNFSeXWebservice::GerarException(const QString& msg, const std::excepti
     FOwner->GerarExcecao(FOwner->MascararSegredos(msg), e);
 }
 
+namespace {
+
+// Where an opening body tag that begins at i ends: "body" (any case) at i, then ">" or a blank and
+// anything up to the next ">"; -1 when it is none.
+qsizetype WebserviceFimAberturaBody(QStringView t, qsizetype i)
+{
+    if (t.size() - i < 5 || t.mid(i, 4).compare(u"body", Qt::CaseInsensitive) != 0)
+        return -1;
+    const QChar c = t.at(i + 4);
+    if (c == u'>')
+        return i + 5;
+    if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\v' && c != u'\f')
+        return -1;
+    const qsizetype f = t.indexOf(u'>', i + 5);
+    return f < 0 ? -1 : f + 1;
+}
+
+// A namespace prefix at i followed by ":" (a letter or "_", then letters, digits, "_", "." or
+// "-"); its length, or -1.
+qsizetype WebservicePrefixo(QStringView t, qsizetype i)
+{
+    const auto letra = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; };
+    if (i >= t.size() || !letra(t.at(i)))
+        return -1;
+    qsizetype j = i + 1;
+    while (j < t.size() && (letra(t.at(j)) || (t.at(j) >= u'0' && t.at(j) <= u'9') || t.at(j) == u'.' || t.at(j) == u'-'))
+        ++j;
+    return j < t.size() && t.at(j) == u':' ? j - i : -1;
+}
+
+} // namespace
+
 QString TDODaNFSeXWebservice::ExtrairBody(const QString& xml)
 {
-    static const QRegularExpression semPrefixo(QStringLiteral("<body(\\s[^>]*)?>"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression comPrefixo(QStringLiteral("<([A-Za-z_][\\w.-]*):body(\\s[^>]*)?>"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    QRegularExpressionMatch m = semPrefixo.match(xml);
-    QString fim = QStringLiteral("</body>");
-    if (!m.hasMatch()) {
-        m = comPrefixo.match(xml);
-        if (!m.hasMatch())
-            return xml;
-        fim = QStringLiteral("</") + m.captured(1) + QStringLiteral(":body>");
+    // The first "<body ...>"; else the first "<prefix:body ...>".
+    const QStringView t(xml);
+    qsizetype inicio = -1, inicioPrefixado = -1;
+    QStringView prefixo;
+    for (qsizetype i = xml.indexOf(u'<'); i >= 0 && inicio < 0; i = xml.indexOf(u'<', i + 1)) {
+        inicio = WebserviceFimAberturaBody(t, i + 1);
+        if (inicio >= 0 || inicioPrefixado >= 0)
+            continue;
+        const qsizetype n = WebservicePrefixo(t, i + 1);
+        if (n > 0) {
+            inicioPrefixado = WebserviceFimAberturaBody(t, i + n + 2);
+            prefixo = t.mid(i + 1, n);
+        }
     }
-    const qsizetype inicio = m.capturedEnd();
-    const qsizetype f = xml.indexOf(fim, inicio, Qt::CaseInsensitive);
+    QString fim = QStringLiteral("</body>");
+    if (inicio < 0) {
+        if (inicioPrefixado < 0)
+            return xml;
+        inicio = inicioPrefixado;
+        fim = QStringLiteral("</") + prefixo + QStringLiteral(":body>");
+    }
+    // The closing tag, in any case.
+    qsizetype f = xml.indexOf(QLatin1String("</"), inicio);
+    while (f >= 0 && (xml.size() - f < fim.size() || t.mid(f, fim.size()).compare(fim, Qt::CaseInsensitive) != 0))
+        f = xml.indexOf(QLatin1String("</"), f + 1);
     if (f < 0)
         return xml;
     const QString conteudo = xml.mid(inicio, f - inicio);

@@ -98,6 +98,22 @@ inline void PreencherRps(TNFSe& n, const QString& numero = QStringLiteral("101")
     n.Servico.Valores.IssRetido = TnfseSituacaoTributaria::stNormal;
 }
 
+// Service items of the RPS: "Item k" with k units of 10.00 at a 5% rate.
+inline void PreencherItens(TNFSe& n, int quantidade)
+{
+    for (int i = 0; i < quantidade; ++i) {
+        TItemServicoCollectionItem* item = n.Servico.ItemServico.New();
+        item->ItemListaServico = QStringLiteral("0107");
+        item->Descricao = QStringLiteral("Item %1").arg(i + 1);
+        item->Quantidade = i + 1;
+        item->ValorUnitario = 10;
+        item->ValorTotal = 10 * (i + 1);
+        item->BaseCalculo = item->ValorTotal;
+        item->Aliquota = 5;
+        item->ValorIss = item->ValorTotal / 20;
+    }
+}
+
 // The RPS as the ABRASF 2.x writer of the provider writes it for the layout version.
 inline QString Escrever(TDODaNFSeX& nfse, TNFSe& n, TVersaoNFSe versao, QStringList* alertas = nullptr)
 {

@@ -196,6 +196,7 @@ TEST_P(ProvedoresABRASF, CasosDoFixture)
             for (int i = 0; i < quantidade; ++i) {
                 TNFSe& n = nfse.NotasFiscais().New()->NFSe();
                 PreencherRps(n, i > 0 ? QString::number(103 + i) : unitario ? QStringLiteral("102") : QStringLiteral("101"));
+                PreencherItens(n, casos.ReadInteger(caso, QStringLiteral("Itens"), 0));
                 if (casos.ReadBool(caso, QStringLiteral("SimplesNacional"), false)) {
                     n.OptanteSimplesNacional = TnfseSimNao::snSim;
                     n.Servico.Valores.Aliquota = 0;

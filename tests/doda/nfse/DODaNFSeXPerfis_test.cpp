@@ -65,6 +65,10 @@ TEST(DODaNFSeXPerfis, MunicipalityOfEverySystemGetsItsProfile)
         {3101300, "Desenvolve"}, {3101409, "EloTech"}, {3101508, "eReceita"},   {3101607, "Etherium"},
         {3101706, "Etherium"}, {3101805, "fintelISS"}, {3101904, "fintelISS"},  {3102001, "fintelISS"},
         {3102050, "Fiorilli"}, {3102100, "Fisco"},     {3102209, "Futurize"},   {3102308, "GestaoISS"},
+        {3102605, "Link3"},    {3102704, "Mitra"},     {3102803, "NEAInformatica"}, {3102902, "Prodata"},
+        {3103009, "NotaInteligente"}, {3103108, "PRODAUB"}, {3103207, "ModernizacaoPublica"},
+        {3103306, "ISSVitoria"}, {3103405, "Libre"}, {3103504, "MegaSoft"},
+        {3103603, "Virtual"},    {3103702, "WebISS"}, {3103801, "Tiplan"},
         {3102407, nullptr},    {3102506, nullptr},
     };
     for (const auto& [municipio, nome] : casos) {

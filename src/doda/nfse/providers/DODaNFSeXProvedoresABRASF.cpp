@@ -1,5 +1,7 @@
 #include "doda/nfse/providers/DODaNFSeXProvedoresABRASF.h"
 
+#include "doda/dfe/base/DODaXml.h"
+
 namespace doda {
 
 void RegistrarProvedoresABRASF()
@@ -32,6 +34,19 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderFisco203", &PerfilFisco203},
             {"TDODaNFSeProviderFuturize202", &PerfilFuturize202},
             {"TDODaNFSeProviderGestaoISS202", &PerfilGestaoISS202},
+            {"TDODaNFSeProviderLink3200", &PerfilLink3200},
+            {"TDODaNFSeProviderMitra200", &PerfilMitra200},
+            {"TDODaNFSeProviderNEAInformatica200", &PerfilNEAInformatica200},
+            {"TDODaNFSeProviderNotaInteligente200", &PerfilNotaInteligente200},
+            {"TDODaNFSeProviderProdata201", &PerfilProdata201},
+            {"TDODaNFSeProviderPRODAUB204", &PerfilPRODAUB204},
+            {"TDODaNFSeProviderModernizacaoPublica202", &PerfilModernizacaoPublica202},
+            {"TDODaNFSeProviderISSVitoria200", &PerfilISSVitoria200},
+            {"TDODaNFSeProviderLibre204", &PerfilLibre204},
+            {"TDODaNFSeProviderMegaSoft200", &PerfilMegaSoft200},
+            {"TDODaNFSeProviderVirtual202", &PerfilVirtual202},
+            {"TDODaNFSeProviderWebISS202", &PerfilWebISS202},
+            {"TDODaNFSeProviderTiplan203", &PerfilTiplan203},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());
@@ -94,6 +109,37 @@ TSoapOperacao OperacaoRequest(const TServico& s)
             true,
             s.Operacao,
             {QStringLiteral("outputXML"), s.Resposta}};
+}
+
+QString RespostaPorFaixa(const TServico& s)
+{
+    return s.Metodo == TMetodo::tmConsultarNFSePorFaixa ? QStringLiteral("ConsultarNfsePorFaixaResposta") : s.Resposta;
+}
+
+void MensagensErroID(TDODaNFSeProviderABRASFv2Perfil&, const TDODaXmlNode* raiz, TNFSeWebserviceResponse& r)
+{
+    if (!raiz)
+        return;
+    const TDODaXmlNode* lista = raiz->Filhos().BuscarNomeLocal(QStringLiteral("ListaMensagemRetorno"));
+    if (!lista)
+        lista = raiz;
+    const auto texto = [](const TDODaXmlNode* no, const char* nome) {
+        const TDODaXmlNode* f = no->Filhos().BuscarNomeLocal(QString::fromLatin1(nome));
+        return f ? f->GetConteudo() : QString();
+    };
+    for (const TDODaXmlNode* e : lista->Filhos().BuscarTodosNomeLocal(QStringLiteral("Erro")))
+        r.Erros.Adicionar(texto(e, "ErroID"), texto(e, "ErroMensagem"))->Correcao = texto(e, "ErroSolucao");
+}
+
+void ValoresFederaisExigidos(TNFSeW_ABRASFv2& w, const TConfigGeral&)
+{
+    w.OcorrValorPis = w.OcorrValorCofins = w.OcorrValorInss = w.OcorrValorIr = w.OcorrValorCsll = w.OcorrValorIss = 1;
+}
+
+void DescricaoEMunicipioAoFim(TNFSeW_ABRASFv2& w)
+{
+    w.OcorrDiscriminacao = w.OcorrCodigoMunicipio = -1;
+    w.OcorrDiscriminacao2 = w.OcorrCodigoMunicipio2 = 1;
 }
 
 bool EhLote(TMetodo metodo)

@@ -34,6 +34,19 @@ const TSoapPerfil& PerfilFiorilli200();
 const TSoapPerfil& PerfilFisco203();
 const TSoapPerfil& PerfilFuturize202();
 const TSoapPerfil& PerfilGestaoISS202();
+const TSoapPerfil& PerfilLink3200();
+const TSoapPerfil& PerfilMitra200();
+const TSoapPerfil& PerfilNEAInformatica200();
+const TSoapPerfil& PerfilNotaInteligente200();
+const TSoapPerfil& PerfilProdata201();
+const TSoapPerfil& PerfilPRODAUB204();
+const TSoapPerfil& PerfilModernizacaoPublica202();
+const TSoapPerfil& PerfilISSVitoria200();
+const TSoapPerfil& PerfilLibre204();
+const TSoapPerfil& PerfilMegaSoft200();
+const TSoapPerfil& PerfilVirtual202();
+const TSoapPerfil& PerfilWebISS202();
+const TSoapPerfil& PerfilTiplan203();
 
 // Registers every profile under its factory class name (safe to call more than once).
 void RegistrarProvedoresABRASF();
@@ -61,6 +74,21 @@ void Remover(std::vector<TSoapOperacao>& ops, std::initializer_list<TMetodo> met
 // The row of the common ABRASF 2.x web service: "<op>Request" holding "nfseCabecMsg" and
 // "nfseDadosMsg", both escaped, the answer under "outputXML".
 TSoapOperacao OperacaoRequest(const TServico& s);
+
+// The answer element of a service, with the range query's answer named "ConsultarNfsePorFaixaResposta"
+// (the family's "ConsultarNfseFaixaResposta" otherwise).
+QString RespostaPorFaixa(const TServico& s);
+
+// Answer messages as "Erro" entries ("ErroID", "ErroMensagem", "ErroSolucao") in the answer's
+// "ListaMensagemRetorno", or in its root when there is none: each one an error.
+void MensagensErroID(TDODaNFSeProviderABRASFv2Perfil& p, const TDODaXmlNode* raiz, TNFSeWebserviceResponse& r);
+
+// Writer option: the federal tax values and the ISS value always written.
+void ValoresFederaisExigidos(TNFSeW_ABRASFv2& w, const TConfigGeral&);
+
+// Writer option: "Discriminacao" and "CodigoMunicipio" of "Servico" only in their second places
+// (after "CodigoServicoNacional"), both required.
+void DescricaoEMunicipioAoFim(TNFSeW_ABRASFv2& w);
 
 // The service methods of a lot in one of its two modes.
 bool EhLote(TMetodo metodo);

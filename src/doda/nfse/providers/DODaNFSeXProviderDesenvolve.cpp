@@ -33,6 +33,10 @@ const TSoapPerfil& PerfilDesenvolve203()
             linha(TMetodo::tmConsultarNFSePorRps, "consultarNfseRpsEnvio", "ConsultarNfseRpsResposta"),
             linha(TMetodo::tmCancelarNFSe, "cancelarNfseEnvio", "CancelarNfseResposta"),
         };
+        p.OpcoesEscritor = [](TNFSeW_ABRASFv2& w, const TConfigGeral&) {
+            w.FormatoAliq = TTipoCampoXml::tcxDecimal2;
+            w.OcorrAliquota = w.OcorrCodigoCnae = 1;
+        };
         return p;
     }();
     return perfil;

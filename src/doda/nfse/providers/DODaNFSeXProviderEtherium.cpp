@@ -36,6 +36,10 @@ const TSoapPerfil& PerfilEtherium203()
         abrasf::Remover(p.Operacoes, {TMetodo::tmConsultarNFSeServicoPrestado, TMetodo::tmConsultarNFSeServicoTomado});
         for (TMetodo m : {TMetodo::tmRecepcionarSincrono, TMetodo::tmConsultarNFSePorFaixa})
             abrasf::Alterar(p.Operacoes, m, [](TSoapOperacao& op) { op.Resposta[1] = op.Elemento; });
+        p.OpcoesEscritor = [](TNFSeW_ABRASFv2& w, const TConfigGeral&) {
+            w.FormatoAliq = TTipoCampoXml::tcxDecimal2;
+            w.FormatoItemListaServico = 0; // dotted, whatever the municipality's parameters say
+        };
         return p;
     }();
     return perfil;
@@ -63,6 +67,15 @@ const TSoapPerfil& PerfilEtherium204()
             return TSoapOperacao{s.Metodo, op, QString(), QStringLiteral("xml"), true, u'#' + op,
                                  {op + QStringLiteral("Result"), s.Resposta}};
         });
+        p.OpcoesEscritor = [](TNFSeW_ABRASFv2& w, const TConfigGeral&) {
+            w.FormatoAliq = TTipoCampoXml::tcxDecimal2;
+            w.OcorrInformacoesComplementares = 0;
+            w.OcorrAliquota = w.OcorrCep = 1;
+            w.OcorrCodigoPaisTomador = w.OcorrCodigoNbs = -1;
+            w.NomeGrupoTomador = QStringLiteral("TomadorServico");
+            w.OcorrcNBS = 1;
+            w.IBSCBSNfseNaDeclaracao = true;
+        };
         return p;
     }();
     return perfil;

@@ -31,6 +31,11 @@ const TSoapPerfil& PerfilFiorilli200()
             return perfil::Elemento(QStringLiteral("username"), c.Emitente().WSUser) +
                    perfil::Elemento(QStringLiteral("password"), c.Emitente().WSSenha);
         };
+        p.OpcoesEscritor = [](TNFSeW_ABRASFv2& w, const TConfigGeral&) {
+            w.FormatoItemListaServico = 4; // as stored
+            w.OcorrCodigoNbs = -1;
+            abrasf::DescricaoEMunicipioAoFim(w);
+        };
         return p;
     }();
     return perfil;

@@ -29,8 +29,7 @@ const TSoapPerfil& PerfilFisco203()
         // Two-place rate; the description and the municipality in their second places.
         p.OpcoesEscritor = [](TNFSeW_ABRASFv2& w, const TConfigGeral&) {
             w.FormatoAliq = TTipoCampoXml::tcxDecimal2;
-            w.OcorrDiscriminacao = w.OcorrCodigoMunicipio = -1;
-            w.OcorrDiscriminacao2 = w.OcorrCodigoMunicipio2 = 1;
+            abrasf::DescricaoEMunicipioAoFim(w);
         };
         p.AjustarEnvio = [](TDODaNFSeProviderABRASFv2Perfil&, TNFSeWebserviceResponse& r, TMetodo) {
             r.ArquivoEnvio.remove(QStringLiteral(" xmlns=\"") + abrasf::kNameSpaceABRASF + u'"');

@@ -25,6 +25,11 @@ const TSoapPerfil& PerfilGestaoISS202()
             if (n.OptanteSimplesNacional == TnfseSimNao::snSim)
                 w.OcorrAliquota = 1;
         };
+        p.OpcoesEscritor = [](TNFSeW_ABRASFv2& w, const TConfigGeral&) {
+            w.FormatoItemListaServico = 1; // digits only
+            abrasf::DescricaoEMunicipioAoFim(w);
+            w.IBSCBSNaDeclaracao = true;
+        };
         return p;
     }();
     return perfil;

@@ -31,6 +31,11 @@ const TSoapPerfil& PerfileReceita202()
             op.Elemento = QStringLiteral("ConsultarNfseFaixaRequest");
             op.Acao = QStringLiteral("ConsultarNfseFaixa");
         });
+        p.OpcoesEscritor = [](TNFSeW_ABRASFv2& w, const TConfigGeral&) {
+            w.FormatoAliq = TTipoCampoXml::tcxDecimal2;
+            w.OcorrAliquota = 1;
+            w.FormatoItemListaServico = 2; // dotted, without a leading zero
+        };
         return p;
     }();
     return perfil;
