@@ -419,8 +419,7 @@ TEST_F(PosTest, AdjustStoresTheAnswersWithinTheirLimits)
 TEST_F(PosTest, SeamsSayTheFunctionIsNotAvailable)
 {
     ASSERT_NO_FATAL_FAILURE(Abre());
-    for (const char* acao : {"BTKIT", "BTAGRUPA", "BTTRANSFERE", "BTORCAMENTO", "BTCANCELA", "BTCLIENTE", "BTPRECO",
-                             "BTFUNCIONARIO", "BTCOMANDAS", "BTNFE", "BTENTREGA", "BTFECHAVENDA", "BTRETAGUARDA"}) {
+    for (const char* acao : {"BTCLIENTE", "BTPRECO", "BTFUNCIONARIO", "BTNFE", "BTENTREGA", "BTRETAGUARDA"}) {
         SCOPED_TRACE(acao);
         DialogTestEnd();
         DialogTestBegin();
@@ -450,7 +449,7 @@ TEST_F(PosTest, PrintMenuChecksTheItemBeforeThePrinters)
     } cases[] = {{"btImprimeComanda", false, "Não há itens para imprimir!"},
                  {"btImprimeCozinhaTudo", false, "Não há itens para imprimir!"},
                  {"btImprimeCozinhaItem", true, "O produto não é fabricando, impossível imprimir na cozinha!"},
-                 {"btImprimeUltVenda", false, "A reimpressão da última venda ainda não está disponível nesta versão do sistema!"}};
+                 {"btImprimeUltVenda", false, "Nenhuma venda encontrada para imprimir!"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Botao);
         if (c.ComItem && Linhas() == 0) Digita(QStringLiteral("789"));
