@@ -38,14 +38,24 @@ namespace {
 
 const QString kOperComanda = QStringLiteral("itemComanda");
 
-// A quantity or amount as the cancellation log stores it: the display text without thousands
-// separators and with a decimal point ("1.234,56" -> "1234.56").
-QString OperTextoNumero(const QString& exibido)
+// A quantity or amount of the cancellation log as a numeric literal of the statement, at four
+// decimals at most ("1.5", "1234.56"): from the exact value, never from a display text.
+QString OperNumeroSql(Currency valor)
 {
-    QString t = exibido;
-    t.remove(u'.');
-    t.replace(u',', u'.');
+    QString t = valor.toString(u'.');
+    if (t.contains(u'.')) {
+        while (t.endsWith(u'0')) t.chop(1);
+        if (t.endsWith(u'.')) t.chop(1);
+    }
     return t;
+}
+
+// A column of the case's current row, also one its query joins in (the product's description,
+// the customer's name).
+QString OperColuna(TCaseForm& caso, const char* coluna)
+{
+    platform::data::TField* f = caso.DataObject()->ReadDataset()->FindField(QString::fromLatin1(coluna));
+    return f ? f->AsString() : QString();
 }
 
 } // namespace
@@ -126,6 +136,8 @@ void TfrPDV::AcaoAgrupar()
         CasePDVLog().LancaLogAtual(QStringLiteral("AGRUPAR PRODUTOS - GRUPO ") + grupo);
         venda.Manager->ExecuteSQL(sql);
     });
+    // the change marked the sale as altered: the screen takes the new mark, it is its own change
+    venda.DataObject()->RefreshRow();
     itens.OpenDataset(QStringLiteral("WHERE VENDAITEM.VEN_UUID = ") + DBQuotedStr(venda.GetKeyValue()));
     AtualizaPanels();
 }
@@ -152,7 +164,7 @@ void TfrPDV::AcaoTransferir()
         return;
     }
     if (!DialogQuestion(QStringLiteral("Confirma a transferência do produto ") +
-                        itens.GetValueStr(QStringLiteral("PRO_DESCRICAO")) + QStringLiteral(" para a comanda ") +
+                        OperColuna(itens, "PRO_DESCRICAO") + QStringLiteral(" para a comanda ") +
                         QString::number(destino) + u'?'))
         return;
     const QString item = itens.GetKeyValue();
@@ -255,7 +267,8 @@ void TfrPDV::AcaoCancelar()
     }
 
     // the cancellation record: written with the change it records
-    QString tipo, detalhes, qtde, total;
+    QString tipo, detalhes;
+    Currency qtde, total;
     std::function<void()> muda;
     if (escolha == QLatin1String("btCancelaComanda")) {
         if (venda.TemPagamentoDigital()) {
@@ -265,9 +278,9 @@ void TfrPDV::AcaoCancelar()
         }
         if (!DialogQuestion(QStringLiteral("Deseja cancelar/excluir a comanda?"))) return;
         tipo = QStringLiteral("itemComanda");
-        detalhes = QStringLiteral("CANCELAMENTO DA COMANDA, CLIENTE ") + venda.GetValueStr(QStringLiteral("PES_NOME"));
-        qtde = venda.GetValueDisplay(QStringLiteral("VEN_QTDE"));
-        total = venda.GetValueDisplay(QStringLiteral("VEN_TOTAL"));
+        detalhes = QStringLiteral("CANCELAMENTO DA COMANDA, CLIENTE ") + OperColuna(venda, "PES_NOME");
+        qtde = Currency(venda.GetValueFloat(QStringLiteral("VEN_QTDE")));
+        total = venda.GetValueCurrency(QStringLiteral("VEN_TOTAL"));
         muda = [&] {
             CasePDVLog().LancaLogAtual(QStringLiteral("CANCELANDO/EXCLUINDO COMANDA"));
             venda.DataObject()->Delete();
@@ -300,26 +313,26 @@ void TfrPDV::AcaoCancelar()
                 return;
             }
             if (!DialogQuestion(QStringLiteral("Deseja cancelar/excluir o produto ") +
-                                itens.GetValueStr(QStringLiteral("PRO_DESCRICAO")) + u'?'))
+                                OperColuna(itens, "PRO_DESCRICAO") + u'?'))
                 return;
         }
         tipo = QStringLiteral("itemProduto");
-        detalhes = QStringLiteral("CANCELAMENTO DO ITEM ") + itens.GetValueStr(QStringLiteral("PRO_DESCRICAO"));
-        qtde = itens.GetValueDisplay(QStringLiteral("VEI_QTDE"));
-        total = itens.GetValueDisplay(QStringLiteral("VEI_TOTAL"));
+        detalhes = QStringLiteral("CANCELAMENTO DO ITEM ") + OperColuna(itens, "PRO_DESCRICAO");
+        qtde = Currency(itens.GetValueFloat(QStringLiteral("VEI_QTDE")));
+        total = itens.GetValueCurrency(QStringLiteral("VEI_TOTAL"));
         muda = [&] {
             CasePDVLog().LancaLogAtual(QStringLiteral("CANCELANDO/EXCLUINDO ITEM DA COMANDA, [PRODUTO]"));
             itens.DataObject()->Delete();
             venda.GravaTotal(true);
         };
     }
-    const QString chave = TextNewUUID(false);
+    const QString chave = TextNewUUID(true);
     venda.Acao([&] {
         muda();
         venda.Manager->ExecuteSQL(
             QStringLiteral("INSERT INTO PDVCANCELA (PDC_UUID, PDC_TIPO, PDC_DETALHES, PDC_COMANDA, PDC_QTDE, PDC_TOTAL) VALUES (") +
             QStringList{DBQuotedStr(chave), DBQuotedStr(tipo), DBQuotedStr(detalhes), QString::number(comanda),
-                        DBQuotedStr(OperTextoNumero(qtde)), DBQuotedStr(OperTextoNumero(total))}
+                        OperNumeroSql(qtde), OperNumeroSql(total)}
                 .join(QStringLiteral(", ")) +
             u')');
     });
