@@ -4,7 +4,10 @@
 // into a sale and leaves the change on the counter's total box.
 #include "business/screens/pos/pdv_tela.h"
 
+#include "business/screens/pos/formPDVComandas.h"
+
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -220,6 +223,38 @@ TEST_F(FechaVendaTest, DiscountAndFreightArePostedAtOnce)
                     DBQuotedStr(Venda())),
               QStringLiteral("itemEntrega/5.0000/40.00"));
     EXPECT_TRUE(Resumo(*f).contains(QStringLiteral("FRETE (F5)=R$ 5,00")));
+}
+
+// The closing window and the open comandas for a person to look at (scripts/screenshot-fechamento).
+TEST_F(FechaVendaTest, DISABLED_Screenshot)
+{
+    const QString pasta = qEnvironmentVariable("ORDAVO_SCREENSHOT");
+    ASSERT_FALSE(pasta.isEmpty());
+    QDir().mkpath(pasta);
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    for (int comanda : {5, 7, 9, 12}) {
+        tela->AbreComanda(comanda, false);
+        DuasLinhas();
+    }
+    const QString agora = QStringLiteral("'2026-01-10', VEN_HORA = '%1'");
+    const std::pair<int, const char*> horas[] = {{5, "11:55:00"}, {7, "11:45:00"}, {9, "11:20:00"}, {12, "09:30:00"}};
+    for (const auto& [comanda, hora] : horas)
+        Exec(QStringLiteral("UPDATE VENDA SET VEN_DATA = ") + agora.arg(QString::fromLatin1(hora)) +
+             QStringLiteral(" WHERE VEN_NUMEROCOMANDA = ") + QString::number(comanda));
+    tela->AbreComanda(12, false);
+    AddPagamento(Venda(), QStringLiteral("IDDINHEIRO"), 20);
+    {
+        TfrPDVFechaVenda f(tela.get());
+        f.show();
+        QTest::qWait(200);
+        EXPECT_TRUE(f.grab().save(pasta + QStringLiteral("/fechamento.png")));
+        f.reject();
+    }
+    TfrPDVComandas comandas(tela.get());
+    comandas.Agora = [] { return QDateTime(QDate(2026, 1, 10), QTime(12, 0)); };
+    comandas.show();
+    QTest::qWait(200);
+    EXPECT_TRUE(comandas.grab().save(pasta + QStringLiteral("/comandas.png")));
 }
 
 } // namespace
