@@ -181,6 +181,8 @@ public:
     static platform::Currency GorjetaPadrao(int numero);
 
 private:
+    // The actions and reports of the sale screens (uniDataVendaAcoes.cpp).
+    void AcaoVenda(const QString& nome);
     void TrataEvento(const QString& name, TCaseEventCode code, int phase);
     void SaveRules();
     void FieldButton(const QString& name);

@@ -269,4 +269,40 @@ TEST_F(OperacoesTest, FiscalNoteChecksComeBeforeAnyNote)
     CaseListScreen = nullptr;
 }
 
+TEST_F(OperacoesTest, SaleScreenActionsCheckTheListBeforeAnyNote)
+{
+    Installed({"venda.xml"});
+    const QString ana = QStringLiteral("PANA"), bia = QStringLiteral("PBIA");
+    for (const QString& pessoa : {ana, bia})
+        Insert(QStringLiteral("PESSOA"), {{QStringLiteral("PES_UUID"), pessoa}, {QStringLiteral("PES_NOME"), pessoa}});
+    for (const QString& pessoa : {ana, ana, bia})
+        AddVenda({{QStringLiteral("VEN_STATUS"), QStringLiteral("itemVenda")}, {QStringLiteral("VEN_TOTAL"), QStringLiteral("10")},
+                  {QStringLiteral("PES_UUID"), pessoa}});
+    TCaseVenda& venda = CaseVenda();
+    venda.Start();
+    struct Case {
+        const char* Onde;
+        const char* Nome;
+        TCaseEventCode Codigo;
+        const char* Mensagem;
+    } cases[] = {
+        {"VENDA.PES_UUID IS NOT NULL", "ANOTAS", TCaseEventCode::cevAction,
+         "Todas as vendas na tela precisam ser do mesmo cliente para usar esta função!"},
+        {"VENDA.PES_UUID = 'PANA'", "ANOTAS", TCaseEventCode::cevAction,
+         "Deseja gerar uma NF-e para todas as vendas na tela?\r\nAVISO! o sistema não vai combinar produtos e formas de "
+         "pagamento iguais, para que ele possa aplicar todas as regras de negócio de forma adequada. Desta forma, o "
+         "procedimento pode gerar um nota relativamente grande caso tenham muitas vendas!"},
+        {"VENDA.PES_UUID IS NOT NULL", "RELCUSTO", TCaseEventCode::cevReport,
+         "Este módulo ainda não está disponível nesta versão do sistema!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Nome);
+        venda.OpenDataset(QStringLiteral("WHERE ") + QString::fromLatin1(c.Onde), QStringLiteral("ORDER BY VEN_NUMERO"));
+        Novo();
+        venda.DoEvent(QString::fromLatin1(c.Nome), c.Codigo, cepBefore, nullptr);
+        ASSERT_FALSE(Dialogs().isEmpty());
+        EXPECT_EQ(Dialogs().first(), QString::fromUtf8(c.Mensagem));
+    }
+}
+
 } // namespace
