@@ -4,13 +4,18 @@
 #include "business/entities/sales/uniDataVenda.h"
 #include "case/libCaseData.h"
 #include "case/libCaseManager.h"
+#include "business/reports/libReport.h"
+#include "business/reports/libReportCupom.h"
 #include "core/libDB.h"
+#include "platform/base/FormatCurr.h"
+#include "platform/data/Field.h"
 #include "platform/base/traced.h"
 #include "platform/data/DataSet.h"
 #include "ui/libDialogs.h"
 
 namespace ordavo {
 
+using platform::Currency;
 using platform::traced;
 
 namespace {
@@ -83,8 +88,83 @@ void TCaseVenda::AcaoImprimirUltimaVenda()
 void TCaseVenda::ImprimeComandasAbertas(bool porFuncionario)
 {
     traced([&] {
-        static_cast<void>(porFuncionario);
-        DialogModuloIndisponivel();
+        TOvReportDuo duo;
+        duo.PageType = ReportDefaultPageType;
+        duo.AskPageType = true;
+        duo.Title = QStringLiteral("Comandas Abertas");
+        // the rows first: label, subtotal and tip in ten-thousandths
+        struct Linha {
+            QString Rotulo;
+            Currency Subtotal, Gorjeta;
+        };
+        QList<Linha> linhas;
+        auto valor = [](platform::data::TDataSet& ds, const char* coluna) {
+            platform::data::TField* f = ds.FindField(QString::fromLatin1(coluna));
+            return !f || f->IsNull() ? Currency() : f->AsCurrency();
+        };
+        if (porFuncionario) {
+            // per employee of the comanda's till shift; the tip of each comanda at four decimals
+            auto q = Manager->OpenQuery(
+                QStringLiteral("SELECT FUNCIONARIO.FUN_NOME, VENDA.VEN_TOTAL, VENDA.VEN_GORJETA FROM VENDA JOIN PDV ON "
+                               "PDV.PDV_UUID = VENDA.PDV_UUID JOIN FUNCIONARIO ON FUNCIONARIO.FUN_UUID = PDV.FUN_UUID "
+                               "WHERE VENDA.VEN_STATUS = ") +
+                DBQuotedStr(QStringLiteral("itemComanda")) + QStringLiteral(" ORDER BY FUNCIONARIO.FUN_NOME"));
+            for (q->First(); !q->Eof(); q->Next()) {
+                const QString nome = q->Fields()[0].AsString();
+                const Currency sub = valor(*q, "VEN_TOTAL");
+                const Currency gorjeta = (sub * (valor(*q, "VEN_GORJETA") / Currency(100))).Round(4);
+                if (linhas.isEmpty() || linhas.last().Rotulo != nome) linhas.append({nome, Currency(), Currency()});
+                linhas.last().Subtotal = linhas.last().Subtotal + sub;
+                linhas.last().Gorjeta = linhas.last().Gorjeta + gorjeta;
+            }
+        } else {
+            TCaseDataObject* d = DataObject();
+            platform::data::TDataSet* ds = d && d->Active() ? d->ReadDataset() : nullptr;
+            if (ds) {
+                const platform::data::TBookmark marca = ds->GetBookmark();
+                for (ds->First(); !ds->Eof(); ds->Next()) {
+                    const Currency sub = valor(*ds, "VEN_TOTAL");
+                    const Currency percentual = (valor(*ds, "VEN_GORJETA") / Currency(100)).Round(4);
+                    auto texto = [&](const char* coluna) {
+                        platform::data::TField* f = ds->FindField(QString::fromLatin1(coluna));
+                        return f ? f->DisplayText() : QString();
+                    };
+                    linhas.append({texto("VEN_NUMEROCOMANDA") + QStringLiteral(" - ") + texto("PES_NOME"), sub,
+                                   (sub * percentual).Round(4)});
+                }
+                ds->GotoBookmark(marca);
+            }
+        }
+        if (!duo.ReportStart(QString())) return;
+        const QString cabeca = porFuncionario ? QStringLiteral("FUNCIONÁRIO") : QStringLiteral("NÚMERO - CLIENTE");
+        auto moeda = [](Currency v) -> QString {
+            return platform::DefaultFormatSettings().CurrencyString + u' ' + platform::FormatCurr(QStringLiteral(",0.00"), v);
+        };
+        const QStringList titulos{QStringLiteral("SUBTOTAL"), QStringLiteral("GORJETA"), QStringLiteral("TOTAL")};
+        if (duo.Cupom_()) {
+            duo.ReportBand(platform::report::TReportBandKind::btSummary, false);
+            duo.ReportLine({cabeca}, {raLeft}, {100}, true);
+            duo.ReportBand(platform::report::TReportBandKind::btSummary, false);
+            duo.ReportLine(titulos, {raRight, raRight, raRight}, {33, 33, 34}, true);
+            duo.ReportLineTrace();
+            for (const Linha& l : linhas) {
+                duo.ReportBand(platform::report::TReportBandKind::btSummary, false);
+                duo.ReportLine({l.Rotulo}, {raLeft}, {100}, false);
+                duo.ReportBand(platform::report::TReportBandKind::btSummary, false);
+                duo.ReportLine({moeda(l.Subtotal), moeda(l.Gorjeta), moeda(l.Subtotal + l.Gorjeta)},
+                               {raRight, raRight, raRight}, {33, 33, 34}, false);
+            }
+        } else {
+            const QList<int> al{raLeft, raRight, raRight, raRight};
+            const QList<double> lg{55, 15, 15, 15};
+            duo.ReportBand(platform::report::TReportBandKind::btSummary, false);
+            duo.ReportLine(QStringList{cabeca} + titulos, al, lg, true);
+            for (const Linha& l : linhas) {
+                duo.ReportBand(platform::report::TReportBandKind::btSummary, false);
+                duo.ReportLine({l.Rotulo, moeda(l.Subtotal), moeda(l.Gorjeta), moeda(l.Subtotal + l.Gorjeta)}, al, lg, false);
+            }
+        }
+        duo.ReportFinish();
     });
 }
 

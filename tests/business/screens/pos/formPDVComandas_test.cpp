@@ -99,4 +99,24 @@ TEST_F(ComandasTest, PlainRenumberingAndSelection)
     EXPECT_EQ(Venda(), cinco);
 }
 
+TEST_F(ComandasTest, PerEmployeeReportCountsOpenComandasOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    const QString recibo = ReceiptFile();
+    DuasLinhas();
+    tela->AbreComanda(7, false);
+    Digita(QStringLiteral("789"));
+    for (const char* status : {"itemVenda", "itemOrcamento"})
+        AddVenda({{QStringLiteral("VEN_STATUS"), QString::fromLatin1(status)}, {QStringLiteral("VEN_TOTAL"), QStringLiteral("500")},
+                  {QStringLiteral("PDV_UUID"), turno}});
+    Exec(QStringLiteral("UPDATE VENDA SET PDV_UUID = ") + DBQuotedStr(turno));
+    Novo();
+    DialogTestAnswer(mrOk, QStringLiteral("CUPOM"));
+    CaseVenda().ImprimeComandasAbertas(true);
+    const QString texto = ReadFile(recibo);
+    EXPECT_TRUE(texto.contains(QStringLiteral("ANA CAIXA"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("R$ 47,30"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("500"))) << texto.toStdString();
+}
+
 } // namespace
