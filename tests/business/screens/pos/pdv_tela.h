@@ -15,6 +15,7 @@
 #include "business/screens/pos/formPDV.h"
 #include "business/screens/pos/formPDVFechaVenda.h"
 #include "core/libinifile.h"
+#include "core/liblog.h"
 #include "core/uniSegmentos.h"
 #include "platform/data/DataSet.h"
 #include "ui/libDBControls.h"
@@ -71,6 +72,7 @@ protected:
     void TearDown() override
     {
         tela.reset();
+        SetTraceErrorDialog({});
         ResetPDVTelaServices();
         ResetSubcases();
         casetest::PDVDbTest::TearDown();
