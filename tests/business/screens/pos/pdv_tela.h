@@ -31,15 +31,14 @@ namespace pdvtela {
 // the fixture's own names only: nothing here reaches the files that include it
 using namespace ordavo;
 
-class PDVTelaTest : public casetest::PDVDbTest {
+// The counter on its database: the logged employee's open shift, default comanda 12.
+class PDVTelaBase : public casetest::PDVDbTest {
 protected:
     void SetUp() override
     {
         casetest::PDVDbTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(Structure({"tb_produtotoquecateg.sql", "tb_produtokit.sql", "tb_nfe.sql"}));
+        ASSERT_NO_FATAL_FAILURE(Structure({"tb_produtotoquecateg.sql"}));
         SetDBMainManager(db.Manager.get());
-        // an error reported by a routine is a dialog the test sees
-        DialogInstallErrorSink();
         seg_setatual(TGestaoSegmento::gsComercio);
         SetTrataEvento([](TCaseForm& sender, const QString&, TCaseEventCode code, int phase, TCaseObject*) {
             if (code == TCaseEventCode::cevDefaultValues && phase == cepAfter && sender.FieldByName(QStringLiteral("EMP_UUID")) &&
@@ -57,22 +56,10 @@ protected:
         TPDVTelaServices s;
         s.InternetProbe = [](const QString&) { return true; };
         SetPDVTelaServices(s);
-        TVendaServices v = VendaServices();
-        v.AcionarGaveta = [](bool) {};
-        v.ImprimeTudo = [](TCaseVenda&) {};
-        SetVendaServices(v);
-        refri = AddProduto(QStringLiteral("REFRI 2L"), {{QStringLiteral("PRO_CODBARRAS"), QStringLiteral("789")},
-                                                       {QStringLiteral("PRO_UNIDADE"), QStringLiteral("UN")},
-                                                       {QStringLiteral("PRO_VAL_VENDA1"), QStringLiteral("9.90")}});
-        pizza = AddProduto(QStringLiteral("PIZZA"), {{QStringLiteral("PRO_CODBARRAS"), QStringLiteral("555")},
-                                                    {QStringLiteral("PRO_UNIDADE"), QStringLiteral("UN")},
-                                                    {QStringLiteral("PRO_VAL_VENDA1"), QStringLiteral("27.50")}});
-        CaseFormaPaga().Start();
     }
     void TearDown() override
     {
         tela.reset();
-        SetTraceErrorDialog({});
         ResetPDVTelaServices();
         ResetSubcases();
         casetest::PDVDbTest::TearDown();
@@ -104,6 +91,37 @@ protected:
         tela->edCodigo->setFocus();
         QTest::keyClicks(tela->edCodigo, texto);
         QTest::keyClick(tela->edCodigo, Qt::Key_Return);
+    }
+    std::unique_ptr<TfrPDV> tela;
+    QString turno;
+};
+
+// The closing and operations tests: the kit and note tables, errors shown as dialogs, no drawer
+// and no printing after a sale, and two products.
+class PDVTelaTest : public PDVTelaBase {
+protected:
+    void SetUp() override
+    {
+        PDVTelaBase::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Structure({"tb_produtokit.sql", "tb_nfe.sql"}));
+        // an error reported by a routine is a dialog the test sees
+        DialogInstallErrorSink();
+        TVendaServices v = VendaServices();
+        v.AcionarGaveta = [](bool) {};
+        v.ImprimeTudo = [](TCaseVenda&) {};
+        SetVendaServices(v);
+        refri = AddProduto(QStringLiteral("REFRI 2L"), {{QStringLiteral("PRO_CODBARRAS"), QStringLiteral("789")},
+                                                       {QStringLiteral("PRO_UNIDADE"), QStringLiteral("UN")},
+                                                       {QStringLiteral("PRO_VAL_VENDA1"), QStringLiteral("9.90")}});
+        pizza = AddProduto(QStringLiteral("PIZZA"), {{QStringLiteral("PRO_CODBARRAS"), QStringLiteral("555")},
+                                                    {QStringLiteral("PRO_UNIDADE"), QStringLiteral("UN")},
+                                                    {QStringLiteral("PRO_VAL_VENDA1"), QStringLiteral("27.50")}});
+        CaseFormaPaga().Start();
+    }
+    void TearDown() override
+    {
+        SetTraceErrorDialog({});
+        PDVTelaBase::TearDown();
     }
     // The comanda on screen with a total of 37,40 (9,90 + 27,50).
     void DuasLinhas()
@@ -147,12 +165,13 @@ protected:
         DialogTestBegin();
     }
 
-    std::unique_ptr<TfrPDV> tela;
-    QString turno, refri, pizza;
+
+    QString refri, pizza;
 };
 
 } // namespace pdvtela
 
+using pdvtela::PDVTelaBase;
 using pdvtela::PDVTelaTest;
 
 } // namespace casetest
