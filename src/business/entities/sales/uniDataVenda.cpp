@@ -187,6 +187,10 @@ void TCaseVenda::TrataEvento(const QString& name, TCaseEventCode code, int phase
         case C::cevAlertCount:
             AjustaFiltrosFuncionarios();
             break;
+        case C::cevAction:
+        case C::cevReport:
+            AcaoVenda(name);
+            break;
         default:
             break;
         }

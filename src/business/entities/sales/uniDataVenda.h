@@ -143,6 +143,23 @@ public:
     // that the user chooses.
     void OptyWay();
 
+    // ---- fiscal note of a sale (uniDataVendaNFe.cpp)
+    // The note of the current sale (model 55 or 65; `pergunta` asks first; `offline`: NFC-e in
+    // offline contingency); true when a note was made. A sale that has notes shows them instead.
+    bool GeraNFe(int modelo, bool pergunta, bool offline);
+    // One NF-e for all sales of the current list (one customer, none with a note).
+    void GeraNFeVendas();
+    // The global NF-e case on the notes of the current sale; false when it has none.
+    bool AbreNFeVinculadas();
+
+    // ---- the last finished sale of the till shift (uniDataVendaUltima.cpp)
+    // Deletes it with its items, payments and the rest, in one transaction, after a question;
+    // refused for a sale with an authorised note or a card or Pix payment.
+    void AcaoCancelarUltimaVenda();
+    void AcaoImprimirUltimaVenda();
+    // The report of the open comandas of the current list, per comanda or per employee.
+    void ImprimeComandasAbertas(bool porFuncionario);
+
     // ---- comandas (uniDataVendaComanda.cpp)
     // Loads the open comanda with that number, or creates it under the stations' shared lock;
     // opens its items, payments, weights. `registro` (the till log line of the opening) is
@@ -155,7 +172,8 @@ public:
     // number it is. The text reaches the database as a bound parameter.
     void OpenComandasAbertas(const QString& texto);
     // The comanda on screen becomes a sale or a quote under the stations' shared lock.
-    void FinishComanda(bool orcamento);
+    // `registro` (the till log line of the closing) is written in the same transaction.
+    void FinishComanda(bool orcamento, const std::function<void()>& registro = {});
     void AutoCloseComanda();
     void BuscaProdutoComanda(const QString& codigo, int numero, TLocalizaProduto& resultado);
     void PedeCpfCliente(bool abrindo);
@@ -163,6 +181,8 @@ public:
     static platform::Currency GorjetaPadrao(int numero);
 
 private:
+    // The actions and reports of the sale screens (uniDataVendaAcoes.cpp).
+    void AcaoVenda(const QString& nome);
     void TrataEvento(const QString& name, TCaseEventCode code, int phase);
     void SaveRules();
     void FieldButton(const QString& name);

@@ -241,7 +241,7 @@ void TCaseVenda::AutoCloseComanda()
         DataObject()->Delete();
 }
 
-void TCaseVenda::FinishComanda(bool orcamento)
+void TCaseVenda::FinishComanda(bool orcamento, const std::function<void()>& registro)
 {
     Start();
     if (!TemLinha(*this) || GetValueStr(QStringLiteral("VEN_STATUS")) != kComanda) return;
@@ -261,7 +261,10 @@ void TCaseVenda::FinishComanda(bool orcamento)
             PedeCpfCliente(false);
             SetDefaultValues();
             // the post and what its events write are one transaction
-            Acao([&] { DataObject()->Post(); });
+            Acao([&] {
+                if (registro) registro();
+                DataObject()->Post();
+            });
         } catch (...) {
             DataObject()->Cancel();
             throw;

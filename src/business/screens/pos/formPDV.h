@@ -172,6 +172,13 @@ public:
     void AcaoTEF();
     void AcaoSair();
     void AcaoImprimir();
+    // comandas and sales (formPDVOperacoes.cpp)
+    void AcaoKit();
+    void AcaoAgrupar();
+    void AcaoTransferir();
+    void AcaoPuxaOrcamento();
+    void AcaoCancelar();
+    void AcaoFechaVenda();
 
     // ---- code entry, item adding and touch panel
     void InterpretaCodigo(const QString& texto);

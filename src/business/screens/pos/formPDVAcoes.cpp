@@ -2,6 +2,7 @@
 // the routines that do not change the sale's content. Functions of modules that are not part of
 // the counter yet reach the one seam that says so.
 #include "business/screens/pos/formPDV.h"
+#include "business/screens/pos/formPDVComandas.h"
 
 #include "business/entities/sales/uniDataPDV.h"
 #include "business/entities/sales/uniDataPDVLog.h"
@@ -136,15 +137,15 @@ void TfrPDV::AcaoExecuta(const QString& nome)
             tmBotao->start();
         } else if (n == QLatin1String("BTRETAGUARDA")) AcaoRetaguarda();
         else if (n == QLatin1String("BTAJUSTAR")) AcaoAjustar();
-        else if (n == QLatin1String("BTKIT")) Indisponivel(QStringLiteral("Adicionar kit"));
-        else if (n == QLatin1String("BTAGRUPA")) Indisponivel(QStringLiteral("Agrupar produtos"));
+        else if (n == QLatin1String("BTKIT")) AcaoKit();
+        else if (n == QLatin1String("BTAGRUPA")) AcaoAgrupar();
         else if (n == QLatin1String("BTALTERAPRODUTO")) AcaoAlteraProduto();
         else if (n == QLatin1String("BTALTERACOMANDA")) AcaoAlteraComanda();
         else if (n == QLatin1String("BTPIZZA")) Indisponivel(QStringLiteral("Montar pizza"));
-        else if (n == QLatin1String("BTTRANSFERE")) Indisponivel(QStringLiteral("Transferir produto de comanda"));
-        else if (n == QLatin1String("BTORCAMENTO")) Indisponivel(QStringLiteral("Puxar orçamento"));
+        else if (n == QLatin1String("BTTRANSFERE")) AcaoTransferir();
+        else if (n == QLatin1String("BTORCAMENTO")) AcaoPuxaOrcamento();
         else if (n == QLatin1String("BTABRECOMANDA")) AcaoAbreComanda();
-        else if (n == QLatin1String("BTCANCELA")) Indisponivel(QStringLiteral("Cancelar"));
+        else if (n == QLatin1String("BTCANCELA")) AcaoCancelar();
         else if (n == QLatin1String("BTCLIENTE")) AcaoCliente();
         else if (n == QLatin1String("BTPRECO")) AcaoPreco();
         else if (n == QLatin1String("BTFUNCIONARIO")) AcaoFuncionario();
@@ -157,7 +158,7 @@ void TfrPDV::AcaoExecuta(const QString& nome)
         else if (n == QLatin1String("BTBLOQUEIO")) AcaoBloqueio();
         else if (n == QLatin1String("BTENTREGA")) AcaoEntregas();
         else if (n == QLatin1String("BTNFE")) AcaoNFe();
-        else if (n == QLatin1String("BTFECHAVENDA")) Indisponivel(QStringLiteral("Fechar a venda"));
+        else if (n == QLatin1String("BTFECHAVENDA")) AcaoFechaVenda();
         else if (n == QLatin1String("BTSAIR")) AcaoSair();
     });
 }
@@ -254,7 +255,8 @@ void TfrPDV::AcaoGaveta()
 void TfrPDV::AcaoGerenciaComandas()
 {
     if (!AcaoAutorizada(false)) return;
-    Indisponivel(QStringLiteral("O gerenciamento de comandas"));
+    TfrPDVComandas comandas(this);
+    comandas.exec();
     AtualizaPanels();
 }
 

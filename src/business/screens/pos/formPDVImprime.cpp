@@ -44,7 +44,9 @@ void TfrPDV::AcaoImprimir()
     botoes.Finish();
     if (escolha.isEmpty() || escolha == QLatin1String("btFechar")) return;
     if (escolha == QLatin1String("btImprimeUltVenda")) {
-        PDVTelaServices().Indisponivel(QStringLiteral("A reimpressão da última venda"));
+        const int comanda = CaseVenda().GetValueInteger(QStringLiteral("VEN_NUMEROCOMANDA"));
+        CaseVenda().AcaoImprimirUltimaVenda();
+        AbreComanda(comanda, false);
         return;
     }
     TCaseVenda& venda = CaseVenda();

@@ -3,7 +3,7 @@
 // letters and comanda switch; the default comanda; the gate with a closed or blocked shift; the
 // action table, the adjust action and the seams; the touch panel; product options with their
 // sub-items and the customer's credit; the number prompt.
-#include "business/entities/sales/pdv_db.h"
+#include "business/screens/pos/pdv_tela.h"
 
 #include "business/entities/people/uniDataFuncionario.h"
 #include "business/entities/products/uniDataProdutoGTIN.h"
@@ -35,70 +35,14 @@ using namespace ordavo;
 
 namespace {
 
-class PosTest : public casetest::PDVDbTest {
+class PosTest : public casetest::PDVTelaBase {
 protected:
     void SetUp() override
     {
-        casetest::PDVDbTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(Structure({"tb_produtotoquecateg.sql"}));
-        SetDBMainManager(db.Manager.get());
-        seg_setatual(TGestaoSegmento::gsComercio);
-        SetTrataEvento([](TCaseForm& sender, const QString&, TCaseEventCode code, int phase, TCaseObject*) {
-            if (code == TCaseEventCode::cevDefaultValues && phase == cepAfter && sender.FieldByName(QStringLiteral("EMP_UUID")) &&
-                sender.GetValueStr(QStringLiteral("EMP_UUID")).isEmpty())
-                sender.SetValueStr(QStringLiteral("EMP_UUID"), QStringLiteral("IDDEFAULT"));
-            return false;
-        });
-        Settings(QStringLiteral("cfgPDVAutoCancelaComanda"), QStringLiteral("0"));
-        Settings(QStringLiteral("cfgPDVObrigatorio"), QStringLiteral("itemSempre"));
-        palavra = QStringLiteral("PDV");
-        turno = AddPDV(QStringLiteral("F1"), 0);
-        Exec(QStringLiteral("UPDATE PDV SET PDV_COMANDA = 12 WHERE PDV_UUID = ") + DBQuotedStr(turno));
-        Login();
-        ResetSubcases();
-        TPDVTelaServices s;
-        s.InternetProbe = [](const QString&) { return true; };
-        SetPDVTelaServices(s);
+        casetest::PDVTelaBase::SetUp();
         produto = AddProduto(QStringLiteral("COCA LATA"), {{QStringLiteral("PRO_CODBARRAS"), QStringLiteral("789")},
                                                           {QStringLiteral("PRO_UNIDADE"), QStringLiteral("UN")},
                                                           {QStringLiteral("PRO_VAL_VENDA1"), QStringLiteral("4.5")}});
-    }
-    void TearDown() override
-    {
-        tela.reset();
-        ResetPDVTelaServices();
-        ResetSubcases();
-        casetest::PDVDbTest::TearDown();
-    }
-    // The sale's own cases start again on this test's database.
-    static void ResetSubcases()
-    {
-        TCaseVenda& v = CaseVenda();
-        ResetCases({v.VendaItem.get(), v.VendaItem->VendaItemSub.get(), v.VendaForma.get(), v.VendaPeso.get(),
-                    v.VendaCusto.get(), v.VendaImagem.get(), v.Pessoa.get(), v.Funcionario.get(), v.Empresa.get(),
-                    &CaseProduto(), &CaseProdutoGTIN()});
-    }
-    void Settings(const QString& key, const QString& value)
-    {
-        Setting(key, value);
-        Ajustes().Reset();
-        Ajustes().Start();
-    }
-    // The window shown offscreen, as the start-up shows it.
-    void Abre()
-    {
-        IniSaveBool(QStringLiteral("pdv.ini"), QStringLiteral("pdv"), QStringLiteral("pedecomanda"), false);
-        tela = std::make_unique<TfrPDV>();
-        tela->resize(1280, 800);
-        tela->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(tela.get()));
-        QApplication::processEvents();
-    }
-    void Digita(const QString& texto)
-    {
-        tela->edCodigo->setFocus();
-        QTest::keyClicks(tela->edCodigo, texto);
-        QTest::keyClick(tela->edCodigo, Qt::Key_Return);
     }
     int Linhas() { return tela->grLista->Model()->rowCount(); }
     QString Celula(int linha, int coluna)
@@ -121,8 +65,6 @@ protected:
         return nomes;
     }
 
-    std::unique_ptr<TfrPDV> tela;
-    QString turno;
     QString produto;
 };
 
@@ -419,8 +361,7 @@ TEST_F(PosTest, AdjustStoresTheAnswersWithinTheirLimits)
 TEST_F(PosTest, SeamsSayTheFunctionIsNotAvailable)
 {
     ASSERT_NO_FATAL_FAILURE(Abre());
-    for (const char* acao : {"BTKIT", "BTAGRUPA", "BTTRANSFERE", "BTORCAMENTO", "BTCANCELA", "BTCLIENTE", "BTPRECO",
-                             "BTFUNCIONARIO", "BTCOMANDAS", "BTNFE", "BTENTREGA", "BTFECHAVENDA", "BTRETAGUARDA"}) {
+    for (const char* acao : {"BTCLIENTE", "BTPRECO", "BTFUNCIONARIO", "BTNFE", "BTENTREGA", "BTRETAGUARDA"}) {
         SCOPED_TRACE(acao);
         DialogTestEnd();
         DialogTestBegin();
@@ -450,7 +391,7 @@ TEST_F(PosTest, PrintMenuChecksTheItemBeforeThePrinters)
     } cases[] = {{"btImprimeComanda", false, "Não há itens para imprimir!"},
                  {"btImprimeCozinhaTudo", false, "Não há itens para imprimir!"},
                  {"btImprimeCozinhaItem", true, "O produto não é fabricando, impossível imprimir na cozinha!"},
-                 {"btImprimeUltVenda", false, "A reimpressão da última venda ainda não está disponível nesta versão do sistema!"}};
+                 {"btImprimeUltVenda", false, "Nenhuma venda encontrada para imprimir!"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Botao);
         if (c.ComItem && Linhas() == 0) Digita(QStringLiteral("789"));
