@@ -989,6 +989,15 @@ QString TCaseField::FieldGetText(TField& field, bool displayText) const
     });
 }
 
+namespace {
+// A secret cut to its column would never decipher again: refused instead of stored.
+[[noreturn]] void CaseSecretTooLong(const QString& displayName)
+{
+    throw platform::Exception(QStringLiteral("O valor do campo \"") + displayName +
+                              QStringLiteral("\" é longo demais para ser gravado cifrado!"));
+}
+} // namespace
+
 void TCaseField::FieldSetText(TField& field, const QString& text)
 {
     platform::traced([&] {
@@ -1004,6 +1013,7 @@ void TCaseField::FieldSetText(TField& field, const QString& text)
         else if (FIELDTYPE == TCaseFieldType::cftTime)
             value = KeepChars(value, QString(fs.TimeSeparator));
         const int size = DBFieldSize(&field);
+        if (size > 0 && value.length() > size && Has(TCaseFieldOption::cfoCrypto)) CaseSecretTooLong(DISPLAYNAME);
         if (size > 0 && value.length() > size) value.truncate(size);
         if (value.isEmpty()) field.Clear();
         else field.SetAsString(value);
@@ -1330,6 +1340,7 @@ void TCaseForm::SetValueStr(const QString& name, const QString& value)
     TField& column = CheckedColumn(name, TValueAccess::Write, &f);
     QString stored = f->Has(TCaseFieldOption::cfoCrypto) ? DBSecretEncrypt(CaseSecretDB(Manager), value) : value;
     const int size = DBFieldSize(&column);
+    if (size > 0 && stored.length() > size && f->Has(TCaseFieldOption::cfoCrypto)) CaseSecretTooLong(f->DISPLAYNAME);
     if (size > 0 && stored.length() > size) stored.truncate(size);
     column.SetAsString(stored);
     f->GetNoDBValue();
