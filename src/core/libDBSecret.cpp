@@ -165,9 +165,8 @@ QString DBSecretDecrypt(TOvAbstractManager* db, const QString& stored, bool* old
         const bool ok = !key.isEmpty() &&
                         DbsOpen(key, QByteArray::fromBase64(stored.mid(kDbsPrefix.size()).toLatin1()), plain);
         OPENSSL_cleanse(key.data(), size_t(key.size()));
-        if (!ok)
-            throw platform::Exception(QStringLiteral("Um segredo gravado no banco de dados não pôde ser decifrado: foi "
-                                                     "gravado com a chave de outro banco de dados ou está danificado."));
+        // not shown here: a screen may ask for it at every repaint; the callers say what is missing
+        if (!ok) return QString();
         const QString text = QString::fromUtf8(plain);
         OPENSSL_cleanse(plain.data(), size_t(plain.size()));
         return text;

@@ -27,7 +27,7 @@ QString DBAccessValueOnce(TOvAbstractManager* db, const QString& key, const QStr
 QString DBSecretEncrypt(TOvAbstractManager* db, const QString& text);
 // The secret back. `old` is set for a value of an earlier version (read with the built-in key), to be
 // stored again. A value in the current form that does not decipher (another database's, damaged)
-// gives empty, reported to the trace facility.
+// gives empty (the caller says what is missing); a failing database is reported to the trace facility.
 QString DBSecretDecrypt(TOvAbstractManager* db, const QString& stored, bool* old = nullptr);
 // True for a value in the current stored form.
 bool DBSecretCurrent(const QString& stored);

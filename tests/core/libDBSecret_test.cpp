@@ -48,8 +48,7 @@ TEST_F(DBSecret, EachDatabaseReadsOnlyItsOwnValuesAndTheBuiltInKeyNone)
     // the key is the database's: one key row, kept for later values
     EXPECT_EQ(DBGetValueInteger(&M(), QStringLiteral("SELECT COUNT(*) FROM USUARIOACESSO WHERE UAC_CHAVE = 'CHAVE'")), 1);
 
-    // another database's value, a damaged one and the built-in key give nothing, and are reported
-    errors.clear();
+    // another database's value, a damaged one and the built-in key give nothing
     EXPECT_EQ(DBSecretDecrypt(&M(), theirs), QString());
     QString damaged = mine;
     damaged[damaged.size() - 3] = damaged[damaged.size() - 3] == u'A' ? u'B' : u'A';
