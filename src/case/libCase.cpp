@@ -7,6 +7,8 @@
 #include "case/libCaseFile.h"
 
 #include "core/libDB.h"
+#include "core/libDBManager.h"
+#include "core/libDBSecret.h"
 #include "core/libcalc.h"
 #include "core/libcrypt.h"
 #include "core/libfiles.h"
@@ -964,7 +966,8 @@ QString TCaseField::FieldGetText(TField& field, bool displayText) const
         }
         default:
             text = field.AsString();
-            if (Has(TCaseFieldOption::cfoCrypto) && FIELDTYPE != TCaseFieldType::cftFile) text = DecryptDouble(text);
+            if (Has(TCaseFieldOption::cfoCrypto) && FIELDTYPE != TCaseFieldType::cftFile)
+                text = DBSecretDecrypt(CaseSecretDB(OwnerManager()), text);
             break;
         }
         if (!LISTITEMS.isEmpty() && !LISTVALUES.isEmpty()) {
@@ -986,10 +989,19 @@ QString TCaseField::FieldGetText(TField& field, bool displayText) const
     });
 }
 
+namespace {
+// A secret cut to its column would never decipher again: refused instead of stored.
+[[noreturn]] void CaseSecretTooLong(const QString& displayName)
+{
+    throw platform::Exception(QStringLiteral("O valor do campo \"") + displayName +
+                              QStringLiteral("\" é longo demais para ser gravado cifrado!"));
+}
+} // namespace
+
 void TCaseField::FieldSetText(TField& field, const QString& text)
 {
     platform::traced([&] {
-        QString value = Has(TCaseFieldOption::cfoCrypto) ? EncryptDouble(text) : text;
+        QString value = Has(TCaseFieldOption::cfoCrypto) ? DBSecretEncrypt(CaseSecretDB(OwnerManager()), text) : text;
         if ((Has(TCaseFieldOption::cfoFone) || Has(TCaseFieldOption::cfoCEP) || Has(TCaseFieldOption::cfoCnpjCpf)) &&
             !text.isEmpty())
             value = OnlyLettersAndDigits(value);
@@ -1001,6 +1013,7 @@ void TCaseField::FieldSetText(TField& field, const QString& text)
         else if (FIELDTYPE == TCaseFieldType::cftTime)
             value = KeepChars(value, QString(fs.TimeSeparator));
         const int size = DBFieldSize(&field);
+        if (size > 0 && value.length() > size && Has(TCaseFieldOption::cfoCrypto)) CaseSecretTooLong(DISPLAYNAME);
         if (size > 0 && value.length() > size) value.truncate(size);
         if (value.isEmpty()) field.Clear();
         else field.SetAsString(value);
@@ -1282,7 +1295,7 @@ QString TCaseForm::GetValueStr(const QString& name)
     TCaseField* f = nullptr;
     TField& column = CheckedColumn(name, TValueAccess::Read, &f);
     const QString text = column.AsString();
-    return f->Has(TCaseFieldOption::cfoCrypto) ? DecryptDouble(text) : text;
+    return f->Has(TCaseFieldOption::cfoCrypto) ? DBSecretDecrypt(CaseSecretDB(Manager), text) : text;
 }
 
 QString TCaseForm::GetValueDisplay(const QString& name)
@@ -1325,8 +1338,9 @@ void TCaseForm::SetValueStr(const QString& name, const QString& value)
 {
     TCaseField* f = nullptr;
     TField& column = CheckedColumn(name, TValueAccess::Write, &f);
-    QString stored = f->Has(TCaseFieldOption::cfoCrypto) ? EncryptDouble(value) : value;
+    QString stored = f->Has(TCaseFieldOption::cfoCrypto) ? DBSecretEncrypt(CaseSecretDB(Manager), value) : value;
     const int size = DBFieldSize(&column);
+    if (size > 0 && stored.length() > size && f->Has(TCaseFieldOption::cfoCrypto)) CaseSecretTooLong(f->DISPLAYNAME);
     if (size > 0 && stored.length() > size) stored.truncate(size);
     column.SetAsString(stored);
     f->GetNoDBValue();
@@ -1563,22 +1577,35 @@ namespace {
 const QByteArray kFileCipherPrefix("crypt=");
 } // namespace
 
-QByteArray CaseFileStored(const QByteArray& file)
+TOvAbstractManager* CaseSecretDB(TCaseManager* manager)
 {
-    if (file.isEmpty()) return file;
-    return kFileCipherPrefix + EncryptDouble(QString::fromLatin1(file.toBase64())).toLatin1();
+    TOvAbstractManager* db = manager ? manager->DBManager() : nullptr;
+    return db ? db : DBMainManager();
 }
 
-std::optional<QByteArray> CaseFileBytes(const QByteArray& stored)
+QByteArray CaseFileStored(const QByteArray& file, TOvAbstractManager* db)
+{
+    if (file.isEmpty()) return file;
+    const QString stored = DBSecretEncrypt(db ? db : DBMainManager(), QString::fromLatin1(file.toBase64()));
+    if (stored.isEmpty()) throw platform::Exception(QStringLiteral("Não foi possível cifrar o arquivo!"));
+    return kFileCipherPrefix + stored.toLatin1();
+}
+
+std::optional<QByteArray> CaseFileBytes(const QByteArray& stored, TOvAbstractManager* db)
 {
     if (!CaseFileEnciphered(stored)) return stored;
-    const QString text = DecryptDouble(QString::fromLatin1(stored.mid(kFileCipherPrefix.size())));
+    const QString text = DBSecretDecrypt(db ? db : DBMainManager(), QString::fromLatin1(stored.mid(kFileCipherPrefix.size())));
     // a wrong key deciphers to text that is not Base64: refused rather than written out as a file
     static const QRegularExpression base64(QStringLiteral("^[A-Za-z0-9+/]+={0,2}$"));
     if (text.isEmpty() || text.size() % 4 != 0 || !base64.match(text).hasMatch()) return std::nullopt;
     auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || (*decoded).isEmpty()) return std::nullopt;
     return std::move(*decoded);
+}
+
+bool CaseFileCurrent(const QByteArray& stored)
+{
+    return CaseFileEnciphered(stored) && DBSecretCurrent(QString::fromLatin1(stored.mid(kFileCipherPrefix.size(), 8)));
 }
 
 bool CaseFileEnciphered(const QByteArray& stored)

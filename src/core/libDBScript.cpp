@@ -43,7 +43,7 @@ const QSet<QString>& SystemTables()
         QStringLiteral("SISTEMADELETE"), QStringLiteral("AJUSTE"),     QStringLiteral("SEMAFORO"),
         QStringLiteral("FISCALNUMERO"), QStringLiteral("IMPORTA"),     QStringLiteral("LOGDB"),
         QStringLiteral("LOGSIS"),      QStringLiteral("LOGSPEED"),     QStringLiteral("LOGDFE"),
-        QStringLiteral("PDVLOG"),      QStringLiteral("USUARIOLOGADO"), QStringLiteral("USUARIOACESSO")};
+        QStringLiteral("PDVLOG"),      QStringLiteral("USUARIOLOGADO")};
     return names;
 }
 

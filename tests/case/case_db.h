@@ -4,6 +4,7 @@
 // into the installation's "Estrutura" folder, and test cases that record their events.
 #include "case/case_support.h"
 #include "support/db_fixture.h"
+#include "support/test_paths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,22 @@ struct Raised {
     ordavo::TCaseEventCode Code;
     int Phase;
     friend bool operator==(const Raised&, const Raised&) = default;
+};
+
+// The database whose key enciphers the secrets of cases without one of their own (the main
+// manager; core/libDBSecret.h): `m` while this lives, the installed script of its table in place.
+class SecretsDatabase {
+public:
+    explicit SecretsDatabase(ordavo::TOvAbstractManager* m)
+    {
+        const QString script = ordavo::FileDirSQL() + QStringLiteral("tb_usuarioacesso.sql");
+        QFile::remove(script);
+        QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/SQL/tb_usuarioacesso.sql"), script);
+        ordavo::SetDBMainManager(m);
+    }
+    ~SecretsDatabase() { ordavo::SetDBMainManager(nullptr); }
+    SecretsDatabase(const SecretsDatabase&) = delete;
+    SecretsDatabase& operator=(const SecretsDatabase&) = delete;
 };
 
 // A case over a definition file of the fixtures, on the test database, whose handler calls the

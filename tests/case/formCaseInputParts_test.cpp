@@ -346,6 +346,7 @@ TEST_F(EditPartsTest, FileFieldLoadsAndSavesEncipheredWhenTheFieldSaysSo)
     }
     TCaseField* campo = contato->FieldByName(QStringLiteral("CON_ARQUIVO"));
     ASSERT_NE(campo, nullptr);
+    const casetest::SecretsDatabase segredos(db.Manager.get());
     auto gravado = [&] { return contato->DataObject()->WriteDataset()->FieldByName(QStringLiteral("CON_ARQUIVO")).AsBytes(); };
     auto lido = [&](const QString& nome) {
         QFile f(tmp.filePath(nome));
@@ -383,7 +384,7 @@ TEST_F(EditPartsTest, FileFieldLoadsAndSavesEncipheredWhenTheFieldSaysSo)
             return mrCancel;
         });
         if (c.Antes.isEmpty() && c.Cifra) {
-            EXPECT_TRUE(coluna.startsWith("crypt="));
+            EXPECT_TRUE(coluna.startsWith("crypt=$d1$"));
             EXPECT_FALSE(coluna.contains(arquivo.mid(16, 64)));
         } else if (c.Antes.isEmpty()) {
             EXPECT_EQ(coluna, arquivo);

@@ -1,5 +1,7 @@
 // Field values, lookups and record values of a case over memory datasets.
+#include "case/case_db.h"
 #include "case/case_support.h"
+#include "core/libDBSecret.h"
 #include "platform/base/Exceptions.h"
 #include "ui/libDialogs.h"
 #include "core/libcrypt.h"
@@ -129,12 +131,19 @@ TEST_F(CaseValuesTest, TypedTextIsStoredAsTheFieldSays)
     }
 }
 
+// An enciphered column holds the database's secret form (the built-in key reads nothing of it) and
+// shows the plain text.
 TEST_F(CaseValuesTest, EncipheredFieldShowsThePlainText)
 {
+    testsupport::TestDatabase banco = testsupport::TestDatabase::Create(tmp.filePath(QStringLiteral("segredos.fdb")));
+    const casetest::SecretsDatabase segredos(banco.Manager.get());
     Insert();
     W(QStringLiteral("CLI_SENHA")).SetText(QStringLiteral("segredo"));
-    EXPECT_EQ(DecryptDouble(W(QStringLiteral("CLI_SENHA")).AsString()), QStringLiteral("segredo"));
-    EXPECT_NE(W(QStringLiteral("CLI_SENHA")).AsString(), QStringLiteral("segredo"));
+    const QString guardado = W(QStringLiteral("CLI_SENHA")).AsString();
+    EXPECT_TRUE(DBSecretCurrent(guardado)) << guardado.toStdString();
+    EXPECT_EQ(DBSecretDecrypt(banco.Manager.get(), guardado), QStringLiteral("segredo"));
+    EXPECT_NE(DecryptDouble(guardado), QStringLiteral("segredo"));
+    EXPECT_NE(DecryptDouble(guardado.mid(4)), QStringLiteral("segredo"));
     EXPECT_EQ(W(QStringLiteral("CLI_SENHA")).Text(), QStringLiteral("segredo"));
     EXPECT_EQ(c.GetValueStr(QStringLiteral("CLI_SENHA")), QStringLiteral("segredo"));
     c.SetValueStr(QStringLiteral("CLI_SENHA"), QStringLiteral("outro"));
@@ -369,6 +378,8 @@ TEST_F(CaseValuesTest, ComboWithoutItemsListsEarlierValues)
 
 TEST_F(CaseValuesTest, ReadsAndWritesByName)
 {
+    testsupport::TestDatabase banco = testsupport::TestDatabase::Create(tmp.filePath(QStringLiteral("segredos.fdb")));
+    const casetest::SecretsDatabase segredos(banco.Manager.get());
     Store(QStringLiteral("CLI_VALOR"), QVariant());
     EXPECT_EQ(c.GetValueFloat(QStringLiteral("CLI_VALOR")), 0.0);
     EXPECT_EQ(c.GetValueInteger(QStringLiteral("CLI_VALOR")), 0);
@@ -379,14 +390,13 @@ TEST_F(CaseValuesTest, ReadsAndWritesByName)
     c.SetValueStr(QStringLiteral("CLI_NOME"), QStringLiteral("ABCDEFGHIJ"));
     c.SetValueFloat(QStringLiteral("CLI_VALOR"), 2.5);
     c.SetValueDT(QStringLiteral("CLI_DATA"), QDateTime(QDate(2026, 3, 1), QTime()));
-    c.SetValueStr(QStringLiteral("CLI_PIN"), QStringLiteral("abcdef"));
     EXPECT_EQ(c.GetValueStr(QStringLiteral("CLI_NOME")), QStringLiteral("ABCDE"));
     EXPECT_EQ(c.GetValueFloat(QStringLiteral("CLI_VALOR")), 2.5);
     EXPECT_EQ(c.GetValueDT(QStringLiteral("CLI_DATA")).date(), QDate(2026, 3, 1));
-    // The cut applies to the enciphered text: six plain characters come out as eight.
-    ASSERT_GT(EncryptDouble(QStringLiteral("abcdef")).length(), 8);
-    EXPECT_EQ(W(QStringLiteral("CLI_PIN")).AsString().length(), 8);
-    EXPECT_NE(W(QStringLiteral("CLI_PIN")).AsString().left(6), QStringLiteral("abcdef"));
+    // An enciphered text longer than its column would never decipher again: refused, not cut.
+    EXPECT_EQ(MessageOf<platform::Exception>([&] { c.SetValueStr(QStringLiteral("CLI_PIN"), QStringLiteral("abcdef")); }),
+              QStringLiteral("O valor do campo \"PIN\" é longo demais para ser gravado cifrado!"));
+    EXPECT_TRUE(W(QStringLiteral("CLI_PIN")).AsString().isEmpty());
     c.SetValueNull(QStringLiteral("CLI_VALOR"));
     EXPECT_TRUE(W(QStringLiteral("CLI_VALOR")).IsNull());
     data->Post();

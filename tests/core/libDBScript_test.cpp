@@ -379,7 +379,23 @@ TEST_F(ScriptTest, IsSystemTableTrimsAndIgnoresCase)
 {
     for (const char* n : {"SISTEMA", " usuariologado ", "LogDfe", "PDVLOG", "SISTEMACHECK"})
         EXPECT_TRUE(TOvDBScript::IsSystemTable(n)) << n;
-    for (const char* n : {"EMPRESA", "SISTEMAX", "LOGDBX", ""}) EXPECT_FALSE(TOvDBScript::IsSystemTable(n)) << n;
+    for (const char* n : {"EMPRESA", "SISTEMAX", "LOGDBX", "", "USUARIOACESSO"}) EXPECT_FALSE(TOvDBScript::IsSystemTable(n)) << n;
+}
+
+// The access codes' salt and the database's secrets key travel with the users to a synchronised
+// copy: the table gets the synchronisation column and trigger like the users' own.
+TEST_F(ScriptTest, TheAccessTableIsSynchronisedWithTheUsers)
+{
+    NewDatabase();
+    ASSERT_TRUE(DBTableExists(&M(), "USUARIOACESSO"));
+    script.ScriptCreateSincroTriggers();
+    script.ScriptExecutar();
+    EXPECT_TRUE(DBFieldExists(&M(), "SINCRO_DATAHORA", "USUARIOACESSO"));
+    EXPECT_TRUE(DBTriggerExists(&M(), ScriptSincroTriggerName("USUARIOACESSO")));
+    db.Exec("INSERT INTO USUARIOACESSO (UAC_CHAVE, UAC_VALOR) VALUES ('SAL', '00112233')");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM USUARIOACESSO WHERE UAC_CHAVE = 'SAL' AND SINCRO_DATAHORA IS NOT NULL"), 1);
+    db.Exec("DELETE FROM USUARIOACESSO WHERE UAC_CHAVE = 'SAL'");
+    EXPECT_EQ(Value("SELECT SID_SQL FROM SISTEMADELETE WHERE SID_TABLE = 'USUARIOACESSO'"), "WHERE UAC_CHAVE = 'SAL'");
 }
 
 TEST_F(ScriptTest, OldTriggersAndObsoleteTablesAreRemoved)

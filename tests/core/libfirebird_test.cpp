@@ -90,7 +90,8 @@ protected:
         return QDir(FileDirLogs()).entryList({prefix + QStringLiteral("*.log")}, QDir::Files);
     }
     // A server folder whose "gbak" makes real backups but fails every restore after writing part of
-    // the target; it records its arguments and the password it received.
+    // the target; it records its command line as `ps` shows it while it runs (/proc) and the password it
+    // received.
     QString FakeServerFailingRestore()
     {
         const QString folder = tmp.filePath(QStringLiteral("fakefb/"));
@@ -98,7 +99,7 @@ protected:
         Put(folder + QStringLiteral("gbak"),
             "#!/bin/sh\n"
             "d=$(dirname \"$0\")\n"
-            "printf '%s\\n' \"$@\" >> \"$d/args.txt\"\n"
+            "tr '\\000' ' ' < /proc/$$/cmdline >> \"$d/args.txt\"; echo >> \"$d/args.txt\"\n"
             "printf '%s\\n' \"$ISC_USER:$ISC_PASSWORD\" >> \"$d/env.txt\"\n"
             "case \"$1\" in -b) exec /usr/bin/gbak \"$@\";; esac\n"
             "for a; do last=\"$a\"; done\n"

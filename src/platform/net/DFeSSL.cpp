@@ -1116,7 +1116,8 @@ TStatusAssinatura VerificarAssinaturaRecebida(const QString& ConteudoXML, const 
         const QString emitente = text ? onlyCnpjChars(QString::fromUtf8(reinterpret_cast<const char*>(text))) : QString();
         xmlFree(text);
         const QString doCertificado = cnpjOfCert(signer);
-        if (emitente.isEmpty() || doCertificado != emitente)
+        // one company's certificate signs for its branches: the base (first eight digits) must agree
+        if (emitente.size() != 14 || doCertificado.size() != 14 || doCertificado.left(8) != emitente.left(8))
             return refuse(QStringLiteral("O CNPJ do certificado (%1) não é o do emitente (%2)").arg(doCertificado, emitente));
     }
 

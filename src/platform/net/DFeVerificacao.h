@@ -7,7 +7,8 @@
 //   transforms;
 // - the digest and the signature hold;
 // - when `caminhoCNPJ` is given (below the element, "emit/CNPJ"), the signing certificate's CNPJ is
-//   that one;
+//   of that company: the same base (first eight digits), since a company's certificate signs for its
+//   branches;
 // - the signing certificate chains to an authority of `pastaConfiaveis` (a folder of PEM or DER
 //   certificates, the installation's trust store): a signature that holds by a signer that does not
 //   chain there is saNaoConfiavel, never saValida.

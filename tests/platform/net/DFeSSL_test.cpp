@@ -410,6 +410,10 @@ TEST_F(DFeSSLTest, ReceivedDocumentsAreCheckedWhereTheReaderLooksAndAgainstTheTr
     EXPECT_EQ(verify(otherIssuer, QStringLiteral("NFe/infNFe"), msg),
               S::saInvalida);
     EXPECT_TRUE(msg.contains(QStringLiteral("CNPJ"))) << msg.toStdString();
+    // a branch of the certificate's company (same first eight digits) is the company's
+    const QString branch = ssl.Assinar(nfeOf(kCnpj.left(8) + QStringLiteral("000262")), QStringLiteral("NFe"),
+                                       QStringLiteral("infNFe"));
+    EXPECT_EQ(verify(branch, QStringLiteral("NFe/infNFe"), msg), S::saValida) << msg.toStdString();
 
     // the same document, its signer outside the trust store (or none configured)
     for (const QString& folder : {outras, path(QStringLiteral("vazia")), QString()}) {

@@ -8,6 +8,7 @@
 #include "case/libCaseManager.h"
 #include "core/libAjustes.h"
 #include "core/libDB.h"
+#include "core/libDBSecret.h"
 #include "core/libEnum.h"
 #include "core/libcrypt.h"
 #include "core/libfiles.h"
@@ -224,14 +225,24 @@ void TCaseFormaPaga::SaveChecks()
 }
 
 // A key file still stored as loaded (before the files were enciphered, or set by a program path
-// other than the field's file button) is enciphered before the row is written.
+// other than the field's file button), or a key file or credential stored by an earlier version under
+// the built-in key, is stored again in the database's secret form before the row is written.
 void TCaseFormaPaga::CifraArquivosPix()
 {
+    TOvAbstractManager* db = CaseSecretDB(Manager);
     for (const QString& coluna : ColunasArquivosSecretos()) {
         platform::data::TField* f = DataObject()->WriteDataset()->FindField(coluna);
         if (!f || f->IsNull()) continue;
         const QByteArray guardado = f->AsBytes();
-        if (!guardado.isEmpty() && !CaseFileEnciphered(guardado)) f->SetAsBytes(CaseFileStored(guardado));
+        if (guardado.isEmpty() || CaseFileCurrent(guardado)) continue;
+        // one that does not decipher is left as it is: loading the file again replaces it
+        if (const std::optional<QByteArray> bytes = CaseFileBytes(guardado, db)) f->SetAsBytes(CaseFileStored(*bytes, db));
+    }
+    for (const QString& coluna : ColunasSecretas()) {
+        platform::data::TField* f = DataObject()->WriteDataset()->FindField(coluna);
+        if (!f || f->IsNull() || f->AsString().isEmpty() || DBSecretCurrent(f->AsString())) continue;
+        const QString texto = DBSecretDecrypt(db, f->AsString());
+        if (!texto.isEmpty()) f->SetAsString(DBSecretEncrypt(db, texto));
     }
 }
 
@@ -348,7 +359,7 @@ TFormaPagaPix TCaseFormaPaga::ConfiguraPix(const QString& pasta)
         auto escreve = [&](const QString& coluna, QString sufixo) -> QString {
             const QVariant v = GetValueVariant(coluna);
             if (v.isNull()) return QString();
-            const std::optional<QByteArray> bytes = CaseFileBytes(v.toByteArray());
+            const std::optional<QByteArray> bytes = CaseFileBytes(v.toByteArray(), CaseSecretDB(Manager));
             if (!bytes) {
                 TCaseField* campo = FieldByName(coluna);
                 DialogError(CaseFileUndecipherable(campo ? campo->DISPLAYNAME : coluna));

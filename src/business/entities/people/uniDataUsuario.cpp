@@ -16,6 +16,7 @@
 #include "core/libDB.h"
 #include "core/libDBManager.h"
 #include "core/libDBQuery.h"
+#include "core/libDBSecret.h"
 #include "core/libEnum.h"
 #include "core/libfiles.h"
 #include "core/libcrypt.h"
@@ -74,7 +75,6 @@ QString Sha512(const QString& code)
 // ---- table USUARIOACESSO: the salt of the access codes, the wrong codes of each station and the
 // users whose code is still the installation's initial one
 
-const QString kAcessoTabela = QStringLiteral("USUARIOACESSO");
 const QString kAcessoSal = QStringLiteral("SAL");
 const QString kAcessoEstacao = QStringLiteral("ESTACAO-");
 const QString kAcessoInicial = QStringLiteral("INICIAL-");
@@ -96,10 +96,7 @@ TOvAbstractManager* UsuDb(TCaseManager* manager)
 // A database of an older version gets the table on first use.
 void UsuGaranteTabela(TOvAbstractManager* db)
 {
-    if (DBTableExists(db, kAcessoTabela)) return;
-    const QString sql = FileRead(FileDirSQL() + QStringLiteral("tb_usuarioacesso.sql")).trimmed();
-    if (sql.isEmpty() || !db->ExecuteSQL(sql))
-        throw platform::Exception(QStringLiteral("Não foi possível criar a tabela ") + kAcessoTabela + u'!');
+    DBAccessTableEnsure(db);
 }
 
 QString UsuAcessoValor(TOvAbstractManager* db, const QString& chave, int* falhas = nullptr)
@@ -135,23 +132,11 @@ void UsuAcessoApaga(TOvAbstractManager* db, const QString& chave)
                          {chave}, {TFieldType::ftString});
 }
 
-// The database's salt, made with the first access code it stores.
+// The database's salt, made with the first access code it stores (two stations making it at once:
+// the first one's stays).
 QByteArray UsuSal(TOvAbstractManager* db)
 {
-    UsuGaranteTabela(db);
-    QString salt = UsuAcessoValor(db, kAcessoSal);
-    if (salt.isEmpty()) {
-        // Two stations making it at once: the first one's stays.
-        db->ExecuteSQLParams(QStringLiteral("INSERT INTO USUARIOACESSO (UAC_CHAVE, UAC_VALOR) SELECT CAST(:CHAVE AS "
-                                            "VARCHAR(100)), CAST(:VALOR AS VARCHAR(200)) FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM USUARIOACESSO WHERE "
-                                            "UAC_CHAVE = :CHAVE2)"),
-                             {QStringLiteral("CHAVE"), QStringLiteral("VALOR"), QStringLiteral("CHAVE2")},
-                             {kAcessoSal, NewAccessCodeSalt(), kAcessoSal},
-                             {TFieldType::ftString, TFieldType::ftString, TFieldType::ftString});
-        salt = UsuAcessoValor(db, kAcessoSal);
-    }
-    if (salt.isEmpty()) throw platform::Exception(QStringLiteral("O sal dos códigos de acesso não foi gravado!"));
-    return salt.toLatin1();
+    return DBAccessValueOnce(db, kAcessoSal, NewAccessCodeSalt()).toLatin1();
 }
 
 // The wait before the next try after `falhas` wrong codes in a row: none for the first three,

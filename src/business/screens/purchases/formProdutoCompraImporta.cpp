@@ -14,6 +14,7 @@
 #include "case/libCaseManager.h"
 #include "core/libDBManager.h"
 #include "core/libDBQuery.h"
+#include "core/libDFeAssinatura.h"
 #include "core/libtext.h"
 #include "doda/dfe/base/DODaDFeUtil.h"
 #include "doda/dfe/nfe/DODaNFe.h"
@@ -412,6 +413,15 @@ bool TfrProdutoCompraImporta::Carregar()
             return false;
         }
         const doda::TNFe& nota = Nota();
+        // The supplier's signature: a note changed after it was signed is refused; one whose signer
+        // does not chain to the installation's authorities is imported, and the screen says so.
+        QString motivo;
+        const platform::TStatusAssinatura assinatura = NFeAssinaturaRecebida(
+            FNFe->Documentos->GetItem(0)->XMLOriginal, nota.emit->CNPJCPF.size() == 14, motivo);
+        if (assinatura == platform::TStatusAssinatura::saInvalida) {
+            DialogError(QStringLiteral("A assinatura digital da nota não confere, a importação foi recusada!\r\n") + motivo);
+            return false;
+        }
         const QString documento = nota.emit->CNPJCPF;
         FornecedorExiste =
             !documento.isEmpty() &&
@@ -424,6 +434,8 @@ bool TfrProdutoCompraImporta::Carregar()
         if (nota.emit->xFant != nota.emit->xNome && !nota.emit->xFant.trimmed().isEmpty())
             Dados += QStringLiteral(" (") + nota.emit->xFant + u')';
         if (!FornecedorExiste) Dados += QStringLiteral("\r\nO FORNECEDOR SERÁ CADASTRADO");
+        if (assinatura == platform::TStatusAssinatura::saNaoConfiavel)
+            Dados += QStringLiteral("\r\nASSINATURA DIGITAL NÃO CONFIRMADA POR UMA AUTORIDADE CONFIÁVEL");
         try {
             platform::data::TDataSet* d = ListaImporta.Dataset();
             d->DisableControls();

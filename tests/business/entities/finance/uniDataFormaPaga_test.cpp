@@ -5,6 +5,7 @@
 
 #include "case/libCaseFile.h"
 #include "core/libAjustes.h"
+#include "core/libcrypt.h"
 #include "support/scoped_state.h"
 
 #include <QFileInfo>
@@ -185,10 +186,53 @@ TEST_F(FormaPagaTest, PixCredentialsAreEncipheredAtRestAndTheirFilesOwnerOnly)
     EXPECT_FALSE(QFile::exists(pix.ArquivoChavePrivada));
 }
 
+// Credentials and key files stored by an earlier version under the program's built-in key still
+// read, and the next save stores them under the database's own key: afterwards the built-in key
+// deciphers none of them.
+TEST_F(FormaPagaTest, PixSecretsOfAnEarlierVersionAreStoredAgainUnderTheDatabasesKey)
+{
+    Nova({{QStringLiteral("FOR_NOME"), QStringLiteral("PIX")}});
+    ASSERT_TRUE(Salva());
+    const QString chave = Value(QStringLiteral("SELECT FOR_UUID FROM FORMAPAGA WHERE FOR_NOME = 'PIX'"));
+    const QByteArray chavePrivada("-----BEGIN PRIVATE KEY-----\nMIIEvQIBADANBgkqhkiG9w0B\n-----END PRIVATE KEY-----\n");
+    Exec(QStringLiteral("UPDATE FORMAPAGA SET FOR_PIX_CLIENTSECRET = '%1', FOR_PIX_TOKEN = '%2', "
+                        "FOR_PIX_ARQUIVOCHAVEPRIVADA = '%3' WHERE FOR_UUID = %4")
+             .arg(EncryptDouble(QStringLiteral("segredo-antigo")), EncryptDouble(QStringLiteral("token-antigo")),
+                  QStringLiteral("crypt=") + EncryptDouble(QString::fromLatin1(chavePrivada.toBase64())),
+                  DBQuotedStr(chave)));
+    auto confere = [&](const char* quando) {
+        SCOPED_TRACE(quando);
+        Abre(chave);
+        const TFormaPagaPix pix = formas->ConfiguraPix(tmp.filePath(QStringLiteral("pix")));
+        EXPECT_EQ(pix.ClientSecret, QStringLiteral("segredo-antigo"));
+        EXPECT_EQ(pix.Token, QStringLiteral("token-antigo"));
+        QFile f(pix.ArquivoChavePrivada);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), chavePrivada);
+        TCaseFormaPaga::RemoveArquivosPix(pix);
+    };
+    confere("as the earlier version stored them");
+    ASSERT_TRUE(formas->DataObject()->Edit());
+    ASSERT_TRUE(Salva());
+    for (const char* coluna : {"FOR_PIX_CLIENTSECRET", "FOR_PIX_TOKEN"}) {
+        const QString guardado = Value(QStringLiteral("SELECT %1 FROM FORMAPAGA WHERE FOR_UUID = %2")
+                                           .arg(QString::fromLatin1(coluna), DBQuotedStr(chave)));
+        EXPECT_TRUE(guardado.startsWith(QStringLiteral("$d1$"))) << coluna;
+        EXPECT_FALSE(DecryptDouble(guardado).contains(QStringLiteral("antigo"))) << coluna;
+        EXPECT_FALSE(DecryptDouble(guardado.mid(4)).contains(QStringLiteral("antigo"))) << coluna;
+    }
+    auto q = manager.OpenQuery(QStringLiteral("SELECT FOR_PIX_ARQUIVOCHAVEPRIVADA FROM FORMAPAGA WHERE FOR_UUID = ") +
+                               DBQuotedStr(chave));
+    const QByteArray arquivo = q->Fields()[0].AsBytes();
+    EXPECT_TRUE(arquivo.startsWith("crypt=$d1$")) << arquivo.left(16).toStdString();
+    EXPECT_FALSE(DecryptDouble(QString::fromLatin1(arquivo.mid(6))).contains(QString::fromLatin1(chavePrivada.toBase64().left(20))));
+    confere("stored again under the database's key");
+}
+
 // The key, certificate and PFX files are kept enciphered (the field's file button and the form's
 // save both store them so) and ConfiguraPix writes the exact files back. A row stored as loaded
 // before that keeps working and is enciphered on its next save; a row that does not decipher (read
-// with another installation's key) is reported and its file is not written.
+// with another database's key) is reported and its file is not written.
 TEST_F(FormaPagaTest, PixKeyFilesAreEncipheredAtRestAndWrittenBackExactly)
 {
     QByteArray pfx;
@@ -245,8 +289,9 @@ TEST_F(FormaPagaTest, PixKeyFilesAreEncipheredAtRestAndWrittenBackExactly)
     EXPECT_TRUE(guardado(QStringLiteral("FOR_PIX_ARQUIVOPFX")).startsWith("crypt="));
     confere("enciphered on the next save");
 
-    // read with another key: reported, nothing written
-    testsupport::EnvGuard outra("ORDAVO_CRYPT_KEY", QByteArray("a chave de outra instalacao"));
+    // read with another database's key: reported, nothing written
+    Exec(QStringLiteral("UPDATE USUARIOACESSO SET UAC_VALOR = '") + QString(64, u'7') +
+         QStringLiteral("' WHERE UAC_CHAVE = 'CHAVE'"));
     Abre(chave);
     const TFormaPagaPix pix = formas->ConfiguraPix(pasta.filePath(QStringLiteral("pix")));
     EXPECT_TRUE(pix.ArquivoPFX.isEmpty());

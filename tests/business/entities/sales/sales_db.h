@@ -36,7 +36,7 @@ protected:
     {
         StructureDbTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(Structure(
-            {"tb_sistema.sql", "tb_ajuste.sql", "tb_semaforo.sql", "tb_empresa.sql", "tb_usuario.sql", "tb_funcionario.sql", "tb_pessoa.sql",
+            {"tb_sistema.sql", "tb_ajuste.sql", "tb_semaforo.sql", "tb_empresa.sql", "tb_usuario.sql", "tb_usuarioacesso.sql", "tb_funcionario.sql", "tb_pessoa.sql",
              "sp_startdatabase.sql", "tb_produto.sql", "tb_produtogtin.sql", "tb_produtoempresa.sql",
              "tb_produtopromo.sql", "tb_ibpt.sql", "tb_boletoconta.sql",
              "tb_formapaga.sql", "tb_venda.sql", "tb_vendaitem.sql", "tb_vendaforma.sql", "tb_vendacusto.sql",

@@ -11,6 +11,7 @@
 #include "business/screens/purchases/formImportaCompraProduto.h"
 #include "business/screens/purchases/formProdutoCompraImporta.h"
 #include "case/case_view.h"
+#include "core/libfiles.h"
 #include "core/libinifile.h"
 #include "doda/dfe/nfe/DODaNFe.h"
 #include "doda/dfe/nfe/DODaNFeNotasFiscais.h"
@@ -22,6 +23,7 @@
 #include "ui/libForms.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -199,7 +201,9 @@ TEST_F(ImportaTest, TheListOfTheFixtureNote)
     ASSERT_TRUE(t->Carregar());
     EXPECT_EQ(t->Dados, QStringLiteral("Nota Fiscal nº 4567, emitida em 17/12/2026, no valor de R$ 493,40\r\n"
                                        "Fornecedor: EMPRESA TESTE LTDA (FORNECEDOR TESTE)\r\n"
-                                       "O FORNECEDOR SERÁ CADASTRADO"));
+                                       "O FORNECEDOR SERÁ CADASTRADO\r\n"
+                                       "ASSINATURA DIGITAL NÃO CONFIRMADA POR UMA AUTORIDADE CONFIÁVEL"))
+        << "a fresh installation trusts no authority yet";
     EXPECT_EQ(t->ListaImporta.Dataset()->RecordCount(), 4) << "the repeated product is one row";
     const QStringList colunas{QStringLiteral("STATUS"), QStringLiteral("PRO_UNIDADE"), QStringLiteral("PRO_GTIN"),
                               QStringLiteral("PRO_QTDELOTE"), QStringLiteral("IMP_QTDE_ORIGINAL"),
@@ -225,6 +229,54 @@ TEST_F(ImportaTest, TheListOfTheFixtureNote)
     for (const Caso& k : casos) EXPECT_EQ(t->GetQtdeLote(QString::fromLatin1(k.Unidade)), k.Lote) << k.Unidade;
     t->Opcoes.OptInterpretaUnidade = false;
     EXPECT_EQ(t->GetQtdeLote(QStringLiteral("CX12")), 1);
+}
+
+// The supplier's signature, checked where the reader reads the note: trusted when its authority is
+// in the installation's folder, refused when the note was changed after signing (a forged issuer in
+// the signed part's place, or no signature at all).
+TEST_F(ImportaTest, TheSuppliersSignatureIsCheckedBeforeAnythingIsListed)
+{
+    doda::TNFe nfe;
+    PreencherNotaCompra(nfe);
+    const QString assinada = nfeescrita::Assinar(nfeescrita::Escrever(nfe));
+    const QString arquivo = tmp.filePath(QStringLiteral("assinada.xml"));
+    const QString autoridades = FileDirConfigura() + QStringLiteral("autoridades");
+    ASSERT_TRUE(QDir().mkpath(autoridades));
+    nfeescrita::Pki::Instancia().ca.WritePem(autoridades);
+
+    testpki::WriteFile(arquivo, assinada.toUtf8());
+    auto t = Tela(arquivo);
+    ASSERT_TRUE(t->Carregar()) << LastDialog().toStdString();
+    EXPECT_FALSE(t->Dados.contains(QStringLiteral("ASSINATURA"))) << t->Dados.toStdString();
+    EXPECT_EQ(t->ListaImporta.Dataset()->RecordCount(), 4);
+
+    // the signed infNFe moved aside, a forged one where the reader looks
+    const qsizetype de = assinada.indexOf(QStringLiteral("<infNFe "));
+    const qsizetype ate = assinada.indexOf(QStringLiteral("</infNFe>")) + 9;
+    const QString assinado = assinada.mid(de, ate - de);
+    QString falso = assinado;
+    falso.replace(QStringLiteral("EMPRESA TESTE LTDA"), QStringLiteral("EMPRESA FALSA"));
+    QString movido = assinada;
+    movido.replace(de, ate - de, QStringLiteral("<extra>") + assinado + QStringLiteral("</extra>") + falso);
+    struct Caso {
+        const char* Nome;
+        QString Texto;
+    };
+    const Caso casos[] = {
+        {"forged in the signed part's place", movido},
+        {"changed after signing", QString(assinada).replace(QStringLiteral("EMPRESA TESTE LTDA"), QStringLiteral("EMPRESA FALSA"))},
+        {"not signed", nfeescrita::Escrever(nfe)},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.Nome);
+        testpki::WriteFile(arquivo, k.Texto.toUtf8());
+        auto r = Tela(arquivo);
+        EXPECT_FALSE(r->Carregar());
+        EXPECT_TRUE(LastDialog().startsWith(QStringLiteral("A assinatura digital da nota não confere, a importação foi recusada!")))
+            << LastDialog().toStdString();
+        EXPECT_TRUE(r->ListaImporta.Dataset()->IsEmpty());
+        EXPECT_FALSE(r->Dados.contains(QStringLiteral("EMPRESA FALSA")));
+    }
 }
 
 TEST_F(ImportaTest, AddOnOptionsAndTheStValues)
@@ -271,7 +323,7 @@ TEST_F(ImportaTest, OneItemOfIpiSpreadsTenOverTheRowTotals)
     (*nfe.det)[1]->imposto->IPI->vIPI = Currency(10);
     nfe.total->ICMSTot->vNF = Currency(410);
     const QString arquivo = tmp.filePath(QStringLiteral("ipi.xml"));
-    testpki::WriteFile(arquivo, nfeescrita::Escrever(nfe).toUtf8());
+    testpki::WriteFile(arquivo, nfeescrita::Assinar(nfeescrita::Escrever(nfe)).toUtf8());
     auto t = Tela(arquivo);
     ASSERT_TRUE(t->Carregar());
     EXPECT_EQ(Moeda(*t, QStringLiteral("PRODUTO 1"), QStringLiteral("IMP_TOTAL")), Currency(102.5));
@@ -296,7 +348,7 @@ TEST_F(ImportaTest, OneItemOfIpiSpreadsTenOverTheRowTotals)
         {"<html><body>nota</body></html>", "Não foi possivel carregar a nota, talvez o xml usado não corresponda a uma!"},
         {"<?xml version=\"1.0\"?><!DOCTYPE NFe [<!ENTITY x \"y\">]><NFe><infNFe>&x;</infNFe></NFe>",
          "Não foi possivel carregar a nota, talvez o xml usado não corresponda a uma!"},
-        {nfeescrita::Escrever(zero).toUtf8(), "Não é possível importar esta nota: a quantidade do item PRODUTO 1 é zero e a "
+        {nfeescrita::Assinar(nfeescrita::Escrever(zero)).toUtf8(), "Não é possível importar esta nota: a quantidade do item PRODUTO 1 é zero e a "
                                               "conta da importação dividiria por ele!"},
     };
     for (const Caso& k : casos) {
