@@ -10,6 +10,9 @@
 #include "platform/data/SQLQuery.h"
 
 #include <QCoreApplication>
+
+// The update tests use 1300 as a number above the program's own.
+static_assert(SisVersao3 + 1 < 1300);
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -234,7 +237,7 @@ TEST_F(ScriptTest, NewDatabaseIsBuiltFromTheInstallationScript)
     // the start-up's procedures
     ASSERT_TRUE(M().ExecuteSQL("EXECUTE PROCEDURE SP_STARTDATABASE('segComercio', 'A', 'B')"));
     SisUpdateVersaoDB();
-    EXPECT_EQ(SisVersaoStr(&M()), "2026.186.1268");
+    EXPECT_EQ(SisVersaoStr(&M()), QString(SisVersaoTexto));
     EXPECT_EQ(Int("SELECT COUNT(EMP_UUID) FROM EMPRESA"), 1);
     EXPECT_EQ(Value("SELECT EMP_SEGMENTO FROM EMPRESA"), "segComercio");
     EXPECT_EQ(Value("SELECT CHAR_LENGTH(SIS_UUID) FROM SISTEMA"), "36");
@@ -420,23 +423,25 @@ TEST_F(ScriptTest, UpdateFilesRunInNumericOrderAboveTheDatabasesBuild)
     const QString marker = "@@FIM_DE_COMANDO_SQL@@";
     WriteUpdate("1300.txt", "INSERT INTO ORDEM (N, ARQ) VALUES (NEXT VALUE FOR G_ORDEM, '1300')" + marker + "\r\n scr: ajuste.sql \r\n" +
                                 marker + marker + "SCR:falta.sql" + marker + "UPDATE ORDEM SET ARQ = ARQ || '+' WHERE ARQ = '1300'");
-    WriteUpdate("1269.TXT", "ALTER TABLE ORDEM ADD EXTRA INTEGER" + marker +
-                                "INSERT INTO ORDEM (N, ARQ) VALUES (NEXT VALUE FOR G_ORDEM, '1269')" + marker +
-                                "ALTER TABLE ORDEM ADD EXTRA INTEGER");
+    // the program's own number has run already; the next one runs first
+    const QString atual = QString::number(SisVersao3), proxima = QString::number(SisVersao3 + 1);
+    WriteUpdate(proxima + ".TXT", "ALTER TABLE ORDEM ADD EXTRA INTEGER" + marker +
+                                      "INSERT INTO ORDEM (N, ARQ) VALUES (NEXT VALUE FOR G_ORDEM, '" + proxima + "')" + marker +
+                                      "ALTER TABLE ORDEM ADD EXTRA INTEGER");
     WriteUpdate("10000.txt", "INSERT INTO ORDEM (N, ARQ) VALUES (NEXT VALUE FOR G_ORDEM, '10000')");
-    WriteUpdate("1268.txt", "INSERT INTO ORDEM (N, ARQ) VALUES (NEXT VALUE FOR G_ORDEM, '1268')");
+    WriteUpdate(atual + ".txt", "INSERT INTO ORDEM (N, ARQ) VALUES (NEXT VALUE FOR G_ORDEM, '" + atual + "')");
     WriteUpdate("leia.txt", "INSERT INTO ORDEM (N, ARQ) VALUES (NEXT VALUE FOR G_ORDEM, 'leia')");
     Put(FileDirSQL() + "ajuste.sql", "UPDATE ORDEM SET EXTRA = 7");
 
     progress.clear();
     script.RunUpdate();
-    // 1269 first, then 1300 with its script file (which sets EXTRA on the rows so far), then 10000
+    // the next first, then 1300 with its script file (which sets EXTRA on the rows so far), then 10000
     EXPECT_EQ(Rows("SELECT N || ':' || ARQ || ':' || COALESCE(EXTRA, 0) FROM ORDEM ORDER BY N"),
-              (QStringList{"1:1269:7", "2:1300+:7", "3:10000:0"}));
+              (QStringList{"1:" + proxima + ":7", "2:1300+:7", "3:10000:0"}));
     EXPECT_FALSE(QFile::exists(FileDirUpdate() + "leia.txt"));
     EXPECT_TRUE(QFile::exists(FileDirUpdate() + "1300.txt"));
     EXPECT_EQ(errors, QStringList{"O arquivo " + FileDirSQL() + "falta.sql não foi encontrado!"});
-    EXPECT_EQ(SisVersaoStr(&M()), "2026.186.1268");
+    EXPECT_EQ(SisVersaoStr(&M()), QString(SisVersaoTexto));
     EXPECT_EQ(progress.first(), "ATUALIZANDO BASE DE DADOS 11");
     EXPECT_EQ(progress.last(), "fim");
     EXPECT_TRUE(script.StructureChanged);
@@ -544,7 +549,7 @@ TEST_F(ScriptTest, NewerDatabaseIsLeftAsItIsAndTheVersionCheckRefusesIt)
         EXPECT_EQ(progress.isEmpty(), !c.updates) << c.build;
         const QStringList ran = c.updates ? QStringList{"1250", "1301"} : QStringList{};
         EXPECT_EQ(Rows("SELECT ARQ FROM ORDEM ORDER BY ARQ"), ran) << c.build;
-        EXPECT_EQ(Int("SELECT SIS_VERSAO3 FROM SISTEMA"), c.updates ? 1268 : 1300);
+        EXPECT_EQ(Int("SELECT SIS_VERSAO3 FROM SISTEMA"), c.updates ? SisVersao3 : 1300);
         EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 
         EXPECT_EQ(SisPodeExecutar(&M()), c.updates);
@@ -552,7 +557,7 @@ TEST_F(ScriptTest, NewerDatabaseIsLeftAsItIsAndTheVersionCheckRefusesIt)
         if (!c.updates) {
             ASSERT_EQ(errors.size(), 1);
             EXPECT_TRUE(errors[0].startsWith("A versão encontrada no banco de dados é a \"2026.186.1300\", porém a versão "
-                                             "atual do software é a \"2026.186.1268\"!"))
+                                             "atual do software é a \"" + QString(SisVersaoTexto) + "\"!"))
                 << errors[0].toStdString();
         }
     }

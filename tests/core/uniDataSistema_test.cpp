@@ -24,7 +24,7 @@ protected:
     {
         DbTest::SetUp();
         db.Exec(QString::fromUtf8(InstallFile("tb_sistema.sql")));
-        db.Exec("INSERT INTO SISTEMA (SIS_UUID, SIS_VERSAO1, SIS_VERSAO2, SIS_VERSAO3) VALUES ('S', 2026, 186, 1268)");
+        db.Exec(QString("INSERT INTO SISTEMA (SIS_UUID, SIS_VERSAO1, SIS_VERSAO2, SIS_VERSAO3) VALUES ('S', 2026, 186, %1)").arg(SisVersao3));
         TDBScreens screens;
         screens.Terminate = [&] { ++terminated; };
         SetDBScreens(screens);
@@ -48,10 +48,10 @@ protected:
 
 TEST_F(SistemaTest, ReadsAndWritesTheStructureVersion)
 {
-    EXPECT_EQ(SisVersaoStr(), "2026.186.1268");
+    EXPECT_EQ(SisVersaoStr(), QString("2026.186.%1").arg(SisVersao3));
     EXPECT_EQ(SisVersaoNum(1), 2026);
     EXPECT_EQ(SisVersaoNum(2), 186);
-    EXPECT_EQ(SisVersaoNum(3, &M()), 1268);
+    EXPECT_EQ(SisVersaoNum(3, &M()), SisVersao3);
     EXPECT_EQ(SisVersaoNum(0), 0);
     EXPECT_EQ(SisVersaoNum(4), 0);
 
@@ -61,7 +61,7 @@ TEST_F(SistemaTest, ReadsAndWritesTheStructureVersion)
     EXPECT_EQ(SisVersaoStr(), "1.2.3");
     SisUpdateVersaoDB();
     EXPECT_EQ(SisVersaoStr(), QString(SisVersaoTexto));
-    EXPECT_EQ(QString(SisVersaoTexto), "2026.186.1268");
+    EXPECT_EQ(QString(SisVersaoTexto), QString("%1.%2.%3").arg(SisVersao1).arg(SisVersao2).arg(SisVersao3));
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -122,12 +122,12 @@ TEST_F(SistemaTest, AnotherBuildStopsTheProgramWithTheVersionMessage)
     EXPECT_EQ(terminated, 0);
     EXPECT_TRUE(errors.isEmpty());
 
-    SisUpdateVersaoDB(0, 0, 1269);
+    SisUpdateVersaoDB(0, 0, SisVersao3 + 1);
     EXPECT_FALSE(SisPodeExecutar());
     EXPECT_EQ(terminated, 1);
-    EXPECT_EQ(errors, QStringList{"A versão encontrada no banco de dados é a \"2026.186.1269\", porém a versão atual do "
-                                  "software é a \"2026.186.1268\"!\r\nÉ necessário instalar a versão correta ou "
-                                  "atualizar o software em seu servidor."});
+    EXPECT_EQ(errors, QStringList{QString("A versão encontrada no banco de dados é a \"2026.186.%1\", porém a versão atual do "
+                                          "software é a \"2026.186.%2\"!\r\nÉ necessário instalar a versão correta ou "
+                                          "atualizar o software em seu servidor.").arg(SisVersao3 + 1).arg(SisVersao3)});
 }
 
 TEST_F(SistemaTest, StartWordsOfTheDesktopAndCheckoutModes)

@@ -20,8 +20,8 @@ TEST_F(VendaNFeEstruturaTest, TheUpdateAddsTheItemsNoteLinkOnceAndRunsAgainHarml
     Exec(QStringLiteral("ALTER TABLE VENDAITEM DROP NFE_UUID"));
     Exec(QStringLiteral("INSERT INTO VENDAITEM (VEI_UUID, VEN_UUID, PRO_UUID) VALUES ('I', 'V', 'P')"));
     QDir().mkpath(ordavo::FileDirUpdate());
-    ASSERT_TRUE(QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Update/1350.txt"),
-                            ordavo::FileDirUpdate() + QStringLiteral("1350.txt")));
+    ASSERT_TRUE(QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Update/1270.txt"),
+                            ordavo::FileDirUpdate() + QStringLiteral("1270.txt")));
     ordavo::TOvDBScript script(db.Manager.get());
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);
