@@ -154,4 +154,21 @@ void BM_NFeSignOnly1000(benchmark::State& state)
 }
 BENCHMARK(BM_NFeSignOnly1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// One document at a time, for counting instructions with callgrind (per iteration): the make step
+// (model to text) and the signing of one written text.
+void BM_NFeWriteOne(benchmark::State& state)
+{
+    int n = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(Escrever(++n));
+}
+BENCHMARK(BM_NFeWriteOne)->Unit(benchmark::kMicrosecond);
+
+void BM_NFeSignOne(benchmark::State& state)
+{
+    platform::TDFeSSL& ssl = Assinador();
+    const QString xml = Escrever(1);
+    for (auto _ : state) benchmark::DoNotOptimize(ssl.Assinar(xml, QStringLiteral("NFe"), QStringLiteral("infNFe")));
+}
+BENCHMARK(BM_NFeSignOne)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -44,13 +44,14 @@ struct TRingupBench {
     std::unique_ptr<TfrPDV> Tela;
     int Comanda = 1;
     int Itens = 0;
+    int BareKeys = 0; // the bare item keys go on across repetitions
 
     TRingupBench()
     {
         benchvenda::PrepareInstallation({"venda.xml", "vendaitem.xml", "vendaforma.xml", "vendacusto.xml", "vendaitemsub.xml",
                                          "vendapeso.xml", "vendaimagem.xml", "formapaga.xml", "produto.xml", "produtogtin.xml",
                                          "produtoempresa.xml", "empresa.xml", "pessoa.xml", "funcionario.xml", "pdvlog.xml",
-                                         "usuario.xml", "pdv.xml", "comandabloqueio.xml"});
+                                         "usuario.xml", "pdv.xml", "comandabloqueio.xml", "logspeed.xml"});
         QDir().mkpath(FileDirConfigura());
         QFile::remove(FileDirConfigura() + QStringLiteral("ajustes.xml"));
         QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Configura/ajustes.xml"),
@@ -62,7 +63,8 @@ struct TRingupBench {
                                     "tb_produtogtin.sql", "tb_produtoempresa.sql", "tb_produtopromo.sql",
                                     "tb_produtotoquecateg.sql", "tb_formapaga.sql", "tb_venda.sql", "tb_vendaitem.sql",
                                     "tb_vendaforma.sql", "tb_vendacusto.sql", "tb_vendaitemsub.sql", "tb_vendapeso.sql",
-                                    "tb_vendaimagem.sql", "tb_pdv.sql", "tb_pdvlog.sql", "tb_comandabloqueio.sql"});
+                                    "tb_vendaimagem.sql", "tb_pdv.sql", "tb_pdvlog.sql", "tb_comandabloqueio.sql",
+                                    "tb_logspeed.sql"});
         // the indexes as the structure script makes them, of the tables made here
         const QStringList tabelas{QStringLiteral("PRODUTO"), QStringLiteral("PRODUTOGTIN"), QStringLiteral("PRODUTOPROMO"),
                                   QStringLiteral("VENDA"), QStringLiteral("VENDAITEM"), QStringLiteral("VENDAFORMA"),
@@ -75,7 +77,8 @@ struct TRingupBench {
             if (!sql.isEmpty() && tabelas.contains(tabela)) Connection.ExecuteDirect(sql);
         }
         benchvenda::RunInstalled(Connection, {"tr_venda_alterada.sql", "tr_vendaitem_seq.sql", "tr_vendaforma_alterada.sql",
-                                              "tr_pdvlog_sessao.sql", "sp_vendapromo.sql"});
+                                              "tr_pdvlog_sessao.sql", "tr_logspeed_sessao.sql",
+                                              "sp_vendapromo.sql"});
         Connection.ExecuteDirect(QStringLiteral(
             "INSERT INTO EMPRESA (EMP_UUID, EMP_FANTASIA, EMP_ATIVO, EMP_COMPARTILHA) VALUES ('IDDEFAULT', 'M', 1, "
             "'itemTotal')"));
@@ -171,10 +174,10 @@ void BM_PDVRingUpBare(benchmark::State& state)
     platform::data::TSQLQuery ins(&b.Connection);
     ins.SetSQL(QStringLiteral("INSERT INTO VENDAITEM (VEI_UUID, VEN_UUID, PRO_UUID, VEI_QTDE, VEI_VALOR) "
                               "VALUES (:K, 'BARE', :P, 1, :V)"));
-    int n = 0;
     for (auto _ : state) {
+        const int n = ++b.BareKeys;
         q.Close();
-        q.ParamByName(QStringLiteral("C")).SetAsString(Codigo(++n));
+        q.ParamByName(QStringLiteral("C")).SetAsString(Codigo(n));
         q.Open();
         ins.ParamByName(QStringLiteral("K")).SetAsString(QStringLiteral("BARE") + QString::number(n));
         ins.ParamByName(QStringLiteral("P")).SetAsString(q.Fields()[0].AsString());

@@ -9,8 +9,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -52,6 +55,54 @@ void BM_ApplicationStart(benchmark::State& state)
 }
 BENCHMARK(BM_ApplicationStart)->Unit(benchmark::kMillisecond);
 
+// Error entries of the trace facility since the last look (from any thread).
+QStringList& LoggedErrors()
+{
+    static QStringList errors;
+    return errors;
+}
+
+std::mutex& LoggedErrorsLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+void WatchLoggedErrors()
+{
+    ordavo::SetTraceMemo([](const QString& text) {
+        const std::lock_guard<std::mutex> g(LoggedErrorsLock());
+        LoggedErrors() << text;
+    });
+}
+
+// A benchmark that logged an error (in its set-up or while timed) fails: it timed an error path,
+// not the work. The first entry and their number go with its result.
+class TErrorCheckingReporter : public benchmark::ConsoleReporter {
+public:
+    bool Failed = false;
+
+    void ReportRuns(const std::vector<Run>& reports) override
+    {
+        QStringList errors;
+        {
+            const std::lock_guard<std::mutex> g(LoggedErrorsLock());
+            errors.swap(LoggedErrors());
+        }
+        std::vector<Run> runs = reports;
+        if (!errors.isEmpty()) {
+            Failed = true;
+            const QString first = errors.first().simplified().left(300);
+            for (Run& run : runs) {
+                run.error_occurred = true;
+                run.error_message = QStringLiteral("%1 error(s) logged; the first: %2").arg(errors.size()).arg(first).toStdString();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+        WatchLoggedErrors(); // a start-up benchmark may have put its own memo in place
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -60,7 +111,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (const int child = benchfb::RunModeChild(); child >= 0) return child;
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    WatchLoggedErrors();
+    TErrorCheckingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.Failed ? 1 : 0;
 }

@@ -152,8 +152,26 @@ double VariantToDouble(const QVariant& v)
 
 } // namespace
 
+namespace {
+
+// True when every character is one Windows-1252 keeps at its own code (ASCII and U+00A0-U+00FF):
+// such a text is already its single-byte form.
+bool SpedTxtCodigoProprio(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 && (u < 0xA0 || u > 0xFF))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString SpedSingleByte(const QString& text)
 {
+    if (SpedTxtCodigoProprio(text))
+        return text;
     return platform::FromCp1252(platform::ToCp1252(text));
 }
 
@@ -431,15 +449,7 @@ void TDODaTXTClass::FlushToFile()
     qsizetype n = 0;
     for (const QString& line : std::as_const(FBuffer)) {
         // Characters that Windows-1252 keeps at their own code are copied as they are.
-        bool simples = true;
-        for (const QChar c : line) {
-            const char16_t u = c.unicode();
-            if (u >= 0x80 && (u < 0xA0 || u > 0xFF)) {
-                simples = false;
-                break;
-            }
-        }
-        if (simples) {
+        if (SpedTxtCodigoProprio(line)) {
             for (qsizetype i = 0; i < line.size(); ++i)
                 d[n + i] = char(line.at(i).unicode());
             n += line.size();

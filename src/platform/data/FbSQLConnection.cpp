@@ -83,26 +83,10 @@ TSQLColumn MapColumn(const TFbColumn& c)
 // True when the statement begins with SELECT or WITH (after blanks, comments and parentheses).
 bool LooksLikeSelect(const QString& sql)
 {
-    qsizetype i = 0;
-    const qsizetype n = sql.size();
-    while (i < n) {
-        const QChar c = sql[i];
-        if (c.isSpace() || c == u'(') {
-            ++i;
-        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
-            while (i < n && sql[i] != u'\n') ++i;
-        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
-            const qsizetype close = sql.indexOf(u"*/", i + 2);
-            i = close < 0 ? n : close + 2;
-        } else {
-            break;
-        }
-    }
-    auto word = [&](QLatin1StringView w) {
-        return sql.mid(i, w.size()).compare(w, Qt::CaseInsensitive) == 0
-               && (i + w.size() >= n || !(sql[i + w.size()].isLetterOrNumber() || sql[i + w.size()] == u'_'));
-    };
-    return word(QLatin1StringView("SELECT")) || word(QLatin1StringView("WITH"));
+    qsizetype pos = 0;
+    const QStringView word = SqlNextWord(sql, pos);
+    return word.compare(QLatin1StringView("SELECT"), Qt::CaseInsensitive) == 0
+           || word.compare(QLatin1StringView("WITH"), Qt::CaseInsensitive) == 0;
 }
 
 // The driver statement. Under AutoCommit, outside an explicit transaction, a query (a statement

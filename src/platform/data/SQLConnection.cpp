@@ -10,6 +10,46 @@
 
 namespace platform::data {
 
+QStringView SqlNextWord(const QString& sql, qsizetype& pos)
+{
+    const qsizetype n = sql.size();
+    qsizetype i = pos;
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c.isSpace() || c == u'(') {
+            ++i;
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            while (i < n && sql[i] != u'\n') ++i;
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            const qsizetype close = sql.indexOf(u"*/", i + 2);
+            i = close < 0 ? n : close + 2;
+        } else {
+            break;
+        }
+    }
+    const qsizetype start = i;
+    while (i < n && (sql[i].isLetterOrNumber() || sql[i] == u'_')) ++i;
+    pos = i;
+    return QStringView(sql).mid(start, i - start);
+}
+
+bool ChangesStructure(const QString& sql)
+{
+    static constexpr QLatin1StringView kWords[] = {
+        QLatin1StringView("CREATE"),  QLatin1StringView("ALTER"),  QLatin1StringView("DROP"),
+        QLatin1StringView("RECREATE"), QLatin1StringView("DECLARE"), QLatin1StringView("COMMENT"),
+        QLatin1StringView("GRANT"),   QLatin1StringView("REVOKE"), QLatin1StringView("SET"),
+        QLatin1StringView("RENAME"),  QLatin1StringView("TRUNCATE")};
+    qsizetype pos = 0;
+    const QStringView first = SqlNextWord(sql, pos);
+    for (const QLatin1StringView w : kWords)
+        if (first.compare(w, Qt::CaseInsensitive) == 0) return true;
+    if (first.compare(QLatin1StringView("EXECUTE"), Qt::CaseInsensitive) != 0) return false;
+    const QStringView second = SqlNextWord(sql, pos);
+    return second.compare(QLatin1StringView("BLOCK"), Qt::CaseInsensitive) == 0
+           || second.compare(QLatin1StringView("STATEMENT"), Qt::CaseInsensitive) == 0;
+}
+
 TSQLConnection::~TSQLConnection()
 {
     // A driver normally did this in its own destructor; the clients must not keep a dangling link.
@@ -18,6 +58,7 @@ TSQLConnection::~TSQLConnection()
 
 void TSQLConnection::DestroyClients()
 {
+    DropStatements();
     NotifyClosing(true);
     FClients.clear();
 }
@@ -49,6 +90,7 @@ void TSQLConnection::CheckConnected() const
 void TSQLConnection::Connect()
 {
     if (Connected()) Disconnect();
+    DropStatements();
     FInTransaction = false;
     DoConnect();
     FConnectionLost = false;
@@ -59,6 +101,7 @@ void TSQLConnection::Connect()
 
 void TSQLConnection::Disconnect()
 {
+    DropStatements();
     if (!Connected()) {
         FInTransaction = false;
         return;
@@ -70,6 +113,7 @@ void TSQLConnection::Disconnect()
         }
     }
     NotifyClosing(false);
+    DropStatements(); // what the closing queries gave back
     FInTransaction = false;
     DoDisconnect();
 }
@@ -77,6 +121,7 @@ void TSQLConnection::Disconnect()
 void TSQLConnection::Reconnect()
 {
     Disconnect();
+    DropStatements();
     FInTransaction = false;
     DoConnect();
     FConnectionLost = false;
@@ -133,6 +178,7 @@ void TSQLConnection::WriteDone()
 qint64 TSQLConnection::ExecuteDirect(const QString& sql)
 {
     CheckConnected();
+    if (ChangesStructure(sql)) DropStatements();
     const qint64 rows = DoExecuteDirect(sql);
     WriteDone();
     return rows;
@@ -153,12 +199,54 @@ void TSQLConnection::ExecuteScript(const QString& script, const QString& termina
             continue;
         }
         try {
+            if (ChangesStructure(sql)) DropStatements();
             DoExecuteDirect(sql);
             WriteDone();
         } catch (const ESQLError& error) {
             if (error.ConnectionLost() || !onError || !onError(sql, error)) throw;
         }
     }
+}
+
+std::unique_ptr<TSQLStatement> TSQLConnection::TakeStatement(const QString& sql)
+{
+    const std::size_t hash = qHash(sql);
+    for (std::size_t i = FKept.size(); i-- > 0;) {
+        if (FKept[i].Hash != hash || FKept[i].Sql != sql) continue;
+        std::unique_ptr<TSQLStatement> statement = std::move(FKept[i].Statement);
+        FKept.erase(FKept.begin() + std::ptrdiff_t(i));
+        if (statement->Prepared()) return statement;
+        break;
+    }
+    std::unique_ptr<TSQLStatement> statement = CreateStatement();
+    statement->Prepare(sql);
+    return statement;
+}
+
+void TSQLConnection::KeepStatement(const QString& sql, std::unique_ptr<TSQLStatement> statement, quint64 epoch) noexcept
+{
+    if (!statement) return;
+    try {
+        statement->Close();
+        if (epoch != FStatementEpoch || FConnectionLost || !Connected() || !statement->Prepared() || ChangesStructure(sql))
+            return;
+        if (FKept.size() >= std::size_t(MaxKeptStatements)) {
+            const auto oldest = std::min_element(FKept.begin(), FKept.end(), [](const TKeptStatement& a, const TKeptStatement& b) {
+                return a.LastUse < b.LastUse;
+            });
+            FKept.erase(oldest);
+        }
+        FKept.push_back(TKeptStatement{sql, qHash(sql), ++FUseCount, std::move(statement)});
+    } catch (...) {
+        // a statement that cannot be kept is simply prepared again by its next user
+    }
+}
+
+void TSQLConnection::DropStatements() noexcept
+{
+    ++FStatementEpoch;
+    std::vector<TKeptStatement> kept;
+    kept.swap(FKept);
 }
 
 std::unique_ptr<TSQLQuery> TSQLConnection::CreateQuery(const QString& sql)

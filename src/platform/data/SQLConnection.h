@@ -10,6 +10,13 @@
 // opened inside it see its uncommitted work. Before an explicit transaction ends, the queries
 // still reading their result from it read the rest of their rows, so they stay usable.
 //
+// Prepared statements: queries and commands give their prepared statement back to the connection
+// when they change their SQL, close for good or go away; the next query or command with the same
+// SQL text takes it instead of preparing again. What is kept belongs to one connection run: a
+// connect, reconnect or disconnect drops it all, and so does every statement that changes the
+// structure (DDL, EXECUTE BLOCK, a script statement) before it runs, so that nothing prepared
+// against an older structure is used again or holds a table the change needs.
+//
 // Lost connection: a call that fails because the server connection is gone raises ESQLError with
 // ConnectionLost() true, sets the connection's ConnectionLost() and fires OnLost once. Reconnect
 // then closes what is open (never raising) and connects again; queries reopen at a saved
@@ -194,6 +201,22 @@ public:
     std::unique_ptr<TSQLQuery> CreateQuery(const QString& sql = {});
     std::unique_ptr<TSQLCommand> CreateCommand(const QString& sql = {});
 
+    // ---- prepared statements kept for the next user of the same SQL text
+    // A statement prepared for `sql` (named parameters): one kept by KeepStatement when there is
+    // one, else a new one. Raises as TSQLStatement::Prepare does.
+    std::unique_ptr<TSQLStatement> TakeStatement(const QString& sql);
+    // Closes `statement` (taken for `sql` when StatementEpoch() was `epoch`) and keeps it for the
+    // next TakeStatement of the same text; dropped when the connection or its structure changed
+    // since, or when it changes the structure itself. The oldest kept one goes beyond
+    // MaxKeptStatements. Never raises.
+    void KeepStatement(const QString& sql, std::unique_ptr<TSQLStatement> statement, quint64 epoch) noexcept;
+    // Changes at every connect, disconnect and structure change: statements taken before are not kept.
+    quint64 StatementEpoch() const { return FStatementEpoch; }
+    // Forgets every kept statement (and moves the epoch on). Never raises.
+    void DropStatements() noexcept;
+    int KeptStatements() const { return int(FKept.size()); }
+    static constexpr int MaxKeptStatements = 64;
+
     // ---- events
     TConnectionEvent AfterConnect, AfterReconnect, BeforeDisconnect;
     TConnectionEvent OnLost;  // the first failure that found the connection gone
@@ -225,6 +248,12 @@ protected:
     virtual void DoScriptCommit(bool commit) = 0;
 
 private:
+    struct TKeptStatement {
+        QString Sql;
+        std::size_t Hash = 0;
+        quint64 LastUse = 0;
+        std::unique_ptr<TSQLStatement> Statement;
+    };
     void NotifyClosing(bool destroying);
     void EndTransaction(bool commit);
     std::vector<TSQLConnectionClient*> FClients;
@@ -232,7 +261,18 @@ private:
     bool FInTransaction = false;
     bool FLostReported = false;
     int FGeneration = 0;
+    std::vector<TKeptStatement> FKept;
+    quint64 FStatementEpoch = 1;
+    quint64 FUseCount = 0;
 };
+
+// True when `sql` changes the database structure (CREATE, ALTER, DROP, RECREATE, DECLARE, COMMENT,
+// GRANT, REVOKE, SET, RENAME, TRUNCATE, or an EXECUTE BLOCK / EXECUTE STATEMENT that may run any
+// of those), judged by its first words after blanks, comments and parentheses.
+bool ChangesStructure(const QString& sql);
+// The next word of `sql` from `pos` (letters, digits, "_") after blanks, comments and opening
+// parentheses; `pos` moves past it. Empty at the end or before another sign.
+QStringView SqlNextWord(const QString& sql, qsizetype& pos);
 
 // A connection of the given protocol ("firebird", "mysql"; case ignored), not connected; raises
 // ESQLError for another protocol.

@@ -216,11 +216,8 @@ void TSQLQuery::SetSQL(const QString& sql)
 {
     Close();
     FLastWrite = nullptr;
-    FStatement.reset();
-    FInsert = {};
-    FUpdate = {};
-    FDelete = {};
-    FPreparedGeneration = -1;
+    GiveBackStatement();
+    GiveBackUpdates();
     FSQL = sql;
     Params.Rebuild(FbParseParams(sql).ParamNames);
 }
@@ -240,26 +237,38 @@ void TSQLQuery::ReleaseStatements()
 {
     FLastWrite = nullptr;
     FReading = false;
+    GiveBackStatement();
+    GiveBackUpdates();
+}
+
+void TSQLQuery::GiveBackStatement()
+{
+    FReading = false;
+    if (FLastWrite == FStatement.get()) FLastWrite = nullptr;
+    if (FStatement && FConnection) FConnection->KeepStatement(FSQL, std::move(FStatement), FPreparedEpoch);
     FStatement.reset();
-    FInsert = {};
-    FUpdate = {};
-    FDelete = {};
-    FPreparedGeneration = FUpdateGeneration = -1;
+    FPreparedEpoch = 0;
+}
+
+void TSQLQuery::GiveBackUpdates()
+{
+    for (TUpdateStatement* update : {&FInsert, &FUpdate, &FDelete}) {
+        if (FLastWrite == update->Statement.get()) FLastWrite = nullptr;
+        if (update->Statement && FConnection)
+            FConnection->KeepStatement(update->Sql, std::move(update->Statement), FUpdateEpoch);
+        *update = {};
+    }
 }
 
 TSQLStatement& TSQLQuery::Statement()
 {
     TSQLConnection& c = Conn();
     c.CheckConnected();
-    if (!FStatement || FPreparedGeneration != c.Generation() || !FStatement->Prepared()) {
-        FReading = false;
-        if (FLastWrite == FStatement.get()) FLastWrite = nullptr;
-        FStatement.reset();
+    if (!FStatement || FPreparedEpoch != c.StatementEpoch() || !FStatement->Prepared()) {
+        GiveBackStatement();
         if (IsBlank(FSQL)) throw ESQLError(QStringLiteral("Comando SQL vazio"));
-        auto statement = c.CreateStatement();
-        statement->Prepare(FSQL);
-        FStatement = std::move(statement);
-        FPreparedGeneration = c.Generation();
+        FStatement = c.TakeStatement(FSQL);
+        FPreparedEpoch = c.StatementEpoch();
     }
     return *FStatement;
 }
@@ -272,14 +281,12 @@ void TSQLQuery::Prepare()
 void TSQLQuery::Unprepare()
 {
     Close();
-    if (FLastWrite == FStatement.get()) FLastWrite = nullptr;
-    FStatement.reset();
-    FPreparedGeneration = -1;
+    GiveBackStatement();
 }
 
 bool TSQLQuery::Prepared() const
 {
-    return FStatement && FConnection && FPreparedGeneration == FConnection->Generation() && FStatement->Prepared();
+    return FStatement && FConnection && FPreparedEpoch == FConnection->StatementEpoch() && FStatement->Prepared();
 }
 
 void TSQLQuery::DescribeColumns()
@@ -365,6 +372,8 @@ void TSQLQuery::ExecSQL()
 {
     Close();
     TSQLStatement& st = Statement();
+    // nothing prepared before a structure change is used after it (nor holds what it changes)
+    if (ChangesStructure(FSQL)) Conn().DropStatements();
     Params.Bind(st);
     FLastWrite = nullptr;
     st.Execute();
@@ -379,19 +388,16 @@ void TSQLQuery::RunUpdate(const QString& sql, TUpdateStatement& update, std::vec
 {
     TSQLConnection& c = Conn();
     c.CheckConnected();
-    if (FUpdateGeneration != c.Generation()) {
-        FLastWrite = nullptr;
-        FInsert = {};
-        FUpdate = {};
-        FDelete = {};
-        FUpdateGeneration = c.Generation();
+    if (FUpdateEpoch != c.StatementEpoch()) {
+        GiveBackUpdates(); // of another epoch: dropped
+        FUpdateEpoch = c.StatementEpoch();
     }
     const TFieldDefs& defs = FieldDefs();
     if (!update.Statement || update.Sql != sql || !update.Statement->Prepared()) {
         if (FLastWrite == update.Statement.get()) FLastWrite = nullptr;
+        if (update.Statement) c.KeepStatement(update.Sql, std::move(update.Statement), FUpdateEpoch);
         update = {};
-        auto st = c.CreateStatement();
-        st->Prepare(sql);
+        auto st = c.TakeStatement(sql);
         // ":FIELD" / ":NEW_FIELD" take the new value, ":OLD_FIELD" the old one.
         for (const QString& name : st->ParamNames()) {
             TUpdateStatement::TSource source;
@@ -536,15 +542,21 @@ TSQLCommand::TSQLCommand(TSQLConnection* connection, const QString& sql)
 
 TSQLCommand::~TSQLCommand()
 {
-    FStatement.reset();
+    GiveBackStatement();
     if (FConnection) FConnection->RemoveClient(this);
+}
+
+void TSQLCommand::GiveBackStatement()
+{
+    if (FStatement && FConnection) FConnection->KeepStatement(FSQL, std::move(FStatement), FPreparedEpoch);
+    FStatement.reset();
+    FPreparedEpoch = 0;
 }
 
 void TSQLCommand::SetConnection(TSQLConnection* connection)
 {
     if (connection == FConnection) return;
-    FStatement.reset();
-    FPreparedGeneration = -1;
+    GiveBackStatement();
     if (FConnection) FConnection->RemoveClient(this);
     FConnection = connection;
     if (FConnection) FConnection->AddClient(this);
@@ -553,8 +565,7 @@ void TSQLCommand::SetConnection(TSQLConnection* connection)
 void TSQLCommand::SetSQL(const QString& sql)
 {
     FExecuted = false;
-    FStatement.reset();
-    FPreparedGeneration = -1;
+    GiveBackStatement();
     FSQL = sql;
     Params.Rebuild(FbParseParams(sql).ParamNames);
 }
@@ -564,15 +575,15 @@ void TSQLCommand::Execute()
     if (!FConnection) throw ESQLError(QStringLiteral("Comando sem conexão com o banco de dados"));
     TSQLConnection& c = *FConnection;
     c.CheckConnected();
-    if (!FStatement || FPreparedGeneration != c.Generation() || !FStatement->Prepared()) {
-        FStatement.reset();
+    if (!FStatement || FPreparedEpoch != c.StatementEpoch() || !FStatement->Prepared()) {
+        FExecuted = false;
+        GiveBackStatement();
         if (IsBlank(FSQL)) throw ESQLError(QStringLiteral("Comando SQL vazio"));
-        auto st = c.CreateStatement();
-        st->Prepare(FSQL);
-        FStatement = std::move(st);
-        FPreparedGeneration = c.Generation();
+        FStatement = c.TakeStatement(FSQL);
+        FPreparedEpoch = c.StatementEpoch();
     }
     TSQLStatement& st = *FStatement;
+    if (ChangesStructure(FSQL)) c.DropStatements();
     ResultNames.clear();
     ResultValues.clear();
     Params.Bind(st);
@@ -606,7 +617,7 @@ QVariant TSQLCommand::Result(const QString& name) const
 void TSQLCommand::ConnectionClosing(TSQLConnection& connection, bool destroying)
 {
     FStatement.reset();
-    FPreparedGeneration = -1;
+    FPreparedEpoch = 0;
     if (destroying && FConnection == &connection) FConnection = nullptr;
 }
 

@@ -107,7 +107,8 @@ public:
     void SetConnection(TSQLConnection* connection);
 
     const QString& SQL() const { return FSQL; }
-    // Closes the query, unprepares it and rebuilds Params.
+    // Closes the query, unprepares it (the prepared statement goes back to the connection for the
+    // next query or command of the same text) and rebuilds Params.
     void SetSQL(const QString& sql);
     TParams Params;
     TParam& ParamByName(const QString& name) { return Params.ParamByName(name); }
@@ -169,14 +170,17 @@ private:
     void RunUpdate(const QString& sql, TUpdateStatement& update, std::vector<QVariant>& values,
                    const std::vector<QVariant>* old);
     void ReleaseStatements();
+    // Gives the prepared statement (the record writes) back to the connection for the next user.
+    void GiveBackStatement();
+    void GiveBackUpdates();
     void FetchRest();
 
     TSQLConnection* FConnection = nullptr;
     QString FSQL;
     std::unique_ptr<TSQLStatement> FStatement;
-    int FPreparedGeneration = -1;
+    quint64 FPreparedEpoch = 0;   // the connection's StatementEpoch when FStatement was taken
     TUpdateStatement FInsert, FUpdate, FDelete;
-    int FUpdateGeneration = -1;
+    quint64 FUpdateEpoch = 0;
     bool FReading = false;  // the cursor is open on the statement
     TSQLStatement* FLastWrite = nullptr; // asked for its count only when RowsAffected is read
 };
@@ -211,10 +215,11 @@ public:
 
 private:
     void ConnectionClosing(TSQLConnection& connection, bool destroying) override;
+    void GiveBackStatement();
     std::unique_ptr<TSQLStatement> FStatement;
     TSQLConnection* FConnection = nullptr;
     QString FSQL;
-    int FPreparedGeneration = -1;
+    quint64 FPreparedEpoch = 0;
     bool FExecuted = false;
 };
 

@@ -155,6 +155,29 @@ struct XmlSecErrorScope {
     QString text() const { return errors.join(QStringLiteral("; ")); }
 };
 
+// An xmlsec key of the private key `key` with the certificate `der` (DER) only. Raises on failure.
+xmlSecKeyPtr makeSignKey(EVP_PKEY* key, const QByteArray& der, const XmlSecErrorScope& errors) {
+    EVP_PKEY_up_ref(key);
+    xmlSecKeyDataPtr keyData = xmlSecOpenSSLEvpKeyAdopt(key);
+    if (keyData == nullptr) {
+        EVP_PKEY_free(key);
+        fail(QStringLiteral("Erro ao assinar: chave privada não suportada"));
+    }
+    xmlSecKeyPtr signKey = xmlSecKeyCreate();
+    if (signKey == nullptr || xmlSecKeySetValue(signKey, keyData) < 0) {
+        xmlSecKeyDataDestroy(keyData);
+        if (signKey != nullptr)
+            xmlSecKeyDestroy(signKey);
+        fail(QStringLiteral("Erro ao assinar: ") + errors.text());
+    }
+    if (xmlSecCryptoAppKeyCertLoadMemory(signKey, reinterpret_cast<const xmlSecByte*>(der.constData()),
+                                         static_cast<xmlSecSize>(der.size()), xmlSecKeyDataFormatCertDer) < 0) {
+        xmlSecKeyDestroy(signKey);
+        fail(QStringLiteral("Erro ao assinar: ") + errors.text());
+    }
+    return signKey;
+}
+
 struct DocGuard {
     xmlDocPtr doc = nullptr;
     ~DocGuard() {
@@ -439,7 +462,10 @@ struct TDFeSSL::Cert {
     X509* x509 = nullptr;
     EVP_PKEY* key = nullptr;
     STACK_OF(X509)* chain = nullptr;
+    xmlSecKeyPtr signKey = nullptr;   // the signing key of XML signatures, made on the first one
     ~Cert() {
+        if (signKey != nullptr)
+            xmlSecKeyDestroy(signKey);
         X509_free(x509);
         EVP_PKEY_free(key);
         if (chain != nullptr)
@@ -797,33 +823,16 @@ QString TDFeSSL::Assinar(const QString& ConteudoXML, const QString& docElement, 
     if (x509Data == nullptr || xmlSecTmplX509DataAddCertificate(x509Data) == nullptr)
         fail(QStringLiteral("Erro ao assinar: ") + errors.text());
 
-    // The signing key: the private key with the signer's certificate only.
-    EVP_PKEY_up_ref(m_cert->key);
-    xmlSecKeyDataPtr keyData = xmlSecOpenSSLEvpKeyAdopt(m_cert->key);
-    if (keyData == nullptr) {
-        EVP_PKEY_free(m_cert->key);
-        fail(QStringLiteral("Erro ao assinar: chave privada não suportada"));
-    }
-    xmlSecKeyPtr key = xmlSecKeyCreate();
-    if (key == nullptr || xmlSecKeySetValue(key, keyData) < 0) {
-        xmlSecKeyDataDestroy(keyData);
-        if (key != nullptr)
-            xmlSecKeyDestroy(key);
-        fail(QStringLiteral("Erro ao assinar: ") + errors.text());
-    }
-    const QByteArray der = CertX509DER();
-    if (xmlSecCryptoAppKeyCertLoadMemory(key, reinterpret_cast<const xmlSecByte*>(der.constData()),
-                                         static_cast<xmlSecSize>(der.size()), xmlSecKeyDataFormatCertDer) < 0) {
-        xmlSecKeyDestroy(key);
-        fail(QStringLiteral("Erro ao assinar: ") + errors.text());
-    }
+    // The signing key: the private key with the signer's certificate only, made once per
+    // certificate and lent to each signature.
+    if (m_cert->signKey == nullptr)
+        m_cert->signKey = makeSignKey(m_cert->key, CertX509DER(), errors);
     xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
-    if (ctx == nullptr) {
-        xmlSecKeyDestroy(key);
+    if (ctx == nullptr)
         fail(QStringLiteral("Erro ao assinar: ") + errors.text());
-    }
-    ctx->signKey = key;   // owned by the context from here
+    ctx->signKey = m_cert->signKey;
     const int rc = xmlSecDSigCtxSign(ctx, signNode);
+    ctx->signKey = nullptr; // stays with the certificate
     xmlSecDSigCtxDestroy(ctx);
     if (rc < 0)
         fail(QStringLiteral("Erro ao assinar: ") + errors.text());

@@ -9,6 +9,7 @@
 #include "platform/data/firebird/FbStatement.h"
 #include "platform/data/firebird/FbTransaction.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -568,4 +569,135 @@ TEST_F(SQLQueryTest, ConnectionsObjectsAndFailures)
     FDb.Connect();
     again.Open();
     EXPECT_EQ(again.Fields()[0].AsInteger(), 1);
+}
+
+TEST(SQLStructureStatements, FirstWordsTellAStructureChange)
+{
+    const struct {
+        const char* sql;
+        bool changes;
+    } cases[] = {
+        {"CREATE TABLE X (A INTEGER)", true},
+        {"  -- comment\n alter table T add B INTEGER", true},
+        {"/* x */ (DROP INDEX I)", true},
+        {"RECREATE VIEW V AS SELECT 1 FROM RDB$DATABASE", true},
+        {"SET GENERATOR G TO 1", true},
+        {"execute block as begin end", true},
+        {"EXECUTE STATEMENT 'DROP TABLE T'", true},
+        {"EXECUTE PROCEDURE P", false},
+        {"SELECT CREATE_DATE FROM T", false},
+        {"INSERT INTO CREATED VALUES (1)", false},
+        {"UPDATE T SET DROPPED = 1", false},
+        {"CREATED_AT", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ChangesStructure(QString::fromLatin1(c.sql)), c.changes) << c.sql;
+}
+
+TEST_F(SQLQueryTest, PreparedStatementsServeTheNextUserOfTheSameText)
+{
+    MakeTable({u"a"_qs, u"b"_qs, u"c"_qs});
+    const QString byId = u"SELECT NOME FROM T WHERE ID = :ID"_qs;
+    // Each query takes the statement the one before gave back, with its own values bound.
+    for (int id : {1, 2, 3, 2}) {
+        TSQLQuery q(&FDb, byId);
+        q.ParamByName(u"ID"_qs).SetAsInteger(id);
+        q.Open();
+        EXPECT_EQ(q.Fields()[0].AsString(), QString(QChar(u'a' + id - 1)));
+        EXPECT_LE(FDb.KeptStatements(), 1);
+    }
+    EXPECT_EQ(FDb.KeptStatements(), 1);
+    // Two open at once each have their own.
+    TSQLQuery one(&FDb, byId), two(&FDb, byId);
+    one.ParamByName(u"ID"_qs).SetAsInteger(1);
+    two.ParamByName(u"ID"_qs).SetAsInteger(3);
+    one.Open();
+    two.Open();
+    EXPECT_EQ(one.Fields()[0].AsString(), u"a"_qs);
+    EXPECT_EQ(two.Fields()[0].AsString(), u"c"_qs);
+    one.SetSQL({});
+    two.SetSQL({});
+    EXPECT_EQ(FDb.KeptStatements(), 2);
+
+    // Commands and the record writes of a query give theirs back too, and the values written are
+    // the ones bound at each run.
+    for (int i = 0; i < 3; ++i) {
+        TSQLCommand upd(&FDb, u"UPDATE T SET NOME = :NOME WHERE ID = :ID"_qs);
+        upd.ParamByName(u"NOME"_qs).SetAsString(u"x%1"_qs.arg(i));
+        upd.ParamByName(u"ID"_qs).SetAsInteger(i + 1);
+        upd.Execute();
+        EXPECT_EQ(upd.RowsAffected(), 1);
+        TSQLQuery q(&FDb, QString::fromLatin1(EditableSelect));
+        ConfigureWrites(q);
+        q.Open();
+        q.Last();
+        q.Edit();
+        q.FieldByName(u"NOME"_qs).SetAsString(u"y%1"_qs.arg(i));
+        q.Post();
+    }
+    EXPECT_EQ(TableNames(FDb), (QStringList{u"x0"_qs, u"x1"_qs, u"y2"_qs}));
+
+    // No more than the limit is kept: the oldest go.
+    for (int i = 0; i < TSQLConnection::MaxKeptStatements + 6; ++i)
+        Scalar(FDb, u"SELECT %1 FROM RDB$DATABASE"_qs.arg(i));
+    EXPECT_EQ(FDb.KeptStatements(), TSQLConnection::MaxKeptStatements);
+    EXPECT_EQ(Scalar(FDb, u"SELECT 3 FROM RDB$DATABASE"_qs).toInt(), 3);
+}
+
+// Nothing prepared before a structure change or a reconnection is used after it: the same text
+// then reads the new structure.
+TEST_F(SQLQueryTest, KeptStatementsNeverOutliveAStructureChangeOrTheConnection)
+{
+    const struct {
+        const char* how;
+        std::function<void(TSQLConnection&, const QString&)> run;
+    } ways[] = {
+        {"direct", [](TSQLConnection& db, const QString& sql) { db.ExecuteDirect(sql); }},
+        {"script", [](TSQLConnection& db, const QString& sql) { db.ExecuteScript(u"COMMIT;\n"_qs + sql + u";"_qs); }},
+        {"command", [](TSQLConnection& db, const QString& sql) { TSQLCommand(&db, sql).Execute(); }},
+        {"query", [](TSQLConnection& db, const QString& sql) { TSQLQuery(&db, sql).ExecSQL(); }},
+    };
+    int n = 0;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        const QString table = u"W%1"_qs.arg(++n);
+        const QString all = u"SELECT * FROM "_qs + table;
+        auto columns = [&] {
+            TSQLQuery q(&FDb, all);
+            q.Open();
+            return q.FieldCount();
+        };
+        FDb.ExecuteDirect(u"CREATE TABLE %1 (A INTEGER)"_qs.arg(table));
+        FDb.ExecuteDirect(u"INSERT INTO %1 VALUES (1)"_qs.arg(table));
+        EXPECT_EQ(columns(), 1);
+        ASSERT_GE(FDb.KeptStatements(), 1);
+        way.run(FDb, u"ALTER TABLE %1 ADD B VARCHAR(5)"_qs.arg(table));
+        EXPECT_EQ(FDb.KeptStatements(), 0);
+        EXPECT_EQ(columns(), 2);
+        way.run(FDb, u"ALTER TABLE %1 DROP A"_qs.arg(table));
+        TSQLQuery q(&FDb, all);
+        q.Open();
+        ASSERT_EQ(q.FieldCount(), 1);
+        EXPECT_EQ(q.Fields()[0].FieldName(), u"B"_qs);
+    }
+
+    // A reconnection (and a disconnection) drops what was kept, also what a query still holds.
+    MakeTable({u"a"_qs});
+    TSQLQuery held(&FDb, u"SELECT NOME FROM T"_qs);
+    held.Open();
+    Scalar(FDb, u"SELECT COUNT(*) FROM T"_qs);
+    EXPECT_EQ(FDb.KeptStatements(), 1);
+    const quint64 epoch = FDb.StatementEpoch();
+    FDb.Reconnect();
+    EXPECT_NE(FDb.StatementEpoch(), epoch);
+    EXPECT_EQ(FDb.KeptStatements(), 0);
+    held.Open();
+    held.Close();
+    held.SetSQL({});
+    EXPECT_EQ(FDb.KeptStatements(), 1);
+    EXPECT_EQ(Scalar(FDb, u"SELECT NOME FROM T"_qs).toString(), u"a"_qs);
+    FDb.Disconnect();
+    EXPECT_EQ(FDb.KeptStatements(), 0);
+    FDb.Connect();
+    EXPECT_EQ(Scalar(FDb, u"SELECT COUNT(*) FROM T"_qs).toInt(), 1);
 }

@@ -287,6 +287,28 @@ TEST_F(DFeSSLTest, SignedDocumentsPassXmlsec1AndAFlippedByteFails) {
     }
 }
 
+// The signing key is made once per certificate: a signature after the certificate changed is made
+// and carried by the new one.
+TEST_F(DFeSSLTest, SignaturesFollowTheCertificateLoadedAtTheTime) {
+    const QString caFile = pki().ca.WritePem(dir.path());
+    const SignCase c = signCases().front();
+    const QString first = ssl.Assinar(c.xml, c.docElement, c.infElement);
+    const QString firstCert = ssl.DadosCertificadoBase64();
+    const auto other = testpki::MakeA1(pki().ca, QStringLiteral("99888777000166"), QStringLiteral("OUTRA EMPRESA"),
+                                       QDateTime::currentDateTimeUtc().addDays(-1),
+                                       QDateTime::currentDateTimeUtc().addDays(10), QString(), false);
+    ssl.SetDadosPFX(other.pfx);
+    ssl.SetSenha(QString());
+    const QString second = ssl.Assinar(c.xml, c.docElement, c.infElement);
+    ASSERT_NE(ssl.DadosCertificadoBase64(), firstCert);
+    EXPECT_TRUE(second.contains(QStringLiteral("<X509Certificate>") + ssl.DadosCertificadoBase64() +
+                                QStringLiteral("</X509Certificate>")));
+    QString out;
+    EXPECT_TRUE(xmlsecVerifies(caFile, c.infElement, writeText(path(QStringLiteral("second.xml")), second), &out))
+        << out.toStdString();
+    EXPECT_TRUE(first.contains(firstCert));
+}
+
 TEST_F(DFeSSLTest, SignatureIsRefusedByXmlsec1WhenTheSignerIsNotTrusted) {
     const QString otherCa = pki().otherCa.WritePem(dir.path(), QStringLiteral("outra.pem"));
     const SignCase c = signCases().front();

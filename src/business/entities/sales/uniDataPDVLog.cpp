@@ -74,13 +74,17 @@ void TCasePDVLog::LancaLog(const QString& detalhes, int comanda, double qtde, pl
     Start();
     TOvAbstractManager* m = Manager->DBManager();
     if (!m) throw platform::Exception(QStringLiteral("Sem conexão com o banco de dados para o log do PDV!"));
-    // The details are the operator's words: a bound parameter, never SQL text.
+    // The details are the operator's words: a bound parameter, never SQL text. The numbers are
+    // bound too (as the texts the engine converts), so that every log line runs the one statement
+    // the connection keeps prepared.
     std::unique_ptr<platform::data::TSQLQuery> q = m->CreateQuery(
-        QStringLiteral("INSERT INTO PDVLOG (PDL_DETALHES, PDL_COMANDA, PDL_QTDE, PDL_TOTAL) ") +
-            QStringLiteral(" VALUES(:DETALHES, ") + QString::number(comanda) + QStringLiteral(", ") + PDVLogNumero(qtde) +
-            QStringLiteral(", ") + PDVLogNumero(total.toDouble()) + u')',
+        QStringLiteral("INSERT INTO PDVLOG (PDL_DETALHES, PDL_COMANDA, PDL_QTDE, PDL_TOTAL) "
+                       "VALUES (:DETALHES, :COMANDA, :QTDE, :TOTAL)"),
         false, false);
     q->ParamByName(QStringLiteral("DETALHES")).SetAsString(detalhes);
+    q->ParamByName(QStringLiteral("COMANDA")).SetAsInteger(comanda);
+    q->ParamByName(QStringLiteral("QTDE")).SetAsString(PDVLogNumero(qtde));
+    q->ParamByName(QStringLiteral("TOTAL")).SetAsString(PDVLogNumero(total.toDouble()));
     q->ExecSQL();
 }
 

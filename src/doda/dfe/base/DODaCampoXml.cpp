@@ -8,7 +8,10 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
 
 namespace doda {
 
@@ -120,6 +123,37 @@ bool SoDigitos(const QString& t, bool arvore)
     return true;
 }
 
+// The Brazilian settings with `decimal` as the decimal mark and no thousands separator, made once
+// per thread for the marks in use (not for every number written).
+const platform::TFormatSettings& CampoXmlFormato(QChar decimal)
+{
+    struct TFormato {
+        QChar Decimal;
+        platform::TFormatSettings Settings;
+    };
+    thread_local std::deque<TFormato> feitos; // a deque: the settings handed out stay where they are
+    for (const TFormato& f : feitos)
+        if (f.Decimal == decimal)
+            return f.Settings;
+    platform::TFormatSettings fs = platform::TFormatSettings::Brazilian();
+    fs.DecimalSeparator = decimal;
+    fs.ThousandSeparator = QChar();
+    feitos.push_back({decimal, std::move(fs)});
+    return feitos.back().Settings;
+}
+
+// "0." followed by `casas` zeros.
+const QString& CampoXmlMascara(int casas)
+{
+    static const std::array<QString, 11> mascaras = [] {
+        std::array<QString, 11> m;
+        for (int i = 0; i < int(m.size()); ++i)
+            m[std::size_t(i)] = QStringLiteral("0.") + QString(i, u'0');
+        return m;
+    }();
+    return mascaras.at(std::size_t(std::clamp(casas, 0, 10)));
+}
+
 void CampoXmlDecimal(TTipoCampoXml tipo, const QVariant& valor, int& min, int& max, const TOpcoesCampoXml& op, TCampoXml& r)
 {
     const bool arvore = op.Escritor == TEscritorXml::exArvore;
@@ -128,11 +162,9 @@ void CampoXmlDecimal(TTipoCampoXml tipo, const QVariant& valor, int& min, int& m
         ++min;
         ++max;
     }
-    platform::TFormatSettings fs = platform::TFormatSettings::Brazilian();
-    fs.DecimalSeparator = op.DecimalChar;
-    fs.ThousandSeparator = QChar();
-    const QString mascara = QStringLiteral("0.") + QString(casas, u'0');
-    const QString excessoMsg = QStringLiteral("Numero máximo de casas decimais permitidas ") + QString::number(casas);
+    const platform::TFormatSettings& fs = CampoXmlFormato(op.DecimalChar);
+    const QString& mascara = CampoXmlMascara(casas);
+    const auto excessoMsg = [casas]() -> QString { return QStringLiteral("Numero máximo de casas decimais permitidas ") + QString::number(casas); };
 
     // A number that is no number (NaN) or infinite has no decimal form: the field is refused with
     // an alert and written as it came, so the document fails its schema instead of carrying 0.
@@ -159,7 +191,7 @@ void CampoXmlDecimal(TTipoCampoXml tipo, const QVariant& valor, int& min, int& m
         bool okExcesso = false;
         const qint64 excesso = r.Conteudo.mid((marca < 0 ? 0 : marca + 1) + casas, 10).toLongLong(&okExcesso);
         if (okExcesso && excesso > 0)
-            r.Alertas << excessoMsg;
+            r.Alertas << excessoMsg();
         if (op.SuprimirDecimais && ok && numero == qint64(numero))
             r.Conteudo = QString::number(qint64(numero));
         r.Conteudo = PadZeros(r.Conteudo, min);
@@ -171,8 +203,7 @@ void CampoXmlDecimal(TTipoCampoXml tipo, const QVariant& valor, int& min, int& m
         numero = 0;
     r.Conteudo = platform::FormatFloat(mascara, numero, fs);
     // More decimals in the value than the field allows.
-    platform::TFormatSettings ponto = fs;
-    ponto.DecimalSeparator = u'.';
+    const platform::TFormatSettings& ponto = CampoXmlFormato(u'.');
     const QString textoValor = EhNumero(valor) ? platform::FloatToStr(numero, ponto) : CampoXmlTexto(valor, true).trimmed();
     qsizetype marca = textoValor.indexOf(u'.');
     if (marca < 0)
@@ -181,7 +212,7 @@ void CampoXmlDecimal(TTipoCampoXml tipo, const QVariant& valor, int& min, int& m
         bool ok = false;
         const qint64 excesso = textoValor.mid(marca + 1 + casas, 10).toLongLong(&ok);
         if (ok && excesso > 0)
-            r.Alertas << excessoMsg;
+            r.Alertas << excessoMsg();
     }
     if (op.SuprimirDecimais && numero == std::trunc(numero))
         r.Conteudo = QString::number(static_cast<qint64>(std::llround(numero)));

@@ -87,6 +87,17 @@ QByteArray Brancos(int n) { return QByteArray(n, ' '); }
 
 QByteArray Data(const QDateTime& d)
 {
+    const QDate dia = d.date();
+    int y = 0;
+    int m = 0;
+    int n = 0;
+    dia.getDate(&y, &m, &n);
+    if (dia.isValid() && y >= 1000 && y <= 9999) {
+        const char digitos[8] = {char('0' + y / 1000),     char('0' + y / 100 % 10), char('0' + y / 10 % 10),
+                                 char('0' + y % 10),       char('0' + m / 10),       char('0' + m % 10),
+                                 char('0' + n / 10),       char('0' + n % 10)};
+        return QByteArray(digitos, 8);
+    }
     // An invalid date-time stands for day 0 in the platform's formatting.
     return Ansi(platform::FormatDateTime(QStringLiteral("yyyymmdd"), d, Formatos()));
 }
