@@ -28,6 +28,9 @@ namespace {
 const char* kRoot = "ORDAVO_TEST_CRASH_ROOT";
 const char* kKind = "ORDAVO_TEST_CRASH_KIND";
 
+// The faults below are made on purpose.
+#pragma GCC diagnostic ignored "-Wvolatile"
+#pragma GCC diagnostic ignored "-Winfinite-recursion"
 [[gnu::noinline]] int Divide(volatile int a, volatile int b) { return a / b; }
 
 } // namespace
@@ -115,6 +118,6 @@ TEST(CrashRecord, AFaultWritesTheRecordAndEndsOfTheSignal)
         const QString erro = QStringLiteral("ERRO: Access violation at address ");
         EXPECT_TRUE(record[3].startsWith(erro)) << record[3].toStdString();
         EXPECT_EQ(record[3].size(), erro.size() + 16);
-        if (*c.Address) EXPECT_EQ(record[3].mid(erro.size()), QString::fromLatin1(c.Address));
+        if (*c.Address) { EXPECT_EQ(record[3].mid(erro.size()), QString::fromLatin1(c.Address)); }
     }
 }

@@ -426,7 +426,7 @@ TEST(RealStart, FailuresBeforeTheLoginEndWithTheirCodeAndReason)
         const bool semSegmento = c.code == sfBaseNaoIniciada;
         EXPECT_EQ(install.Run(semSegmento ? "ToolsStartNoSegment" : "ToolsStart", out), c.code)
             << c.name << "\n" << out.toStdString();
-        if (semSegmento) EXPECT_TRUE(Has(out, QStringLiteral("dialog: Criar Nova Empresa"))) << out.toStdString();
+        if (semSegmento) { EXPECT_TRUE(Has(out, QStringLiteral("dialog: Criar Nova Empresa"))) << out.toStdString(); }
         EXPECT_FALSE(Has(out, QStringLiteral("form: "))) << c.name;
         EXPECT_TRUE(install.Read(QStringLiteral("Logs/inicializa.txt")).contains(QStringLiteral("erro: "))) << c.name;
         if (c.code == sfConexao || c.code == sfErro) {

@@ -72,10 +72,11 @@ TEST_F(ConsoleTokens, ValuesAskedThroughTheDialogsBecomeLiterals)
         ASSERT_TRUE(ExecSQLPrepare(QString::fromUtf8(c.text), ExecSQLDialogs(), sql, error)) << c.text << error.toStdString();
         EXPECT_EQ(sql, QString::fromUtf8(c.sql)) << c.text;
         EXPECT_EQ(DialogTestShown().size(), c.answers.size()) << c.text;
-        if (!c.answers.isEmpty())
+        if (!c.answers.isEmpty()) {
             EXPECT_EQ(DialogTestShown().first().Caption.toUpper(),
                       QString::fromUtf8(c.text).section(u'-', 1).section(u']', 0, 0).toUpper())
                 << c.text;
+        }
     }
 }
 

@@ -375,7 +375,9 @@ TEST_F(AjusteTest, TheInstalledDialogsAskTheSegmentAndShowTheDiscountRefusal)
     blocked.BlockedModule = [](const QString&, bool) { return true; };
     SetAjusteServices(blocked);
     EXPECT_FALSE(ajuste->DescontoPermitido(platform::Currency(100), platform::Currency(0), platform::Currency(16)));
-    SetAjusteServices({.BlockedModule = [](const QString&, bool) { return false; }});
+    TAjusteServices open;
+    open.BlockedModule = [](const QString&, bool) { return false; };
+    SetAjusteServices(open);
     EXPECT_TRUE(Dialogs().last().startsWith(QStringLiteral("Desconto acima do limite de 10% definido nas configurações!\r\n"
                                                            "É possível ajustar isso alterando a configuração código C")));
 }

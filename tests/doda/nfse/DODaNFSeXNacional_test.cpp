@@ -457,8 +457,9 @@ TEST_F(NacionalDPS, RegimeCodesAndBodiesOfOtherServices)
         EXPECT_EQ(p.RegimeEspecialTributacaoToStr(c.valor), QLatin1String(c.codigo));
         EXPECT_EQ(p.RegimeEspecialTributacaoDescricao(c.valor), QString::fromUtf8(c.legenda));
         bool ok = false;
-        if (*c.codigo)
+        if (*c.codigo) {
             EXPECT_EQ(p.StrToRegimeEspecialTributacao(ok, QLatin1String(c.codigo)), c.valor);
+        }
     }
 
     p.PathServico = QStringLiteral("/antes");

@@ -148,11 +148,6 @@ void SaiDe(QWidget* w)
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(w, &out);
 }
-void EntraEm(QWidget* w)
-{
-    QFocusEvent in(QEvent::FocusIn);
-    QApplication::sendEvent(w, &in);
-}
 
 TEST_F(PDVTest, OpeningDialogProposesRegisterAndChangeAndStoresTheChoices)
 {

@@ -141,8 +141,9 @@ TEST(BancoCredisis, CodeTablesFollowTheLayout)
         boleto.LayoutRemessa = layout;
         for (int codigo = 1; codigo < 100; ++codigo) {
             const T tipo = c.CodigoParaTipoOcorrencia(codigo);
-            if (tipo != T::toRetornoOutrasOcorrencias)
+            if (tipo != T::toRetornoOutrasOcorrencias) {
                 EXPECT_EQ(c.TipoOcorrenciaParaCodigo(tipo).toInt(), codigo) << codigo;
+            }
         }
     }
 }
@@ -170,8 +171,9 @@ TEST(BancoCredisis, Cnab400RemittanceVariants)
         EXPECT_EQ(l.at(1).left(1), QString::fromLatin1(c.coluna == 64 ? "7" : "1"));
         EXPECT_TRUE(l.at(2).startsWith(QStringLiteral("599")));
         EXPECT_EQ(l.at(3).mid(394), QStringLiteral("000004"));
-        if (c.coluna == 64)
+        if (c.coluna == 64) {
             EXPECT_EQ(QString(l.at(0).mid(40, 6) + l.at(0).mid(129, 7)), QStringLiteral("0000001234567"));
+        }
     }
 }
 

@@ -222,8 +222,9 @@ TEST(BancoUnicredES, Cnab400DetailFineAndInterest)
         EXPECT_EQ(Col(d, 174, 179), QStringLiteral("000000"));
         EXPECT_EQ(Col(d, 193, 203), QStringLiteral("00000123455"));
         EXPECT_EQ(Col(d, 395, 400), QStringLiteral("000002"));
-        if (c.fixo)
+        if (c.fixo) {
             EXPECT_EQ(t.CodigoMulta, TDODaCodigoMulta::cmValorFixo);
+        }
     }
 }
 

@@ -76,8 +76,9 @@ TEST(BancoUnicredRS, CheckDigitFollowsTheRemainderRules)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nosso);
         TDODaTitulo& t = Titulo(boleto, c.carteira, c.nosso, "10.00");
-        if (c.digito)
+        if (c.digito) {
             EXPECT_EQ(l.CalcularDigitoNossoNumero(t), QLatin1String(c.digito));
+        }
         EXPECT_TRUE(l.NossoNumeroFormatado(t).startsWith(QLatin1String(c.impresso))) << l.NossoNumeroFormatado(t).toStdString();
     }
     EXPECT_EQ(l.TextoLocalPagamento(), QStringLiteral("Pagar preferencialmente nas agencias do UNICRED"));

@@ -75,10 +75,12 @@ TEST(BancoBanestes, NossoNumeroDigitsFreeFieldAndBarcode)
     };
     for (const auto& c : casos) {
         t.SetNossoNumero(QLatin1String(c.nosso));
-        if (c.digitos)
+        if (c.digitos) {
             EXPECT_EQ(b.Layout().CalcularDigitoNossoNumero(t), QLatin1String(c.digitos)) << c.nosso;
-        if (c.campoLivre)
+        }
+        if (c.campoLivre) {
             EXPECT_EQ(b.Layout().CalcularCampoLivre(t), QLatin1String(c.campoLivre)) << c.nosso;
+        }
     }
     t.SetNossoNumero(QStringLiteral("1"));
     EXPECT_EQ(b.Layout().CodigoBarras44(t), QStringLiteral("02194958200000123450000000100000012345402163"));

@@ -142,7 +142,7 @@ TEST_F(PixCopiaEColaTest, TheKeyOfTheLocationsPayloadMustBeOurs)
         log.clear();
         amb.srv->Limpar();
         EXPECT_EQ(Falha(CopiaECola(loc), QStringLiteral("https://") + loc, QString()), c.mensagem) << c.corpo;
-        if (!c.alerta.isEmpty()) EXPECT_TRUE(log.contains(c.alerta)) << c.corpo;
+        if (!c.alerta.isEmpty()) { EXPECT_TRUE(log.contains(c.alerta)) << c.corpo; }
         ASSERT_EQ(amb.srv->Pedidos().size(), 1u);
         const pixteste::Pedido p = amb.srv->Ultimo();
         EXPECT_EQ(p.method, "GET");

@@ -137,7 +137,9 @@ TEST_P(PixSegredos, AWholeCycleAtTheMostDetailedLevelLogsNoSecret)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pr.nome;
         const QByteArray log = f.readAll();
         EXPECT_TRUE(log.contains("Req.Headers:")) << pr.nome;
-        if (std::string(pr.nome) != "PixPDV") EXPECT_TRUE(log.contains("****")) << pr.nome;   // PixPDV logs no credential at all
+        if (std::string(pr.nome) != "PixPDV") {   // PixPDV logs no credential at all
+            EXPECT_TRUE(log.contains("****")) << pr.nome;
+        }
         const QByteArray segredos[] = {
             Segredo.toUtf8(), QByteArray::fromStdString(Token), QByteArray::fromStdString(Refresh), SenhaPfx.toUtf8(),
             Parceiro.toUtf8(), TokenPay.toUtf8(), Sandbox.toUtf8(), AccessKey.toUtf8(), AppKey.toUtf8(), ContaPDV.toUtf8(),

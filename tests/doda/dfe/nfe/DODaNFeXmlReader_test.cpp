@@ -66,7 +66,7 @@ TEST(TNFeXmlReader, ABareDocumentFillsHeaderAndParties)
 
 TEST(TNFeXmlReader, ProcessedDocumentsUnderEitherRootName)
 {
-    for (const QString raiz : {QStringLiteral("nfeProc"), QStringLiteral("procNFe")}) {
+    for (const QString& raiz : {QStringLiteral("nfeProc"), QStringLiteral("procNFe")}) {
         SCOPED_TRACE(raiz.toStdString());
         std::unique_ptr<TNFe> nfe = Ler(Envolver(raiz, NFeInterna() + kProtocolo));
         EXPECT_EQ(nfe->protNFe->nProt, QStringLiteral("135260000000001"));

@@ -122,8 +122,9 @@ TEST_F(Sped, Block0IndustrialClassificationOnlyFrom2020)
         sped.Bloco_0()->Registro0000()->IND_ATIV = c.ativ;
         const QStringList lines = Gera();
         EXPECT_EQ(Com(lines, "0002").size(), c.linha ? 1 : 0);
-        if (c.linha)
+        if (c.linha) {
             EXPECT_EQ(lines.at(2), QStringLiteral("|0002||"));
+        }
     }
 }
 
@@ -617,8 +618,9 @@ TEST_F(Sped, Block1StateFormsOnlyForPernambucoFromLayout112)
         EXPECT_EQ(r1960.size(), c.escritos ? 1 : 0) << c.uf << int(c.versao);
         EXPECT_EQ(Com(lines, "1975").size(), c.escritos ? 1 : 0);
         EXPECT_EQ(lines.contains(QStringLiteral("|9900|1980|1|")), c.escritos);
-        if (c.escritos)
+        if (c.escritos) {
             EXPECT_EQ(Campos(r1960[0]), 13);
+        }
         EXPECT_TRUE(lines.contains(QStringLiteral("|1990|%1|").arg(c.escritos ? 6 : 2)));
     }
 }

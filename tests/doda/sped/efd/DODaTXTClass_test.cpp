@@ -257,9 +257,10 @@ TEST(SpedTextWriterMasks, LayoutMasksRenderAsTheGeneralFormatter)
         const QString mask = QLatin1String(m);
         for (qint64 raw : raws) {
             const QString expected = QStringLiteral("|") + platform::FormatFloat(mask, double(raw) / 10000.0, fs);
-            if (std::abs(double(raw)) < 1e15)
+            if (std::abs(double(raw)) < 1e15) {
                 EXPECT_EQ(w.LFillDec(platform::Currency::FromRaw(raw), 0, 2, false, u'0', mask), expected)
                     << m << " " << raw;
+            }
         }
     }
 }
