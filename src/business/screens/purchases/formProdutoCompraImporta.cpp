@@ -559,6 +559,21 @@ bool TfrProdutoCompraImporta::SelecionaFormaPaga()
     return !FormaPagaUUID.trimmed().isEmpty();
 }
 
+bool TfrProdutoCompraImporta::FormaEhCortesia() const
+{
+    return DBGetValueString(FManager->DBManager(),
+                            QStringLiteral("SELECT FOR_TIPO FROM FORMAPAGA WHERE FOR_UUID = ") + DBQuotedStr(FormaPagaUUID)) ==
+           QLatin1String("itemCortesia");
+}
+
+void TfrProdutoCompraImporta::ImportaPagamento()
+{
+    if (ImportaSoCadastro || !FormaEhCortesia() || Nota().cobr->dup->Count() == 0) return;
+    if (!DialogQuestion(QStringLiteral("Deseja importar as parcelas encontradas na nota para o financeiro?"))) return;
+    // the payables are written by the cash book, which this version does not have yet
+    DialogInfo(QStringLiteral("Este módulo ainda não está disponível nesta versão do sistema!"));
+}
+
 void TfrProdutoCompraImporta::btImportarClick()
 {
     traced([&] {
@@ -584,6 +599,7 @@ void TfrProdutoCompraImporta::btImportarClick()
             DialogError(QStringLiteral("A importação não foi concluída, nada foi gravado!\r\n") + QString::fromUtf8(e.what()));
             return;
         }
+        ImportaPagamento();
         DialogInfo(QStringLiteral("Importação concluída com sucesso!"));
         if (Form) Form->done(ImportaSoCadastro ? mrCancel : mrOk);
     });
