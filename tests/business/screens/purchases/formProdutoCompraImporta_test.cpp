@@ -10,6 +10,7 @@
 #include "business/screens/dialogs/uniForms.h"
 #include "business/screens/purchases/formImportaCompraProduto.h"
 #include "business/screens/purchases/formProdutoCompraImporta.h"
+#include "case/formCaseInput.h"
 #include "case/case_view.h"
 #include "core/libinifile.h"
 #include "doda/dfe/nfe/DODaNFe.h"
@@ -503,6 +504,9 @@ TEST_F(ImportaTest, DISABLED_Screenshot)
         return int(mrCancel);
     });
     compra.ExecuteEdit();
+    // the purchase case is a program-wide instance: its edit screen is let go while the application
+    // still runs, not at exit after the window system's connection is gone
+    compra.InputHolder().Finish();
 }
 
 } // namespace
