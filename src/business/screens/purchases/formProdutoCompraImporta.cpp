@@ -215,8 +215,9 @@ bool TfrProdutoCompraImporta::XMLFindProduto(const QString& codigo, const QStrin
     };
     if (!codigo.isEmpty()) {
         if (busca(FBuscaGTIN,
-                  QStringLiteral("WHERE P.PRO_UUID IN (SELECT G.PRO_UUID FROM PRODUTOGTIN G WHERE G.PRG_GTINCOM = :V "
-                                 "UNION SELECT G.PRO_UUID FROM PRODUTOGTIN G WHERE G.PRG_GTINTRIB = :V)"),
+                  // driven from the barcode indexes: an IN over a union would be tried for every product
+                  QStringLiteral("JOIN PRODUTOGTIN G ON G.PRO_UUID = P.PRO_UUID "
+                                 "WHERE G.PRG_GTINCOM = :V OR G.PRG_GTINTRIB = :V"),
                   codigo))
             return true;
         if (busca(FBuscaFornecedor, QStringLiteral("WHERE P.PRO_CODFORNECEDOR = :V"), codigo)) return true;
