@@ -41,10 +41,6 @@ struct TCompraBenchDatabase {
         benchvenda::CreateDatabase(Connection, path,
                                    {"tb_ajuste.sql", "tb_empresa.sql", "tb_pessoa.sql", "tb_produto.sql",
                                     "tb_produtogtin.sql", "tb_produtoestoque.sql"});
-        for (const QString& line : benchvenda::Installed(QStringLiteral("database.txt")).split(u'\n'))
-            if (line.startsWith(QLatin1String("INDEX;SQL;CREATE;")) &&
-                (line.contains(QLatin1String(" PRODUTO ")) || line.contains(QLatin1String(" PRODUTOGTIN "))))
-                Connection.ExecuteDirect(line.section(u';', 3).trimmed());
         Connection.ExecuteDirect(QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
             "INSERT INTO PRODUTO (PRO_UUID, PRO_CODBARRAS, PRO_DESCRICAO, PRO_ATIVO, PRO_EST_LOTE) VALUES ('P' || :I, "
@@ -52,6 +48,11 @@ struct TCompraBenchDatabase {
             "INSERT INTO PRODUTOGTIN (PRG_UUID, PRO_UUID, PRG_GTINCOM, PRG_GTINTRIB) VALUES ('G' || :I, 'P' || :I, "
             "'' || (7890000000000 + :I), '' || (7890000000000 + :I)); I = I + 1; END END")
                                      .arg(kProdutos));
+        // the installed indexes of the two tables, built once over the loaded rows
+        for (const QString& line : benchvenda::Installed(QStringLiteral("database.txt")).split(u'\n'))
+            if (line.startsWith(QLatin1String("INDEX;SQL;CREATE;")) &&
+                (line.contains(QLatin1String(" PRODUTO ")) || line.contains(QLatin1String(" PRODUTOGTIN "))))
+                Connection.ExecuteDirect(line.section(u';', 3).trimmed());
         Connection.Disconnect();
         Manager.Database = path;
         Manager.SetConnection(&Connection);

@@ -18,6 +18,8 @@ DECLARE VARIABLE VENDA VARCHAR(36);
 DECLARE VARIABLE TOTAL NUMERIC(18,4);
 DECLARE VARIABLE VENDAS INTEGER = 0;
 DECLARE VARIABLE PRODUCOES INTEGER = 0;
+DECLARE VARIABLE NOME VARCHAR(100);
+DECLARE VARIABLE DISPONIVEL NUMERIC(18,4);
 BEGIN
   /* as encomendas fixas do dia da semana viram uma venda por cliente x hora de entrega x dia de
      produção (entrega DELIVERY, pagamento no crédito da loja) e uma produção por produto e dia */
@@ -33,6 +35,31 @@ BEGIN
     VRESULTADO = 'Não há produção programada para o dia da semana selecionado!';
     SUSPEND;
     EXIT;
+  END
+  /* as vendas vão para o crédito da loja: o cliente de crediário precisa de saldo mais limite acima do
+     total de todas as suas vendas do dia (a mesma regra da venda no balcão); faltando para um deles,
+     nada é gerado */
+  FOR SELECT PE.PES_NOME, COALESCE(PE.PES_SALDO, 0) + COALESCE(PE.PES_LIMITE, 0),
+             SUM(P.PPG_QTDE * COALESCE(PR.PRO_VAL_VENDA1, 0))
+      FROM PRODUTOPRODPROGRAMADA P
+      JOIN PESSOA PE ON PE.PES_UUID = P.PES_UUID
+      LEFT JOIN PRODUTO PR ON PR.PRO_UUID = P.PRO_UUID
+      WHERE P.PPG_DIASEMANA = :DIASEMANA AND P.PPG_ATIVO = 1 AND PE.PES_COMPRAS = 'itemCredito'
+      GROUP BY PE.PES_UUID, PE.PES_NOME, PE.PES_SALDO, PE.PES_LIMITE
+      INTO :NOME, :DISPONIVEL, :TOTAL
+  DO
+  BEGIN
+    IF (TOTAL >= DISPONIVEL) THEN
+    BEGIN
+      VRESULTADO = 'O cliente ' || COALESCE(TRIM(NOME), '') || ' não possui saldo ou limite de crédito para a operação!' ||
+                   ASCII_CHAR(13) || ASCII_CHAR(10) || 'Disponível: R$ ' ||
+                   REPLACE(CAST(CAST(DISPONIVEL AS NUMERIC(18,2)) AS VARCHAR(30)), '.', ',') ||
+                   ASCII_CHAR(13) || ASCII_CHAR(10) || 'Necessário: R$ ' ||
+                   REPLACE(CAST(CAST(TOTAL AS NUMERIC(18,2)) AS VARCHAR(30)), '.', ',') ||
+                   ASCII_CHAR(13) || ASCII_CHAR(10) || 'Nenhuma venda ou produção foi gerada.';
+      SUSPEND;
+      EXIT;
+    END
   END
   FOR SELECT EMP_UUID, PES_UUID, PPG_HORAENTREGA, COALESCE(PPG_DIASPRODUCAO, 0) FROM PRODUTOPRODPROGRAMADA
       WHERE PPG_DIASEMANA = :DIASEMANA AND PPG_ATIVO = 1

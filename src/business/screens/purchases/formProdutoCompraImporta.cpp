@@ -216,8 +216,9 @@ bool TfrProdutoCompraImporta::XMLFindProduto(const QString& codigo, const QStrin
     };
     if (!codigo.isEmpty()) {
         if (busca(FBuscaGTIN,
-                  QStringLiteral("WHERE P.PRO_UUID IN (SELECT G.PRO_UUID FROM PRODUTOGTIN G WHERE G.PRG_GTINCOM = :V "
-                                 "UNION SELECT G.PRO_UUID FROM PRODUTOGTIN G WHERE G.PRG_GTINTRIB = :V)"),
+                  // driven from the barcode indexes: an IN over a union would be tried for every product
+                  QStringLiteral("JOIN PRODUTOGTIN G ON G.PRO_UUID = P.PRO_UUID "
+                                 "WHERE G.PRG_GTINCOM = :V OR G.PRG_GTINTRIB = :V"),
                   codigo))
             return true;
         if (busca(FBuscaFornecedor, QStringLiteral("WHERE P.PRO_CODFORNECEDOR = :V"), codigo)) return true;
@@ -571,6 +572,21 @@ bool TfrProdutoCompraImporta::SelecionaFormaPaga()
     return !FormaPagaUUID.trimmed().isEmpty();
 }
 
+bool TfrProdutoCompraImporta::FormaEhCortesia() const
+{
+    return DBGetValueString(FManager->DBManager(),
+                            QStringLiteral("SELECT FOR_TIPO FROM FORMAPAGA WHERE FOR_UUID = ") + DBQuotedStr(FormaPagaUUID)) ==
+           QLatin1String("itemCortesia");
+}
+
+void TfrProdutoCompraImporta::ImportaPagamento()
+{
+    if (ImportaSoCadastro || !FormaEhCortesia() || Nota().cobr->dup->Count() == 0) return;
+    if (!DialogQuestion(QStringLiteral("Deseja importar as parcelas encontradas na nota para o financeiro?"))) return;
+    // the payables are written by the cash book, which this version does not have yet
+    DialogInfo(QStringLiteral("Este módulo ainda não está disponível nesta versão do sistema!"));
+}
+
 void TfrProdutoCompraImporta::btImportarClick()
 {
     traced([&] {
@@ -596,6 +612,7 @@ void TfrProdutoCompraImporta::btImportarClick()
             DialogError(QStringLiteral("A importação não foi concluída, nada foi gravado!\r\n") + QString::fromUtf8(e.what()));
             return;
         }
+        ImportaPagamento();
         DialogInfo(QStringLiteral("Importação concluída com sucesso!"));
         if (Form) Form->done(ImportaSoCadastro ? mrCancel : mrOk);
     });

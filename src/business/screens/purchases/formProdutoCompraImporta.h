@@ -77,6 +77,10 @@ public:
 
     bool ImportaVerificaSeExiste();
     bool SelecionaFormaPaga();
+    // The chosen payment form is a courtesy form.
+    bool FormaEhCortesia() const;
+    // The note's instalments as payables (asked after the purchase is written).
+    void ImportaPagamento();
     // Writes everything in one transaction; raises with the database's message (nothing written).
     void Importar();
     // The key of the purchase written by the last import.

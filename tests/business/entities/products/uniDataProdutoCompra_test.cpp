@@ -204,12 +204,14 @@ TEST_F(CompraTest, DeliveriesRaiseTheStockAndReverse)
 
     // reversing: refused while deliveries are automatic, naming the setting
     Setting(QStringLiteral("cfgProdutoCompraEntregaAuto"), QStringLiteral("1"));
+    // the setting's code, as the installed settings list gives it
+    Exec(QStringLiteral("UPDATE AJUSTE SET AJU_IDCONFIG = 'C0135' WHERE AJU_UUID = 'cfgProdutoCompraEntregaAuto'"));
     Ajustes().Reset();
     Ajustes().Start();
     entrega.Estorna();
-    EXPECT_TRUE(LastDialog().startsWith(QStringLiteral("O sistema está configurado para fazer a entrega automática das "
-                                                       "compras. Nesta situação ele não permite estornar entregas.\r\n")));
-    EXPECT_TRUE(LastDialog().contains(Ajustes().GetConfigIdent(QStringLiteral("cfgProdutoCompraEntregaAuto"))));
+    EXPECT_EQ(LastDialog(), QStringLiteral("O sistema está configurado para fazer a entrega automática das compras. Nesta "
+                                           "situação ele não permite estornar entregas.\r\nÉ possível ajustar isso "
+                                           "alterando a configuração código C0135 em \"ajustes globais\"."));
     Setting(QStringLiteral("cfgProdutoCompraEntregaAuto"), QStringLiteral("0"));
     Ajustes().Reset();
     Ajustes().Start();

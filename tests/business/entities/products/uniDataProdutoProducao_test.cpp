@@ -180,6 +180,70 @@ TEST_F(ProducaoTest, LabelUnitsAndWeekdayWarning)
     EXPECT_DOUBLE_EQ(Number(QStringLiteral("SELECT QUANTIDADE FROM VW_PRODUTO_PRODUZDIA")), 40);
 }
 
+TEST_F(ProducaoTest, GenerationRefusesACreditCustomerWithoutRoomAndWritesNothing)
+{
+    // standing orders for Monday of two credit customers: 40 x 0.50 = 20.00 and 10 x 0.50 = 5.00
+    const QString pao = AddProduto(QStringLiteral("1"), QStringLiteral("PAO"), {{"PRO_TIPO", "itemFabricado"}, {"PRO_VAL_VENDA1", "0.5"}});
+    const QString central = AddFornecedor(QStringLiteral("PADARIA CENTRAL"));
+    const QString esquina = AddFornecedor(QStringLiteral("BAR DA ESQUINA"));
+    Exec(QStringLiteral("UPDATE PESSOA SET PES_COMPRAS = 'itemCredito', PES_SALDO = 0, PES_LIMITE = 100"));
+    Exec(QStringLiteral("INSERT INTO PRODUTOPRODPROGRAMADA (PPG_UUID, EMP_UUID, PES_UUID, PRO_UUID, PPG_DIASEMANA, "
+                        "PPG_HORAENTREGA, PPG_DIASPRODUCAO, PPG_QTDE) VALUES ('G1', 'IDDEFAULT', '%1', '%2', 2, '07:00', 0, 30)")
+             .arg(central, pao));
+    Exec(QStringLiteral("INSERT INTO PRODUTOPRODPROGRAMADA (PPG_UUID, EMP_UUID, PES_UUID, PRO_UUID, PPG_DIASEMANA, "
+                        "PPG_HORAENTREGA, PPG_DIASPRODUCAO, PPG_QTDE) VALUES ('G2', 'IDDEFAULT', '%1', '%2', 2, '10:00', 0, 10)")
+             .arg(central, pao));
+    Exec(QStringLiteral("INSERT INTO PRODUTOPRODPROGRAMADA (PPG_UUID, EMP_UUID, PES_UUID, PRO_UUID, PPG_DIASEMANA, "
+                        "PPG_HORAENTREGA, PPG_DIASPRODUCAO, PPG_QTDE) VALUES ('G3', 'IDDEFAULT', '%1', '%2', 2, '07:00', 0, 10)")
+             .arg(esquina, pao));
+
+    TCaseConsultaProdutoProdProgramada& g = CaseConsultaProdutoProdProgramada();
+    g.Start();
+    auto gerar = [&] {
+        DialogTestAnswer(mrOk, QStringLiteral("SEGUNDA"));
+        DialogTestAnswer(mrOk, QStringLiteral("21/12/2026"));
+        DialogTestAnswer(mrYes);
+        g.Gerar();
+        return DialogTestShown().last();
+    };
+    struct Caso {
+        const char* Saldo;   // of PADARIA CENTRAL, whose two deliveries of the day make 20.00
+        const char* Limite;
+        const char* Mensagem; // empty: generated
+    };
+    const Caso casos[] = {
+        // the two sales of the day count together: 15 + 5 would pass each one alone
+        {"0", "15", "O cliente PADARIA CENTRAL não possui saldo ou limite de crédito para a operação!\r\n"
+                    "Disponível: R$ 15,00\r\nNecessário: R$ 20,00\r\nNenhuma venda ou produção foi gerada."},
+        // exactly the total is not enough, as at the counter
+        {"5", "15", "O cliente PADARIA CENTRAL não possui saldo ou limite de crédito para a operação!\r\n"
+                    "Disponível: R$ 20,00\r\nNecessário: R$ 20,00\r\nNenhuma venda ou produção foi gerada."},
+        {"-10", "30.01", ""},
+    };
+    for (const Caso& k : casos) {
+        Exec(QStringLiteral("UPDATE PESSOA SET PES_SALDO = %1, PES_LIMITE = %2 WHERE PES_UUID = '%3'")
+                 .arg(QLatin1String(k.Saldo), QLatin1String(k.Limite), central));
+        const TDialogShown visto = gerar();
+        if (*k.Mensagem) {
+            EXPECT_EQ(visto.Kind, 2) << k.Limite;
+            EXPECT_EQ(visto.Message, QString::fromUtf8(k.Mensagem));
+            EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM VENDA")), 0);
+            EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM VENDAFORMA")), 0);
+            EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PRODUTOPRODUZIDO")), 0);
+        } else {
+            EXPECT_EQ(visto.Message, QStringLiteral("Foram geradas 3 venda(s) e 1 produção(ões)!"));
+        }
+    }
+
+    // a customer who does not buy on credit is not checked
+    Exec(QStringLiteral("DELETE FROM VENDAFORMA"));
+    Exec(QStringLiteral("DELETE FROM VENDAITEM"));
+    Exec(QStringLiteral("DELETE FROM VENDA"));
+    Exec(QStringLiteral("DELETE FROM PRODUTOPRODUZIDO"));
+    Exec(QStringLiteral("UPDATE PESSOA SET PES_COMPRAS = NULL, PES_SALDO = 0, PES_LIMITE = 0"));
+    EXPECT_EQ(gerar().Message, QStringLiteral("Foram geradas 3 venda(s) e 1 produção(ões)!"));
+}
+
 class ComprasEstruturaTest : public casetest::StructureDbTest {};
 
 TEST_F(ComprasEstruturaTest, TheUpdateCreatesThePurchaseTablesOnceAndRunsAgainHarmlessly)

@@ -10,6 +10,7 @@
 #include "business/screens/dialogs/uniForms.h"
 #include "business/screens/purchases/formImportaCompraProduto.h"
 #include "business/screens/purchases/formProdutoCompraImporta.h"
+#include "case/formCaseInput.h"
 #include "case/case_view.h"
 #include "core/libfiles.h"
 #include "core/libinifile.h"
@@ -415,6 +416,50 @@ TEST_F(ImportaTest, ImportWritesEverythingInOneTransaction)
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PESSOA")), 1);
 }
 
+TEST_F(ImportaTest, InstalmentsAreOfferedOnlyForACourtesyFormAndANoteWithThem)
+{
+    Exec(QStringLiteral("INSERT INTO FORMAPAGA (FOR_UUID, FOR_NOME, FOR_TIPO, FOR_ATIVO) VALUES ('F2', 'BRINDE', "
+                        "'itemCortesia', 1)"));
+    const QString pergunta = QStringLiteral("Deseja importar as parcelas encontradas na nota para o financeiro?");
+    struct Caso {
+        const char* Forma;
+        bool Parcela;
+        bool SoCadastro;
+        bool Pergunta;
+    };
+    const Caso casos[] = {{"F2", true, false, true},
+                          {"F1", true, false, false},
+                          {"F2", false, false, false},
+                          {"F2", true, true, false}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.Forma) + (k.Parcela ? " with an instalment" : " without") +
+                     (k.SoCadastro ? ", products only" : ""));
+        auto t = Tela(FixtureNota());
+        t->EscolheFormaPaga = [&] { return QString::fromLatin1(k.Forma); };
+        t->ImportaSoCadastro = k.SoCadastro;
+        ASSERT_TRUE(t->Carregar());
+        doda::TCobr& cobr = *t->NFe().Documentos->GetItem(0)->NFe->cobr;
+        cobr.dup->Clear();
+        if (k.Parcela) {
+            doda::TDupCollectionItem* d = cobr.dup->New();
+            d->nDup = QStringLiteral("001");
+            d->dVenc = QDate(2027, 1, 15);
+            d->vDup = platform::Currency::FromRaw(4934000);
+        }
+        DialogTestAnswer(mrYes); // the confirmation or the duplicate-key question
+        DialogTestAnswer(mrYes); // the instalments
+        t->btImportarClick();
+        QStringList mensagens;
+        for (const TDialogShown& d : DialogTestShown()) mensagens << d.Message;
+        EXPECT_EQ(mensagens.contains(pergunta), k.Pergunta);
+        EXPECT_EQ(mensagens.contains(QStringLiteral("Este módulo ainda não está disponível nesta versão do sistema!")),
+                  k.Pergunta);
+        EXPECT_EQ(mensagens.last(), QStringLiteral("Importação concluída com sucesso!"));
+        DialogTestEnd();
+        DialogTestBegin();
+    }
+}
+
 TEST_F(ImportaTest, OptionsDialogAndItemDialogOffscreen)
 {
     // a fresh installation: exactly three options checked
@@ -511,6 +556,9 @@ TEST_F(ImportaTest, DISABLED_Screenshot)
         return int(mrCancel);
     });
     compra.ExecuteEdit();
+    // the purchase case is a program-wide instance: its edit screen is let go while the application
+    // still runs, not at exit after the window system's connection is gone
+    compra.InputHolder().Finish();
 }
 
 } // namespace
