@@ -12,7 +12,7 @@
 #include <QCoreApplication>
 
 // The update tests use 1300 as a number above the program's own.
-static_assert(SisVersao3 + 1 < 1300);
+static_assert(ordavo::SisVersao3 + 1 < 1300);
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
