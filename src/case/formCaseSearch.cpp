@@ -194,7 +194,7 @@ void TfrCaseSearch::SearchStart(TCaseForm& aCase)
         bool capped = false;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             // the window manager's frame comes on top of it
-            const int available = screen->availableGeometry().height() - 40;
+            const int available = screen->availableGeometry().height() - 60;
             if (height > available) {
                 height = available;
                 capped = true;

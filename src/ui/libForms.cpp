@@ -326,7 +326,7 @@ void TOvFormWindow::keyReleaseEvent(QKeyEvent* event)
 namespace {
 
 // Room kept for the title bar and borders the window manager adds.
-constexpr int kMolduraJanela = 40;
+constexpr int kMolduraJanela = 60;
 
 } // namespace
 
@@ -353,7 +353,11 @@ void TOvFormWindow::showEvent(QShowEvent* event)
 
 bool TOvFormWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) FitToScreen();
+    if (event->type() == QEvent::WindowActivate) {
+        FitToScreen();
+        // again once the window manager's frame is known
+        QTimer::singleShot(0, this, [this] { FitToScreen(); });
+    }
     if (event->type() == QEvent::WindowActivate && FOwner && property("OvCentred").toBool()) {
         if (const QScreen* s = screen()) {
             const QRect area = s->availableGeometry();
@@ -373,6 +377,26 @@ TOvForm::~TOvForm()
     FormFinish();
 }
 
+namespace {
+
+// The window title of a caption: each word capitalised, except the upper-case words (acronyms such
+// as "PDV") of a caption that is not all in upper case.
+QString FormTitle(const QString& caption)
+{
+    QString title = TextProperCase(caption);
+    if (caption == caption.toUpper() || title.size() != caption.size()) return title;
+    const QStringList words = caption.split(u' ');
+    qsizetype at = 0;
+    for (const QString& word : words) {
+        const bool acronym = word.size() >= 2 && word == word.toUpper() && word != word.toLower();
+        if (acronym) title.replace(at, word.size(), word);
+        at += word.size() + 1;
+    }
+    return title;
+}
+
+} // namespace
+
 void TOvForm::FormStart(const QString& caption, int width, bool dialogStyle, bool escCloses, bool titleBar)
 {
     platform::traced([&] {
@@ -382,7 +406,7 @@ void TOvForm::FormStart(const QString& caption, int width, bool dialogStyle, boo
         Controls.clear();
         delete Form.data();
         Form = new TOvFormWindow(this);
-        const QString title = TextProperCase(caption);
+        const QString title = FormTitle(caption);
         Form->setWindowTitle(title);
         Form->resize(width, 150);
         Form->setMinimumWidth(width);
