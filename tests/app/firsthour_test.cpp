@@ -137,7 +137,7 @@ TEST_F(FirstHour, ANewUserLogsInUsesAListTheCounterAndEveryEndIsClean)
             x->Type(QStringLiteral("101"));
             x->Key(QStringLiteral("Return"));
         }
-        x->Key(QStringLiteral("plus"));
+        x->Key(QStringLiteral("KP_Add"));
         x->Key(QStringLiteral("minus"));
         // "SAIR" asks first
         x->Click(kFechaX, kFechaY);

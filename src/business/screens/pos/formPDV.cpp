@@ -809,10 +809,13 @@ namespace {
 // keyboard has them (the numeric pad, or a shifted key of the main block).
 std::pair<int, Qt::KeyboardModifiers> TeclaDoEvento(const QKeyEvent* event)
 {
+    // the release's text may be empty: its key says it too
     const QString texto = event->text();
+    const bool mais = texto == u"+" || event->key() == Qt::Key_Plus;
+    const bool menos = texto == u"-" || event->key() == Qt::Key_Minus;
     Qt::KeyboardModifiers shift = event->modifiers();
-    if (!(shift & (Qt::ControlModifier | Qt::AltModifier)) && (texto == u"+" || texto == u"-"))
-        return {texto == u"+" ? vkAdd : vkSubtract, shift & ~(Qt::ShiftModifier | Qt::KeypadModifier)};
+    if (!(shift & (Qt::ControlModifier | Qt::AltModifier)) && (mais || menos))
+        return {mais ? vkAdd : vkSubtract, shift & ~(Qt::ShiftModifier | Qt::KeypadModifier)};
     return {KeyVirtualCode(event), shift};
 }
 

@@ -367,7 +367,7 @@ TEST_F(ProdutoTest, MarginAndPriceTypedOnTheScreenComputeEachOther)
         const char* NovoLucro;  // then shown in "Lucro"
     };
     const Case cases[] = {
-        {"itemCusto", "25", "25,00", "30,00", "50"},
+        {"itemCusto", "25", "25,00", "30,00", "50%"},
         {"itemVenda", "25", "26,67", "", ""},
     };
     for (const Case& c : cases) {

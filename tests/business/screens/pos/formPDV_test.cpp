@@ -176,6 +176,7 @@ TEST_F(PosTest, PlusAndMinusKeysChangeTheQuantity)
         {Qt::Key_Plus, "+", Qt::KeypadModifier, "3 UN x 4,50"},
         {Qt::Key_Minus, "-", Qt::NoModifier, "2 UN x 4,50"},
         {Qt::Key_Minus, "-", Qt::KeypadModifier, "1 UN x 4,50"},
+        {Qt::Key_Plus, "", Qt::NoModifier, "2 UN x 4,50"}, // a release without its text
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Quantidade);
