@@ -353,9 +353,11 @@ void TfrPrincipal::BuildMenu()
 
 QString TfrPrincipal::Caption() const
 {
-    return soft_getsoftware() + QStringLiteral(" / versão ") + SisVersaoStr() +
-           (data_servidor() ? QStringLiteral(" / SERVIDOR") : QStringLiteral(" / TERMINAL")) + QStringLiteral(" / ") +
-           sys_osversion(false);
+    // without a software name the title starts with the version (no leading " / ")
+    QStringList parts{soft_getsoftware().trimmed(), QStringLiteral("versão ") + SisVersaoStr(),
+                      data_servidor() ? QStringLiteral("SERVIDOR") : QStringLiteral("TERMINAL"), sys_osversion(false)};
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(" / "));
 }
 
 QList<QPushButton*> TfrPrincipal::ModuleButtons() const

@@ -8,6 +8,7 @@
 #include "platform/base/traced.h"
 #include "business/entities/people/uniDataUsuario.h"
 #include "business/entities/uniDataAjuste.h"
+#include "case/libCaseForm.h"
 #include "core/libApplication.h"
 #include "core/libcrypt.h"
 #include "core/libfiles.h"
@@ -16,9 +17,11 @@
 #include "core/libinifile.h"
 #include "core/liblog.h"
 #include "doda/dfe/base/DODaDFeConfiguracoes.h"
+#include "platform/os/TerminationSignal.h"
 #include "ui/formConexao.h"
 #include "ui/libControls.h"
 #include "ui/libDialogs.h"
+#include "ui/libEncerra.h"
 #include "ui/libForms.h"
 #include "ui/libInterface.h"
 #include "ui/libsplash.h"
@@ -28,10 +31,13 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QThread>
+#include <QTranslator>
 #include <cstdio>
 
 namespace ordavo {
@@ -187,6 +193,9 @@ TdmDados* ApplicationDataModule()
 
 void ApplicationEnd()
 {
+    // The cases live on after the application object: their screens go now, before the
+    // database they show.
+    CaseReleaseScreens();
     DataModule().reset();
 }
 
@@ -274,25 +283,43 @@ int ApplicationRun()
     DialogInstallErrorSink();
     ConnectionDialogInstall();
     ScreenEditorInstall();
+    // A shutdown or `kill` ends the program the normal way wherever it is (the log-in included).
+    platform::InstallTerminationRequest(qApp, [] { ApplicationRequestEnd(0); });
     int failure = 0;
     std::unique_ptr<QWidget> form = ApplicationStart(&failure);
     if (!form) {
         ApplicationEnd();
+        ApplicationEndDone();
         return failure ? failure : 1;
     }
     form->show();
     const int rc = QApplication::exec();
     form.reset();
     ApplicationEnd();
+    ApplicationEndDone();
     ApplyTheme().EndTheme();
     SetTraceMemo(nullptr);
     return rc;
+}
+
+void ApplicationLoadTranslations(QCoreApplication& app)
+{
+    // Qt's own dialogs and texts (file chooser, colours, printing, context menus) in the program's
+    // language, from the system's Qt translations.
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    auto* translator = new QTranslator(&app);
+    if (translator->load(brasil, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) app.installTranslator(translator);
+    else delete translator;
 }
 
 int ApplicationMain(int argc, char** argv)
 {
     TOrdavoApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ordavo"));
+    // A display that goes away ends the program at once, without a crash record.
+    platform::InstallDisplayLossEnd(1);
+    ApplicationLoadTranslations(app);
     return ApplicationRun();
 }
 

@@ -337,7 +337,12 @@ protected:
             if (FScreen.GetFieldByControl(w)) FScreen.ControlEnter(w);
             break;
         case QEvent::FocusOut:
-            if (FScreen.GetFieldByControl(w)) FScreen.ControlExit(w);
+            if (FScreen.GetFieldByControl(w)) {
+                // What was typed reaches the record before the field's exit rules read it (this
+                // filter runs before the control's own binder sees the focus leave).
+                if (TOvFieldBinder* binder = DBBinderOf(w)) binder->Commit();
+                FScreen.ControlExit(w);
+            }
             break;
         case QEvent::Close:
             if (w == form && FScreen.btCancela && !FScreen.btCancela->isEnabled()) {

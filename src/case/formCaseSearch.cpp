@@ -193,7 +193,8 @@ void TfrCaseSearch::SearchStart(TCaseForm& aCase)
         int height = FRowsHeight + fixed;
         bool capped = false;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const int available = screen->availableGeometry().height();
+            // the window manager's frame comes on top of it
+            const int available = screen->availableGeometry().height() - 60;
             if (height > available) {
                 height = available;
                 capped = true;

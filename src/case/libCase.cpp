@@ -129,6 +129,20 @@ TCaseForm::~TCaseForm()
     });
 }
 
+void TCaseForm::ReleaseScreens()
+{
+    // In the order of the destructor: the edit screen first.
+    FInputHolder.reset();
+    FSearchHolder.reset();
+}
+
+void CaseReleaseScreens()
+{
+    auto& registry = CaseRegistry();
+    for (std::size_t i = registry.size(); i > 0; --i)
+        if (i <= registry.size() && registry[i - 1]->Case) registry[i - 1]->Case->ReleaseScreens();
+}
+
 TCaseFormSearch* TCaseForm::GetSearchHolder()
 {
     if (!FSearchHolder) FSearchHolder = std::make_unique<TCaseFormSearch>(*this);

@@ -81,6 +81,19 @@ public:
     }
 };
 
+// The text box of a number: a letter typed is refused (the figures, the separators, the sign and
+// a percent or currency symbol of the shown format pass).
+class TNumberValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        for (const QChar c : input)
+            if (c.isLetter()) return Invalid;
+        return Acceptable;
+    }
+};
+
 // The check box of a boolean column: checked when the column holds item 1 of the field's
 // BOOLFORMAT; a click writes item 1 or item 0.
 class TCaseBoolBinder : public QObject, public TDataSetObserver {
@@ -301,10 +314,13 @@ void TCaseField::CreateControlInput(QWidget* parent)
             break;
         }
         case TCaseFieldType::cftNumeric:
-        case TCaseFieldType::cftText:
-            control = new QLineEdit(parent);
+        case TCaseFieldType::cftText: {
+            auto* edit = new QLineEdit(parent);
+            if (FIELDTYPE == TCaseFieldType::cftNumeric) edit->setValidator(new TNumberValidator(edit));
+            control = edit;
             DBBindField(control, dataset, column);
             break;
+        }
         case TCaseFieldType::cftImage: break;
         case TCaseFieldType::cftFrame: {
             auto* frame = new QFrame(parent);
@@ -449,6 +465,8 @@ void TCaseField::UpdateControlInput()
         case TCaseFieldType::cftNoDBMemo: control->setMinimumHeight(height); control->resize(control->width(), height); break;
         case TCaseFieldType::cftText:
             if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                // no more than the column keeps (a longer text would be refused at the save)
+                if (size > 0 && !Has(TCaseFieldOption::cfoCrypto)) edit->setMaxLength(size);
                 if (Has(TCaseFieldOption::cfoUpperCase) && !edit->validator())
                     edit->setValidator(new TUpperCaseValidator(edit));
                 edit->setEchoMode(Has(TCaseFieldOption::cfoPassword) ? QLineEdit::Password : QLineEdit::Normal);
@@ -790,7 +808,7 @@ void TCaseField::CreateControlSearch(QWidget* parent)
             const int decimals = SearchDecimals(GetField());
             auto make = [&] {
                 auto* spin = new QDoubleSpinBox(parent);
-                spin->setLocale(QLocale::system());
+                spin->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil)); // decimal comma, as typed
                 spin->setRange(-1e15, 1e15);
                 spin->setDecimals(decimals);
                 spin->setValue(0);

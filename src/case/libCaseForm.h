@@ -225,6 +225,8 @@ public:
     bool ExecuteInput(const QString& focusField = QString(), bool noSaveAndNew = false);
     // The edit screen's holder, created on first use; the screen it builds stays between uses.
     TCaseFormInput& InputHolder();
+    // Destroys the edit and search screens the case keeps between uses (built again on next use).
+    void ReleaseScreens();
     // Saves the record being inserted or edited (edit mode is started when needed), in one
     // transaction with what the handlers write meanwhile. True when posted. An entity may
     // override it to answer its own database refusals.
@@ -329,6 +331,9 @@ private:
 
 // Every case in existence, in order of creation.
 std::vector<std::unique_ptr<TCaseListItem>>& CaseRegistry();
+// Every case's screens destroyed, the last case first: called before the program ends, since the
+// cases themselves live until after the application object is gone.
+void CaseReleaseScreens();
 // The hidden fields: "{" + case ID + "-" + field ID + "}" each (setting "cfgModoExibicao").
 extern QString DisplayModeText;
 // The display-mode editor's compact preset and its list of left-out modules ("{" + case ID + "}"

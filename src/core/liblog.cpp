@@ -104,6 +104,7 @@ struct State {
     std::atomic<bool> raise{false};
     QString startup;   // StartupText
     bool startupUnread = false; // the old start-up log could not be read: it is not overwritten
+    bool startupOpen = false;   // between the first and the last step of a start-up
     TraceMemoSink memo;
     TraceErrorDialog dialog;
 };
@@ -471,6 +472,7 @@ void TraceReset()
     std::lock_guard<std::recursive_mutex> g(S().lock);
     S().startup.clear();
     S().startupUnread = false;
+    S().startupOpen = false;
 }
 
 void StartupLog(const QString& message, int mode)
@@ -500,14 +502,19 @@ void StartupLog(const QString& message, int mode)
     list.cap(TraceShortCap);
     const QString trimmed = PascalTrim(list.text());
     s.startup = trimmed;
+    // The file follows each step, so that a start that stops half-way (a log-in window left
+    // open, a hang, a crash) shows how far it got.
+    if (mode == 0) s.startupOpen = true;
+    const bool write = s.startupOpen || mode == 2;
     if (mode == 2) {
         s.startup.clear();
-        if (trimmed.isEmpty() || s.startupUnread) return;
-        try {
-            WriteTextFile(file, list.text());
-        } catch (...) {
-            ReportOwnFailure(platform::CurrentExceptionMessage());
-        }
+        s.startupOpen = false;
+    }
+    if (!write || trimmed.isEmpty() || s.startupUnread) return;
+    try {
+        WriteTextFile(file, list.text());
+    } catch (...) {
+        ReportOwnFailure(platform::CurrentExceptionMessage());
     }
 }
 

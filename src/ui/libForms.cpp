@@ -13,6 +13,7 @@
 #include "ui/libicons.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -30,8 +31,10 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -264,15 +267,41 @@ TOvFormWindow::~TOvFormWindow()
 
 bool TOvFormWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn && FOwner && FOwner->FKeepCaretPending && watched == FOwner->FirstFocus) {
+        // after the line edit's own focus handling, which may select its text
+        QPointer<QLineEdit> e = qobject_cast<QLineEdit*>(watched);
+        QTimer::singleShot(0, this, [e] {
+            if (!e) return;
+            e->deselect();
+            e->end(false);
+        });
+    }
     // The window sees the key presses of its controls before them.
     if (event->type() == QEvent::KeyPress && FOwner) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) {
+            FOwner->FKeepCaretPending = false;
             auto* ke = static_cast<QKeyEvent*>(event);
             KeyStateNote(ke);
             const int key = KeyVirtualCode(ke);
             if (key && !ke->isAutoRepeat() && !FOwner->FPressed.contains(key)) FOwner->FPressed << key;
             if (FOwner->HandleKeyPress(w, ke)) return true;
+        }
+    }
+    // The release of a command key (F-keys, Esc, Enter, Tab...) pressed in one of the window's
+    // controls goes to the window, where the keys of the buttons act: a text box takes the release
+    // itself and the window would never see it.
+    if (event->type() == QEvent::KeyRelease && FOwner) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const QString text = ke->text();
+        const bool command = text.isEmpty() || text[0] < QChar(u' ') || text[0] == QChar(127);
+        if (w && w != this && w->window() == this && command && !ke->isAutoRepeat() &&
+            FOwner->FPressed.contains(KeyVirtualCode(ke))) {
+            QKeyEvent copy(QEvent::KeyRelease, ke->key(), ke->modifiers(), ke->nativeScanCode(),
+                           ke->nativeVirtualKey(), ke->nativeModifiers(), text);
+            QCoreApplication::sendEvent(this, &copy);
+            return true;
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -294,14 +323,41 @@ void TOvFormWindow::keyReleaseEvent(QKeyEvent* event)
     event->accept();
 }
 
+namespace {
+
+// Room kept for the title bar and borders the window manager adds.
+constexpr int kMolduraJanela = 60;
+
+} // namespace
+
+void TOvFormWindow::FitToScreen()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s || isMaximized() || isFullScreen()) return;
+    const QRect area = s->availableGeometry();
+    const int moldura = std::max(frameGeometry().height() - height(), 0);
+    const int alturaMaxima = area.height() - std::max(moldura, kMolduraJanela);
+    if (height() > alturaMaxima && alturaMaxima > 0) resize(width(), std::max(alturaMaxima, minimumHeight()));
+    const QRect frame = frameGeometry();
+    if (frame.bottom() > area.bottom() || frame.top() < area.top())
+        move(x(), std::max(area.top(), area.bottom() - frame.height() + 1));
+}
+
 void TOvFormWindow::showEvent(QShowEvent* event)
 {
+    // no window taller than the screen's free area
+    FitToScreen();
     QDialog::showEvent(event);
     if (FOwner) FOwner->HandleShow();
 }
 
 bool TOvFormWindow::event(QEvent* event)
 {
+    if (event->type() == QEvent::WindowActivate) {
+        FitToScreen();
+        // again once the window manager's frame is known
+        QTimer::singleShot(0, this, [this] { FitToScreen(); });
+    }
     if (event->type() == QEvent::WindowActivate && FOwner && property("OvCentred").toBool()) {
         if (const QScreen* s = screen()) {
             const QRect area = s->availableGeometry();
@@ -321,6 +377,26 @@ TOvForm::~TOvForm()
     FormFinish();
 }
 
+namespace {
+
+// The window title of a caption: each word capitalised, except the upper-case words (acronyms such
+// as "PDV") of a caption that is not all in upper case.
+QString FormTitle(const QString& caption)
+{
+    QString title = TextProperCase(caption);
+    if (caption == caption.toUpper() || title.size() != caption.size()) return title;
+    const QStringList words = caption.split(u' ');
+    qsizetype at = 0;
+    for (const QString& word : words) {
+        const bool acronym = word.size() >= 2 && word == word.toUpper() && word != word.toLower();
+        if (acronym) title.replace(at, word.size(), word);
+        at += word.size() + 1;
+    }
+    return title;
+}
+
+} // namespace
+
 void TOvForm::FormStart(const QString& caption, int width, bool dialogStyle, bool escCloses, bool titleBar)
 {
     platform::traced([&] {
@@ -330,7 +406,7 @@ void TOvForm::FormStart(const QString& caption, int width, bool dialogStyle, boo
         Controls.clear();
         delete Form.data();
         Form = new TOvFormWindow(this);
-        const QString title = TextProperCase(caption);
+        const QString title = FormTitle(caption);
         Form->setWindowTitle(title);
         Form->resize(width, 150);
         Form->setMinimumWidth(width);
@@ -578,6 +654,7 @@ void TOvForm::HandleShow()
                 else {
                     e->deselect();
                     e->end(false);
+                    FKeepCaretPending = true;
                 }
             }
         }

@@ -99,6 +99,8 @@ public:
     ~TOvFormWindow() override;
     void FocusNext() { focusNextChild(); }
     TOvForm* Owner() const { return FOwner; }
+    // Lowers and moves the window so that it and its frame fit in the screen's free area.
+    void FitToScreen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -188,6 +190,9 @@ private:
     // only after its own press here (not after one held before the window opened, nor one that
     // went to a drop-down list).
     QList<int> FPressed;
+    // The first field keeps its caret at the end (SelectAllOnFocus off) until a key is typed: the
+    // focus the window gets again when the window manager activates it must not select the text.
+    bool FKeepCaretPending = false;
     friend class TOvFormWindow;
 };
 

@@ -104,6 +104,9 @@ TEST_F(MainWindowTest, CaptionNamesTheStationAndTheModuleGridHasThreeOrFourColum
         << caption.toStdString();
     QFile::remove(install.root + QStringLiteral("/Configura/servidor.ini"));
     EXPECT_TRUE(window->Caption().contains(QStringLiteral(" / TERMINAL / "))) << window->Caption().toStdString();
+    // no software name: the title starts with the version
+    QFile::remove(install.root + QStringLiteral("/Configura/softhouse.ini"));
+    EXPECT_TRUE(window->Caption().startsWith(QStringLiteral("versão "))) << window->Caption().toStdString();
 
     struct Case {
         int width, count, columns, rows;

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QValidator>
 #include "support/test_paths.h"
 
 using namespace ordavo;
@@ -370,4 +371,75 @@ TEST_F(EditScreenTest, PagesGetTheirVerticalBarWhenLowerThanTheirFieldsAndTheScr
         EXPECT_EQ(widthAfter, widthBefore + 15);
     }
     EXPECT_EQ(widthAgain, widthAfter) << "widened only once";
+}
+
+// The keys on the buttons' captions, typed with the cursor in a field: the field gets the press and
+// the release as a keyboard sends them, and the window acts on them.
+TEST_F(EditScreenTest, CaptionKeysActFromInsideAField)
+{
+    struct Case {
+        Qt::Key Key;
+        const char* Typed;
+        int Result;
+        const char* Stored;
+    };
+    const Case cases[] = {
+        {Qt::Key_F2, "gama", mrOk, "GAMA"},
+        {Qt::Key_Escape, "delta", mrCancel, "GAMA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        int result = -1;
+        bool inField = false;
+        DialogTestAnswer([&](TOvForm& form) {
+            Shown(form);
+            Type(QStringLiteral("EMP_FANTASIA"), QString::fromLatin1(c.Typed));
+            QWidget* field = Control(QStringLiteral("EMP_FANTASIA"));
+            inField = QApplication::focusWidget() == field;
+            QTest::keyClick(field, c.Key);
+            result = form.Form->result();
+            return result;
+        });
+        empresa->ExecuteEdit();
+        EXPECT_TRUE(inField);
+        EXPECT_EQ(result, c.Result);
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM EMPRESA WHERE EMP_FANTASIA = '") + QString::fromLatin1(c.Stored) +
+                        u'\''),
+                  1);
+    }
+}
+
+// A text field takes no more characters than its column holds, counted in characters whatever the
+// column's character set and collation; a number field refuses letters as they are typed.
+TEST_F(EditScreenTest, FieldsTakeWhatTheirColumnsHold)
+{
+    // the column as the installed structure makes it
+    Exec(QStringLiteral("ALTER TABLE EMPRESA DROP EMP_FANTASIA"));
+    Exec(QStringLiteral("ALTER TABLE EMPRESA ADD EMP_FANTASIA VARCHAR(100) CHARACTER SET UTF8 COLLATE UNICODE_CI_AI"));
+    Exec(QStringLiteral("UPDATE EMPRESA SET EMP_FANTASIA = 'PADRAO'"));
+    empresa = std::make_unique<casetest::TTestCase>(QStringLiteral("empresa.xml"), &manager);
+    empresa->Start();
+    empresa->OpenDataset();
+    QString typed, hint;
+    QValidator::State letters = QValidator::Acceptable, number = QValidator::Invalid;
+    DialogTestAnswer([&](TOvForm& form) {
+        Shown(form);
+        Type(QStringLiteral("EMP_FANTASIA"), QString(101, u'a'));
+        typed = qobject_cast<QLineEdit*>(Control(QStringLiteral("EMP_FANTASIA")))->text();
+        hint = empresa->FieldByName(QStringLiteral("EMP_FANTASIA"))->GetHint();
+        if (auto* code = qobject_cast<QLineEdit*>(Control(QStringLiteral("EMP_ENDMUNCOD")));
+            code && code->validator()) {
+            QString text = QStringLiteral("35abc");
+            int pos = 0;
+            letters = code->validator()->validate(text, pos);
+            text = QStringLiteral("-1.234,56");
+            number = code->validator()->validate(text, pos);
+        }
+        return mrCancel;
+    });
+    empresa->ExecuteEdit();
+    EXPECT_EQ(typed, QString(100, u'A')); // the field is in upper case
+    EXPECT_TRUE(hint.contains(QStringLiteral("Este campo permite até 100 caracteres"))) << hint.toStdString();
+    EXPECT_EQ(letters, QValidator::Invalid);
+    EXPECT_EQ(number, QValidator::Acceptable);
 }

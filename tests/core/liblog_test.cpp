@@ -206,7 +206,7 @@ TEST_F(TraceTest, MakersAddressIsScrubbed)
     EXPECT_EQ(shown[0], QStringLiteral("MENSAGEM: \"Access denied  see *******\""));
 }
 
-TEST_F(TraceTest, StartupLogWritesOnceWithBannerAndCap)
+TEST_F(TraceTest, StartupLogFollowsEachStepWithBannerAndCap)
 {
     const QString file = FileDirLogs() + QStringLiteral("inicializa.txt");
     // an old file near the cap: its oldest lines must go
@@ -217,7 +217,9 @@ TEST_F(TraceTest, StartupLogWritesOnceWithBannerAndCap)
     }
     StartupLog(QStringLiteral("inicializando..."), 0);
     StartupLog(QStringLiteral("criando forms"), 1);
-    EXPECT_TRUE(ReadAll(file).startsWith(QStringLiteral("linha antiga 00000"))); // not rewritten yet
+    // a start that stops here already shows how far it got
+    EXPECT_TRUE(ReadAll(file).endsWith(QStringLiteral(" - criando forms\r\n")));
+    EXPECT_TRUE(ReadAll(file).contains(QStringLiteral(" - inicializando...\r\n")));
     StartupLog(QStringLiteral("inicialização concluída"), 2);
 
     const QString text = ReadAll(file);

@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 using namespace ordavo;
@@ -210,6 +213,55 @@ TEST_F(Forms, TaskDialogKeys)
         EXPECT_EQ(dlg.WasCanceled, !c.Confirmed);
         EXPECT_EQ(dlg.Accepted, c.Confirmed);
     }
+}
+
+// The same keys typed with the cursor in the dialog's field (the field takes the release itself).
+TEST_F(Forms, TaskDialogKeysFromInsideAField)
+{
+    for (const Qt::Key key : {Qt::Key_F2, Qt::Key_Escape}) {
+        Simples dlg;
+        bool inField = false;
+        WithModal(
+            [&](QWidget* w) {
+                QWidget* field = QApplication::focusWidget();
+                inField = field && field != w && field->window() == w;
+                QTest::keyClicks(field ? field : w, QStringLiteral("12"));
+                QTest::keyClick(field ? field : w, key);
+            },
+            [&] {
+                dlg.ExecuteForm(QStringLiteral("Teste"), 400, false, false);
+                return 0;
+            });
+        EXPECT_TRUE(inField);
+        EXPECT_EQ(dlg.Accepted, key == Qt::Key_F2);
+    }
+}
+
+// Window titles capitalise each word; the acronyms of a mixed-case caption stay as written.
+TEST_F(Forms, TitlesKeepTheAcronymsOfMixedCaptions)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Abertura de PDV", "Abertura de PDV"},
+        {"pesquisa rápida", "Pesquisa Rápida"},
+        {"COMANDA PADRÃO", "Comanda Padrão"},
+    };
+    for (const auto& [caption, title] : cases) {
+        TOvForm f;
+        f.FormStart(QString::fromUtf8(caption), 300, true, true, false);
+        EXPECT_EQ(f.Form->windowTitle(), QString::fromUtf8(title)) << caption;
+    }
+}
+
+// A window taller than the screen's free area is lowered to fit it, frame included.
+TEST_F(Forms, WindowsFitTheScreen)
+{
+    TOvForm f;
+    f.FormStart(QStringLiteral("Alta"), 400, true, true, false);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    f.Form->resize(400, area.height() + 300);
+    f.FormShow();
+    EXPECT_LE(f.Form->frameGeometry().height(), area.height());
+    EXPECT_GE(f.Form->frameGeometry().top(), area.top());
 }
 
 TEST_F(Forms, EnterMovesToTheNextFieldAndValidCharsFilterTyping)

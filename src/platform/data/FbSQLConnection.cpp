@@ -57,15 +57,18 @@ TSQLColumn MapColumn(const TFbColumn& c)
         col.Precision = c.Type == SQL_FLOAT ? 7 : 15;
         break;
     case SQL_TEXT:
-    case SQL_VARYING:
-        if (c.CharSet == CharSetOctets) {
+    case SQL_VARYING: {
+        // the low byte is the character set; a column with its own collation has it in the next
+        const unsigned charSet = c.CharSet & 0xFFu;
+        if (charSet == CharSetOctets) {
             col.DataType = c.Type == SQL_TEXT ? TFieldType::ftBytes : TFieldType::ftVarBytes;
             col.Size = int(c.Length);
         } else {
             col.DataType = c.Type == SQL_TEXT ? TFieldType::ftFixedChar : TFieldType::ftString;
-            col.Size = int(c.Length) / BytesPerChar(c.CharSet);
+            col.Size = int(c.Length) / BytesPerChar(charSet);
         }
         break;
+    }
     case SQL_BLOB: col.DataType = c.SubType == 1 ? TFieldType::ftMemo : TFieldType::ftBlob; break;
     case SQL_TYPE_DATE: col.DataType = TFieldType::ftDate; break;
     case SQL_TYPE_TIME: col.DataType = TFieldType::ftTime; break;

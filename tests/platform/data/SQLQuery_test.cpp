@@ -150,10 +150,11 @@ TEST_F(SQLQueryTest, EventsFireInTheDataSetOrderOverARealQuery)
 TEST_F(SQLQueryTest, FieldDefsFollowTheColumnTypes)
 {
     FDb.ExecuteDirect(u"CREATE TABLE K (I INTEGER NOT NULL, S SMALLINT, B BIGINT, N2 NUMERIC(9,2), N4 NUMERIC(18,4), "
-                      "N6 DECIMAL(18,6), N0 NUMERIC(18,0), F DOUBLE PRECISION, V VARCHAR(40), C CHAR(3), "
+                      "N6 DECIMAL(18,6), N0 NUMERIC(18,0), F DOUBLE PRECISION, V VARCHAR(40), "
+                      "VC VARCHAR(100) CHARACTER SET UTF8 COLLATE UNICODE_CI_AI, C CHAR(3), "
                       "O VARCHAR(8) CHARACTER SET OCTETS, M BLOB SUB_TYPE TEXT, BL BLOB SUB_TYPE BINARY, "
                       "D DATE, TM TIME, TS TIMESTAMP, BO BOOLEAN)"_qs);
-    FDb.ExecuteDirect(u"INSERT INTO K VALUES (1, 2, 3, 4.56, 7.8912, 0.123456, 9, 1.5, 'vê', 'ab', x'0102', 'memo', "
+    FDb.ExecuteDirect(u"INSERT INTO K VALUES (1, 2, 3, 4.56, 7.8912, 0.123456, 9, 1.5, 'vê', 'ação', 'ab', x'0102', 'memo', "
                       "x'FF00', DATE '2024-02-29', TIME '10:11:12', TIMESTAMP '2024-02-29 10:11:12', TRUE)"_qs);
     TSQLQuery q(&FDb, u"SELECT K.*, I + 1 AS CALC FROM K"_qs);
     q.Open();
@@ -173,6 +174,8 @@ TEST_F(SQLQueryTest, FieldDefsFollowTheColumnTypes)
         {"N0", TFieldType::ftLargeint, 0, QVariant(qint64(9))},
         {"F", TFieldType::ftFloat, 0, 1.5},
         {"V", TFieldType::ftString, 40, u"vê"_qs},
+        // a collation of its own: the size is still in characters
+        {"VC", TFieldType::ftString, 100, u"ação"_qs},
         {"C", TFieldType::ftFixedChar, 3, u"ab "_qs},
         {"O", TFieldType::ftVarBytes, 8, QByteArray("\x01\x02", 2)},
         {"M", TFieldType::ftMemo, 0, u"memo"_qs},

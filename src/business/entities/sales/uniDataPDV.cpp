@@ -24,6 +24,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "ui/libDialogs.h"
+#include "ui/libEncerra.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -65,7 +66,11 @@ TPDVServices Defaults()
     };
     s.AbreDialogo = [](TCasePDV& pdv) { TFormPDVAbre::Execute(pdv); };
     s.LoginDatabase = [] {};
-    s.Encerrar = [] { std::exit(0); };
+    // the program ends through its own quit path; what called it goes no further
+    s.Encerrar = [] {
+        ApplicationRequestEnd(0);
+        platform::Abort();
+    };
     s.ShowCaixa = [](const QString&) { NaoDisponivel(QStringLiteral("O fluxo de caixa do PDV")); };
     s.ShowContrato = [](const QString&) { NaoDisponivel(QStringLiteral("A lista de parcelas de contrato do PDV")); };
     s.ShowFrota = [](const QString&, const QString&) { NaoDisponivel(QStringLiteral("A frota do PDV")); };

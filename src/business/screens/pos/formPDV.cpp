@@ -160,8 +160,18 @@ TfrPDV::TfrPDV(QWidget* parent) : QWidget(parent), FInternet(std::make_shared<TP
         g_frPDV = this;
         setObjectName(QStringLiteral("frPDV"));
         setWindowTitle(QStringLiteral("frPDV"));
-        if (GetConfigValueBool(QStringLiteral("cfgPdvJanela"))) setWindowFlags(Qt::Window);
-        else setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        // A window with its buttons: maximised over the screen's free area, or a smaller window
+        // in the middle when the station asks for one.
+        setWindowFlags(Qt::Window);
+        if (GetConfigValueBool(QStringLiteral("cfgPdvJanela"))) {
+            const QRect tela = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry()
+                                                            : QRect(0, 0, 1024, 768);
+            const int w = int(std::lround(tela.width() / 1.3));
+            const int h = int(std::lround(tela.height() / 1.3));
+            setGeometry(tela.x() + (tela.width() - w) / 2, tela.y() + (tela.height() - h) / 2, w, h);
+        } else {
+            setWindowState(windowState() | Qt::WindowMaximized);
+        }
         Botoes.resize(MaxBotoes);
         CriaComponentes();
         CriaMenu();
@@ -793,6 +803,24 @@ void TfrPDV::TeclaSolta(int key, Qt::KeyboardModifiers shift)
     });
 }
 
+namespace {
+
+// The key of a release for the counter's shortcuts: "+" and "-" are the same keys wherever the
+// keyboard has them (the numeric pad, or a shifted key of the main block).
+std::pair<int, Qt::KeyboardModifiers> TeclaDoEvento(const QKeyEvent* event)
+{
+    // the release's text may be empty: its key says it too
+    const QString texto = event->text();
+    const bool mais = texto == u"+" || event->key() == Qt::Key_Plus;
+    const bool menos = texto == u"-" || event->key() == Qt::Key_Minus;
+    Qt::KeyboardModifiers shift = event->modifiers();
+    if (!(shift & (Qt::ControlModifier | Qt::AltModifier)) && (mais || menos))
+        return {mais ? vkAdd : vkSubtract, shift & ~(Qt::ShiftModifier | Qt::KeypadModifier)};
+    return {KeyVirtualCode(event), shift};
+}
+
+} // namespace
+
 void TfrPDV::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -805,7 +833,10 @@ void TfrPDV::keyPressEvent(QKeyEvent* event)
 
 void TfrPDV::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat()) TeclaSolta(KeyVirtualCode(event), event->modifiers());
+    if (!event->isAutoRepeat()) {
+        const auto [tecla, shift] = TeclaDoEvento(event);
+        TeclaSolta(tecla, shift);
+    }
     event->accept();
 }
 
@@ -824,7 +855,10 @@ bool TfrPDV::eventFilter(QObject* watched, QEvent* event)
     }
     if ((watched == edCodigo || watched == grLista) && event->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(event);
-        if (!k->isAutoRepeat()) TeclaSolta(KeyVirtualCode(k), k->modifiers());
+        if (!k->isAutoRepeat()) {
+            const auto [tecla, shift] = TeclaDoEvento(k);
+            TeclaSolta(tecla, shift);
+        }
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -9,7 +9,10 @@
 #include "ui/libDialogs.h"
 #include "ui/libForms.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <cmath>
 
 using namespace ordavo;
@@ -384,3 +387,60 @@ TEST_F(ProdutoTest, CestPickerOffersTheCodesOfTheNcm)
 }
 
 } // namespace
+
+// The same rule on the edit screen, typed into its fields: what was typed is in the record when the
+// field's exit rule reads it, so that neither field resets the other.
+TEST_F(ProdutoTest, MarginAndPriceTypedOnTheScreenComputeEachOther)
+{
+    struct Case {
+        const char* Regra;
+        const char* Lucro;      // typed into "Lucro"
+        const char* Valor;      // then shown in "Valor"
+        const char* NovoValor;  // typed into "Valor" ("" for none)
+        const char* NovoLucro;  // then shown in "Lucro"
+    };
+    const Case cases[] = {
+        {"itemCusto", "25", "25,00", "30,00", "50%"},
+        {"itemVenda", "25", "26,67", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Regra);
+        Setting(QStringLiteral("cfgRegraCalculoLucro"), QString::fromLatin1(c.Regra));
+        QString valor, lucro, custoComLetras;
+        DialogTestAnswer([&](TOvForm& form) {
+            form.Form->show();
+            QApplication::setActiveWindow(form.Form);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(form.Form));
+            auto edit = [&](const char* name) {
+                TCaseField* f = produto->FieldByName(QString::fromLatin1(name));
+                auto* e = f ? qobject_cast<QLineEdit*>(f->ControlInput.data()) : nullptr;
+                EXPECT_NE(e, nullptr) << name;
+                return e;
+            };
+            auto type = [&](const char* name, const QString& text) {
+                QLineEdit* e = edit(name);
+                if (!e) return;
+                produto->FieldByName(QString::fromLatin1(name))->SetControlInputFocus();
+                e->selectAll();
+                QTest::keyClicks(e, text);
+            };
+            type("PRO_DESCRICAO", QStringLiteral("CAFE"));
+            type("PRO_VAL_CUSTO", QStringLiteral("abc"));
+            if (QLineEdit* e = edit("PRO_VAL_CUSTO")) custoComLetras = e->text();
+            type("PRO_VAL_CUSTO", QStringLiteral("20,00"));
+            type("PRO_VAL_LUCRO1", QString::fromLatin1(c.Lucro));
+            produto->FieldByName(QStringLiteral("PRO_VAL_VENDA1"))->SetControlInputFocus();
+            if (QLineEdit* e = edit("PRO_VAL_VENDA1")) valor = e->text();
+            if (*c.NovoValor) {
+                type("PRO_VAL_VENDA1", QString::fromLatin1(c.NovoValor));
+                produto->FieldByName(QStringLiteral("PRO_VAL_CUSTO"))->SetControlInputFocus();
+                if (QLineEdit* e = edit("PRO_VAL_LUCRO1")) lucro = e->text();
+            }
+            return mrCancel;
+        });
+        produto->ExecuteInsert();
+        EXPECT_EQ(custoComLetras, QString()) << "letters are refused as typed";
+        EXPECT_EQ(valor, QString::fromLatin1(c.Valor));
+        EXPECT_EQ(lucro, QString::fromLatin1(c.NovoLucro));
+    }
+}

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QKeyEvent>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -97,6 +98,38 @@ TEST_F(PosTest, RingingUpByCodeAndQuantityPrefixFillsGridTotalFooterAndLog)
                                  QStringLiteral("PRODUTO ADICIONADO, PRODUTO COCA LATA")})
         EXPECT_TRUE(log.contains(linha)) << linha.toStdString();
     EXPECT_TRUE(Dialogs().isEmpty()) << Dialogs().join(u'|').toStdString();
+}
+
+// "+" and "-" typed in the code box change the item's quantity as their buttons do, from the
+// numeric pad or from the main block (a shifted key there).
+TEST_F(PosTest, PlusAndMinusKeysChangeTheQuantity)
+{
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    Digita(QStringLiteral("789"));
+    ASSERT_EQ(Linhas(), 1);
+    struct Case {
+        Qt::Key Key;
+        const char* Text;
+        Qt::KeyboardModifiers Mods;
+        const char* Quantidade;
+    };
+    const Case cases[] = {
+        {Qt::Key_Plus, "+", Qt::ShiftModifier, "2 UN x 4,50"},
+        {Qt::Key_Plus, "+", Qt::KeypadModifier, "3 UN x 4,50"},
+        {Qt::Key_Minus, "-", Qt::NoModifier, "2 UN x 4,50"},
+        {Qt::Key_Minus, "-", Qt::KeypadModifier, "1 UN x 4,50"},
+        {Qt::Key_Plus, "", Qt::NoModifier, "2 UN x 4,50"}, // a release without its text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Quantidade);
+        tela->edCodigo->setFocus();
+        QKeyEvent press(QEvent::KeyPress, c.Key, c.Mods, QString::fromLatin1(c.Text));
+        QKeyEvent release(QEvent::KeyRelease, c.Key, c.Mods, QString::fromLatin1(c.Text));
+        QApplication::sendEvent(tela->edCodigo, &press);
+        QApplication::sendEvent(tela->edCodigo, &release);
+        EXPECT_TRUE(tela->edCodigo->text().isEmpty());
+        EXPECT_EQ(Celula(0, 1), QString::fromLatin1(c.Quantidade));
+    }
 }
 
 TEST_F(PosTest, CodeBoxTakesOnlyItsCharactersAndSwitchesComandas)
