@@ -18,6 +18,7 @@
 #include "business/entities/uniDataLogDB.h"
 #include "business/entities/uniDataLogSIS.h"
 #include "business/fiscal/files/formFiscal.h"
+#include "business/fiscal/records/nfe/uniDataNfe.h"
 #include "business/entities/uniDataLogSpeed.h"
 #include "business/entities/uniSegmentosCase.h"
 #include "business/screens/dialogs/formSobre.h"
