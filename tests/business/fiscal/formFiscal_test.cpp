@@ -71,7 +71,7 @@ TEST_F(TelaFiscal, ButtonsFollowTheBusinessSegment)
     for (const auto& c : casos) {
         NaTela(c.segmento, [&](TfrFiscal& tela) {
             EXPECT_EQ(Visiveis(tela), c.botoes) << seg_caption(c.segmento).toStdString();
-            if (c.imagem) EXPECT_TRUE(tela.Form->grab().save(pasta + u'/' + QString::fromLatin1(c.imagem)));
+            if (c.imagem) { EXPECT_TRUE(tela.Form->grab().save(pasta + u'/' + QString::fromLatin1(c.imagem))); }
         });
     }
 }

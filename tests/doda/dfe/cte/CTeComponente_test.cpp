@@ -279,7 +279,7 @@ TEST_F(ComponenteCTe, SigningTwiceGivesTheSameTextAndTheDocumentValidates)
     EXPECT_EQ(doc->XMLAssinado(), primeiro);
     EXPECT_NO_THROW(doc->Validar()) << doc->ErroValidacaoCompleto.toStdString();
     QString saida;
-    if (Instalado("xmlsec1")) EXPECT_TRUE(XmlsecAceita(primeiro, saida)) << saida.toStdString();
+    if (Instalado("xmlsec1")) { EXPECT_TRUE(XmlsecAceita(primeiro, saida)) << saida.toStdString(); }
 
     // A broken modal is named as such, with the document number.
     doc->SetXMLOriginal(primeiro);
@@ -520,7 +520,7 @@ TEST(DocumentosCTe, EveryWrittenEventKindPassesItsSchemasAndReadsBack)
         EXPECT_EQ(l.tpEvento, k.tipo);
         EXPECT_EQ(l.Id, ev.Id);
         // The disagreement cancellation carries its protocol as "nProtEvPrestDes", which is not read back.
-        if (k.tipo != TDODaTipoEvento::teCancPrestDesacordo) EXPECT_EQ(l.detEvento->nProt, ev.detEvento->nProt);
+        if (k.tipo != TDODaTipoEvento::teCancPrestDesacordo) { EXPECT_EQ(l.detEvento->nProt, ev.detEvento->nProt); }
         EXPECT_EQ(l.detEvento->pgto->idTransacao, ev.detEvento->pgto->idTransacao);
         EXPECT_EQ(l.detEvento->pgto->nPag, ev.detEvento->pgto->nPag);
         EXPECT_EQ(l.detEvento->infCorrecao->Count(), ev.detEvento->infCorrecao->Count());

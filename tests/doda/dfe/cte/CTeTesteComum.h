@@ -207,7 +207,13 @@ inline bool XmlsecAceita(const QString& xml, QString& saida)
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-inline bool Instalado(const char* programa) { return !QStandardPaths::findExecutable(QString::fromLatin1(programa)).isEmpty(); }
+// An outside checker the tests use; under CI its absence fails the test instead of skipping the check.
+inline bool Instalado(const char* programa)
+{
+    const bool achou = !QStandardPaths::findExecutable(QString::fromLatin1(programa)).isEmpty();
+    if (!achou && qEnvironmentVariableIsSet("CI")) ADD_FAILURE() << programa << " is missing (scripts/setup installs it)";
+    return achou;
+}
 
 // The canonical form (blank text between elements dropped), one element boundary a line.
 inline QByteArray Canonico(const QByteArray& xml, QString& erro)

@@ -213,7 +213,7 @@ TEST_F(ServicosCTe, ASynchronousSendAuthorisesAndFilesTheProcessedDocument)
     EXPECT_TRUE(recebidos[0].startsWith(QStringLiteral("<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"")));
     QString saida;
     EXPECT_TRUE(XmllintAceita(recebidos[0].toUtf8(), SchemaCTe("cte_v4.00.xsd", true), saida)) << saida.toStdString();
-    if (Instalado("xmlsec1")) EXPECT_TRUE(XmlsecAceita(recebidos[0], saida)) << saida.toStdString();
+    if (Instalado("xmlsec1")) { EXPECT_TRUE(XmlsecAceita(recebidos[0], saida)) << saida.toStdString(); }
     EXPECT_EQ(srv->Hits("/recibo"), 0);
 
     // 204 is a rejection: false, the reason raised, the document keeps its text.
