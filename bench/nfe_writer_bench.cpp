@@ -22,10 +22,9 @@ constexpr int kItens = 10;
 
 QString Schema()
 {
-    for (const QString& base : {testsupport::SourceDir() + QStringLiteral("/../shared/schemas/nfe/PL_010_V1.30/nfe_v4.00.xsd"),
-                                testsupport::SourceDir() + QStringLiteral("/../../shared/schemas/nfe/PL_010_V1.30/nfe_v4.00.xsd")})
-        if (QFile::exists(base)) return QDir::cleanPath(base);
-    return QString();
+    // the copy of the published schemas that the installation ships
+    const QString base = testsupport::SourceDir() + QStringLiteral("/install/Schemas/nfe/PL_010_V1.30/nfe_v4.00.xsd");
+    return QFile::exists(base) ? QDir::cleanPath(base) : QString();
 }
 
 platform::TDFeSSL& Assinador()

@@ -173,7 +173,7 @@ TEST_F(Validacao, BusinessRuleLinesBecomeProblemsOnTheFieldsToChange)
         t.Lista->EmptyDataSet();
         t.ProblemasDeNegocio(QString::fromUtf8(c.linhas));
         EXPECT_EQ(Onde(t), c.onde) << c.linhas;
-        if (!c.onde.isEmpty()) EXPECT_TRUE(Textos(t).first().startsWith(QString::fromUtf8(c.linhas).section(u'\r', 0, 0)));
+        if (!c.onde.isEmpty()) { EXPECT_TRUE(Textos(t).first().startsWith(QString::fromUtf8(c.linhas).section(u'\r', 0, 0))); }
     }
     // 725 when an item has CFOP 5949: nothing
     Exec(QStringLiteral("UPDATE NFEDET SET NDE_DET_PROD_CFOP = '5949' WHERE NDE_UUID = 'I1'"));
@@ -329,10 +329,12 @@ TEST_F(ValidacaoEventos, SequenceRangeAndJustification)
         QStringList campos;
         for (const QString& o : Onde(t)) campos << o.section(u'.', 1).section(u'@', 0, 0);
         EXPECT_EQ(campos, c.campos) << c.tipo;
-        if (c.campos == QStringList{QStringLiteral("NFI_JUSTIFICA")})
+        if (c.campos == QStringList{QStringLiteral("NFI_JUSTIFICA")}) {
             EXPECT_TRUE(Textos(t).first().contains(QStringLiteral("no mínimo 15 dígitos/caracteres!")));
-        if (c.campos.size() == 2)
+        }
+        if (c.campos.size() == 2) {
             EXPECT_TRUE(Textos(t).first().contains(QStringLiteral("é maior que o número final!")));
+        }
         // back to valid
         for (const auto& [campo, valor] : c.valores) {
             if (campo.endsWith(QLatin1String("_JUSTIFICA"))) Grava(campo, QStringLiteral("MOTIVO COM VINTE LETRAS"));

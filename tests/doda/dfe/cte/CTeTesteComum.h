@@ -211,7 +211,9 @@ inline bool XmlsecAceita(const QString& xml, QString& saida)
 inline bool Instalado(const char* programa)
 {
     const bool achou = !QStandardPaths::findExecutable(QString::fromLatin1(programa)).isEmpty();
+#ifdef ADD_FAILURE   // the benchmarks share this header without the test framework
     if (!achou && qEnvironmentVariableIsSet("CI")) ADD_FAILURE() << programa << " is missing (scripts/setup installs it)";
+#endif
     return achou;
 }
 
