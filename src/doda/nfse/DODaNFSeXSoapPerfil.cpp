@@ -169,7 +169,15 @@ QString TDODaNFSeXWebserviceSoapPerfil::Operar(TMetodo metodo, const QString& ca
     }
     const QString corpo =
         FPerfil.Requisicao ? FPerfil.Requisicao(*this, *op, cabecalho, dados) : MontarRequisicao(*op, cabecalho, dados);
-    return Executar(AcaoSoap(*op), corpo, op->Resposta, nameSpaces);
+    QStringList resposta = op->Resposta;
+    if (!FPerfil.RespostaDoParametro.isEmpty() && !resposta.isEmpty()) {
+        const QString tag = Parametro(FPerfil.RespostaDoParametro).trimmed();
+        if (tag.isEmpty())
+            resposta.removeFirst();
+        else
+            resposta.first() = tag;
+    }
+    return Executar(AcaoSoap(*op), corpo, resposta, nameSpaces);
 }
 
 namespace {

@@ -177,6 +177,9 @@ struct TSoapPerfil {
     bool AssinarConformeParametro = false;
     std::optional<QString> QuebraLinha = {};
     std::optional<int> MaxRpsUnitario = {}; // RPS a single generation may carry
+    // The municipality parameter whose value is the first answer element of every service (a
+    // missing or empty value drops that element: the answer is looked for one level up).
+    QString RespostaDoParametro = {};
     std::optional<bool> ValidarSchema = {};
     TPastaSchema PastaSchema = TPastaSchema::psBase;
     std::vector<bool TDODaNFSeXAutenticacao::*> Requer = {};

@@ -149,7 +149,8 @@ TEST_P(ProvedoresABRASF, CasosDoFixture)
 
         QTemporaryDir pastaCaso;
         TDODaNFSeX nfse;
-        Preparar(nfse, pastaCaso.path(), municipio, servidor.Url(QString()),
+        Preparar(nfse, pastaCaso.path(), casos.ReadInteger(caso, QStringLiteral("Municipio"), municipio),
+                 servidor.Url(QString()),
                  casos.ReadString(secaoProvedor, QStringLiteral("Ambiente"), QString()) == QLatin1String("Homologacao"));
         ASSERT_NE(nfse.Provider(), nullptr);
         // The issuer's credentials of the provider's cases (an empty value included).

@@ -69,6 +69,7 @@ TEST(DODaNFSeXPerfis, MunicipalityOfEverySystemGetsItsProfile)
         {3103009, "NotaInteligente"}, {3103108, "PRODAUB"}, {3103207, "ModernizacaoPublica"},
         {3103306, "ISSVitoria"}, {3103405, "Libre"}, {3103504, "MegaSoft"},
         {3103603, "Virtual"},    {3103702, "WebISS"}, {3103801, "Tiplan"},
+        {3103900, "SiapNet"},  {3104007, "RLZ"},       {3104106, "Siam"},      {3104205, "SH3"},
         {3102407, nullptr},    {3102506, nullptr},
     };
     for (const auto& [municipio, nome] : casos) {

@@ -47,6 +47,10 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderVirtual202", &PerfilVirtual202},
             {"TDODaNFSeProviderWebISS202", &PerfilWebISS202},
             {"TDODaNFSeProviderTiplan203", &PerfilTiplan203},
+            {"TDODaNFSeProviderSiapNet200", &PerfilSiapNet200},
+            {"TDODaNFSeProviderRLZ203", &PerfilRLZ203},
+            {"TDODaNFSeProviderSiam200", &PerfilSiam200},
+            {"TDODaNFSeProviderSH3200", &PerfilSH3200},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());

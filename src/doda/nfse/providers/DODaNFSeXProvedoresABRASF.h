@@ -47,6 +47,10 @@ const TSoapPerfil& PerfilMegaSoft200();
 const TSoapPerfil& PerfilVirtual202();
 const TSoapPerfil& PerfilWebISS202();
 const TSoapPerfil& PerfilTiplan203();
+const TSoapPerfil& PerfilSiapNet200();
+const TSoapPerfil& PerfilRLZ203();
+const TSoapPerfil& PerfilSiam200();
+const TSoapPerfil& PerfilSH3200();
 
 // Registers every profile under its factory class name (safe to call more than once).
 void RegistrarProvedoresABRASF();
