@@ -402,7 +402,15 @@ void TDODaNFSeProviderABRASFv2Perfil::Configuracao()
     }
     if (p.FormatoData)
         FormatoDataRecebimento = FormatoDataEmissao = FormatoDataHora = *p.FormatoData;
-    ConfigMsgDados.DadosCabecalho = GerarCabecalho(p.CabecalhoComNameSpaceWebService ? NameSpaceWebService() : QString());
+    {
+        const QString versaoDados = ConfigWebServices.VersaoMensagem, versaoAtrib = ConfigWebServices.VersaoAtributo;
+        if (p.VersaoCabecalho)
+            ConfigWebServices.VersaoMensagem = ConfigWebServices.VersaoAtributo = *p.VersaoCabecalho;
+        ConfigMsgDados.DadosCabecalho =
+            GerarCabecalho(p.CabecalhoComNameSpaceWebService ? NameSpaceWebService() : QString());
+        ConfigWebServices.VersaoMensagem = versaoDados;
+        ConfigWebServices.VersaoAtributo = versaoAtrib;
+    }
     if (p.Schema)
         SetSchema(*p.Schema);
     if (p.ValidarSchema)

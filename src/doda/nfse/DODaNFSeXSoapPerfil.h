@@ -176,6 +176,8 @@ struct TSoapPerfil {
     // municipality's "Assinar" parameter does not say "NaoAssinar".
     bool AssinarConformeParametro = false;
     std::optional<QString> QuebraLinha = {};
+    // The versions the header carries when they are not the message's.
+    std::optional<QString> VersaoCabecalho = {};
     std::optional<int> MaxRpsUnitario = {}; // RPS a single generation may carry
     // The municipality parameter whose value is the first answer element of every service (a
     // missing or empty value drops that element: the answer is looked for one level up).

@@ -248,6 +248,9 @@ TEST_P(ProvedoresABRASF, CasosDoFixture)
             if (!valor("Mensagem").isEmpty()) {
                 EXPECT_EQ(r->Erros.Items(0)->Descricao, valor("Mensagem"));
             }
+            if (!valor("Erros").isEmpty()) {
+                EXPECT_EQ(Mensagens(r->Erros), valor("Erros"));
+            }
             EXPECT_FALSE(r->Sucesso);
         }
         if (!valor("Alerta").isEmpty()) {
