@@ -53,6 +53,8 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderSH3200", &PerfilSH3200},
             {"TDODaNFSeProviderSudoeste202", &PerfilSudoeste202},
             {"TDODaNFSeProviderSudoeste302", &PerfilSudoeste302},
+            {"TDODaNFSeProviderSysISS202", &PerfilSysISS202},
+            {"TDODaNFSeProviderSystemPro201", &PerfilSystemPro201},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());

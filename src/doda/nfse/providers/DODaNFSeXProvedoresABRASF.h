@@ -53,6 +53,8 @@ const TSoapPerfil& PerfilSiam200();
 const TSoapPerfil& PerfilSH3200();
 const TSoapPerfil& PerfilSudoeste202();
 const TSoapPerfil& PerfilSudoeste302();
+const TSoapPerfil& PerfilSysISS202();
+const TSoapPerfil& PerfilSystemPro201();
 
 // Registers every profile under its factory class name (safe to call more than once).
 void RegistrarProvedoresABRASF();
