@@ -72,6 +72,11 @@ QString TDODaNFSeXWebserviceSoapPerfil::Parametro(const QString& chave) const
     return ConfigGeral().Params.ValorParametro(chave);
 }
 
+int TDODaNFSeXWebserviceSoapPerfil::CodigoMunicipio() const
+{
+    return FConfiguracoes->Geral().CodigoMunicipio();
+}
+
 QString TDODaNFSeXWebserviceSoapPerfil::MontarEnvelope(const QString& msg, const QString& soapAction,
                                                        const QString& cabecalho, const QStringList& nameSpaces)
 {
@@ -167,8 +172,8 @@ QString TDODaNFSeXWebserviceSoapPerfil::Operar(TMetodo metodo, const QString& ca
         const QString uri = Homologacao() && !ns.Homologacao.isEmpty() ? ns.Homologacao : ns.Producao;
         nameSpaces << QStringLiteral("xmlns:") + ns.Prefixo + QStringLiteral("=\"") + uri + u'"';
     }
-    const QString corpo =
-        FPerfil.Requisicao ? FPerfil.Requisicao(*this, *op, cabecalho, dados) : MontarRequisicao(*op, cabecalho, dados);
+    const QString c = FPerfil.CabecalhoProprio ? FPerfil.CabecalhoProprio(*this) : cabecalho;
+    const QString corpo = FPerfil.Requisicao ? FPerfil.Requisicao(*this, *op, c, dados) : MontarRequisicao(*op, c, dados);
     QStringList resposta = op->Resposta;
     if (!FPerfil.RespostaDoParametro.isEmpty() && !resposta.isEmpty()) {
         const QString tag = Parametro(FPerfil.RespostaDoParametro).trimmed();

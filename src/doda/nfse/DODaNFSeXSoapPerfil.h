@@ -217,6 +217,8 @@ struct TSoapPerfil {
     TPerfilRequisicao Requisicao = {};      // the SOAP body in its own way
     // Credentials written at the end of the operation element, after the data.
     std::function<QString(const TDODaNFSeXWebserviceSoapPerfil&)> CredenciaisNaOperacao = {};
+    // A header of its own, built at every call with the settings of that moment (else the family's).
+    std::function<QString(const TDODaNFSeXWebserviceSoapPerfil&)> CabecalhoProprio = {};
 
     const TSoapOperacao* Operacao(TMetodo metodo) const;
 };
@@ -259,6 +261,8 @@ public:
     const TEmitenteConfNFSe& Emitente() const;
     // A value of the municipality's parameter list.
     QString Parametro(const QString& chave) const;
+    // The municipality configured in the component.
+    int CodigoMunicipio() const;
 
 private:
     // Sends through the profile's row of the service; a service without a row is not offered.

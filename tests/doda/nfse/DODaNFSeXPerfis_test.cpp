@@ -70,7 +70,7 @@ TEST(DODaNFSeXPerfis, MunicipalityOfEverySystemGetsItsProfile)
         {3103306, "ISSVitoria"}, {3103405, "Libre"}, {3103504, "MegaSoft"},
         {3103603, "Virtual"},    {3103702, "WebISS"}, {3103801, "Tiplan"},
         {3103900, "SiapNet"},  {3104007, "RLZ"},       {3104106, "Siam"},      {3104205, "SH3"},
-        {3104502, "Sudoeste"}, {3104601, "Sudoeste"}, {3104700, "SysISS"}, {3104809, "SystemPro"},
+        {3104502, "Sudoeste"}, {3104601, "Sudoeste"}, {3104700, "SysISS"}, {3104809, "SystemPro"}, {3104908, "TcheInfo"},
         {3102407, nullptr},    {3102506, nullptr},
     };
     for (const auto& [municipio, nome] : casos) {

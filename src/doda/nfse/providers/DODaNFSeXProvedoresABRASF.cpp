@@ -55,6 +55,7 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderSudoeste302", &PerfilSudoeste302},
             {"TDODaNFSeProviderSysISS202", &PerfilSysISS202},
             {"TDODaNFSeProviderSystemPro201", &PerfilSystemPro201},
+            {"TDODaNFSeProviderTcheInfo204", &PerfilTcheInfo204},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());

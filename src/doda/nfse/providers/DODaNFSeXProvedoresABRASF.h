@@ -55,6 +55,7 @@ const TSoapPerfil& PerfilSudoeste202();
 const TSoapPerfil& PerfilSudoeste302();
 const TSoapPerfil& PerfilSysISS202();
 const TSoapPerfil& PerfilSystemPro201();
+const TSoapPerfil& PerfilTcheInfo204();
 
 // Registers every profile under its factory class name (safe to call more than once).
 void RegistrarProvedoresABRASF();
