@@ -182,7 +182,8 @@ QString TDODaNFSeXWebserviceSoapPerfil::Operar(TMetodo metodo, const QString& ca
         else
             resposta.first() = tag;
     }
-    return Executar(AcaoSoap(*op), corpo, resposta, nameSpaces);
+    return ExecutarComCabecalho(AcaoSoap(*op), corpo, FPerfil.CabecalhoSoap ? FPerfil.CabecalhoSoap(*this) : QString(),
+                                resposta, nameSpaces);
 }
 
 namespace {

@@ -219,6 +219,8 @@ struct TSoapPerfil {
     std::function<QString(const TDODaNFSeXWebserviceSoapPerfil&)> CredenciaisNaOperacao = {};
     // A header of its own, built at every call with the settings of that moment (else the family's).
     std::function<QString(const TDODaNFSeXWebserviceSoapPerfil&)> CabecalhoProprio = {};
+    // The SOAP header's content, built at every call (else an empty header).
+    std::function<QString(const TDODaNFSeXWebserviceSoapPerfil&)> CabecalhoSoap = {};
 
     const TSoapOperacao* Operacao(TMetodo metodo) const;
 };

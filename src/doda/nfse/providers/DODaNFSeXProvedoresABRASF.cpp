@@ -56,6 +56,8 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderSysISS202", &PerfilSysISS202},
             {"TDODaNFSeProviderSystemPro201", &PerfilSystemPro201},
             {"TDODaNFSeProviderTcheInfo204", &PerfilTcheInfo204},
+            {"TDODaNFSeProviderSaatri201", &PerfilSaatri201},
+            {"TDODaNFSeProviderSaatri203", &PerfilSaatri203},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());

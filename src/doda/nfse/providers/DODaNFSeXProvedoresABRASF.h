@@ -56,6 +56,8 @@ const TSoapPerfil& PerfilSudoeste302();
 const TSoapPerfil& PerfilSysISS202();
 const TSoapPerfil& PerfilSystemPro201();
 const TSoapPerfil& PerfilTcheInfo204();
+const TSoapPerfil& PerfilSaatri201();
+const TSoapPerfil& PerfilSaatri203();
 
 // Registers every profile under its factory class name (safe to call more than once).
 void RegistrarProvedoresABRASF();
