@@ -58,6 +58,7 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderTcheInfo204", &PerfilTcheInfo204},
             {"TDODaNFSeProviderSaatri201", &PerfilSaatri201},
             {"TDODaNFSeProviderSaatri203", &PerfilSaatri203},
+            {"TDODaNFSeProviderSafeWeb200", &PerfilSafeWeb200},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());
