@@ -445,6 +445,8 @@ QString TDODaNFSeProviderABRASFv2Perfil::NameSpaceWebService()
 {
     const bool hom = Homologacao();
     const TWebserviceInfo& info = hom ? ConfigWebServices.Homologacao : ConfigWebServices.Producao;
+    if (FPerfil.NameSpaceDaAcao)
+        return info.SoapAction;
     if (!info.NameSpace.isEmpty())
         return info.NameSpace;
     return hom && !FPerfil.NameSpaceHomologacao.isEmpty() ? FPerfil.NameSpaceHomologacao : FPerfil.NameSpacePadrao;

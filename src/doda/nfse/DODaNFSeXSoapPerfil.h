@@ -138,6 +138,7 @@ struct TSoapPerfil {
     // NameSpaceHomologacao when it is set).
     QString NameSpacePadrao;
     QString NameSpaceHomologacao = {};
+    bool NameSpaceDaAcao = false; // the web service's namespace is the environment's SOAP action base of the table
     QString PrefixoOperacao; // prefix of the operation elements ("nfse" -> "<nfse:...>")
     std::optional<QString> NomeId;
     std::optional<QString> Schema;

@@ -71,7 +71,7 @@ TEST(DODaNFSeXPerfis, MunicipalityOfEverySystemGetsItsProfile)
         {3103603, "Virtual"},    {3103702, "WebISS"}, {3103801, "Tiplan"},
         {3103900, "SiapNet"},  {3104007, "RLZ"},       {3104106, "Siam"},      {3104205, "SH3"},
         {3104502, "Sudoeste"}, {3104601, "Sudoeste"}, {3104700, "SysISS"}, {3104809, "SystemPro"}, {3104908, "TcheInfo"},
-        {3105004, "Saatri"},   {3105103, "Saatri"}, {3105202, "SafeWeb"},
+        {3105004, "Saatri"},   {3105103, "Saatri"}, {3105202, "SafeWeb"}, {3105301, "ISSe"},
         {3102407, nullptr},    {3102506, nullptr},
     };
     for (const auto& [municipio, nome] : casos) {

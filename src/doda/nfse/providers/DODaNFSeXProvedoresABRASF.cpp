@@ -59,6 +59,7 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderSaatri201", &PerfilSaatri201},
             {"TDODaNFSeProviderSaatri203", &PerfilSaatri203},
             {"TDODaNFSeProviderSafeWeb200", &PerfilSafeWeb200},
+            {"TDODaNFSeProviderISSe201", &PerfilISSe201},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());
