@@ -60,6 +60,7 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderSaatri203", &PerfilSaatri203},
             {"TDODaNFSeProviderSafeWeb200", &PerfilSafeWeb200},
             {"TDODaNFSeProviderISSe201", &PerfilISSe201},
+            {"TDODaNFSeProviderISSPortoVelho200", &PerfilISSPortoVelho200},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());

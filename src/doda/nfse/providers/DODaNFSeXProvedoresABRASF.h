@@ -60,6 +60,7 @@ const TSoapPerfil& PerfilSaatri201();
 const TSoapPerfil& PerfilSaatri203();
 const TSoapPerfil& PerfilSafeWeb200();
 const TSoapPerfil& PerfilISSe201();
+const TSoapPerfil& PerfilISSPortoVelho200();
 
 // Registers every profile under its factory class name (safe to call more than once).
 void RegistrarProvedoresABRASF();
