@@ -72,6 +72,11 @@ QString TDODaNFSeXWebserviceSoapPerfil::Parametro(const QString& chave) const
     return ConfigGeral().Params.ValorParametro(chave);
 }
 
+int TDODaNFSeXWebserviceSoapPerfil::CodigoMunicipio() const
+{
+    return FConfiguracoes->Geral().CodigoMunicipio();
+}
+
 QString TDODaNFSeXWebserviceSoapPerfil::MontarEnvelope(const QString& msg, const QString& soapAction,
                                                        const QString& cabecalho, const QStringList& nameSpaces)
 {
@@ -167,9 +172,18 @@ QString TDODaNFSeXWebserviceSoapPerfil::Operar(TMetodo metodo, const QString& ca
         const QString uri = Homologacao() && !ns.Homologacao.isEmpty() ? ns.Homologacao : ns.Producao;
         nameSpaces << QStringLiteral("xmlns:") + ns.Prefixo + QStringLiteral("=\"") + uri + u'"';
     }
-    const QString corpo =
-        FPerfil.Requisicao ? FPerfil.Requisicao(*this, *op, cabecalho, dados) : MontarRequisicao(*op, cabecalho, dados);
-    return Executar(AcaoSoap(*op), corpo, op->Resposta, nameSpaces);
+    const QString c = FPerfil.CabecalhoProprio ? FPerfil.CabecalhoProprio(*this) : cabecalho;
+    const QString corpo = FPerfil.Requisicao ? FPerfil.Requisicao(*this, *op, c, dados) : MontarRequisicao(*op, c, dados);
+    QStringList resposta = op->Resposta;
+    if (!FPerfil.RespostaDoParametro.isEmpty() && !resposta.isEmpty()) {
+        const QString tag = Parametro(FPerfil.RespostaDoParametro).trimmed();
+        if (tag.isEmpty())
+            resposta.removeFirst();
+        else
+            resposta.first() = tag;
+    }
+    return ExecutarComCabecalho(AcaoSoap(*op), corpo, FPerfil.CabecalhoSoap ? FPerfil.CabecalhoSoap(*this) : QString(),
+                                resposta, nameSpaces);
 }
 
 namespace {
@@ -394,7 +408,15 @@ void TDODaNFSeProviderABRASFv2Perfil::Configuracao()
     }
     if (p.FormatoData)
         FormatoDataRecebimento = FormatoDataEmissao = FormatoDataHora = *p.FormatoData;
-    ConfigMsgDados.DadosCabecalho = GerarCabecalho(p.CabecalhoComNameSpaceWebService ? NameSpaceWebService() : QString());
+    {
+        const QString versaoDados = ConfigWebServices.VersaoMensagem, versaoAtrib = ConfigWebServices.VersaoAtributo;
+        if (p.VersaoCabecalho)
+            ConfigWebServices.VersaoMensagem = ConfigWebServices.VersaoAtributo = *p.VersaoCabecalho;
+        ConfigMsgDados.DadosCabecalho =
+            GerarCabecalho(p.CabecalhoComNameSpaceWebService ? NameSpaceWebService() : QString());
+        ConfigWebServices.VersaoMensagem = versaoDados;
+        ConfigWebServices.VersaoAtributo = versaoAtrib;
+    }
     if (p.Schema)
         SetSchema(*p.Schema);
     if (p.ValidarSchema)
@@ -423,6 +445,8 @@ QString TDODaNFSeProviderABRASFv2Perfil::NameSpaceWebService()
 {
     const bool hom = Homologacao();
     const TWebserviceInfo& info = hom ? ConfigWebServices.Homologacao : ConfigWebServices.Producao;
+    if (FPerfil.NameSpaceDaAcao)
+        return info.SoapAction;
     if (!info.NameSpace.isEmpty())
         return info.NameSpace;
     return hom && !FPerfil.NameSpaceHomologacao.isEmpty() ? FPerfil.NameSpaceHomologacao : FPerfil.NameSpacePadrao;

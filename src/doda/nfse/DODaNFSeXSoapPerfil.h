@@ -138,6 +138,7 @@ struct TSoapPerfil {
     // NameSpaceHomologacao when it is set).
     QString NameSpacePadrao;
     QString NameSpaceHomologacao = {};
+    bool NameSpaceDaAcao = false; // the web service's namespace is the environment's SOAP action base of the table
     QString PrefixoOperacao; // prefix of the operation elements ("nfse" -> "<nfse:...>")
     std::optional<QString> NomeId;
     std::optional<QString> Schema;
@@ -176,7 +177,12 @@ struct TSoapPerfil {
     // municipality's "Assinar" parameter does not say "NaoAssinar".
     bool AssinarConformeParametro = false;
     std::optional<QString> QuebraLinha = {};
+    // The versions the header carries when they are not the message's.
+    std::optional<QString> VersaoCabecalho = {};
     std::optional<int> MaxRpsUnitario = {}; // RPS a single generation may carry
+    // The municipality parameter whose value is the first answer element of every service (a
+    // missing or empty value drops that element: the answer is looked for one level up).
+    QString RespostaDoParametro = {};
     std::optional<bool> ValidarSchema = {};
     TPastaSchema PastaSchema = TPastaSchema::psBase;
     std::vector<bool TDODaNFSeXAutenticacao::*> Requer = {};
@@ -212,6 +218,10 @@ struct TSoapPerfil {
     TPerfilRequisicao Requisicao = {};      // the SOAP body in its own way
     // Credentials written at the end of the operation element, after the data.
     std::function<QString(const TDODaNFSeXWebserviceSoapPerfil&)> CredenciaisNaOperacao = {};
+    // A header of its own, built at every call with the settings of that moment (else the family's).
+    std::function<QString(const TDODaNFSeXWebserviceSoapPerfil&)> CabecalhoProprio = {};
+    // The SOAP header's content, built at every call (else an empty header).
+    std::function<QString(const TDODaNFSeXWebserviceSoapPerfil&)> CabecalhoSoap = {};
 
     const TSoapOperacao* Operacao(TMetodo metodo) const;
 };
@@ -254,6 +264,8 @@ public:
     const TEmitenteConfNFSe& Emitente() const;
     // A value of the municipality's parameter list.
     QString Parametro(const QString& chave) const;
+    // The municipality configured in the component.
+    int CodigoMunicipio() const;
 
 private:
     // Sends through the profile's row of the service; a service without a row is not offered.

@@ -149,7 +149,8 @@ TEST_P(ProvedoresABRASF, CasosDoFixture)
 
         QTemporaryDir pastaCaso;
         TDODaNFSeX nfse;
-        Preparar(nfse, pastaCaso.path(), municipio, servidor.Url(QString()),
+        Preparar(nfse, pastaCaso.path(), casos.ReadInteger(caso, QStringLiteral("Municipio"), municipio),
+                 servidor.Url(QString()),
                  casos.ReadString(secaoProvedor, QStringLiteral("Ambiente"), QString()) == QLatin1String("Homologacao"));
         ASSERT_NE(nfse.Provider(), nullptr);
         // The issuer's credentials of the provider's cases (an empty value included).
@@ -246,6 +247,9 @@ TEST_P(ProvedoresABRASF, CasosDoFixture)
             EXPECT_EQ(r->Erros.Items(0)->Codigo, erro) << Mensagens(r->Erros).toStdString();
             if (!valor("Mensagem").isEmpty()) {
                 EXPECT_EQ(r->Erros.Items(0)->Descricao, valor("Mensagem"));
+            }
+            if (!valor("Erros").isEmpty()) {
+                EXPECT_EQ(Mensagens(r->Erros), valor("Erros"));
             }
             EXPECT_FALSE(r->Sucesso);
         }

@@ -69,6 +69,9 @@ TEST(DODaNFSeXPerfis, MunicipalityOfEverySystemGetsItsProfile)
         {3103009, "NotaInteligente"}, {3103108, "PRODAUB"}, {3103207, "ModernizacaoPublica"},
         {3103306, "ISSVitoria"}, {3103405, "Libre"}, {3103504, "MegaSoft"},
         {3103603, "Virtual"},    {3103702, "WebISS"}, {3103801, "Tiplan"},
+        {3103900, "SiapNet"},  {3104007, "RLZ"},       {3104106, "Siam"},      {3104205, "SH3"},
+        {3104502, "Sudoeste"}, {3104601, "Sudoeste"}, {3104700, "SysISS"}, {3104809, "SystemPro"}, {3104908, "TcheInfo"},
+        {3105004, "Saatri"},   {3105103, "Saatri"}, {3105202, "SafeWeb"}, {3105301, "ISSe"}, {3105400, "ISSPortoVelho"},
         {3102407, nullptr},    {3102506, nullptr},
     };
     for (const auto& [municipio, nome] : casos) {
@@ -108,6 +111,30 @@ TEST(DODaNFSeXPerfis, CodeTablesOfTheirOwn)
         EXPECT_EQ(p.RegimeEspecialTributacaoToStr(TnfseRegimeEspecialTributacao::retNenhum), QString());
         EXPECT_EQ(p.RegimeEspecialTributacaoDescricao(TnfseRegimeEspecialTributacao::retSimplesNacional),
                   QStringLiteral("7 - Optante pelo Simples Nacional"));
+    }
+    {
+        TDODaNFSeX nfse;
+        Preparar(nfse, dir.path(), 3105400); // ISSPortoVelho: no code 5
+        IDODaNFSeXProvider& p = *nfse.Provider();
+        using R = TnfseRegimeEspecialTributacao;
+        const struct {
+            R valor;
+            const char* codigo;
+        } codigos[] = {{R::retMovimentoMensal, "1"}, {R::retMicroempresarioEmpresaPP, "6"},
+                       {R::retMicroempresarioIndividual, "7"}, {R::retISSQNSociedade, "9"}, {R::retNenhum, ""}};
+        for (const auto& [valor, codigo] : codigos) {
+            bool ok = false;
+            EXPECT_EQ(p.RegimeEspecialTributacaoToStr(valor), QLatin1String(codigo));
+            EXPECT_EQ(p.StrToRegimeEspecialTributacao(ok, QLatin1String(codigo)), valor) << codigo;
+            EXPECT_TRUE(ok) << codigo;
+        }
+        bool ok = true;
+        EXPECT_EQ(p.StrToRegimeEspecialTributacao(ok, QStringLiteral("5")), R::retNenhum);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(p.RegimeEspecialTributacaoToStr(R::retMicroempresaMunicipal), QString());
+        EXPECT_EQ(p.RegimeEspecialTributacaoDescricao(R::retMicroempresaMunicipal), QString());
+        EXPECT_EQ(p.RegimeEspecialTributacaoDescricao(R::retMicroempresarioIndividual),
+                  QStringLiteral("7 - Microempresário Individual (MEI)"));
     }
     {
         TDODaNFSeX nfse;

@@ -47,6 +47,20 @@ void RegistrarProvedoresABRASF()
             {"TDODaNFSeProviderVirtual202", &PerfilVirtual202},
             {"TDODaNFSeProviderWebISS202", &PerfilWebISS202},
             {"TDODaNFSeProviderTiplan203", &PerfilTiplan203},
+            {"TDODaNFSeProviderSiapNet200", &PerfilSiapNet200},
+            {"TDODaNFSeProviderRLZ203", &PerfilRLZ203},
+            {"TDODaNFSeProviderSiam200", &PerfilSiam200},
+            {"TDODaNFSeProviderSH3200", &PerfilSH3200},
+            {"TDODaNFSeProviderSudoeste202", &PerfilSudoeste202},
+            {"TDODaNFSeProviderSudoeste302", &PerfilSudoeste302},
+            {"TDODaNFSeProviderSysISS202", &PerfilSysISS202},
+            {"TDODaNFSeProviderSystemPro201", &PerfilSystemPro201},
+            {"TDODaNFSeProviderTcheInfo204", &PerfilTcheInfo204},
+            {"TDODaNFSeProviderSaatri201", &PerfilSaatri201},
+            {"TDODaNFSeProviderSaatri203", &PerfilSaatri203},
+            {"TDODaNFSeProviderSafeWeb200", &PerfilSafeWeb200},
+            {"TDODaNFSeProviderISSe201", &PerfilISSe201},
+            {"TDODaNFSeProviderISSPortoVelho200", &PerfilISSPortoVelho200},
         };
         for (const auto& [nome, perfil] : perfis)
             RegistrarPerfil(QString::fromLatin1(nome), perfil());
@@ -116,7 +130,12 @@ QString RespostaPorFaixa(const TServico& s)
     return s.Metodo == TMetodo::tmConsultarNFSePorFaixa ? QStringLiteral("ConsultarNfsePorFaixaResposta") : s.Resposta;
 }
 
-void MensagensErroID(TDODaNFSeProviderABRASFv2Perfil&, const TDODaXmlNode* raiz, TNFSeWebserviceResponse& r)
+namespace {
+
+// The "Erro" entries of an answer; with listaComoMensagem, a list without them is itself one
+// message, and each message may be an ABRASF "MensagemRetorno" (its names first, the "Erro" names
+// where they are empty); a message with nothing in it adds nothing.
+void ProvedoresMensagensErro(const TDODaXmlNode* raiz, TNFSeWebserviceResponse& r, bool listaComoMensagem)
 {
     if (!raiz)
         return;
@@ -127,8 +146,42 @@ void MensagensErroID(TDODaNFSeProviderABRASFv2Perfil&, const TDODaXmlNode* raiz,
         const TDODaXmlNode* f = no->Filhos().BuscarNomeLocal(QString::fromLatin1(nome));
         return f ? f->GetConteudo() : QString();
     };
+    std::vector<const TDODaXmlNode*> erros;
     for (const TDODaXmlNode* e : lista->Filhos().BuscarTodosNomeLocal(QStringLiteral("Erro")))
-        r.Erros.Adicionar(texto(e, "ErroID"), texto(e, "ErroMensagem"))->Correcao = texto(e, "ErroSolucao");
+        erros.push_back(e);
+    if (!listaComoMensagem) {
+        for (const TDODaXmlNode* e : erros)
+            r.Erros.Adicionar(texto(e, "ErroID"), texto(e, "ErroMensagem"))->Correcao = texto(e, "ErroSolucao");
+        return;
+    }
+    if (erros.empty())
+        erros.push_back(lista);
+    for (const TDODaXmlNode* e : erros) {
+        const TDODaXmlNode* m = e->Filhos().BuscarNomeLocal(QStringLiteral("MensagemRetorno"));
+        if (!m)
+            m = e;
+        const auto campo = [&](const char* abrasf, const char* erro) {
+            const QString t = texto(m, abrasf);
+            return t.isEmpty() ? texto(m, erro) : t;
+        };
+        const QString codigo = campo("Codigo", "ErroID");
+        const QString mensagem = campo("Mensagem", "ErroMensagem");
+        const QString correcao = campo("Correcao", "ErroSolucao");
+        if (!codigo.isEmpty() || !mensagem.isEmpty() || !correcao.isEmpty())
+            r.Erros.Adicionar(codigo, mensagem)->Correcao = correcao;
+    }
+}
+
+} // namespace
+
+void MensagensErroID(TDODaNFSeProviderABRASFv2Perfil&, const TDODaXmlNode* raiz, TNFSeWebserviceResponse& r)
+{
+    ProvedoresMensagensErro(raiz, r, false);
+}
+
+void MensagensErroOuRetorno(TDODaNFSeProviderABRASFv2Perfil&, const TDODaXmlNode* raiz, TNFSeWebserviceResponse& r)
+{
+    ProvedoresMensagensErro(raiz, r, true);
 }
 
 void ValoresFederaisExigidos(TNFSeW_ABRASFv2& w, const TConfigGeral&)

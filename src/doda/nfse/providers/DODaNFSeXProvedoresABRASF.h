@@ -47,6 +47,20 @@ const TSoapPerfil& PerfilMegaSoft200();
 const TSoapPerfil& PerfilVirtual202();
 const TSoapPerfil& PerfilWebISS202();
 const TSoapPerfil& PerfilTiplan203();
+const TSoapPerfil& PerfilSiapNet200();
+const TSoapPerfil& PerfilRLZ203();
+const TSoapPerfil& PerfilSiam200();
+const TSoapPerfil& PerfilSH3200();
+const TSoapPerfil& PerfilSudoeste202();
+const TSoapPerfil& PerfilSudoeste302();
+const TSoapPerfil& PerfilSysISS202();
+const TSoapPerfil& PerfilSystemPro201();
+const TSoapPerfil& PerfilTcheInfo204();
+const TSoapPerfil& PerfilSaatri201();
+const TSoapPerfil& PerfilSaatri203();
+const TSoapPerfil& PerfilSafeWeb200();
+const TSoapPerfil& PerfilISSe201();
+const TSoapPerfil& PerfilISSPortoVelho200();
 
 // Registers every profile under its factory class name (safe to call more than once).
 void RegistrarProvedoresABRASF();
@@ -82,6 +96,11 @@ QString RespostaPorFaixa(const TServico& s);
 // Answer messages as "Erro" entries ("ErroID", "ErroMensagem", "ErroSolucao") in the answer's
 // "ListaMensagemRetorno", or in its root when there is none: each one an error.
 void MensagensErroID(TDODaNFSeProviderABRASFv2Perfil& p, const TDODaXmlNode* raiz, TNFSeWebserviceResponse& r);
+
+// As MensagensErroID, and a list without "Erro" entries is itself one message; each message is
+// read from its "MensagemRetorno" when it has one, by the ABRASF names ("Codigo", "Mensagem",
+// "Correcao") or, where they are empty, the "Erro" names; empty messages are skipped.
+void MensagensErroOuRetorno(TDODaNFSeProviderABRASFv2Perfil& p, const TDODaXmlNode* raiz, TNFSeWebserviceResponse& r);
 
 // Writer option: the federal tax values and the ISS value always written.
 void ValoresFederaisExigidos(TNFSeW_ABRASFv2& w, const TConfigGeral&);
