@@ -265,7 +265,9 @@ TEST_F(MainWindowTest, CleanUpKeepsRetentionDaysAndDeletedKeysAtLeastTenDays)
     dmDados()->LimpaLogs();
     EXPECT_EQ(DBGetValueString(M(), QStringLiteral("SELECT LIST(LOD_UUID) FROM LOGDB WHERE LOD_UUID STARTING 'L'")),
               QStringLiteral("L4"));
-    EXPECT_EQ(DBGetValueString(M(), QStringLiteral("SELECT LIST(SID_SQL) FROM SISTEMADELETE")), QStringLiteral("S6"));
+    // (the start-up's own deletions, as of the initial access code, are recent and kept too)
+    EXPECT_EQ(DBGetValueString(M(), QStringLiteral("SELECT LIST(SID_SQL) FROM SISTEMADELETE WHERE SID_TABLE = 'T'")),
+              QStringLiteral("S6"));
 
     struct Case {
         const char* text;

@@ -223,6 +223,12 @@ TEST_F(Forms, TaskDialogKeysFromInsideAField)
         bool inField = false;
         WithModal(
             [&](QWidget* w) {
+                // the dialog's first field takes the focus once the window is active
+                w->activateWindow();
+                QTest::qWaitFor([&] {
+                    const QWidget* f = QApplication::focusWidget();
+                    return f && f != w && f->window() == w;
+                }, 2000);
                 QWidget* field = QApplication::focusWidget();
                 inField = field && field != w && field->window() == w;
                 QTest::keyClicks(field ? field : w, QStringLiteral("12"));

@@ -16,7 +16,7 @@ class VendaNFeEstruturaTest : public casetest::StructureDbTest {};
 TEST_F(VendaNFeEstruturaTest, TheUpdateAddsTheItemsNoteLinkOnceAndRunsAgainHarmlessly)
 {
     ASSERT_NO_FATAL_FAILURE(Structure({"tb_sistema.sql", "tb_vendaitem.sql"}));
-    Exec(QStringLiteral("INSERT INTO SISTEMA (SIS_UUID, SIS_VERSAO1, SIS_VERSAO2, SIS_VERSAO3) VALUES ('S', 2026, 186, 1349)"));
+    Exec(QStringLiteral("INSERT INTO SISTEMA (SIS_UUID, SIS_VERSAO1, SIS_VERSAO2, SIS_VERSAO3) VALUES ('S', 2026, 186, 1269)"));
     Exec(QStringLiteral("ALTER TABLE VENDAITEM DROP NFE_UUID"));
     Exec(QStringLiteral("INSERT INTO VENDAITEM (VEI_UUID, VEN_UUID, PRO_UUID) VALUES ('I', 'V', 'P')"));
     QDir().mkpath(ordavo::FileDirUpdate());
