@@ -1,0 +1,194 @@
+// Card payments of a sale on an embedded database against a fake terminal: the approval stored as a
+// transaction row linked to the payment row, a denial leaving nothing, a row never charged twice,
+// the cancellation at the terminal before the payment row goes, and the cases with nothing to do.
+#include "business/entities/sales/sales_db.h"
+#include "business/payments/fake_tef.h"
+#include "business/payments/libTEFDoda.h"
+#include "core/libfiles.h"
+#include "core/libinifile.h"
+#include "core/uniDataSistema.h"
+#include "ui/libDialogs.h"
+
+using namespace ordavo;
+
+namespace {
+
+class PagamentoDigitalTest : public casetest::SalesDbTest {
+protected:
+    void SetUp() override
+    {
+        casetest::SalesDbTest::SetUp();
+        QFile f(FileDirConfigura() + QStringLiteral("softhouse.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[softhouse]\r\nempresa=Tecnologia Exemplo Ltda\r\ncnpj=12345678000199\r\nsoftware=Ordavo\r\n");
+        f.close();
+        const QString s = QStringLiteral("config");
+        IniSaveString(QStringLiteral("tefconfig.ini"), s, QStringLiteral("modelo"), QStringLiteral("1"));
+        IniSaveString(QStringLiteral("tefconfig.ini"), s, QStringLiteral("imprimepedeconfirma"), QStringLiteral("0"));
+        CasePagamentoDigital().Start();
+        SetSisTefConfigurator([](const TSisTefConfig&) {
+            TefConfigurar(QStringLiteral("CAIXA 1"), QStringLiteral("1.0"), QStringLiteral("11222333000181"),
+                          QStringLiteral("MERCADO EXEMPLO LTDA"));
+        });
+        servicos = TefServices();
+        TefServices().ImprimeCupom = [this](const QString& t) {
+            impressos << t;
+            return true;
+        };
+        TVendaServices v;
+        v.TecladoNumerico = [this](const QString&, double, double& valor) {
+            valor = digitado;
+            return true;
+        };
+        v.AcionarGaveta = [](bool) {};
+        SetVendaServices(v);
+        fake.Estado->Resposta = teftest::RespostaAprovada();
+        credito = AddForma(QStringLiteral("CRÉDITO TEF"), {{QStringLiteral("FOR_TEF_TIPOPAGAMENTO"), QStringLiteral("itemCredito")},
+                                                          {QStringLiteral("FOR_TEF_TIPOPARCELAMENTO"), QStringLiteral("itemLojista")},
+                                                          {QStringLiteral("FOR_TEF_PARCELAS"), QStringLiteral("3")},
+                                                          {QStringLiteral("FOR_TEF_CNPJADQUIRENTE"), QStringLiteral("01425787000104")}});
+    }
+    void TearDown() override
+    {
+        TefServices() = servicos;
+        SetSisTefConfigurator({});
+        TefConfigurar({}, {}, {}, {});
+        casetest::SalesDbTest::TearDown();
+    }
+    // The sale's payment rows as "form/transaction".
+    QStringList Linhas(const QString& v)
+    {
+        QStringList r;
+        auto q = manager.OpenQuery(QStringLiteral("SELECT FOR_UUID, COALESCE(PAD_UUID, '') FROM VENDAFORMA WHERE VEN_UUID = ") +
+                                   DBQuotedStr(v));
+        for (q->First(); !q->Eof(); q->Next()) r << q->Fields()[0].AsString() + u'/' + q->Fields()[1].AsString();
+        return r;
+    }
+    int Transacoes() { return int(Number(QStringLiteral("SELECT COUNT(*) FROM PAGAMENTODIGITAL"))); }
+    // A sale of 30,00 paid with the card form.
+    QString PagaCartao()
+    {
+        const QString v = AddVenda({{QStringLiteral("VEN_TOTAL"), QStringLiteral("30.00")}});
+        digitado = 30;
+        venda->AdicionarPagamento(credito, false, true);
+        return v;
+    }
+
+    teftest::FakeTefInstalado fake;
+    TTefServices servicos;
+    QStringList impressos;
+    double digitado = 0;
+    QString credito;
+};
+
+TEST_F(PagamentoDigitalTest, ApprovalIsStoredLinkedAndNeverChargedTwice)
+{
+    const QString v = PagaCartao();
+    EXPECT_EQ(fake.Estado->Pagamentos, 1);
+    EXPECT_EQ(fake.Estado->Valor, platform::Currency(30));
+    EXPECT_EQ(fake.Estado->Financiamento, platform::TefFinanciamento::ParceladoEstabelecimento);
+    EXPECT_EQ(fake.Estado->Parcelas, 3);
+
+    auto q = manager.OpenQuery(QStringLiteral(
+        "SELECT PAD_UUID, FOR_UUID, PES_UUID, PAD_HISTORICO, PAD_VALOR, PAD_TEF_NSU, PAD_TEF_CODIGOAUTORIZA, PAD_TEF_CNPJ, "
+        "PAD_TEF_BANDEIRANFE, PAD_TEF_VIACLIENTE, PAD_TEF_VIALOJA, PAD_TEF_DATAHORA FROM PAGAMENTODIGITAL"));
+    ASSERT_FALSE(q->IsEmpty());
+    const QString pad = q->Fields()[0].AsString();
+    EXPECT_EQ(q->Fields()[1].AsString(), credito);
+    EXPECT_EQ(q->Fields()[2].AsString(), QStringLiteral("IDDEFAULT"));
+    EXPECT_EQ(q->Fields()[3].AsString(), QStringLiteral("PAGAMENTO DE VENDA"));
+    EXPECT_EQ(q->Fields()[4].AsString(), QStringLiteral("30"));
+    EXPECT_EQ(q->Fields()[5].AsString(), QStringLiteral("000123"));
+    EXPECT_EQ(q->Fields()[6].AsString(), QStringLiteral("AUT987"));
+    EXPECT_EQ(q->Fields()[7].AsString(), QStringLiteral("01425787000104"));
+    EXPECT_EQ(q->Fields()[8].AsString(), QStringLiteral("bcMasterCard"));
+    EXPECT_EQ(q->Fields()[9].AsString(), QStringLiteral("VIA CLIENTE\r\nVALOR 30,00"));
+    EXPECT_EQ(q->Fields()[10].AsString(), QStringLiteral("VIA LOJA\r\nVALOR 30,00"));
+    EXPECT_EQ(q->Fields()[11].AsDateTime(), QDateTime(QDate(2026, 3, 10), QTime(14, 30, 5)));
+    EXPECT_EQ(Linhas(v), QStringList{credito + u'/' + pad});
+    // both copies printed once, store's first
+    EXPECT_EQ(impressos, (QStringList{QStringLiteral("VIA LOJA\r\nVALOR 30,00"), QStringLiteral("VIA CLIENTE\r\nVALOR 30,00")}));
+
+    // the same row posted again keeps its transaction
+    venda->VendaForma->OpenDataset(QStringLiteral("WHERE VENDAFORMA.VEN_UUID = ") + DBQuotedStr(v));
+    EXPECT_TRUE(CasePagamentoDigital().PagamentoAfterPost(*venda->VendaForma, QStringLiteral("FOR_UUID"), QStringLiteral("PAD_UUID"),
+                                                          QStringLiteral("VEF_VALOR"), QString(), QStringLiteral("X"), 1));
+    EXPECT_EQ(fake.Estado->Pagamentos, 1);
+    EXPECT_EQ(Transacoes(), 1);
+}
+
+TEST_F(PagamentoDigitalTest, DenialOrZeroLeavesNoRows)
+{
+    fake.Estado->Aprova = false;
+    const QString v = PagaCartao();
+    EXPECT_EQ(fake.Estado->Pagamentos, 1);
+    EXPECT_EQ(Linhas(v), QStringList());
+    EXPECT_EQ(Transacoes(), 0);
+
+    QString chave = QStringLiteral("antes");
+    EXPECT_FALSE(CasePagamentoDigital().Pagamento(QString(), credito, QString(), QString(), 0.00004, chave));
+    EXPECT_TRUE(chave.isEmpty());
+    EXPECT_FALSE(CasePagamentoDigital().Pagamento(QString(), QStringLiteral("IDDINHEIRO"), QString(), QString(), 5, chave));
+    EXPECT_EQ(fake.Estado->Pagamentos, 1);
+}
+
+TEST_F(PagamentoDigitalTest, CancellationAtTheTerminalBeforeThePaymentGoes)
+{
+    IniSaveString(QStringLiteral("tefconfig.ini"), QStringLiteral("config"), QStringLiteral("modelo"), QStringLiteral("2"));
+    for (const char* k : {"CodEmpresa", "CodTerminal", "EnderecoServidor"})
+        IniSaveString(QStringLiteral("tefconfig.ini"), QStringLiteral("config"), QString::fromLatin1(k), QStringLiteral("X1"));
+    const QString v = PagaCartao();
+    ASSERT_EQ(Transacoes(), 1);
+    TCaseVendaForma& forma = *venda->VendaForma;
+    forma.OpenDataset(QStringLiteral("WHERE VENDAFORMA.VEN_UUID = ") + DBQuotedStr(v));
+
+    // the operator declines: nothing reaches the terminal
+    const auto antes = DialogTestShown().size();
+    DialogTestAnswer(mrNo);
+    EXPECT_FALSE(CasePagamentoDigital().CancelamentoBeforeDelete(forma, QStringLiteral("FOR_UUID"), QStringLiteral("PAD_UUID")));
+    ASSERT_EQ(DialogTestShown().size(), antes + 1);
+    EXPECT_EQ(DialogTestShown().last().Message,
+              QStringLiteral("Foi indentificado um pagamento em TEF ou PIX associado a essa transação. Para excluir ela é "
+                             "necessário cancelar esse pagamento. Deseja prosseguir?\r\nCaso prossiga o sistema tentará "
+                             "realizar o cancelamento automaticamente."));
+    EXPECT_EQ(fake.Estado->Cancelamentos, 0);
+
+    // the terminal refuses: the transaction stays
+    fake.Estado->CancelaOk = false;
+    DialogTestAnswer(mrYes);
+    EXPECT_FALSE(CasePagamentoDigital().CancelamentoBeforeDelete(forma, QStringLiteral("FOR_UUID"), QStringLiteral("PAD_UUID")));
+    EXPECT_EQ(Transacoes(), 1);
+
+    fake.Estado->CancelaOk = true;
+    DialogTestAnswer(mrYes);
+    EXPECT_TRUE(CasePagamentoDigital().CancelamentoBeforeDelete(forma, QStringLiteral("FOR_UUID"), QStringLiteral("PAD_UUID")));
+    EXPECT_EQ(fake.Estado->CancelaNSU, QStringLiteral("000123"));
+    EXPECT_EQ(fake.Estado->CancelaAutorizacao, QStringLiteral("AUT987"));
+    EXPECT_EQ(fake.Estado->Valor, platform::Currency(30));
+    EXPECT_EQ(Transacoes(), 0);
+}
+
+TEST_F(PagamentoDigitalTest, NothingToCancel)
+{
+    // a cash row and a card row never charged: no question, the delete goes on
+    const QString v = AddVenda({{QStringLiteral("VEN_TOTAL"), QStringLiteral("30.00")}});
+    AddPagamento(v, QStringLiteral("IDDINHEIRO"), 10);
+    AddPagamento(v, credito, 20);
+    TCaseVendaForma& forma = *venda->VendaForma;
+    forma.OpenDataset(QStringLiteral("WHERE VENDAFORMA.VEN_UUID = ") + DBQuotedStr(v));
+    const auto antes = DialogTestShown().size();
+    platform::data::TDataSet* linhas = forma.DataObject()->ReadDataset();
+    ASSERT_EQ(linhas->RecordCount(), 2);
+    for (linhas->First(); !linhas->Eof(); linhas->Next())
+        EXPECT_TRUE(CasePagamentoDigital().CancelamentoBeforeDelete(forma, QStringLiteral("FOR_UUID"), QStringLiteral("PAD_UUID")));
+    EXPECT_EQ(DialogTestShown().size(), antes);
+
+    // a key no longer there: done; a row with neither NSU nor Pix id: cannot be cancelled
+    EXPECT_TRUE(CasePagamentoDigital().Cancelamento(QStringLiteral("NAO-EXISTE")));
+    Insert(QStringLiteral("PAGAMENTODIGITAL"), {{QStringLiteral("PAD_UUID"), QStringLiteral("PAD-VAZIO")},
+                                                {QStringLiteral("FOR_UUID"), credito}});
+    EXPECT_FALSE(CasePagamentoDigital().Cancelamento(QStringLiteral("PAD-VAZIO")));
+    EXPECT_EQ(fake.Estado->Cancelamentos, 0);
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+// Card payment through the station's TEF client, against a fake terminal: the identification data
+// checked before the client is touched, the operation and instalments that reach the terminal, the
+// result read back (brand, receipts), the settings file and the pending transactions at start.
+#include "business/payments/libTEFDoda.h"
+#include "business/payments/fake_tef.h"
+#include "core/libinifile.h"
+#include "support/temp_install.h"
+#include "ui/libForms.h"
+
+#include <gtest/gtest.h>
+
+using namespace ordavo;
+using platform::TefFinanciamento;
+using platform::TefModalidade;
+
+namespace {
+
+class TefTest : public testsupport::TempInstall {
+protected:
+    void SetUp() override
+    {
+        TempInstall::SetUp();
+        Put(root + QStringLiteral("Configura/softhouse.ini"),
+            "[softhouse]\r\nempresa=Tecnologia Exemplo Ltda\r\ncnpj=12345678000199\r\nsoftware=Ordavo\r\n");
+        Config(QStringLiteral("modelo"), QStringLiteral("2"));
+        for (const char* k : {"CodEmpresa", "CodTerminal", "EnderecoServidor"})
+            Config(QString::fromLatin1(k), QStringLiteral("X1"));
+        Config(QStringLiteral("PortaPinPad"), QStringLiteral("COM1"));
+        Config(QStringLiteral("imprimepedeconfirma"), QStringLiteral("0"));
+        TefConfigurar(QStringLiteral("CAIXA 1"), QStringLiteral("1.0.1380"), QStringLiteral("11222333000181"),
+                      QStringLiteral("MERCADO EXEMPLO LTDA"));
+        servicos = TefServices();
+        TefServices().ImprimeCupom = [this](const QString& t) {
+            impressos << t;
+            return true;
+        };
+        TefServices().Agora = [] { return QDateTime(QDate(2026, 3, 10), QTime(14, 30)); };
+        DialogTestBegin();
+        fake.Estado->Resposta = teftest::RespostaAprovada();
+    }
+    void TearDown() override
+    {
+        DialogTestEnd();
+        TefServices() = servicos;
+        TefConfigurar({}, {}, {}, {});
+        TempInstall::TearDown();
+    }
+    void Config(const QString& key, const QString& value)
+    {
+        IniSaveString(QStringLiteral("tefconfig.ini"), QStringLiteral("config"), key, value);
+    }
+    QStringList Erros()
+    {
+        QStringList r;
+        for (const auto& d : DialogTestShown())
+            if (d.Kind == 2) r << d.Message;
+        return r;
+    }
+    teftest::FakeTefInstalado fake;
+    TTefServices servicos;
+    QStringList impressos;
+};
+
+TEST_F(TefTest, MissingIdentificationStopsBeforeTheTerminal)
+{
+    struct Case {
+        const char* arquivo; // softhouse.ini content
+        QString operador;
+        const char* chave;   // tefconfig key emptied
+        QString mensagem;
+    };
+    const QByteArray completo = "[softhouse]\r\nempresa=Tecnologia Exemplo Ltda\r\ncnpj=12345678000199\r\nsoftware=Ordavo\r\n";
+    const Case cases[] = {
+        {"[softhouse]\r\nempresa=Tecnologia Exemplo Ltda\r\ncnpj=   \r\nsoftware=Ordavo\r\n", QStringLiteral("CAIXA 1"), nullptr,
+         QStringLiteral("É necessário preencher o cnpj da softhouse para utilizar TEF!")},
+        {completo.constData(), QStringLiteral(" "), nullptr,
+         QStringLiteral("É necessário preencher o operador do caixa para utilizar TEF!")},
+        {completo.constData(), QStringLiteral("CAIXA 1"), "CodTerminal",
+         QStringLiteral("É necessário preencher o código do terminal para utilizar TEF!")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mensagem.toStdString());
+        DialogTestEnd();
+        DialogTestBegin();
+        Put(root + QStringLiteral("Configura/softhouse.ini"), c.arquivo);
+        TefConfigurar(c.operador, QStringLiteral("1.0"), QStringLiteral("11222333000181"), QStringLiteral("MERCADO"));
+        if (c.chave) Config(QString::fromLatin1(c.chave), QString());
+        TTefIntegra tef;
+        tef.LoadConfig();
+        EXPECT_FALSE(tef.PagamentoDebito(300000));
+        EXPECT_EQ(Erros(), QStringList{c.mensagem});
+        if (c.chave) Config(QString::fromLatin1(c.chave), QStringLiteral("X1"));
+    }
+    EXPECT_EQ(fake.Estado->Pagamentos, 0);
+    EXPECT_EQ(fake.Estado->Inicializacoes, 0);
+    // the terminal codes are a CliSiTef matter only
+    Config(QStringLiteral("modelo"), QStringLiteral("1"));
+    Config(QStringLiteral("CodTerminal"), QString());
+    TTefIntegra tef;
+    tef.LoadConfig();
+    EXPECT_TRUE(tef.PagamentoDebito(300000));
+}
+
+TEST_F(TefTest, OperationsReachTheTerminalAsAsked)
+{
+    struct Case {
+        const char* nome;
+        std::function<bool(TTefIntegra&)> chamada;
+        TefModalidade modalidade;
+        unsigned cartoes;
+        TefFinanciamento financiamento;
+        int parcelas;
+    };
+    const Case cases[] = {
+        {"credito lojista 3x", [](TTefIntegra& t) { return t.PagamentoCredito(TefFinanciamento::ParceladoEstabelecimento, 3, 300000); },
+         TefModalidade::Cartao, platform::teftcCredito, TefFinanciamento::ParceladoEstabelecimento, 3},
+        {"credito a vista", [](TTefIntegra& t) { return t.PagamentoCredito(TefFinanciamento::ParceladoEmissor, 0, 300000); },
+         TefModalidade::Cartao, platform::teftcCredito, TefFinanciamento::AVista, 0},
+        {"debito", [](TTefIntegra& t) { return t.PagamentoDebito(300000); }, TefModalidade::Cartao, platform::teftcDebito,
+         TefFinanciamento::NaoDefinido, 0},
+        {"pix", [](TTefIntegra& t) { return t.PagamentoPIX(300000); }, TefModalidade::CarteiraVirtual, 0u,
+         TefFinanciamento::NaoDefinido, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        TTefIntegra tef;
+        tef.LoadConfig();
+        EXPECT_TRUE(c.chamada(tef));
+        EXPECT_EQ(fake.Estado->Valor, platform::Currency(30));
+        EXPECT_EQ(fake.Estado->Modalidade, c.modalidade);
+        EXPECT_EQ(fake.Estado->Cartoes, c.cartoes);
+        EXPECT_EQ(fake.Estado->Financiamento, c.financiamento);
+        EXPECT_EQ(fake.Estado->Parcelas, c.parcelas);
+        // started for the operation and never left running
+        EXPECT_FALSE(tef.Api().Inicializado());
+        EXPECT_EQ(fake.Estado->DadosInicio.Operador, QStringLiteral("CAIXA 1"));
+        EXPECT_EQ(fake.Estado->DadosInicio.CNPJSoftwareHouse, QStringLiteral("12345678000199"));
+        EXPECT_EQ(fake.Estado->DadosInicio.Pendente, platform::TefPendente::Estornar);
+    }
+}
+
+TEST_F(TefTest, ApprovalIsReadBackAndDenialOrSilenceFails)
+{
+    {
+        TTefIntegra tef;
+        tef.LoadConfig();
+        ASSERT_TRUE(tef.PagamentoDebito(300000));
+        EXPECT_EQ(tef.NSU, QStringLiteral("000123"));
+        EXPECT_EQ(tef.CodigoAutorizacao, QStringLiteral("AUT987"));
+        EXPECT_EQ(tef.Bandeira, 1);
+        EXPECT_TRUE(tef.NumeroControle.isEmpty()); // CliSiTef has none
+        EXPECT_EQ(tef.ViaCliente, QStringLiteral("VIA CLIENTE\r\nVALOR 30,00"));
+        EXPECT_EQ(tef.ViaLoja, QStringLiteral("VIA LOJA\r\nVALOR 30,00"));
+        // printed at the end of the operation: store's copy, then the customer's
+        EXPECT_EQ(impressos, (QStringList{tef.ViaLoja, tef.ViaCliente}));
+    }
+    impressos.clear();
+    fake.Estado->Aprova = false;
+    fake.Estado->Resposta = platform::TefResposta();
+    fake.Estado->Resposta.TextoOperador = QStringLiteral("TRANSACAO NEGADA");
+    {
+        TTefIntegra tef;
+        tef.LoadConfig();
+        EXPECT_FALSE(tef.PagamentoDebito(300000));
+        EXPECT_TRUE(tef.NSU.isEmpty());
+        EXPECT_EQ(Erros(), QStringList{QStringLiteral("TRANSACAO NEGADA")});
+    }
+    fake.Estado->Responde = false;
+    TTefIntegra tef;
+    tef.LoadConfig();
+    EXPECT_FALSE(tef.PagamentoDebito(300000));
+    EXPECT_TRUE(impressos.isEmpty());
+}
+
+TEST_F(TefTest, BrandFromTheNetworkName)
+{
+    const std::pair<const char*, int> cases[] = {{"MASTERCARD", 1}, {"visa electron", 0}, {"AMEX", 2},
+                                                 {"AMERICAN EXPRESS", 2}, {"ELO", 5}, {"HIPERCARD", 6},
+                                                 {"CABAL", 8}, {"", 27}, {"BANRICOMPRAS", 27}};
+    for (const auto& [rede, codigo] : cases)
+        EXPECT_EQ(TTefIntegra::BandeiraDaRede(QString::fromLatin1(rede)), codigo) << rede;
+}
+
+TEST_F(TefTest, SettingsFileModelsAndPendingAtStart)
+{
+    Config(QStringLiteral("modelo"), QStringLiteral("3"));
+    EXPECT_TRUE(TefIntegrado());
+    {
+        TTefIntegra tef;
+        tef.LoadConfig();
+        EXPECT_EQ(tef.Api().Modelo, platform::TefModelo::Nenhum); // unknown model: left as it was
+    }
+    Config(QStringLiteral("modelo"), QStringLiteral("0"));
+    EXPECT_FALSE(TefIntegrado());
+    TefTratarPendentes();
+    EXPECT_EQ(fake.Estado->Inicializacoes, 0);
+
+    // a run killed in the middle of a payment: the next start has the client reverse it
+    Config(QStringLiteral("modelo"), QStringLiteral("2"));
+    TefTratarPendentes();
+    EXPECT_EQ(fake.Estado->Inicializacoes, 1);
+    EXPECT_EQ(fake.Estado->Finalizacoes, 1);
+    EXPECT_TRUE(fake.Estado->DadosInicio.ProcessarPendentesAoIniciar);
+    EXPECT_EQ(fake.Estado->DadosInicio.Pendente, platform::TefPendente::Estornar);
+    EXPECT_EQ(fake.Estado->ModeloInicio, platform::TefModelo::CliSiTef);
+
+    // what the object holds is written back, and read again
+    TTefIntegra tef;
+    tef.LoadConfig();
+    tef.QRCode = 4;
+    tef.ImprimeViaCliente = false;
+    tef.Api().Dados.PortaPinPad = QStringLiteral("/dev/ttyUSB0");
+    tef.SaveConfig();
+    TTefIntegra outro;
+    outro.LoadConfig();
+    EXPECT_EQ(outro.QRCode, 4);
+    EXPECT_EQ(outro.Api().Dados.QRCode, platform::TefQRCode::ExibirAplicacao);
+    EXPECT_FALSE(outro.ImprimeViaCliente);
+    EXPECT_EQ(outro.Api().Dados.PortaPinPad, QStringLiteral("/dev/ttyUSB0"));
+}
+
+} // namespace
