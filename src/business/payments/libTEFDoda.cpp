@@ -1,5 +1,6 @@
 #include "business/payments/libTEFDoda.h"
 
+#include "business/payments/formTefConfig.h"
 #include "business/reports/libReport.h"
 #include "business/reports/libReportCupom.h"
 #include "core/libApplication.h"
@@ -164,7 +165,7 @@ void TTefIntegra::SaveConfig()
 void TTefIntegra::Configura()
 {
     LoadConfig();
-    DialogError(QStringLiteral("Este módulo ainda não está disponível nesta versão do sistema!"));
+    TFormTefConfig::Execute(*this);
 }
 
 bool TTefIntegra::TemRequisitos()

@@ -3,6 +3,7 @@
 // result read back (brand, receipts), the settings file and the pending transactions at start.
 #include "business/payments/libTEFDoda.h"
 #include "business/payments/fake_tef.h"
+#include "business/payments/formTefConfig.h"
 #include "core/libinifile.h"
 #include "support/temp_install.h"
 #include "ui/libForms.h"
@@ -217,6 +218,48 @@ TEST_F(TefTest, SettingsFileModelsAndPendingAtStart)
     EXPECT_EQ(outro.Api().Dados.QRCode, platform::TefQRCode::ExibirAplicacao);
     EXPECT_FALSE(outro.ImprimeViaCliente);
     EXPECT_EQ(outro.Api().Dados.PortaPinPad, QStringLiteral("/dev/ttyUSB0"));
+}
+
+TEST_F(TefTest, ConfigurationWindowShowsAndSavesTheSettings)
+{
+    struct Case {
+        const char* modelo;  // stored before
+        QString mostrado;    // what the window shows
+        const char* escolha; // what the operator picks
+        int salvo;           // stored after
+    };
+    const Case cases[] = {{"1", QStringLiteral("NENHUM"), "NENHUM", 0},
+                          {"0", QStringLiteral("NENHUM"), "SKYTEF/SITEF", 2},
+                          {"2", QStringLiteral("SKYTEF/SITEF"), "SKYTEF/SITEF", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modelo);
+        Config(QStringLiteral("modelo"), QString::fromLatin1(c.modelo));
+        QString mostrado;
+        DialogTestAnswer([&](TOvForm& f) {
+            mostrado = f.GetValueStr(QStringLiteral("cbmodelo"));
+            DialogTestSetValue(f, QStringLiteral("cbmodelo"), QString::fromLatin1(c.escolha));
+            DialogTestSetValue(f, QStringLiteral("edCodTerminal"), QStringLiteral("T0042"));
+            DialogTestSetValue(f, QStringLiteral("cbqrcode"), QStringLiteral("EXIBIR NA TELA"));
+            DialogTestSetValue(f, QStringLiteral("ckViaCliente"), QStringLiteral("0"));
+            return int(mrOk);
+        });
+        TTefIntegra tef;
+        tef.Configura();
+        EXPECT_EQ(mostrado, c.mostrado);
+        TTefIntegra lido;
+        lido.LoadConfig();
+        EXPECT_EQ(lido.Modelo, c.salvo);
+        EXPECT_EQ(lido.Api().Dados.CodTerminal, QStringLiteral("T0042"));
+        EXPECT_EQ(lido.Api().Dados.CodEmpresa, QStringLiteral("X1")); // untouched fields kept
+        EXPECT_EQ(lido.QRCode, 3);
+        EXPECT_FALSE(lido.ImprimeViaCliente);
+    }
+    // cancelled: nothing written
+    Config(QStringLiteral("modelo"), QStringLiteral("1"));
+    DialogTestAnswer(mrCancel);
+    TTefIntegra tef;
+    tef.Configura();
+    EXPECT_EQ(IniLoadInteger(QStringLiteral("tefconfig.ini"), QStringLiteral("config"), QStringLiteral("modelo"), -1), 1);
 }
 
 } // namespace
