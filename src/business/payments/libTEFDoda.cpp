@@ -10,8 +10,17 @@
 #include "platform/base/IniFile.h"
 #include "platform/base/traced.h"
 #include "ui/libDialogs.h"
+#include "ui/libForms.h"
+#include "ui/libKeyboard.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <cmath>
 
 namespace ordavo {
 
@@ -48,7 +57,8 @@ bool TefImprimeCupomPadrao(const QString& texto)
 
 TTefServices& TefServices()
 {
-    static TTefServices s{[](const QString&) {}, TefImprimeCupomPadrao, [] { return QDateTime::currentDateTime(); }};
+    static TTefServices s{[](const QString&) {}, [] { return false; }, TefImprimeCupomPadrao,
+                          [] { return QDateTime::currentDateTime(); }};
     return s;
 }
 
@@ -86,6 +96,10 @@ TTefIntegra::TTefIntegra() : FApi(CreateTefApi())
     FApi->QuandoExibirMensagem = [this](const QString& m, TefTela t, int ms) { EventoMensagem(m, t, ms); };
     FApi->QuandoFinalizarOperacao = [this](const TefResposta& r) { EventoFinalizaOperacao(r); };
     FApi->QuandoFinalizarTransacao = [this](const TefResposta& r, TefStatus) { InterpretaRetorno(&r); };
+    FApi->QuandoPerguntarMenu = [this](const QString& t, const QStringList& o, int i) { return EventoMenu(t, o, i); };
+    FApi->QuandoPerguntarCampo = [this](const TefCampo& c, QString& r, bool& v, bool& x) { EventoCampo(c, r, v, x); };
+    FApi->QuandoDetectarTransacaoPendente = [this](const TefResposta& r, const QString&) { return EventoTransacaoPendente(r); };
+    FApi->QuandoEsperarOperacao = [this] { return EventoEsperar(); };
 }
 
 TTefIntegra::~TTefIntegra() { MostraMensagem(QString()); }
@@ -410,6 +424,209 @@ void TTefIntegra::EventoFinalizaOperacao(const TefResposta& resposta)
         if (!texto.isEmpty()) DialogError(texto);
     }
     if (ImprimeFinalOperacao) ImprimeComprovantes(&resposta);
+}
+
+namespace {
+
+// Digit keys pick the option of that number ("1 - ...") in a list.
+class TefDigitosLista : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* lista = qobject_cast<QListWidget*>(watched);
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        if (!lista || tecla < Qt::Key_1 || tecla > Qt::Key_9) return false;
+        const int n = tecla - Qt::Key_0;
+        if (n <= lista->count()) lista->setCurrentRow(n - 1);
+        return true;
+    }
+};
+
+int TefFormLista(const QString& titulo, const QString& rotulo, int largura, const QStringList& opcoes, int indice,
+                 bool voltar, int& escolhido)
+{
+    TOvForm f;
+    f.FormStart(titulo, largura, true, false, true);
+    if (voltar)
+        f.FormButtons({TOvFormButtonType::fbOk, TOvFormButtonType::fbBack, TOvFormButtonType::fbCancel},
+                      {vkReturn, vkF1 + 2, vkEscape}, false);
+    else
+        f.FormButtons({TOvFormButtonType::fbOk, TOvFormButtonType::fbCancel}, {vkReturn, vkEscape}, false);
+    auto* lista = qobject_cast<QListWidget*>(f.FormAddControl(QStringLiteral("ctinput"), rotulo,
+                                                              QStringLiteral("TListBox"), QString(), 0));
+    TefDigitosLista digitos;
+    if (lista) {
+        lista->addItems(opcoes);
+        lista->setCurrentRow(indice >= 0 && indice < opcoes.size() ? indice : 0);
+        if (!opcoes.isEmpty() && opcoes.first().startsWith(QLatin1String("1 - "))) lista->installEventFilter(&digitos);
+        if (lista->parentWidget()) lista->parentWidget()->resize(lista->parentWidget()->width(), 300);
+        f.FirstFocus = lista;
+    }
+    f.FormShowModal();
+    escolhido = lista ? lista->currentRow() : -1;
+    return f.ModalResult();
+}
+
+} // namespace
+
+bool TTefIntegra::EventoEsperar()
+{
+    QCoreApplication::processEvents();
+    return TefServices().Cancelado();
+}
+
+int TTefIntegra::EventoMenu(const QString& titulo, const QStringList& opcoes, int indice)
+{
+    return traced(-1, [&] {
+        if (opcoes.isEmpty()) return -1;
+        int escolhido = -1;
+        const int r = TefFormLista(titulo, titulo, 650, opcoes, indice, true, escolhido);
+        if (r == mrOk) return escolhido;
+        if (r == mrRetry) return -2;
+        return -1;
+    });
+}
+
+TefStatus TTefIntegra::EventoTransacaoPendente(const TefResposta& resposta)
+{
+    return traced(TefStatus::SucessoManual, [&] {
+        const QStringList opcoes = {QStringLiteral("1 - CONFIRMAÇÃO MANUAL"), QStringLiteral("2 - ESTORNO MANUAL"),
+                                    QStringLiteral("3 - ESTORNO, FALTA DE ENERGIA"),
+                                    QStringLiteral("4 - ESTORNO, ERRO NA IMPRESSÃO"),
+                                    QStringLiteral("5 - ESTORNO, ERRO NO DISPENSADOR")};
+        const TefStatus status[] = {TefStatus::SucessoManual, TefStatus::ErroDiverso, TefStatus::ErroEnergia,
+                                    TefStatus::ErroImpressao, TefStatus::ErroDispensador};
+        int escolhido = 0;
+        TefStatus s = TefStatus::SucessoManual;
+        if (TefFormLista(QStringLiteral("TEF - Transação Pendente"), QStringLiteral("Selecione a opção:"), 450, opcoes, 0,
+                         false, escolhido) == mrOk &&
+            escolhido >= 0 && escolhido < 5)
+            s = status[escolhido];
+        if (s == TefStatus::SucessoManual) ImprimeComprovantes(&resposta);
+        return s;
+    });
+}
+
+int TTefIntegra::InputString(const QString& titulo, QString& resposta, int minimo, int maximo, const QString& permitidos,
+                             bool somenteLeitura, bool oculto)
+{
+    for (;;) {
+        TOvForm f;
+        f.FormStart(QStringLiteral("TEF"), 550, true, false, true);
+        f.FormButtons({TOvFormButtonType::fbOk, TOvFormButtonType::fbBack, TOvFormButtonType::fbCancel},
+                      {vkReturn, vkF1 + 2, vkEscape}, false);
+        auto* e = qobject_cast<QLineEdit*>(f.FormAddControl(QStringLiteral("ctinput"), titulo, QStringLiteral("TEdit"),
+                                                            oculto ? QStringLiteral("PASSWORD;") : QString(), 0));
+        if (!e) return mrCancel;
+        f.ValidChars = permitidos;
+        if (maximo > 0) e->setMaxLength(maximo);
+        e->setReadOnly(somenteLeitura);
+        e->setText(resposta);
+        f.FirstFocus = e;
+        f.FormShowModal();
+        const int r = f.ModalResult();
+        if (r != mrOk) return r;
+        resposta = e->text();
+        if (resposta.size() >= minimo) return r;
+        DialogError(QStringLiteral("É necessário informar um valor com no mínimo ") + QString::number(minimo) +
+                    QStringLiteral(" caracteres!"));
+    }
+}
+
+int TTefIntegra::InputFloat(const QString& titulo, int decimais, double& valor)
+{
+    TOvForm f;
+    f.FormStart(QStringLiteral("TEF"), 550, true, false, true);
+    f.FormButtons({TOvFormButtonType::fbOk, TOvFormButtonType::fbBack, TOvFormButtonType::fbCancel},
+                  {vkReturn, vkF1 + 2, vkEscape}, false);
+    auto* s = qobject_cast<QDoubleSpinBox*>(f.FormAddControl(QStringLiteral("ctinput"), titulo,
+                                                             QStringLiteral("TFloatSpinEdit"), QString(), 0));
+    if (!s) return mrCancel;
+    f.ValidChars = QStringLiteral("0123456789,");
+    s->setDecimals(decimais);
+    s->setValue(valor);
+    f.FirstFocus = s;
+    f.FormShowModal();
+    if (f.ModalResult() == mrOk) valor = s->value();
+    return f.ModalResult();
+}
+
+QString TTefIntegra::SemMascara(const QString& resposta, const QString& mascara)
+{
+    if (mascara.isEmpty()) return resposta;
+    QString m = mascara;
+    m.replace(QLatin1Char('@'), QLatin1Char('*'));
+    QString r;
+    const qsizetype n = std::min(m.size(), resposta.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (m.at(i) == QLatin1Char('*') || m.at(i) != resposta.at(i)) r += resposta.at(i);
+    return r;
+}
+
+void TTefIntegra::EventoCampo(const TefCampo& campo, QString& resposta, bool& validado, bool& cancelado)
+{
+    traced([&] {
+        const bool paygo = FApi->Modelo == TefModelo::PayGoWeb;
+        const bool sitef = FApi->Modelo == TefModelo::CliSiTef;
+        if ((paygo && campo.SenhaGerente) || (sitef && campo.Identificador == 500)) {
+            resposta = FApi->Dados.Operador.isEmpty() ? QStringLiteral("CAIXA") : FApi->Dados.Operador;
+            validado = true;
+            cancelado = false;
+            return;
+        }
+        enum { Dinheiro, Decimal, Inteiro, Leitura, Letras, LetrasDigitos, Texto } tipo;
+        const QString& m = campo.Mascara;
+        if (m.contains(QLatin1String("R$")) || m.contains(QLatin1String("@.@@@,@@")) || m.contains(QLatin1String("@@@@@@,@@")))
+            tipo = Dinheiro;
+        else if (campo.Entrada == TefEntrada::ApenasLeitura)
+            tipo = Leitura;
+        else if (campo.Entrada == TefEntrada::Numerico)
+            tipo = m.contains(QLatin1String("@,@@")) ? Decimal : Inteiro;
+        else if (campo.Entrada == TefEntrada::Alfabetico)
+            tipo = Letras;
+        else if (campo.Entrada == TefEntrada::AlfaNum)
+            tipo = LetrasDigitos;
+        else
+            tipo = Texto;
+        const QString titulo = m.isEmpty() ? campo.Titulo : campo.Titulo + QStringLiteral(" (formato: ") + m + u')';
+        int decimais = 2;
+        if (!m.isEmpty() && m != QLatin1String("R$") && m.contains(u','))
+            decimais = int(m.size() - m.lastIndexOf(u',') - 1);
+        int r = mrCancel;
+        if (tipo == Inteiro || tipo == Dinheiro || tipo == Decimal) {
+            bool numero = false;
+            double valor = resposta.toDouble(&numero);
+            if (!numero) valor = 0;
+            r = InputFloat(titulo, tipo == Inteiro ? 0 : decimais, valor);
+            if (r == mrOk) {
+                if (tipo == Inteiro || decimais == 0)
+                    resposta = QString::number(std::llround(valor));
+                else
+                    resposta = QString::number(valor, 'f', decimais)
+                                   .replace(QLatin1Char('.'), platform::DefaultFormatSettings().DecimalSeparator);
+            }
+        } else {
+            static const QString kTefLetras = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+            const QString permitidos = tipo == Letras ? kTefLetras
+                                       : tipo == LetrasDigitos ? kTefLetras + QStringLiteral("0123456789")
+                                                               : QString();
+            r = InputString(titulo, resposta, campo.TamanhoMinimo, campo.TamanhoMaximo, permitidos, tipo == Leitura,
+                            campo.Oculto || campo.Identificador == 500);
+        }
+        if (r == mrRetry) {
+            resposta = QStringLiteral("-2");
+            validado = false;
+            cancelado = false;
+            return;
+        }
+        if (r == mrOk && tipo != Leitura && tipo != Dinheiro && tipo != Decimal) resposta = SemMascara(resposta, m);
+        cancelado = r != mrOk;
+        validado = false;
+    });
 }
 
 } // namespace ordavo

@@ -65,6 +65,8 @@ public:
 
     // The card-brand code of the NF-e from a network name ("MASTER" -> 1; none -> 27).
     static std::uint8_t BandeiraDaRede(const QString& rede);
+    // The typed answer without the mask's fixed characters ("@" marks a typed position).
+    static QString SemMascara(const QString& resposta, const QString& mascara);
 
 private:
     bool TemRequisitos();
@@ -73,6 +75,13 @@ private:
     void MostraMensagem(const QString& texto);
     void EventoMensagem(const QString& mensagem, platform::TefTela tela, int milissegundos);
     void EventoFinalizaOperacao(const platform::TefResposta& resposta);
+    int EventoMenu(const QString& titulo, const QStringList& opcoes, int indice);
+    void EventoCampo(const platform::TefCampo& campo, QString& resposta, bool& validado, bool& cancelado);
+    platform::TefStatus EventoTransacaoPendente(const platform::TefResposta& resposta);
+    bool EventoEsperar();
+    int InputString(const QString& titulo, QString& resposta, int minimo, int maximo, const QString& permitidos,
+                    bool somenteLeitura, bool oculto);
+    int InputFloat(const QString& titulo, int decimais, double& valor);
     void ImprimeComprovantes(const platform::TefResposta* resposta);
 
     std::unique_ptr<platform::TefApi> FApi;
@@ -83,6 +92,9 @@ private:
 struct TTefServices {
     // Shows (non-empty) or hides (empty) the floating status message.
     std::function<void(const QString&)> Status;
+    // Whether the operator asked to cancel the running operation (the status message's button);
+    // reading it clears the request.
+    std::function<bool()> Cancelado;
     // Prints one receipt text on the receipt printer; false when nothing was printed.
     std::function<bool(const QString&)> ImprimeCupom;
     std::function<QDateTime()> Agora;

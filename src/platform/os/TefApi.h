@@ -44,6 +44,19 @@ struct TefResposta {
     QStringList Vias; // receipt copies: customer's first, store's second
 };
 
+// A value the client asks the operator to type.
+enum class TefEntrada { Todos, ApenasLeitura, Numerico, Alfabetico, AlfaNum };
+struct TefCampo {
+    int Identificador = 0;
+    QString Titulo;
+    QString Mascara;
+    TefEntrada Entrada = TefEntrada::Todos;
+    bool Oculto = false;       // typed data hidden
+    bool SenhaGerente = false; // validation kind: the manager's password
+    int TamanhoMinimo = 0;
+    int TamanhoMaximo = 0;     // 0: no limit
+};
+
 struct TefDados {
     // the automation (software house and application)
     QString NomeSoftwareHouse, CNPJSoftwareHouse, NomeAplicacao, VersaoAplicacao;
@@ -85,6 +98,10 @@ public:
     // Chosen index; -1 cancels, -2 goes back.
     std::function<int(const QString& titulo, const QStringList& opcoes, int indice)> QuandoPerguntarMenu;
     std::function<void(const QString& qrcode)> QuandoExibirQRCode;
+    // Fills the answer; validado and cancelado as the operator left them.
+    std::function<void(const TefCampo& campo, QString& resposta, bool& validado, bool& cancelado)> QuandoPerguntarCampo;
+    // A transaction left pending (under the asking policy): how to resolve it.
+    std::function<TefStatus(const TefResposta& resposta, const QString& erro)> QuandoDetectarTransacaoPendente;
     std::function<void(const TefResposta& resposta)> QuandoFinalizarOperacao;
     std::function<void(const TefResposta& resposta, TefStatus status)> QuandoFinalizarTransacao;
 };

@@ -8,6 +8,8 @@
 #include "support/temp_install.h"
 #include "ui/libForms.h"
 
+#include <QListWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace ordavo;
@@ -218,6 +220,115 @@ TEST_F(TefTest, SettingsFileModelsAndPendingAtStart)
     EXPECT_EQ(outro.Api().Dados.QRCode, platform::TefQRCode::ExibirAplicacao);
     EXPECT_FALSE(outro.ImprimeViaCliente);
     EXPECT_EQ(outro.Api().Dados.PortaPinPad, QStringLiteral("/dev/ttyUSB0"));
+}
+
+// What the client asks the operator: typed fields by mask and entry kind, menus and the
+// pending-transaction choice, answered through the program's own windows.
+TEST_F(TefTest, FieldsAreAskedByKindAndMask)
+{
+    TTefIntegra tef;
+    tef.LoadConfig();
+    using platform::TefCampo;
+    using platform::TefEntrada;
+    struct Case {
+        const char* nome;
+        TefCampo campo;
+        QString inicial;
+        int botao;
+        QString digitado;
+        QString resposta;
+        bool cancelado;
+    };
+    auto campo = [](const char* mascara, TefEntrada e) {
+        TefCampo c;
+        c.Titulo = QStringLiteral("DADO");
+        c.Mascara = QString::fromLatin1(mascara);
+        c.Entrada = e;
+        return c;
+    };
+    const Case cases[] = {
+        {"mascara de data", campo("@@/@@", TefEntrada::Todos), QString(), mrOk, QStringLiteral("12/34"), QStringLiteral("1234"), false},
+        {"dinheiro R$: 2 casas", campo("R$", TefEntrada::Todos), QString(), mrOk, QStringLiteral("12,5"), QStringLiteral("12,50"), false},
+        {"3 casas", campo("@@@,@@@", TefEntrada::Numerico), QString(), mrOk, QStringLiteral("1,5"), QStringLiteral("1,500"), false},
+        {"inteiro", campo("", TefEntrada::Numerico), QStringLiteral("x"), mrOk, QStringLiteral("42"), QStringLiteral("42"), false},
+        {"voltar", campo("", TefEntrada::AlfaNum), QStringLiteral("ab"), mrRetry, QString(), QStringLiteral("-2"), false},
+        {"cancelar", campo("", TefEntrada::AlfaNum), QStringLiteral("ab"), mrCancel, QString(), QStringLiteral("ab"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        if (c.digitado.isEmpty())
+            DialogTestAnswer(c.botao);
+        else
+            DialogTestAnswer(c.botao, c.digitado);
+        QString resposta = c.inicial;
+        bool validado = true, cancelado = !c.cancelado;
+        tef.Api().QuandoPerguntarCampo(c.campo, resposta, validado, cancelado);
+        EXPECT_EQ(resposta, c.resposta);
+        EXPECT_EQ(cancelado, c.cancelado);
+        EXPECT_FALSE(validado);
+    }
+
+    // a text of at least 4 answered with 3: the message, then the window again with the 3 typed
+    TefCampo senha = campo("", TefEntrada::Todos);
+    senha.TamanhoMinimo = 4;
+    QString segunda;
+    DialogTestAnswer(mrOk, QStringLiteral("abc"));
+    DialogTestAnswer([&](TOvForm& f) {
+        segunda = f.GetValueStr(QStringLiteral("ctinput"));
+        DialogTestSetValue(f, QStringLiteral("ctinput"), QStringLiteral("abcd"));
+        return int(mrOk);
+    });
+    QString resposta;
+    bool validado = false, cancelado = true;
+    tef.Api().QuandoPerguntarCampo(senha, resposta, validado, cancelado);
+    EXPECT_EQ(segunda, QStringLiteral("abc"));
+    EXPECT_EQ(resposta, QStringLiteral("abcd"));
+    EXPECT_TRUE(Erros().contains(QStringLiteral("É necessário informar um valor com no mínimo 4 caracteres!")));
+
+    // the CliSiTef operator field is answered without asking
+    TefCampo operador;
+    operador.Identificador = 500;
+    const auto antes = DialogTestShown().size();
+    tef.Api().QuandoPerguntarCampo(operador, resposta, validado, cancelado);
+    EXPECT_EQ(resposta, QStringLiteral("CAIXA 1"));
+    EXPECT_TRUE(validado);
+    EXPECT_FALSE(cancelado);
+    EXPECT_EQ(DialogTestShown().size(), antes);
+}
+
+TEST_F(TefTest, MenusAndThePendingChoice)
+{
+    TTefIntegra tef;
+    tef.LoadConfig();
+    auto tecla = [](Qt::Key k) {
+        return [k](TOvForm& f) {
+            auto* lista = qobject_cast<QListWidget*>(f.GetControl(QStringLiteral("ctinput")));
+            if (lista) QTest::keyClick(lista, k);
+            return int(mrOk);
+        };
+    };
+    const QStringList numeradas = {QStringLiteral("1 - DEBITO"), QStringLiteral("2 - CREDITO"), QStringLiteral("3 - VOUCHER")};
+    const QStringList simples = {QStringLiteral("DEBITO"), QStringLiteral("CREDITO"), QStringLiteral("VOUCHER")};
+    DialogTestAnswer(tecla(Qt::Key_3));
+    EXPECT_EQ(tef.Api().QuandoPerguntarMenu(QStringLiteral("CARTAO"), numeradas, 0), 2);
+    DialogTestAnswer(tecla(Qt::Key_3));
+    EXPECT_EQ(tef.Api().QuandoPerguntarMenu(QStringLiteral("CARTAO"), simples, 1), 1) << "no numbers: digits ignored";
+    DialogTestAnswer(tecla(Qt::Key_9));
+    EXPECT_EQ(tef.Api().QuandoPerguntarMenu(QStringLiteral("CARTAO"), numeradas, 0), 0);
+    DialogTestAnswer(mrRetry);
+    EXPECT_EQ(tef.Api().QuandoPerguntarMenu(QStringLiteral("CARTAO"), numeradas, 0), -2);
+    DialogTestAnswer(mrCancel);
+    EXPECT_EQ(tef.Api().QuandoPerguntarMenu(QStringLiteral("CARTAO"), numeradas, 0), -1);
+    EXPECT_EQ(tef.Api().QuandoPerguntarMenu(QStringLiteral("CARTAO"), {}, 0), -1);
+
+    // pending: the choice maps to a status; a confirmation prints the receipts
+    const platform::TefResposta r = teftest::RespostaAprovada();
+    DialogTestAnswer(tecla(Qt::Key_3));
+    EXPECT_EQ(tef.Api().QuandoDetectarTransacaoPendente(r, QString()), platform::TefStatus::ErroEnergia);
+    EXPECT_TRUE(impressos.isEmpty());
+    DialogTestAnswer(mrCancel);
+    EXPECT_EQ(tef.Api().QuandoDetectarTransacaoPendente(r, QString()), platform::TefStatus::SucessoManual);
+    EXPECT_EQ(impressos.size(), 2);
 }
 
 TEST_F(TefTest, ConfigurationWindowShowsAndSavesTheSettings)
