@@ -168,6 +168,39 @@ TEST_F(PagamentoDigitalTest, CancellationAtTheTerminalBeforeThePaymentGoes)
     EXPECT_EQ(Transacoes(), 0);
 }
 
+TEST_F(PagamentoDigitalTest, SaleReprintsTheChosenCopy)
+{
+    const QString v = PagaCartao();
+    ASSERT_EQ(Transacoes(), 1);
+    venda->VendaForma->OpenDataset(QStringLiteral("WHERE VENDAFORMA.VEN_UUID = ") + DBQuotedStr(v));
+    struct Case {
+        int operacao;
+        QString titulo;
+        QString via;
+    };
+    const Case cases[] = {{2, QStringLiteral("TEF - Imprimir Via da Loja"), QStringLiteral("VIA LOJA\r\nVALOR 30,00")},
+                          {1, QStringLiteral("TEF - Imprimir Via do Cliente"), QStringLiteral("VIA CLIENTE\r\nVALOR 30,00")}};
+    for (const Case& c : cases) {
+        impressos.clear();
+        QString titulo, linha;
+        DialogTestAnswer([&](TOvForm& f) {
+            titulo = f.Form->windowTitle();
+            linha = f.GetValueStr(QStringLiteral("ctinput"));
+            return int(mrOk);
+        });
+        venda->VendaForma->OperacaoTEF(c.operacao);
+        EXPECT_EQ(titulo.toUpper(), c.titulo.toUpper()); // the window kit writes captions in title case
+        EXPECT_EQ(impressos, QStringList{c.via});
+        EXPECT_EQ(linha, QStringLiteral("000123 | CRÉDITO TEF | 30,00"));
+    }
+    // a sale without card payments
+    AddVenda({{QStringLiteral("VEN_TOTAL"), QStringLiteral("10.00")}});
+    impressos.clear();
+    venda->VendaForma->OperacaoTEF(2);
+    EXPECT_EQ(LastDialog(), QStringLiteral("Não foi realizado nenhum pagamento em TEF nessa venda para executar essa operação!"));
+    EXPECT_TRUE(impressos.isEmpty());
+}
+
 TEST_F(PagamentoDigitalTest, NothingToCancel)
 {
     // a cash row and a card row never charged: no question, the delete goes on
