@@ -2,11 +2,8 @@
 // transaction row linked to the payment row, a denial leaving nothing, a row never charged twice,
 // the cancellation at the terminal before the payment row goes, and the cases with nothing to do.
 #include "business/entities/sales/sales_db.h"
-#include "business/payments/fake_tef.h"
-#include "business/payments/libTEFDoda.h"
-#include "core/libfiles.h"
+#include "business/payments/tef_estacao.h"
 #include "core/libinifile.h"
-#include "core/uniDataSistema.h"
 #include "ui/libDialogs.h"
 
 using namespace ordavo;
@@ -18,23 +15,7 @@ protected:
     void SetUp() override
     {
         casetest::SalesDbTest::SetUp();
-        QFile f(FileDirConfigura() + QStringLiteral("softhouse.ini"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[softhouse]\r\nempresa=Tecnologia Exemplo Ltda\r\ncnpj=12345678000199\r\nsoftware=Ordavo\r\n");
-        f.close();
-        const QString s = QStringLiteral("config");
-        IniSaveString(QStringLiteral("tefconfig.ini"), s, QStringLiteral("modelo"), QStringLiteral("1"));
-        IniSaveString(QStringLiteral("tefconfig.ini"), s, QStringLiteral("imprimepedeconfirma"), QStringLiteral("0"));
-        CasePagamentoDigital().Start();
-        SetSisTefConfigurator([](const TSisTefConfig&) {
-            TefConfigurar(QStringLiteral("CAIXA 1"), QStringLiteral("1.0"), QStringLiteral("11222333000181"),
-                          QStringLiteral("MERCADO EXEMPLO LTDA"));
-        });
-        servicos = TefServices();
-        TefServices().ImprimeCupom = [this](const QString& t) {
-            impressos << t;
-            return true;
-        };
+        estacao = std::make_unique<teftest::EstacaoTef>();
         TVendaServices v;
         v.TecladoNumerico = [this](const QString&, double, double& valor) {
             valor = digitado;
@@ -42,7 +23,6 @@ protected:
         };
         v.AcionarGaveta = [](bool) {};
         SetVendaServices(v);
-        fake.Estado->Resposta = teftest::RespostaAprovada();
         credito = AddForma(QStringLiteral("CRÉDITO TEF"), {{QStringLiteral("FOR_TEF_TIPOPAGAMENTO"), QStringLiteral("itemCredito")},
                                                           {QStringLiteral("FOR_TEF_TIPOPARCELAMENTO"), QStringLiteral("itemLojista")},
                                                           {QStringLiteral("FOR_TEF_PARCELAS"), QStringLiteral("3")},
@@ -50,9 +30,7 @@ protected:
     }
     void TearDown() override
     {
-        TefServices() = servicos;
-        SetSisTefConfigurator({});
-        TefConfigurar({}, {}, {}, {});
+        estacao.reset();
         casetest::SalesDbTest::TearDown();
     }
     // The sale's payment rows as "form/transaction".
@@ -74,9 +52,7 @@ protected:
         return v;
     }
 
-    teftest::FakeTefInstalado fake;
-    TTefServices servicos;
-    QStringList impressos;
+    std::unique_ptr<teftest::EstacaoTef> estacao;
     double digitado = 0;
     QString credito;
 };
@@ -84,10 +60,10 @@ protected:
 TEST_F(PagamentoDigitalTest, ApprovalIsStoredLinkedAndNeverChargedTwice)
 {
     const QString v = PagaCartao();
-    EXPECT_EQ(fake.Estado->Pagamentos, 1);
-    EXPECT_EQ(fake.Estado->Valor, platform::Currency(30));
-    EXPECT_EQ(fake.Estado->Financiamento, platform::TefFinanciamento::ParceladoEstabelecimento);
-    EXPECT_EQ(fake.Estado->Parcelas, 3);
+    EXPECT_EQ(estacao->Fake.Estado->Pagamentos, 1);
+    EXPECT_EQ(estacao->Fake.Estado->Valor, platform::Currency(30));
+    EXPECT_EQ(estacao->Fake.Estado->Financiamento, platform::TefFinanciamento::ParceladoEstabelecimento);
+    EXPECT_EQ(estacao->Fake.Estado->Parcelas, 3);
 
     auto q = manager.OpenQuery(QStringLiteral(
         "SELECT PAD_UUID, FOR_UUID, PES_UUID, PAD_HISTORICO, PAD_VALOR, PAD_TEF_NSU, PAD_TEF_CODIGOAUTORIZA, PAD_TEF_CNPJ, "
@@ -107,21 +83,21 @@ TEST_F(PagamentoDigitalTest, ApprovalIsStoredLinkedAndNeverChargedTwice)
     EXPECT_EQ(q->Fields()[11].AsDateTime(), QDateTime(QDate(2026, 3, 10), QTime(14, 30, 5)));
     EXPECT_EQ(Linhas(v), QStringList{credito + u'/' + pad});
     // both copies printed once, store's first
-    EXPECT_EQ(impressos, (QStringList{QStringLiteral("VIA LOJA\r\nVALOR 30,00"), QStringLiteral("VIA CLIENTE\r\nVALOR 30,00")}));
+    EXPECT_EQ(estacao->Impressos, (QStringList{QStringLiteral("VIA LOJA\r\nVALOR 30,00"), QStringLiteral("VIA CLIENTE\r\nVALOR 30,00")}));
 
     // the same row posted again keeps its transaction
     venda->VendaForma->OpenDataset(QStringLiteral("WHERE VENDAFORMA.VEN_UUID = ") + DBQuotedStr(v));
     EXPECT_TRUE(CasePagamentoDigital().PagamentoAfterPost(*venda->VendaForma, QStringLiteral("FOR_UUID"), QStringLiteral("PAD_UUID"),
                                                           QStringLiteral("VEF_VALOR"), QString(), QStringLiteral("X"), 1));
-    EXPECT_EQ(fake.Estado->Pagamentos, 1);
+    EXPECT_EQ(estacao->Fake.Estado->Pagamentos, 1);
     EXPECT_EQ(Transacoes(), 1);
 }
 
 TEST_F(PagamentoDigitalTest, DenialOrZeroLeavesNoRows)
 {
-    fake.Estado->Aprova = false;
+    estacao->Fake.Estado->Aprova = false;
     const QString v = PagaCartao();
-    EXPECT_EQ(fake.Estado->Pagamentos, 1);
+    EXPECT_EQ(estacao->Fake.Estado->Pagamentos, 1);
     EXPECT_EQ(Linhas(v), QStringList());
     EXPECT_EQ(Transacoes(), 0);
 
@@ -129,7 +105,7 @@ TEST_F(PagamentoDigitalTest, DenialOrZeroLeavesNoRows)
     EXPECT_FALSE(CasePagamentoDigital().Pagamento(QString(), credito, QString(), QString(), 0.00004, chave));
     EXPECT_TRUE(chave.isEmpty());
     EXPECT_FALSE(CasePagamentoDigital().Pagamento(QString(), QStringLiteral("IDDINHEIRO"), QString(), QString(), 5, chave));
-    EXPECT_EQ(fake.Estado->Pagamentos, 1);
+    EXPECT_EQ(estacao->Fake.Estado->Pagamentos, 1);
 }
 
 TEST_F(PagamentoDigitalTest, CancellationAtTheTerminalBeforeThePaymentGoes)
@@ -151,20 +127,20 @@ TEST_F(PagamentoDigitalTest, CancellationAtTheTerminalBeforeThePaymentGoes)
               QStringLiteral("Foi indentificado um pagamento em TEF ou PIX associado a essa transação. Para excluir ela é "
                              "necessário cancelar esse pagamento. Deseja prosseguir?\r\nCaso prossiga o sistema tentará "
                              "realizar o cancelamento automaticamente."));
-    EXPECT_EQ(fake.Estado->Cancelamentos, 0);
+    EXPECT_EQ(estacao->Fake.Estado->Cancelamentos, 0);
 
     // the terminal refuses: the transaction stays
-    fake.Estado->CancelaOk = false;
+    estacao->Fake.Estado->CancelaOk = false;
     DialogTestAnswer(mrYes);
     EXPECT_FALSE(CasePagamentoDigital().CancelamentoBeforeDelete(forma, QStringLiteral("FOR_UUID"), QStringLiteral("PAD_UUID")));
     EXPECT_EQ(Transacoes(), 1);
 
-    fake.Estado->CancelaOk = true;
+    estacao->Fake.Estado->CancelaOk = true;
     DialogTestAnswer(mrYes);
     EXPECT_TRUE(CasePagamentoDigital().CancelamentoBeforeDelete(forma, QStringLiteral("FOR_UUID"), QStringLiteral("PAD_UUID")));
-    EXPECT_EQ(fake.Estado->CancelaNSU, QStringLiteral("000123"));
-    EXPECT_EQ(fake.Estado->CancelaAutorizacao, QStringLiteral("AUT987"));
-    EXPECT_EQ(fake.Estado->Valor, platform::Currency(30));
+    EXPECT_EQ(estacao->Fake.Estado->CancelaNSU, QStringLiteral("000123"));
+    EXPECT_EQ(estacao->Fake.Estado->CancelaAutorizacao, QStringLiteral("AUT987"));
+    EXPECT_EQ(estacao->Fake.Estado->Valor, platform::Currency(30));
     EXPECT_EQ(Transacoes(), 0);
 }
 
@@ -181,7 +157,7 @@ TEST_F(PagamentoDigitalTest, SaleReprintsTheChosenCopy)
     const Case cases[] = {{2, QStringLiteral("TEF - Imprimir Via da Loja"), QStringLiteral("VIA LOJA\r\nVALOR 30,00")},
                           {1, QStringLiteral("TEF - Imprimir Via do Cliente"), QStringLiteral("VIA CLIENTE\r\nVALOR 30,00")}};
     for (const Case& c : cases) {
-        impressos.clear();
+        estacao->Impressos.clear();
         QString titulo, linha;
         DialogTestAnswer([&](TOvForm& f) {
             titulo = f.Form->windowTitle();
@@ -190,15 +166,15 @@ TEST_F(PagamentoDigitalTest, SaleReprintsTheChosenCopy)
         });
         venda->VendaForma->OperacaoTEF(c.operacao);
         EXPECT_EQ(titulo.toUpper(), c.titulo.toUpper()); // the window kit writes captions in title case
-        EXPECT_EQ(impressos, QStringList{c.via});
+        EXPECT_EQ(estacao->Impressos, QStringList{c.via});
         EXPECT_EQ(linha, QStringLiteral("000123 | CRÉDITO TEF | 30,00"));
     }
     // a sale without card payments
     AddVenda({{QStringLiteral("VEN_TOTAL"), QStringLiteral("10.00")}});
-    impressos.clear();
+    estacao->Impressos.clear();
     venda->VendaForma->OperacaoTEF(2);
     EXPECT_EQ(LastDialog(), QStringLiteral("Não foi realizado nenhum pagamento em TEF nessa venda para executar essa operação!"));
-    EXPECT_TRUE(impressos.isEmpty());
+    EXPECT_TRUE(estacao->Impressos.isEmpty());
 }
 
 TEST_F(PagamentoDigitalTest, NothingToCancel)
@@ -221,7 +197,7 @@ TEST_F(PagamentoDigitalTest, NothingToCancel)
     Insert(QStringLiteral("PAGAMENTODIGITAL"), {{QStringLiteral("PAD_UUID"), QStringLiteral("PAD-VAZIO")},
                                                 {QStringLiteral("FOR_UUID"), credito}});
     EXPECT_FALSE(CasePagamentoDigital().Cancelamento(QStringLiteral("PAD-VAZIO")));
-    EXPECT_EQ(fake.Estado->Cancelamentos, 0);
+    EXPECT_EQ(estacao->Fake.Estado->Cancelamentos, 0);
 }
 
 } // namespace

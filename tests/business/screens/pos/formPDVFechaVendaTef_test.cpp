@@ -3,13 +3,8 @@
 // removing the card line cancels at the terminal before the payment goes.
 #include "business/screens/pos/pdv_tela.h"
 
-#include "business/entities/finance/uniDataPagamentoDigital.h"
-#include "business/payments/fake_tef.h"
-#include "business/payments/libTEFDoda.h"
-#include "core/libinifile.h"
-#include "core/uniDataSistema.h"
+#include "business/payments/tef_estacao.h"
 
-#include <QFile>
 #include <QPushButton>
 
 using namespace ordavo;
@@ -21,39 +16,19 @@ protected:
     void SetUp() override
     {
         casetest::PDVTelaTest::SetUp();
-        Softhouse("12345678000199");
-        const QString s = QStringLiteral("config");
-        IniSaveString(QStringLiteral("tefconfig.ini"), s, QStringLiteral("modelo"), QStringLiteral("1"));
-        IniSaveString(QStringLiteral("tefconfig.ini"), s, QStringLiteral("imprimepedeconfirma"), QStringLiteral("0"));
-        CasePagamentoDigital().Start();
-        SetSisTefConfigurator([](const TSisTefConfig&) {
-            TefConfigurar(QStringLiteral("CAIXA 1"), QStringLiteral("1.0"), QStringLiteral("11222333000181"),
-                          QStringLiteral("MERCADO EXEMPLO LTDA"));
-        });
-        servicos = TefServices();
-        TefServices().ImprimeCupom = [](const QString&) { return true; };
-        fake.Estado->Resposta = teftest::RespostaAprovada();
+        estacao = std::make_unique<teftest::EstacaoTef>();
         cartao = AddForma(QStringLiteral("CRÉDITO"), {{QStringLiteral("FOR_TEF_TIPOPAGAMENTO"), QStringLiteral("itemCredito")},
                                                      {QStringLiteral("FOR_TEF_TIPOPARCELAMENTO"), QStringLiteral("itemLojista")},
                                                      {QStringLiteral("FOR_TEF_PARCELAS"), QStringLiteral("3")}});
     }
     void TearDown() override
     {
-        TefServices() = servicos;
-        SetSisTefConfigurator({});
-        TefConfigurar({}, {}, {}, {});
+        estacao.reset();
         casetest::PDVTelaTest::TearDown();
-    }
-    void Softhouse(const char* cnpj)
-    {
-        QFile f(FileDirConfigura() + QStringLiteral("softhouse.ini"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QByteArray("[softhouse]\r\nempresa=Tecnologia Exemplo Ltda\r\nsoftware=Ordavo\r\ncnpj=") + cnpj + "\r\n");
     }
     int Transacoes() { return Count(QStringLiteral("SELECT COUNT(*) FROM PAGAMENTODIGITAL")); }
 
-    teftest::FakeTefInstalado fake;
-    TTefServices servicos;
+    std::unique_ptr<teftest::EstacaoTef> estacao;
     QString cartao;
 };
 
@@ -66,9 +41,9 @@ TEST_F(FechaVendaTefTest, CardPaymentShowsItsNsuAndRemovingCancelsAtTheTerminal)
     auto f = Fecha();
     DialogTestAnswer(mrOk, QStringLiteral("30,00"));
     f->AddPagamento(cartao);
-    EXPECT_EQ(fake.Estado->Valor, platform::Currency(30));
-    EXPECT_EQ(fake.Estado->Parcelas, 3);
-    EXPECT_EQ(fake.Estado->Financiamento, platform::TefFinanciamento::ParceladoEstabelecimento);
+    EXPECT_EQ(estacao->Fake.Estado->Valor, platform::Currency(30));
+    EXPECT_EQ(estacao->Fake.Estado->Parcelas, 3);
+    EXPECT_EQ(estacao->Fake.Estado->Financiamento, platform::TefFinanciamento::ParceladoEstabelecimento);
     ASSERT_EQ(Transacoes(), 1);
     EXPECT_EQ(Value(QStringLiteral("SELECT PAD_TEF_BANDEIRANFE FROM PAGAMENTODIGITAL")), QStringLiteral("bcMasterCard"));
     EXPECT_TRUE(Resumo(*f).contains(QStringLiteral("PAGAMENTO EM CRÉDITO (NSU 000123)=R$ 30,00"))) << Resumo(*f).join(u'|').toStdString();
@@ -80,8 +55,8 @@ TEST_F(FechaVendaTefTest, CardPaymentShowsItsNsuAndRemovingCancelsAtTheTerminal)
     ASSERT_FALSE(ds->Eof());
     DialogTestAnswer(mrYes);
     f->btRemover->click();
-    EXPECT_EQ(fake.Estado->Cancelamentos, 1);
-    EXPECT_EQ(fake.Estado->CancelaNSU, QStringLiteral("000123"));
+    EXPECT_EQ(estacao->Fake.Estado->Cancelamentos, 1);
+    EXPECT_EQ(estacao->Fake.Estado->CancelaNSU, QStringLiteral("000123"));
     EXPECT_EQ(Transacoes(), 0);
     EXPECT_EQ(Pagamentos(), 0);
 }
@@ -93,21 +68,21 @@ TEST_F(FechaVendaTefTest, DenialOrMissingSoftwareHouseLeavesNoPayment)
     DialogTestEnd();
     DialogTestBegin();
     auto f = Fecha();
-    fake.Estado->Aprova = false;
+    estacao->Fake.Estado->Aprova = false;
     DialogTestAnswer(mrOk, QStringLiteral("30,00"));
     f->AddPagamento(cartao);
-    EXPECT_EQ(fake.Estado->Pagamentos, 1);
+    EXPECT_EQ(estacao->Fake.Estado->Pagamentos, 1);
     EXPECT_EQ(Pagamentos(), 0);
     EXPECT_EQ(Transacoes(), 0);
 
-    Softhouse("");
+    teftest::EstacaoTef::Softhouse("");
     const auto antes = Dialogs().size();
     DialogTestAnswer(mrOk, QStringLiteral("30,00"));
     f->AddPagamento(cartao);
     // the amount prompt, then the refusal
     EXPECT_EQ(Dialogs().mid(antes), (QStringList{QStringLiteral("Informe o valor pago:"),
                                                  QStringLiteral("É necessário preencher o cnpj da softhouse para utilizar TEF!")}));
-    EXPECT_EQ(fake.Estado->Pagamentos, 1) << "the terminal is never called";
+    EXPECT_EQ(estacao->Fake.Estado->Pagamentos, 1) << "the terminal is never called";
     EXPECT_EQ(Pagamentos(), 0);
 }
 
