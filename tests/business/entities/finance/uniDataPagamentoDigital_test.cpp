@@ -93,6 +93,61 @@ TEST_F(PagamentoDigitalTest, ApprovalIsStoredLinkedAndNeverChargedTwice)
     EXPECT_EQ(Transacoes(), 1);
 }
 
+TEST_F(PagamentoDigitalTest, TheFormsCardKindPicksTheTerminalOperation)
+{
+    using platform::TefFinanciamento;
+    using platform::TefModalidade;
+    struct Case {
+        const char* tipo;
+        const char* parcelamento;
+        const char* parcelas;
+        int chamadas; // 0: refused before the terminal
+        TefModalidade modalidade;
+        unsigned cartoes;
+        TefFinanciamento financiamento;
+        int parcelasEnviadas;
+    };
+    const Case cases[] = {
+        {"itemDebito", "", "0", 1, TefModalidade::Cartao, platform::teftcDebito, TefFinanciamento::NaoDefinido, 0},
+        {"itemPIX", "", "0", 1, TefModalidade::CarteiraVirtual, 0u, TefFinanciamento::NaoDefinido, 0},
+        {"itemCredito", "", "3", 1, TefModalidade::Cartao, platform::teftcCredito, TefFinanciamento::AVista, 0},
+        {"itemCredito", "itemAdministradora", "2", 1, TefModalidade::Cartao, platform::teftcCredito,
+         TefFinanciamento::ParceladoEmissor, 2},
+        {"itemND", "", "0", 1, TefModalidade::Cartao, 0u, TefFinanciamento::NaoDefinido, 0},
+        {"itemVoucher", "", "0", 0, TefModalidade::Cartao, 0u, TefFinanciamento::NaoDefinido, 0},
+    };
+    int antes = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tipo) + c.parcelamento);
+        const QString forma = AddForma(QStringLiteral("TEF"), {{QStringLiteral("FOR_TEF_TIPOPAGAMENTO"), QString::fromLatin1(c.tipo)},
+                                                               {QStringLiteral("FOR_TEF_TIPOPARCELAMENTO"), QString::fromLatin1(c.parcelamento)},
+                                                               {QStringLiteral("FOR_TEF_PARCELAS"), QString::fromLatin1(c.parcelas)}});
+        QString chave;
+        EXPECT_EQ(CasePagamentoDigital().Pagamento(QString(), forma, QString(), QStringLiteral("H"), 12.34, chave), c.chamadas == 1);
+        EXPECT_EQ(estacao->Fake.Estado->Pagamentos - antes, c.chamadas);
+        antes = estacao->Fake.Estado->Pagamentos;
+        if (!c.chamadas) {
+            EXPECT_TRUE(chave.isEmpty());
+            continue;
+        }
+        EXPECT_FALSE(chave.isEmpty());
+        EXPECT_EQ(estacao->Fake.Estado->Valor, platform::Currency::FromRaw(123400));
+        EXPECT_EQ(estacao->Fake.Estado->Modalidade, c.modalidade);
+        EXPECT_EQ(estacao->Fake.Estado->Cartoes, c.cartoes);
+        EXPECT_EQ(estacao->Fake.Estado->Financiamento, c.financiamento);
+        EXPECT_EQ(estacao->Fake.Estado->Parcelas, c.parcelasEnviadas);
+        // each approval its own row (the fake answers with a new NSU each time)
+        estacao->Fake.Estado->Resposta.NSU += QLatin1Char('9');
+    }
+    // what the terminal answers reaches the statements as data only
+    estacao->Fake.Estado->Resposta.NSU = QStringLiteral("1' OR '1'='1");
+    QString chave;
+    ASSERT_TRUE(CasePagamentoDigital().Pagamento(QString(), credito, QString(), QStringLiteral("H"), 1, chave));
+    EXPECT_EQ(Value(QStringLiteral("SELECT PAD_TEF_NSU FROM PAGAMENTODIGITAL WHERE PAD_UUID = ") + DBQuotedStr(chave)),
+              QStringLiteral("1' OR '1'='1"));
+    EXPECT_EQ(Transacoes(), 6);
+}
+
 TEST_F(PagamentoDigitalTest, DenialOrZeroLeavesNoRows)
 {
     estacao->Fake.Estado->Aprova = false;
