@@ -53,11 +53,52 @@ bool TefImprimeCupomPadrao(const QString& texto)
     return cupom.Finish();
 }
 
+std::unique_ptr<TOvPanelStatus>& TefPainel()
+{
+    static std::unique_ptr<TOvPanelStatus> painel;
+    return painel;
+}
+
+void TefStatusPadrao(const QString& texto)
+{
+    auto& painel = TefPainel();
+    if (texto.isEmpty()) {
+        if (painel) painel->Finish();
+        painel.reset();
+        return;
+    }
+    if (!painel) {
+        painel = std::make_unique<TOvPanelStatus>();
+        painel->Start();
+    }
+    painel->Status(texto);
+}
+
+bool TefCanceladoPadrao()
+{
+    auto& painel = TefPainel();
+    if (!painel || !painel->Canceled) return false;
+    painel->Canceled = false;
+    return true;
+}
+
+void TefQRCodePadrao(const QString& texto)
+{
+    static std::unique_ptr<TOvPanelQRCode> painel;
+    if (texto.isEmpty()) {
+        if (painel) painel->Hide();
+        painel.reset();
+        return;
+    }
+    if (!painel) painel = std::make_unique<TOvPanelQRCode>();
+    painel->Show(texto);
+}
+
 } // namespace
 
 TTefServices& TefServices()
 {
-    static TTefServices s{[](const QString&) {}, [] { return false; }, TefImprimeCupomPadrao,
+    static TTefServices s{TefStatusPadrao, TefCanceladoPadrao, TefImprimeCupomPadrao, TefQRCodePadrao,
                           [] { return QDateTime::currentDateTime(); }};
     return s;
 }
@@ -100,6 +141,7 @@ TTefIntegra::TTefIntegra() : FApi(CreateTefApi())
     FApi->QuandoPerguntarCampo = [this](const TefCampo& c, QString& r, bool& v, bool& x) { EventoCampo(c, r, v, x); };
     FApi->QuandoDetectarTransacaoPendente = [this](const TefResposta& r, const QString&) { return EventoTransacaoPendente(r); };
     FApi->QuandoEsperarOperacao = [this] { return EventoEsperar(); };
+    FApi->QuandoExibirQRCode = [this](const QString& q) { EventoQRCode(q); };
 }
 
 TTefIntegra::~TTefIntegra() { MostraMensagem(QString()); }
@@ -477,6 +519,18 @@ bool TTefIntegra::EventoEsperar()
 {
     QCoreApplication::processEvents();
     return TefServices().Cancelado();
+}
+
+void TTefIntegra::EventoQRCode(const QString& qrcode)
+{
+    traced([&] {
+        if (QRCode != 4) {
+            TefServices().QRCode(qrcode);
+        } else if (!qrcode.isEmpty() && DialogQuestion(QStringLiteral("Deseja imprimir o cupom com o QRCODE?"))) {
+            // the QR receipt needs an image band on the receipt printer, which the receipt kit lacks
+            DialogError(QStringLiteral("Este módulo ainda não está disponível nesta versão do sistema!"));
+        }
+    });
 }
 
 int TTefIntegra::EventoMenu(const QString& titulo, const QStringList& opcoes, int indice)

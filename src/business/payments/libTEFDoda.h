@@ -79,6 +79,7 @@ private:
     void EventoCampo(const platform::TefCampo& campo, QString& resposta, bool& validado, bool& cancelado);
     platform::TefStatus EventoTransacaoPendente(const platform::TefResposta& resposta);
     bool EventoEsperar();
+    void EventoQRCode(const QString& qrcode);
     int InputString(const QString& titulo, QString& resposta, int minimo, int maximo, const QString& permitidos,
                     bool somenteLeitura, bool oculto);
     int InputFloat(const QString& titulo, int decimais, double& valor);
@@ -97,6 +98,8 @@ struct TTefServices {
     std::function<bool()> Cancelado;
     // Prints one receipt text on the receipt printer; false when nothing was printed.
     std::function<bool(const QString&)> ImprimeCupom;
+    // Shows (non-empty) or removes (empty) the on-screen QR panel.
+    std::function<void(const QString&)> QRCode;
     std::function<QDateTime()> Agora;
 };
 TTefServices& TefServices();

@@ -38,6 +38,8 @@ protected:
             return true;
         };
         TefServices().Agora = [] { return QDateTime(QDate(2026, 3, 10), QTime(14, 30)); };
+        TefServices().QRCode = [this](const QString& q) { qrcodes << q; };
+        TefServices().Status = [this](const QString& t) { status << t; };
         DialogTestBegin();
         fake.Estado->Resposta = teftest::RespostaAprovada();
     }
@@ -62,6 +64,8 @@ protected:
     teftest::FakeTefInstalado fake;
     TTefServices servicos;
     QStringList impressos;
+    QStringList qrcodes;
+    QStringList status;
 };
 
 TEST_F(TefTest, MissingIdentificationStopsBeforeTheTerminal)
@@ -329,6 +333,30 @@ TEST_F(TefTest, MenusAndThePendingChoice)
     DialogTestAnswer(mrCancel);
     EXPECT_EQ(tef.Api().QuandoDetectarTransacaoPendente(r, QString()), platform::TefStatus::SucessoManual);
     EXPECT_EQ(impressos.size(), 2);
+}
+
+TEST_F(TefTest, MessagesAndQrCodesReachTheOperator)
+{
+    TTefIntegra tef;
+    tef.LoadConfig();
+    // a message without a time goes to the status panel, both screens combined
+    tef.Api().QuandoExibirMensagem(QStringLiteral("INSIRA O CARTAO"), platform::TefTela::Operador, 0);
+    tef.Api().QuandoExibirMensagem(QStringLiteral("AGUARDE"), platform::TefTela::Cliente, -1);
+    EXPECT_EQ(status.last(), QStringLiteral("MENSAGEM AO OPERADOR: \r\nINSIRA O CARTAO\r\nMENSAGEM AO CLIENTE: \r\nAGUARDE"));
+    tef.Api().QuandoExibirMensagem(QStringLiteral("APROVADO"), platform::TefTela::Todas, -1);
+    EXPECT_EQ(status.last(), QStringLiteral("MENSAGEM: \r\nAPROVADO"));
+    tef.FinalizarTEF();
+    EXPECT_EQ(status.last(), QString());
+
+    tef.Api().QuandoExibirQRCode(QStringLiteral("00020101021226"));
+    tef.Api().QuandoExibirQRCode(QString());
+    EXPECT_EQ(qrcodes, (QStringList{QStringLiteral("00020101021226"), QString()}));
+    // mode 4 asks to print instead of showing
+    tef.QRCode = 4;
+    DialogTestAnswer(mrNo);
+    tef.Api().QuandoExibirQRCode(QStringLiteral("00020101021226"));
+    EXPECT_EQ(qrcodes.size(), 2);
+    EXPECT_EQ(DialogTestShown().last().Message, QStringLiteral("Deseja imprimir o cupom com o QRCODE?"));
 }
 
 TEST_F(TefTest, ConfigurationWindowShowsAndSavesTheSettings)
