@@ -1,6 +1,7 @@
 #include "business/entities/sales/uniDataVendaForma.h"
 
 #include "business/entities/finance/uniDataFormaPaga.h"
+#include "business/entities/finance/uniDataPagamentoDigital.h"
 #include "business/entities/sales/uniDataPDV.h"
 #include "business/entities/sales/uniDataVenda.h"
 #include "case/libCaseData.h"
@@ -11,6 +12,11 @@
 #include "platform/base/traced.h"
 #include "platform/data/DataSet.h"
 #include "ui/libDialogs.h"
+#include "ui/libForms.h"
+#include "ui/libKeyboard.h"
+#include "platform/base/FormatCurr.h"
+
+#include <QListWidget>
 
 #include <cmath>
 
@@ -66,9 +72,8 @@ void TCaseVendaForma::TrataEvento(const QString& name, TCaseEventCode code, int 
             break;
         case C::cevDelete:
             if (!GetValueStr(QStringLiteral("PAD_UUID")).isEmpty() &&
-                !DialogQuestionWarn(QStringLiteral("Não foi possível realizar o cancelamento da transação, o processo "
-                                                   "pode ter falhado ou sido interrompido. Deseja excluir esse pagamento "
-                                                   "mesmo assim?")))
+                !CasePagamentoDigital().CancelamentoBeforeDelete(*this, QStringLiteral("FOR_UUID"), QStringLiteral("PAD_UUID")) &&
+                !DialogQuestionWarn(kPagamentoDigitalExcluirMesmoAssim))
                 platform::Abort();
             break;
         case C::cevSave:
@@ -120,15 +125,47 @@ void TCaseVendaForma::AjustaTrocoTotal()
 void TCaseVendaForma::OperacaoTEF(int operacao)
 {
     traced([&] {
-        if (operacao < 0 || operacao > 2) return;
-        const double n = Manager->GetValueNumber(QStringLiteral("SELECT COUNT(*) FROM VENDAFORMA WHERE VEN_UUID = ") +
-                                                 DBQuotedStr(Venda().GetValueStr(QStringLiteral("VEN_UUID"))) +
-                                                 QStringLiteral(" AND COALESCE(PAD_UUID, '') <> ''"));
-        if (n <= 0) {
+        Start();
+        const QString sql = DataObject() && DataObject()->Active() ? DataObject()->GetSql() : QString();
+        const QString titulo = operacao == 1 ? QStringLiteral("TEF - Imprimir Via do Cliente")
+                                             : QStringLiteral("TEF - Imprimir Via da Loja");
+        QStringList linhas, chaves;
+        auto q = Manager->OpenQuery(
+            QStringLiteral("SELECT VENDAFORMA.PAD_UUID, PAGAMENTODIGITAL.PAD_TEF_NSU, FORMAPAGA.FOR_NOME, VENDAFORMA.VEF_VALOR "
+                           "FROM VENDAFORMA JOIN PAGAMENTODIGITAL ON PAGAMENTODIGITAL.PAD_UUID = VENDAFORMA.PAD_UUID "
+                           "LEFT JOIN FORMAPAGA ON FORMAPAGA.FOR_UUID = VENDAFORMA.FOR_UUID WHERE VENDAFORMA.VEN_UUID = ") +
+            DBQuotedStr(Venda().GetValueStr(QStringLiteral("VEN_UUID"))) + QStringLiteral(" ORDER BY VENDAFORMA.VEF_DATA"));
+        for (q->First(); !q->Eof(); q->Next()) {
+            chaves << q->Fields()[0].AsString();
+            linhas << q->Fields()[1].AsString() + QStringLiteral(" | ") + q->Fields()[2].AsString() + QStringLiteral(" | ") +
+                          platform::FormatCurr(QStringLiteral(",0.00"), q->Fields()[3].AsCurrency());
+        }
+        if (chaves.isEmpty()) {
             DialogError(QStringLiteral("Não foi realizado nenhum pagamento em TEF nessa venda para executar essa operação!"));
             return;
         }
-        DialogError(QStringLiteral("As operações de cartão (TEF) ainda não estão disponíveis!"));
+        TOvForm f;
+        f.FormStart(titulo, 500, true, false, true);
+        f.FormButtons({TOvFormButtonType::fbOk, TOvFormButtonType::fbCancel}, {vkReturn, vkEscape}, false);
+        auto* lista = qobject_cast<QListWidget*>(f.FormAddControl(QStringLiteral("ctinput"), QStringLiteral("Selecione a transação:"),
+                                                                  QStringLiteral("TListBox"), QString(), 0));
+        if (!lista) return;
+        lista->addItems(linhas);
+        lista->setCurrentRow(0);
+        if (lista->parentWidget()) lista->parentWidget()->resize(lista->parentWidget()->width(), 150);
+        f.FirstFocus = lista;
+        if (f.FormShowModal() && lista->currentRow() >= 0) {
+            const QString chave = chaves.at(lista->currentRow());
+            if (operacao == 0)
+                CasePagamentoDigital().Cancelamento(chave);
+            else if (operacao == 1 || operacao == 2)
+                CasePagamentoDigital().Reimpressao(chave, operacao == 1);
+        }
+        if (!sql.isEmpty()) {
+            DataObject()->Close();
+            DataObject()->SetSql(sql);
+            DataObject()->Open();
+        }
     });
 }
 

@@ -1,6 +1,7 @@
 // The money operations of the sale case: totals from the items, discount and increase spread over
 // the items, the tip item, promotions, amounts paid and due, and adding a payment row.
 #include "business/entities/finance/uniDataFormaPaga.h"
+#include "business/entities/finance/uniDataPagamentoDigital.h"
 #include "business/entities/products/uniDataProduto.h"
 #include "business/entities/sales/uniDataPDV.h"
 #include "business/entities/sales/uniDataVenda.h"
@@ -236,7 +237,9 @@ void TCaseVenda::AdicionarPagamento(const QString& forma, bool moeda, bool tecla
         if (chave.isEmpty()) return;
         TCaseFormaPaga& formas = CaseFormaPaga();
         formas.Start();
-        if (TCaseVendaForma::FormaPrecisaTransacao(*Manager, chave)) {
+        // card forms are charged at the terminal once the row is posted; Pix charges are not run yet
+        const int digital = CasePagamentoDigital().GetTipoPagamento(chave);
+        if (digital == 2) {
             DialogError(kVendaPagamentoDigitalIndisponivel);
             return;
         }
@@ -293,6 +296,10 @@ void TCaseVenda::AdicionarPagamento(const QString& forma, bool moeda, bool tecla
         }
         VendaForma->SetDefaultValues();
         VendaForma->DataObject()->Post();
+        if (digital == 1)
+            CasePagamentoDigital().PagamentoAfterPost(*VendaForma, QStringLiteral("FOR_UUID"), QStringLiteral("PAD_UUID"),
+                                                      QStringLiteral("VEF_VALOR"), GetValueStr(QStringLiteral("PES_UUID")),
+                                                      QStringLiteral("PAGAMENTO DE VENDA"), 1);
     });
 }
 

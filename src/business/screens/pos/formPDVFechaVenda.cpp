@@ -1,6 +1,7 @@
 #include "business/screens/pos/formPDVFechaVenda.h"
 
 #include "business/entities/finance/uniDataFormaPaga.h"
+#include "business/entities/finance/uniDataPagamentoDigital.h"
 #include "business/entities/sales/uniDataPDV.h"
 #include "business/entities/sales/uniDataVenda.h"
 #include "business/entities/sales/uniDataVendaForma.h"
@@ -396,9 +397,13 @@ void TfrPDVFechaVenda::btRemoverClick()
         const bool digital = !ds->FieldByName(QStringLiteral("TEFNUMERO")).AsString().isEmpty() ||
                              !ds->FieldByName(QStringLiteral("PIXNUMERO")).AsString().isEmpty();
         if (digital) {
-            // the card or Pix transaction is cancelled first; until then the payment stays
-            PDVTelaServices().Indisponivel(QStringLiteral("O cancelamento de pagamentos em TEF ou PIX"));
-            return;
+            // the card or Pix transaction is cancelled first
+            TCaseVendaForma& forma = *CaseVenda().VendaForma;
+            forma.Start();
+            forma.OpenDataset(QStringLiteral("WHERE VENDAFORMA.VEF_UUID = ") + DBQuotedStr(pagamento));
+            if (!CasePagamentoDigital().CancelamentoBeforeDelete(forma, QStringLiteral("FOR_UUID"), QStringLiteral("PAD_UUID")) &&
+                !DialogQuestionWarn(kPagamentoDigitalExcluirMesmoAssim))
+                return;
         }
         CaseVenda().Manager->ExecuteSQL(QStringLiteral("DELETE FROM VENDAFORMA WHERE VEF_UUID = ") + DBQuotedStr(pagamento));
         UpdateValues();

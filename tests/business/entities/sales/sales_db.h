@@ -5,6 +5,7 @@
 // with the three built-in ones, the slip accounts, and the municipality table beside the program.
 #include "business/entities/finance/uniDataBoletoConta.h"
 #include "business/entities/finance/uniDataFormaPaga.h"
+#include "business/entities/finance/uniDataPagamentoDigital.h"
 #include "business/entities/fiscal/uniDataIbpt.h"
 #include "business/entities/people/uniDataPessoa.h"
 #include "business/entities/products/uniDataProduto.h"
@@ -40,7 +41,7 @@ protected:
              "sp_startdatabase.sql", "tb_produto.sql", "tb_produtogtin.sql", "tb_produtoempresa.sql",
              "tb_produtopromo.sql", "tb_ibpt.sql", "tb_boletoconta.sql",
              "tb_formapaga.sql", "tb_venda.sql", "tb_vendaitem.sql", "tb_vendaforma.sql", "tb_vendacusto.sql",
-             "tb_vendaitemsub.sql", "tb_vendapeso.sql", "tb_vendaimagem.sql"}));
+             "tb_vendaitemsub.sql", "tb_vendapeso.sql", "tb_vendaimagem.sql", "tb_pagamentodigital.sql"}));
         // the generator and the indexes as the structure script lists them
         for (const QString& line : InstalledSql(QStringLiteral("database.txt")).split(QRegularExpression("\r?\n")))
             if (line.startsWith(QLatin1String("GENERATOR;SQL;CREATE;"))) Exec(line.section(u';', 3));
@@ -49,7 +50,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Installed({"venda.xml", "vendaitem.xml", "vendaforma.xml", "vendacusto.xml",
                                            "vendaitemsub.xml", "vendapeso.xml", "vendaimagem.xml", "formapaga.xml",
                                            "boletoconta.xml", "produto.xml", "produtogtin.xml", "produtoempresa.xml",
-                                           "empresa.xml", "pessoa.xml", "funcionario.xml", "ibpt.xml"}));
+                                           "empresa.xml", "pessoa.xml", "funcionario.xml", "ibpt.xml", "pagamentodigital.xml"}));
         const QString ajustes = ordavo::FileDirConfigura() + QStringLiteral("ajustes.xml");
         QFile::remove(ajustes);
         ASSERT_TRUE(QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Configura/ajustes.xml"), ajustes));
@@ -89,7 +90,8 @@ protected:
     {
         for (ordavo::TCaseForm* c : std::initializer_list<ordavo::TCaseForm*>{
                  &ordavo::CaseEmpresa(), &ordavo::CaseIbpt(), &ordavo::CaseProdutoGTIN(), &ordavo::CaseProdutoAcerto(),
-                 &ordavo::CaseProduto(), &ordavo::CaseFormaPaga(), &ordavo::CaseBoletoConta()}) {
+                 &ordavo::CaseProduto(), &ordavo::CaseFormaPaga(), &ordavo::CaseBoletoConta(),
+                 &ordavo::CasePagamentoDigital()}) {
             c->SetDataObject(nullptr);
             c->Started = false;
             if (c == &ordavo::CaseEmpresa()) continue;

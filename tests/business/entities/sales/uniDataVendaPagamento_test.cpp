@@ -85,7 +85,8 @@ TEST_F(VendaPagamentoTest, RefusalsLeaveThePaymentRowsUnchanged)
     };
     const Case cases[] = {
         {inativa, 10, 5, QStringLiteral("A forma de pagamento informada não existe ou está inativa!")},
-        {tef, 10, 5, kVendaPagamentoDigitalIndisponivel},
+        // a card form goes to the terminal, which needs the station identified first
+        {tef, 10, 5, QStringLiteral("É necessário preencher o nome da softhouse para utilizar TEF!")},
         {pix, 10, 5, kVendaPagamentoDigitalIndisponivel},
         {QStringLiteral("IDDINHEIRO"), 10, 0, QStringLiteral("O valor pago não pode ser menor ou igual a zero!")},
         {QStringLiteral("IDDINHEIRO"), 0, 5,
