@@ -16,10 +16,10 @@ class PagamentoDigitalEstruturaTest : public casetest::StructureDbTest {};
 TEST_F(PagamentoDigitalEstruturaTest, TheUpdateCreatesTheTableOnceAsANewInstallationHasIt)
 {
     ASSERT_NO_FATAL_FAILURE(Structure({"tb_sistema.sql"}));
-    Exec(QStringLiteral("INSERT INTO SISTEMA (SIS_UUID, SIS_VERSAO1, SIS_VERSAO2, SIS_VERSAO3) VALUES ('S', 2026, 186, 1379)"));
+    Exec(QStringLiteral("INSERT INTO SISTEMA (SIS_UUID, SIS_VERSAO1, SIS_VERSAO2, SIS_VERSAO3) VALUES ('S', 2026, 186, 1270)"));
     QDir().mkpath(ordavo::FileDirUpdate());
-    ASSERT_TRUE(QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Update/1380.txt"),
-                            ordavo::FileDirUpdate() + QStringLiteral("1380.txt")));
+    ASSERT_TRUE(QFile::copy(testsupport::SourceDir() + QStringLiteral("/install/Update/1271.txt"),
+                            ordavo::FileDirUpdate() + QStringLiteral("1271.txt")));
     ordavo::TOvDBScript script(db.Manager.get());
     auto colunas = [this](const char* tabela) {
         return Value(QStringLiteral("SELECT LIST(TRIM(RDB$FIELD_NAME), ',') FROM (SELECT RDB$FIELD_NAME FROM "
