@@ -51,7 +51,8 @@ TEST_F(DBSecret, EachDatabaseReadsOnlyItsOwnValuesAndTheBuiltInKeyNone)
     // another database's value, a damaged one and the built-in key give nothing
     EXPECT_EQ(DBSecretDecrypt(&M(), theirs), QString());
     QString damaged = mine;
-    damaged[damaged.size() - 3] = damaged[damaged.size() - 3] == u'A' ? u'B' : u'A';
+    // (a character in the middle: near the end one may carry only padding bits)
+    damaged[damaged.size() / 2] = damaged[damaged.size() / 2] == u'A' ? u'B' : u'A';
     EXPECT_EQ(DBSecretDecrypt(&M(), damaged), QString());
     EXPECT_NE(DecryptDouble(mine.mid(4)), secret);
     EXPECT_NE(DecryptDouble(mine), secret);

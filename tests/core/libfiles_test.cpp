@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
@@ -186,7 +187,8 @@ TEST_F(LibFiles, SizeAndCreationDateOfTheFirstMatch)
 
     const QDateTime created = FileCreationDate(root + "D/b*.fdb");
     ASSERT_TRUE(created.isValid());
-    EXPECT_LE(qAbs(created.secsTo(QDateTime::currentDateTime())), 120);
+    // the file system's own time, whatever the process's clock says
+    EXPECT_LE(qAbs(created.secsTo(QFileInfo(root + "D/banco.fdb").lastModified())), 120);
     EXPECT_FALSE(FileCreationDate(root + "D/nada.fdb").isValid());
 }
 
