@@ -225,12 +225,11 @@ TEST_F(Forms, TaskDialogKeysFromInsideAField)
             [&](QWidget* w) {
                 // the dialog's first field takes the focus once the window is active
                 w->activateWindow();
-                QTest::qWaitFor([&] {
+                inField = QTest::qWaitFor([&] {
                     const QWidget* f = QApplication::focusWidget();
                     return f && f != w && f->window() == w;
                 }, 2000);
                 QWidget* field = QApplication::focusWidget();
-                inField = field && field != w && field->window() == w;
                 QTest::keyClicks(field ? field : w, QStringLiteral("12"));
                 QTest::keyClick(field ? field : w, key);
             },
