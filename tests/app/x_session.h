@@ -3,6 +3,7 @@
 // X key and mouse events (xdotool) as a person at the keyboard would: for the tests that must see
 // what the program does outside Qt's own test events (window activation, focus, key releases, the
 // end of the process).
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -45,19 +46,27 @@ public:
 
     XSession()
     {
-        for (int n = 140; n < 240 && Display.isEmpty(); ++n)
-            if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
-                !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                Display = QStringLiteral(":%1").arg(n);
+        // Tests run side by side: each process starts at a display of its own and, when another server
+        // took that one first (Xvfb then ends at once), goes on to the next.
+        const int first = int(QCoreApplication::applicationPid() % 100);
+        for (int i = 0; i < 100 && Display.isEmpty(); ++i) {
+            const int n = 140 + (first + i) % 100;
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
+                QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                continue;
+            const QString display = QStringLiteral(":%1").arg(n);
+            FServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            FServer.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
+                                                   QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
+                                                   QStringLiteral("tcp")});
+            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
+            WaitUntil([&] { return QFileInfo::exists(socket) || FServer.state() == QProcess::NotRunning; }, 5000);
+            // a server that lost the race ends just after the winner made the socket
+            if (FServer.state() != QProcess::NotRunning) FServer.waitForFinished(300);
+            if (FServer.state() == QProcess::NotRunning) continue;
+            Display = display;
+        }
         if (Display.isEmpty()) return;
-        FServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FServer.start(QStringLiteral("Xvfb"), {Display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                               QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
-                                               QStringLiteral("tcp")});
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X") + Display.mid(1);
-        if (!WaitUntil([&] { return QFileInfo::exists(socket) || FServer.state() == QProcess::NotRunning; }, 5000) ||
-            FServer.state() == QProcess::NotRunning)
-            return;
         FWm.setProcessEnvironment(Environment());
         FWm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         // the window manager announces itself on the root window once it runs
